@@ -12,13 +12,20 @@ uint32_t Be32(const std::string& p, size_t at) {
 }
 }  // namespace
 
-CSimCard::CSimCard(unsigned port, unsigned index)
+CSimCard::CSimCard(unsigned port, unsigned index, unsigned width, unsigned height)
     : m_port(port), m_index(index), m_info(kInfoSize, '\0'), m_eeprom(kEepromSize, '\xFF') {
-    // A new-generation card (type 17), version 3.10; the rest of the block
-    // reads as zeros.
+    // A new-generation card (type 17), version 3.10, its area (left, top,
+    // right, bottom as big-endian words); the rest of the block reads as
+    // zeros: no SDRAM transfer, 8-bit calibration.
     m_info[1] = 17;
     m_info[2] = 1;
     m_info[3] = 0;
+    const unsigned left = index * width;
+    const unsigned area[4] = {left, 0, left + width, height};
+    for (unsigned i = 0; i < 4; ++i) {
+        m_info[17 + 2 * i] = char((area[i] >> 8) & 0xFF);
+        m_info[18 + 2 * i] = char(area[i] & 0xFF);
+    }
     m_info[109] = 3;
     m_info[110] = 10;
 }
@@ -39,6 +46,36 @@ std::string CSimCard::Eeprom(uint32_t address, size_t length) const {
     if (address >= m_eeprom.size()) return std::string(length, '\xFF');
     std::string out = m_eeprom.substr(address, length);
     out.resize(length, '\xFF');
+    return out;
+}
+
+unsigned CSimCard::CoefPage(ECoefArea area, unsigned k) {
+    const unsigned sector = k >> 8;
+    unsigned base = 0;
+    switch (area) {
+        case kBright8:  // sectors 3-6, 20-23, then from 49
+            base = k < 1024 ? 3 + sector : k < 2048 ? 20 + sector - 4 : 49 + sector - 8;
+            break;
+        case kChromaFirst8:  // sectors 3-4, 24-25, then from 49
+            base = k < 512 ? 3 + sector : k < 1024 ? 24 + sector - 2 : 49 + sector - 4;
+            break;
+        case kChromaSecond8:  // sectors 5-6, 26-27, then from 53
+            base = k < 512 ? 5 + sector : k < 1024 ? 26 + sector - 2 : 53 + sector - 4;
+            break;
+        case kFirst14:
+            base = 64 + sector;
+            break;
+        case kChromaSecond14:
+            base = 111 + sector;
+            break;
+    }
+    return (base << 8 | (k & 0xFF)) & 0xFFFF;
+}
+
+std::string CSimCard::Coefficients(ECoefArea area, size_t length) const {
+    std::string out;
+    for (unsigned k = 0; out.size() < length; ++k) out += Page(CoefPage(area, k));
+    out.resize(length);
     return out;
 }
 

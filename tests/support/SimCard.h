@@ -15,7 +15,9 @@ public:
     static constexpr size_t kInfoSize = 286;
     static constexpr size_t kEepromSize = 65536;
 
-    CSimCard(unsigned port, unsigned index);
+    // The card stands at index * width in its port's row until a card-area
+    // pack gives it another place.
+    CSimCard(unsigned port, unsigned index, unsigned width = 128, unsigned height = 128);
 
     // The information block the card reports (the quick detection reads
     // bytes of it by address).
@@ -32,6 +34,14 @@ public:
     std::string Page(unsigned page) const;
     std::string Flash(unsigned page, size_t length) const;
     std::string Eeprom(uint32_t address, size_t length) const;
+    // The calibration coefficients the card keeps in its flash, as the
+    // first length bytes of one area: the 8-bit brightness, the two 8-bit
+    // chroma areas, the 14-bit brightness or first chroma area, the 14-bit
+    // second chroma area. Each area lies in 64 KiB sectors of its own.
+    enum ECoefArea { kBright8, kChromaFirst8, kChromaSecond8, kFirst14, kChromaSecond14 };
+    std::string Coefficients(ECoefArea area, size_t length) const;
+    // The flash page (high << 8 | low) that holds page k of an area.
+    static unsigned CoefPage(ECoefArea area, unsigned k);
     // The last packet of that code, empty when none came; for parameter
     // packs also by their sub-kind (byte 3).
     std::string LastPacket(uint8_t code) const;

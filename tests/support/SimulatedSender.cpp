@@ -87,10 +87,12 @@ bool ParseDouble(const char* text, double* out) {
 }  // namespace
 
 CSimulatedSender::CSimulatedSender(const SOptions& options)
-    : m_options(options), m_faults(options.faults) {
+    : m_options(options),
+      m_faults(options.faults),
+      m_z(options.cardsPerPort * kCardWidth, options.ports * kCardHeight) {
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
-            m_cards.emplace_back(new CSimCard(p, c));
+            m_cards.emplace_back(new CSimCard(p, c, kCardWidth, kCardHeight));
 }
 
 CSimulatedSender::~CSimulatedSender() {
@@ -251,6 +253,13 @@ std::string CSimulatedSender::CardEeprom(unsigned port, unsigned card, uint32_t 
     return c ? c->Eeprom(address, length) : std::string();
 }
 
+std::string CSimulatedSender::CardCoefficients(unsigned port, unsigned card,
+                                               CSimCard::ECoefArea area, size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CSimCard* c = Card(port, card);
+    return c ? c->Coefficients(area, length) : std::string();
+}
+
 std::string CSimulatedSender::CardLastPacket(unsigned port, unsigned card, uint8_t code) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const CSimCard* c = Card(port, card);
@@ -298,11 +307,15 @@ std::string CSimulatedSender::ProbeAnswer() const {
 
 std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     (void)position;
-    // Identity: type, version 1.0 (major in the high byte), no programs.
-    std::string ident(9, '\0');
+    // Identity: type, version 1.0 (major in the high byte), one program
+    // entry: the stored project (type 1), bit 0 of its status when valid.
+    std::string ident(9 + 20, '\0');
     ident[0] = char(SenderType());
     ident[1] = 0;
     ident[2] = 1;
+    ident[3] = 1;
+    ident[9] = m_z.ProjectValid() ? 1 : 0;
+    ident[10] = 1;
     std::string names(130, '\0');
     const std::string name = "Simulated sender";
     names.replace(0, name.size(), name);
@@ -310,6 +323,8 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     std::string status(122, '\0');
     status[0] = 1 << 6;
     status[24] = char(m_options.ports);
+    status[65] = char(CSimZState::kProjectAreaStart);
+    status[66] = char(CSimZState::kProjectAreaSize);
     std::string areas, ports;
     ports.push_back(char(m_options.ports));
     ports.push_back('\0');  // no fibre ports
@@ -326,7 +341,7 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
         ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
     }
     return ZReply(0xF1, ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) + ZBlock(6, areas) +
-                            ZBlock(7, ports));
+                            ZBlock(7, ports) + ZBlock(10, m_z.LayersBlock()));
 }
 
 void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool wantsReply,
@@ -401,11 +416,25 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
         Say("detection of the sender, kind " + std::to_string(uint8_t(f[16])));
         if (f[16] == 0) {
             replies.push_back(ZDetectAnswer(sender));
+        } else if (f[16] == 19) {
+            replies.push_back(ZReply(0xF1, ZBlock(19, m_z.PresetsBlock())));
+        } else if (f[16] == 20) {
+            replies.push_back(ZReply(0xF1, ZBlock(20, m_z.PortGroupsBlock())));
         } else {
-            // The sender-specific information asked for, by its block
-            // type: empty (no presets, no port groups and so on).
+            // The other sender-specific information asked for, by its
+            // block type: empty.
             replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), std::string(64, '\0'))));
         }
+        return;
+    }
+    if (command == 0x06) {
+        // The sender's own flash; reads answer 07 with the bytes.
+        if (sender != 0 || f.size() < 26) return;
+        std::string read;
+        if (!m_z.TakeFlash(f.substr(16), &read))
+            m_notUnderstood.push_back("flash command " + std::to_string(uint8_t(f[17])));
+        if (!read.empty()) replies.push_back(ZReply(0x07, read));
+        Say("flash command " + std::to_string(uint8_t(f[17])));
         return;
     }
     if (command == 0xCD) {
@@ -415,7 +444,10 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
         CardPacket(port, f.substr(16, f.size() - 20), wantsReply, replies);
         return;
     }
-    if (f.size() >= payloadAt) m_senderCommands[command] = f.substr(payloadAt);
+    if (f.size() >= payloadAt) {
+        m_senderCommands[command] = f.substr(payloadAt);
+        m_z.TakeSetting(command, f.substr(payloadAt));
+    }
     if (m_options.verbose) {
         char line[64];
         std::snprintf(line, sizeof line, "sender command %02X of %zu bytes", command, f.size());
@@ -513,7 +545,38 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
 
 std::string CSimulatedSender::SenderFlash(uint32_t address, size_t length) const {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_options.model == 'Z') return m_z.Flash(address, length);
     return SenderFlashLocked(address, length);
+}
+
+std::string CSimulatedSender::Layer(unsigned index) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.Layer(index);
+}
+
+std::string CSimulatedSender::Canvas() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.Canvas();
+}
+
+std::string CSimulatedSender::Preset(unsigned index) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.Preset(index);
+}
+
+uint32_t CSimulatedSender::PresetsSaved() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.PresetsSaved();
+}
+
+std::string CSimulatedSender::PortGroups() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.PortGroups();
+}
+
+bool CSimulatedSender::SenderProject(std::string* file) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.Project(file);
 }
 
 std::string CSimulatedSender::SenderFlashLocked(uint32_t address, size_t length) const {

@@ -9,8 +9,12 @@
 // sender's detection (with the port areas last set), the cards' quick
 // detection and detection (with the area last given to each), card flash
 // and EEPROM reads and writes, and for the S family the settings with a
-// sub-command and the sender's own flash. Other card packets and sender
-// commands are kept as they came.
+// sub-command and the sender's own flash. The Z family also keeps its
+// layers, canvas, presets and port groups (reported in the detection and
+// in the sender-specific blocks 19 and 20; a saved preset recalls the
+// layers it saved) and its own flash of target 1, where a project stored
+// in the sender reads back and is reported valid once its check value is
+// written. Other card packets and sender commands are kept as they came.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -25,6 +29,7 @@
 
 #include "SimCard.h"
 #include "SimFaults.h"
+#include "SimZState.h"
 
 namespace fenxtest {
 
@@ -64,6 +69,8 @@ public:
     // Copies of what the cards keep, under the state lock.
     std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length) const;
     std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length) const;
+    std::string CardCoefficients(unsigned port, unsigned card, CSimCard::ECoefArea area,
+                                 size_t length) const;
     std::string CardLastPacket(unsigned port, unsigned card, uint8_t code) const;
     std::string CardLastPack(unsigned port, unsigned card, uint8_t code, uint8_t subKind) const;
     // The last payload of a sender command byte, empty when none came.
@@ -71,8 +78,21 @@ public:
     // S family: the last whole frame the caller built itself, by its first
     // byte (not the framed settings, the detection or card frames).
     std::string SenderFrame(uint8_t first) const;
-    // S family: bytes of the sender's own flash (0xFF where erased).
+    // Bytes of the sender's own flash (0xFF where erased); on the Z family
+    // its target 1, which holds the stored project.
     std::string SenderFlash(uint32_t address, size_t length) const;
+    // Z family: a layer's 16 bytes as the detection reports them (source,
+    // alpha, flags, x, y, width, height), the canvas (width, height), a
+    // preset's 48 bytes (name, flag), the mask of saved presets, the port
+    // groups as last set (count, then 16 of data and port mask).
+    std::string Layer(unsigned index) const;
+    std::string Canvas() const;
+    std::string Preset(unsigned index) const;
+    uint32_t PresetsSaved() const;
+    std::string PortGroups() const;
+    // Z family: the file of the project stored in the sender; false when
+    // its area holds no whole image.
+    bool SenderProject(std::string* file) const;
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
@@ -125,6 +145,7 @@ private:
     CSimFaults m_faults;
     std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
     std::map<uint8_t, std::string> m_senderCommands;
+    CSimZState m_z;  // Z family: layers, presets, port groups, own flash
     std::map<uint8_t, std::string> m_senderFrames;
     // S family: the sender's own SPI flash, 256-byte pages by address.
     std::map<uint32_t, std::string> m_senderFlash;

@@ -1,0 +1,411 @@
+// What the simulated sender keeps beyond layouts and card pages, reached
+// through the engine's own operations: a Z-family sender's layers and
+// presets read back in its next detection, the project stored in it read
+// back byte-equal, and calibration coefficients written to the cards and
+// read back; once on a clean network and once with lost and late replies.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceManager.h"
+#include "HwRcvCaliParam.h"
+#include "HwReceiverInfo.h"
+#include "IDeviceSet.h"
+#include "IReceiverOP.h"
+#include "ProcessorTestUtil.h"
+#include "ProcessorZDefine.h"
+#include "ResultCode.h"
+#include "S9FloatCoef.h"
+#include "SimulatedSender.h"
+#include "TestEnv.h"
+
+using fenxtest::CSimCard;
+using fenxtest::CSimFaults;
+using fenxtest::CSimulatedSender;
+
+namespace {
+
+constexpr unsigned kPorts = 2;
+constexpr unsigned kCards = 2;
+
+std::string Pattern(size_t n, unsigned mul, unsigned add) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
+    return s;
+}
+
+std::string Le16(unsigned v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+std::string Le32(uint32_t v) {
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
+
+class SimulatedSenderState : public fenxtest::CProcessorFixture {
+protected:
+    void Begin(char model, const CSimFaults::SRates& faults = CSimFaults::SRates()) {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        CSimulatedSender::SOptions o;
+        o.model = model;
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        o.faults = faults;
+        sim.reset(new CSimulatedSender(o));
+        std::string why;
+        ASSERT_TRUE(sim->StartOnFreeAddress(&why)) << why;
+        m = CDeviceManager::getInstance();
+        m->SetDetectStrategy(enDetectSpecifiedIP);
+        ip = inet_addr(sim->Options().ip.c_str());
+        m->SetManualIPList(&ip, 1);
+        bool found = false;
+        for (int attempt = 0; attempt < 10 && !found; ++attempt) {
+            m->DiscoveryProcessors(nullptr);
+            found = m->GetAllDeviceSetsInfo(nullptr) == 1 && m->GetCurDeviceSet();
+        }
+        ASSERT_TRUE(found) << "ten discoveries all failed";
+    }
+    void TearDown() override {
+        if (sim) sim->Stop();
+        fenxtest::CProcessorFixture::TearDown();
+    }
+    IProcessorZOP* Z() { return m->GetProcessorOP()->GetProcessorZOP(); }
+    const SNewSenderCardInfo* ZRecord() {
+        return m->GetProcessorZInfo() ? m->GetProcessorZInfo()->GetSenderZInfoByIndex(0) : nullptr;
+    }
+    void ExpectUnderstood() {
+        for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+    }
+
+    std::unique_ptr<CSimulatedSender> sim;
+    CDeviceManager* m = nullptr;
+    unsigned ip = 0;
+};
+
+// The layer bytes the detection reports: source, alpha (4), flags, then
+// x, y, width, height as little-endian words.
+std::string LayerBytes(uint8_t source, uint32_t alpha, unsigned x, unsigned y, unsigned w,
+                       unsigned h) {
+    return std::string{char(source),      char(alpha),       char(alpha >> 8),
+                       char(alpha >> 16), char(alpha >> 24), '\0'} +
+           Le16(x) + Le16(y) + Le16(w) + Le16(h) + std::string(2, '\0');
+}
+
+TEST_F(SimulatedSenderState, ZLayerAndPresetAreReadBackInTheNextDetection) {
+    ASSERT_NO_FATAL_FAILURE(Begin('Z'));
+    ASSERT_NE(Z(), nullptr);
+    unsigned ids[] = {0};
+    SZLayerInputSignalParam input;
+    input.layer = 2;
+    input.inputSignal = 5;
+    ASSERT_EQ(Z()->SetLayerInputSignal(ids, 1, input), RC_OK);
+    SZLayerAlphaParam alpha;
+    alpha.layer = 2;
+    alpha.alpha = 0x11223344;
+    ASSERT_EQ(Z()->SetLayerAlphaParam(ids, 1, alpha), RC_OK);
+    SZLayerPostionSizeParam place;
+    place.layer = 2;
+    place.x = 100;
+    place.y = 0x0203;
+    place.width = 1920;
+    place.height = 1080;
+    ASSERT_EQ(Z()->SetLayerPostionSizeParam(ids, 1, place), RC_OK);
+    SZBackgroundSizeParam canvas;
+    canvas.width = 3840;
+    canvas.height = 2160;
+    ASSERT_EQ(Z()->SetBackgroundSizeParam(ids, 1, canvas), RC_OK);
+    // Preset 3 takes the layers as they stand and a name.
+    SZPresetParam preset;
+    preset.preset = 3;
+    ASSERT_EQ(Z()->SetSavePresetParam(ids, 1, preset), RC_OK);
+    SZPresetParamName name;
+    name.preset = 3;
+    std::strcpy(name.name, "Evening show");
+    ASSERT_EQ(Z()->SetPresetParamName(ids, 1, name), RC_OK);
+    // Layer 2 moved after the save, then the preset recalled: the saved
+    // place comes back.
+    SZLayerPostionSizeParam moved = place;
+    moved.x = 7;
+    ASSERT_EQ(Z()->SetLayerPostionSizeParam(ids, 1, moved), RC_OK);
+    // The settings have no answer: a detection after them on the one
+    // stream has them taken.
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    ASSERT_NE(ZRecord(), nullptr);
+    EXPECT_EQ(ZRecord()->layers[2].layerX, 7);
+    EXPECT_EQ(sim->Layer(2), LayerBytes(5, 0x11223344, 7, 0x0203, 1920, 1080));
+    ASSERT_EQ(Z()->SetLoadPresetParam(ids, 1, preset), RC_OK);
+
+    // The general detection brings the layers and the canvas.
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    const SNewSenderCardInfo* r = ZRecord();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->canvasWidth, 3840);
+    EXPECT_EQ(r->canvasHeight, 2160);
+    const SSenderLayer& l = r->layers[2];
+    EXPECT_EQ(l.layerSource, 5);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.layerData), 4), "\x44\x33\x22\x11");
+    EXPECT_EQ(l.layerX, 100);
+    EXPECT_EQ(l.layerY, 0x0203);
+    EXPECT_EQ(l.layerWidth, 1920);
+    EXPECT_EQ(l.layerHeight, 1080);
+    EXPECT_EQ(r->layers[1].layerWidth, 0) << "a layer never set";
+    EXPECT_EQ(sim->Layer(2), LayerBytes(5, 0x11223344, 100, 0x0203, 1920, 1080));
+    EXPECT_EQ(sim->Canvas(), Le16(3840) + Le16(2160));
+
+    // The sender-specific detection of the presets (block 19) brings the
+    // name and the mask of saved ones.
+    SZDetectSpecialInfo special;
+    special.nSpecifyType = 19;
+    ASSERT_EQ(Z()->DetectOneProcessor(0, special), RC_OK);
+    r = ZRecord();
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->presets[3].presetName, "Evening show");
+    EXPECT_FALSE(r->presets[3].presetIsColor);
+    EXPECT_EQ(r->presets[2].presetName[0], '\0');
+    EXPECT_EQ(r->presetValidMask, 1u << 3);
+    EXPECT_EQ(sim->PresetsSaved(), 1u << 3);
+    EXPECT_EQ(sim->Preset(3), std::string("Evening show") + std::string(36, '\0'));
+
+    // Port groups (block 20): two groups, each its data then its mask.
+    SZPortGroupInfo groups;
+    groups.groupCount = 2;
+    for (unsigned g = 0; g < 2; ++g) {
+        for (unsigned i = 0; i < 8; ++i) groups.groups[g].portMask[i] = uint8_t(g * 16 + i);
+        for (unsigned i = 0; i < 32; ++i) groups.groups[g].data[i] = uint8_t(0x80 + g * 32 + i);
+    }
+    ASSERT_EQ(Z()->SetPortGroupInfo(ids, 1, groups), RC_OK);
+    special.nSpecifyType = 20;
+    ASSERT_EQ(Z()->DetectOneProcessor(0, special), RC_OK);
+    r = ZRecord();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->portGroupCount, 2);
+    EXPECT_EQ(r->portGroups[1].groupPortMask[7], 16 + 7);
+    EXPECT_EQ(r->portGroups[1].groupData[0], 0x80 + 32);
+    EXPECT_EQ(r->portGroups[0].groupData[31], 0x80 + 31);
+    const std::string kept = sim->PortGroups();
+    ASSERT_EQ(kept.size(), 641u);
+    EXPECT_EQ(uint8_t(kept[0]), 2);
+    EXPECT_EQ(uint8_t(kept[1 + 40 + 32 + 7]), 16 + 7) << "the second group's mask after its data";
+    // Refreshing one block leaves what another brought.
+    EXPECT_STREQ(r->presets[3].presetName, "Evening show");
+    ExpectUnderstood();
+}
+
+uint32_t Crc32(const std::string& s) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : s) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+uint32_t StoreProject(IProcessorZOP* z, const SNewSenderCardInfo& r, const std::string& file) {
+    SZSaveProjectParam save;
+    save.pData = reinterpret_cast<const uint8_t*>(file.data());
+    save.nDataLen = uint32_t(file.size());
+    save.nFlashAddr = uint32_t(r.projectAreaStart) << 16;
+    save.nAreaLen = uint32_t(r.projectAreaSize) << 16;
+    return z->SaveProjectToSender(0, save);
+}
+
+uint32_t LoadProject(IProcessorZOP* z, const SNewSenderCardInfo& r, std::string* file) {
+    std::vector<uint8_t> buf(size_t(r.projectAreaSize) << 16);
+    SZLoadProjectParam load;
+    load.pData = buf.data();
+    load.nDataLen = uint32_t(buf.size());
+    load.nFlashAddr = uint32_t(r.projectAreaStart) << 16;
+    const uint32_t rc = z->ReadProjectFromSender(0, load);
+    if (rc == RC_OK) file->assign(reinterpret_cast<const char*>(buf.data()), load.nDataLen);
+    return rc;
+}
+
+TEST_F(SimulatedSenderState, ZProjectStoredInTheSenderReadsBackByteEqual) {
+    ASSERT_NO_FATAL_FAILURE(Begin('Z'));
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    const SNewSenderCardInfo* r = ZRecord();
+    ASSERT_NE(r, nullptr);
+    // The area the sender reports: 64 KiB units from 0x40, sixteen of them.
+    EXPECT_EQ(r->projectAreaStart, 0x40);
+    EXPECT_EQ(r->projectAreaSize, 0x10);
+    const SNewSenderCardInfo record = *r;
+
+    // An erased area holds no project.
+    std::string back;
+    EXPECT_EQ(LoadProject(Z(), record, &back), RC_REPLY_CHECK1);
+
+    // 70,000 bytes: two 64 KiB blocks, pages up to 70,012 rounded to 256.
+    const std::string file = Pattern(70000, 13, 1);
+    ASSERT_EQ(StoreProject(Z(), record, file), RC_OK);
+    std::string kept;
+    ASSERT_TRUE(sim->SenderProject(&kept));
+    EXPECT_EQ(kept, file);
+    // The image by hand: DD CC BB AA, the length, the CRC-32, the file.
+    const uint32_t crc = Crc32(file), n = uint32_t(file.size());
+    EXPECT_EQ(sim->SenderFlash(0x400000, 12),
+              std::string("\xDD\xCC\xBB\xAA", 4) + Le32(n) + Le32(crc));
+    EXPECT_EQ(sim->SenderFlash(0x400000 + 12 + n, 256 - (12 + n) % 256),
+              std::string(256 - (12 + n) % 256, '\0'))
+        << "zero padding to the page";
+    ASSERT_EQ(LoadProject(Z(), record, &back), RC_OK);
+    EXPECT_EQ(back, file);
+
+    // A shorter one over it: the blocks are erased first, nothing of the
+    // longer one is read back.
+    const std::string shorter = Pattern(1000, 3, 9);
+    ASSERT_EQ(StoreProject(Z(), record, shorter), RC_OK);
+    ASSERT_EQ(LoadProject(Z(), record, &back), RC_OK);
+    EXPECT_EQ(back, shorter);
+    // An empty file: the header alone, length 0 and CRC 0.
+    ASSERT_EQ(StoreProject(Z(), record, std::string()), RC_OK);
+    EXPECT_EQ(sim->SenderFlash(0x400000, 12),
+              std::string("\xDD\xCC\xBB\xAA", 4) + std::string(8, '\0'));
+    ASSERT_EQ(LoadProject(Z(), record, &back), RC_OK);
+    EXPECT_TRUE(back.empty());
+    ExpectUnderstood();
+}
+
+// Coefficients of one 128 x 128 card, each element a whole number of
+// 255ths so that the cards' 8-bit form holds it exactly: the diagonal
+// (gains) up to 255, the other elements up to 63.
+constexpr int kSide = 128;
+std::vector<S9FloatCoef> CardCoefs(bool chroma, unsigned seed) {
+    std::vector<S9FloatCoef> c(kSide * kSide);
+    for (size_t i = 0; i < c.size(); ++i)
+        for (int e = 0; e < 9; ++e) {
+            const bool gain = e % 4 == 0;
+            if (!gain && !chroma) continue;
+            const unsigned v = unsigned(i * (e + 3) + seed * 7 + e * 31) % (gain ? 256 : 64);
+            c[i][e] = float(v) / 255.0f;
+        }
+    return c;
+}
+unsigned Byte(float f) {
+    return unsigned(f * 255.0f + 0.5f);
+}
+
+// The bytes a card keeps, from the card forms by hand: 8-bit brightness
+// blue, green, red and the marker; 8-bit chroma first area elements 8, 4,
+// 0 and element 1 with the marker in bits 6-7; the second area a
+// little-endian word of elements 7, 6, 5, 3, 2 in six bits each.
+std::string CardBytes(const std::vector<S9FloatCoef>& c, bool chroma, bool second) {
+    static const uint8_t kBrightMark[6] = {0x80, 0x80, 0x40, 0x00, 0x80, 0x80};
+    static const uint8_t kChromaMark[6] = {0xC0, 0xC0, 0x40, 0x00, 0xC0, 0xC0};
+    std::string out;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const S9FloatCoef& p = c[i];
+        if (second) {
+            const uint32_t w = Byte(p[7]) | Byte(p[6]) << 6 | Byte(p[5]) << 12 | Byte(p[3]) << 18 |
+                               Byte(p[2]) << 24;
+            out += Le32(w);
+        } else if (chroma) {
+            out += std::string{char(Byte(p[8])), char(Byte(p[4])), char(Byte(p[0])),
+                               char(Byte(p[1]) | (i < 6 ? kChromaMark[i] : 0))};
+        } else {
+            out += std::string{char(Byte(p[8])), char(Byte(p[4])), char(Byte(p[0])),
+                               char(i < 6 ? kBrightMark[i] : 0)};
+        }
+    }
+    return out;
+}
+
+class SimulatedSenderCoefficients : public SimulatedSenderState,
+                                    public ::testing::WithParamInterface<char> {
+protected:
+    // The sender's detection, its cards', and how the card operations
+    // name the sender (on the S family's star network its address).
+    void Detect() {
+        ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+        if (GetParam() == 'S') {
+            ASSERT_NE(m->GetProcessorSInfo(), nullptr);
+            ASSERT_NE(m->GetProcessorSInfo()->GetSenderSInfoByIndex(0), nullptr);
+            sender = m->GetProcessorSInfo()->GetSenderSInfoByIndex(0)->senderID;
+        }
+        auto quick = std::make_unique<SQuickDetectRcvsParam>();
+        ASSERT_EQ(m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_OK);
+        ASSERT_EQ(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
+        const SRcvCardInfo* card = m->GetReceiverInfo()->GetRcvInfoByIndex(sender, 1, 1);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->areaLeft, kSide);
+        EXPECT_EQ(card->areaWidth, kSide);
+        EXPECT_EQ(card->areaHeight, kSide);
+    }
+    // Card 1 of port 1 stands at (128, 128) of the screen: port 1's row
+    // starts at 128, the card is the second of the row.
+    uint64_t Write(const std::vector<S9FloatCoef>& c, bool chroma) {
+        IReceiverOP* op = m->GetReceiverOP();
+        uint64_t rc = op->CaliInit(sender, 2 * kSide, 2 * kSide, chroma);
+        if (rc != RC_OK) return rc;
+        std::vector<S9FloatCoef> copy = c;
+        rc = op->CaliSetCoef(kSide, kSide, kSide, kSide, copy.data());
+        if (rc != RC_OK) return rc;
+        int ports[] = {1}, cards[] = {1};
+        SSendOrSaveCaliCoefParam save;
+        save.bChroma = chroma;
+        return op->SaveCaliCoefToRcv(ports, cards, 1, save);
+    }
+    uint64_t Read(bool chroma, std::vector<S9FloatCoef>* out) {
+        out->assign(kSide * kSide, S9FloatCoef());
+        int ports[] = {1}, cards[] = {1};
+        SReadCaliCoefParam read;
+        read.bReadOption1 = chroma;
+        read.pCoef = out->data();
+        return m->GetReceiverOP()->ReadbackCaliCoefFromRcv(ports, cards, 1, read);
+    }
+    unsigned sender = 0;
+};
+
+void ExpectSameCoefs(const std::vector<S9FloatCoef>& got, const std::vector<S9FloatCoef>& want,
+                     bool chroma) {
+    ASSERT_EQ(got.size(), want.size());
+    int wrong = 0;
+    for (size_t i = 0; i < got.size() && wrong < 5; ++i)
+        for (int e = 0; e < 9; ++e) {
+            // A brightness read leaves the off-diagonal as the caller had it.
+            const float w = chroma || e % 4 == 0 ? want[i][e] : S9FloatCoef()[e];
+            if (std::abs(got[i][e] - w) > 1e-6f) {
+                ADD_FAILURE() << "pixel " << i << " element " << e << ": " << got[i][e] << " for "
+                              << w;
+                ++wrong;
+            }
+        }
+}
+
+TEST_P(SimulatedSenderCoefficients, WrittenToACardAndReadBackEqual) {
+    ASSERT_NO_FATAL_FAILURE(Begin(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(Detect());
+    // Brightness: the card keeps its 64 KiB in sector 3.
+    const std::vector<S9FloatCoef> bright = CardCoefs(false, 1);
+    ASSERT_EQ(Write(bright, false), RC_OK);
+    std::vector<S9FloatCoef> back;
+    ASSERT_EQ(Read(false, &back), RC_OK);
+    ExpectSameCoefs(back, bright, false);
+    const size_t bytes = size_t(kSide) * kSide * 4;
+    EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kBright8, bytes),
+              CardBytes(bright, false, false));
+    EXPECT_EQ(sim->CardCoefficients(1, 0, CSimCard::kBright8, 256), std::string(256, '\xFF'))
+        << "the card next to it keeps none";
+
+    // Chroma: the two areas in sectors 3 and 5, each erased first.
+    const std::vector<S9FloatCoef> chroma = CardCoefs(true, 2);
+    ASSERT_EQ(Write(chroma, true), RC_OK);
+    ASSERT_EQ(Read(true, &back), RC_OK);
+    ExpectSameCoefs(back, chroma, true);
+    EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kChromaFirst8, bytes),
+              CardBytes(chroma, true, false));
+    EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kChromaSecond8, bytes),
+              CardBytes(chroma, true, true));
+    ExpectUnderstood();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderCoefficients, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// What a simulated Z-family sender keeps beyond its port areas: the layers
+// and the canvas, the presets (names, which are saved, the layers each one
+// saved), the port groups, and its own flash of target 1, where a project
+// is stored as a header (magic, length, CRC-32) and the file. Each answer
+// is laid out byte by byte from the frame layouts; the owner holds the lock.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace fenxtest {
+
+class CSimZState {
+public:
+    static constexpr unsigned kLayers = 32;
+    static constexpr unsigned kPresets = 16;
+    static constexpr size_t kLayerSize = 16;
+    static constexpr size_t kPresetSize = 48;
+    // The project area the sender reports, in 64 KiB units.
+    static constexpr unsigned kProjectAreaStart = 0x40;
+    static constexpr unsigned kProjectAreaSize = 0x10;
+
+    CSimZState(unsigned canvasWidth, unsigned canvasHeight);
+
+    // A sender command with its payload; false when it is not one of the
+    // layer, preset or port-group settings kept here.
+    bool TakeSetting(uint8_t command, const std::string& payload);
+    // A flash command (target, sub-function, address, length, data); the
+    // bytes of a read go to *read, empty for the others. False when the
+    // payload is too short or the sub-function unknown.
+    bool TakeFlash(const std::string& payload, std::string* read);
+
+    // Data of the detection blocks (without their 8-byte head).
+    std::string LayersBlock() const;      // canvas, then 32 layers
+    std::string PresetsBlock() const;     // 16 entries, then the mask
+    std::string PortGroupsBlock() const;  // count, then 16 entries
+    // True when the project area holds a whole image whose check value
+    // was written after it.
+    bool ProjectValid() const;
+
+    std::string Layer(unsigned index) const;
+    std::string Canvas() const { return m_canvas; }
+    std::string Preset(unsigned index) const;
+    uint32_t PresetsSaved() const { return m_presetMask; }
+    std::string PortGroups() const { return m_portGroups; }
+    // The file of the stored project; false when the area holds none.
+    bool Project(std::string* file) const;
+    std::string Flash(uint32_t address, size_t length) const;
+
+    static uint32_t Crc32(const std::string& bytes, size_t at, size_t length);
+
+private:
+    void Erase(uint32_t from, uint32_t length);
+
+    std::string m_canvas;  // width, height
+    std::string m_layers;
+    std::string m_presets;
+    uint32_t m_presetMask = 0;
+    std::map<unsigned, std::string> m_presetLayers;  // what each saved preset recalls
+    std::string m_portGroups;
+    std::map<uint32_t, std::string> m_flash;     // 256-byte pages of target 1
+    std::map<uint32_t, uint32_t> m_checkValues;  // written by address
+};
+
+}  // namespace fenxtest
