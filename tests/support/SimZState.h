@@ -20,6 +20,8 @@ public:
     static constexpr unsigned kProjectAreaStart = 0x40;
     static constexpr unsigned kProjectAreaSize = 0x10;
 
+    // A canvas of 0 x 0 is one never set: the program checks the layout
+    // against no canvas.
     CSimZState(unsigned canvasWidth, unsigned canvasHeight);
 
     // A sender command with its payload; false when it is not one of the

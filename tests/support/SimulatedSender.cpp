@@ -87,9 +87,7 @@ bool ParseDouble(const char* text, double* out) {
 }  // namespace
 
 CSimulatedSender::CSimulatedSender(const SOptions& options)
-    : m_options(options),
-      m_faults(options.faults),
-      m_z(options.cardsPerPort * kCardWidth, options.ports * kCardHeight) {
+    : m_options(options), m_faults(options.faults), m_z(0, 0) {
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
             m_cards.emplace_back(new CSimCard(p, c, kCardWidth, kCardHeight));

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -314,26 +315,30 @@ std::string CardBytes(const std::vector<S9FloatCoef>& c, bool chroma, bool secon
     return out;
 }
 
-class SimulatedSenderCoefficients : public SimulatedSenderState,
-                                    public ::testing::WithParamInterface<char> {
+class SimulatedSenderFamilies : public SimulatedSenderState,
+                                public ::testing::WithParamInterface<char> {
 protected:
     // The sender's detection, its cards', and how the card operations
     // name the sender (on the S family's star network its address).
-    void Detect() {
-        ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    // True when both stand; a card record lost on the star network
+    // leaves that card out, none is made up.
+    bool TryDetect() {
+        if (m->GetProcessorOP()->DetectAllProcessorNormal(true) != RC_OK) return false;
         if (GetParam() == 'S') {
-            ASSERT_NE(m->GetProcessorSInfo(), nullptr);
-            ASSERT_NE(m->GetProcessorSInfo()->GetSenderSInfoByIndex(0), nullptr);
+            if (!m->GetProcessorSInfo() || !m->GetProcessorSInfo()->GetSenderSInfoByIndex(0))
+                return false;
             sender = m->GetProcessorSInfo()->GetSenderSInfoByIndex(0)->senderID;
         }
         auto quick = std::make_unique<SQuickDetectRcvsParam>();
-        ASSERT_EQ(m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_OK);
-        ASSERT_EQ(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
+        if (m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick) != RC_OK)
+            return false;
+        EXPECT_LE(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
         const SRcvCardInfo* card = m->GetReceiverInfo()->GetRcvInfoByIndex(sender, 1, 1);
-        ASSERT_NE(card, nullptr);
+        if (!card) return false;
         EXPECT_EQ(card->areaLeft, kSide);
         EXPECT_EQ(card->areaWidth, kSide);
         EXPECT_EQ(card->areaHeight, kSide);
+        return true;
     }
     // Card 1 of port 1 stands at (128, 128) of the screen: port 1's row
     // starts at 128, the card is the second of the row.
@@ -376,9 +381,10 @@ void ExpectSameCoefs(const std::vector<S9FloatCoef>& got, const std::vector<S9Fl
         }
 }
 
-TEST_P(SimulatedSenderCoefficients, WrittenToACardAndReadBackEqual) {
+TEST_P(SimulatedSenderFamilies, CoefficientsWrittenToACardReadBackEqual) {
     ASSERT_NO_FATAL_FAILURE(Begin(GetParam()));
-    ASSERT_NO_FATAL_FAILURE(Detect());
+    ASSERT_TRUE(TryDetect());
+    EXPECT_EQ(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
     // Brightness: the card keeps its 64 KiB in sector 3.
     const std::vector<S9FloatCoef> bright = CardCoefs(false, 1);
     ASSERT_EQ(Write(bright, false), RC_OK);
@@ -403,7 +409,89 @@ TEST_P(SimulatedSenderCoefficients, WrittenToACardAndReadBackEqual) {
     ExpectUnderstood();
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderCoefficients, ::testing::Values('Z', 'S'),
+// 1 % of the answers lost, 20 % late (by up to a second, past the links'
+// time-outs about half of the time): every step ends with its right result
+// or a failure code; a step that reports success has the right data, the
+// data the simulator keeps.
+TEST_P(SimulatedSenderFamilies, LostAndLateAnswersEndInTheRightResultOrAFailure) {
+    CSimFaults::SRates faults;
+    faults.loss = 0.01;
+    faults.late = 0.2;
+    faults.seed = 250;
+    ASSERT_NO_FATAL_FAILURE(Begin(GetParam(), faults));
+    int succeeded = 0;
+    auto ok = [&](uint64_t rc) {
+        if (rc == RC_OK) ++succeeded;
+        return rc == RC_OK;
+    };
+    auto detect = [&] {
+        bool detected = false;
+        for (int attempt = 0; attempt < 10 && !detected; ++attempt) detected = TryDetect();
+        if (detected) ++succeeded;
+        return detected;
+    };
+    ASSERT_TRUE(detect()) << "ten detections all failed";
+    unsigned ids[] = {0};
+    for (unsigned round = 0; GetParam() == 'Z' && round < 3; ++round) {
+        SCOPED_TRACE(round);
+        SZLayerPostionSizeParam place;
+        place.layer = 4;
+        place.x = uint16_t(10 + round);
+        place.width = uint16_t(640 + round);
+        ASSERT_EQ(Z()->SetLayerPostionSizeParam(ids, 1, place), RC_OK);
+        SZPresetParamName name;
+        name.preset = 1;
+        std::snprintf(name.name, sizeof name.name, "Round %u", round);
+        ASSERT_EQ(Z()->SetPresetParamName(ids, 1, name), RC_OK);
+        if (ok(m->GetProcessorOP()->DetectAllProcessorNormal(true))) {
+            ASSERT_NE(ZRecord(), nullptr);
+            EXPECT_EQ(ZRecord()->layers[4].layerX, 10 + round);
+            EXPECT_EQ(ZRecord()->layers[4].layerWidth, 640 + round);
+        }
+        SZDetectSpecialInfo special;
+        special.nSpecifyType = 19;
+        if (ZRecord() && ok(Z()->DetectOneProcessor(0, special))) {
+            EXPECT_STREQ(ZRecord()->presets[1].presetName, name.name);
+        }
+        if (!ZRecord()) continue;
+        const SNewSenderCardInfo record = *ZRecord();
+        const std::string file = Pattern(3000 + 100 * round, 5 + round, round);
+        const bool stored = ok(StoreProject(Z(), record, file));
+        std::string kept;
+        if (stored) {
+            ASSERT_TRUE(sim->SenderProject(&kept));
+            EXPECT_EQ(kept, file);
+        }
+        std::string back;
+        if (ok(LoadProject(Z(), record, &back))) {
+            // A store that failed at its last detection still wrote the file.
+            ASSERT_TRUE(sim->SenderProject(&kept));
+            EXPECT_EQ(back, kept);
+            if (stored) {
+                EXPECT_EQ(back, file);
+            }
+        }
+    }
+
+    // The sender's detections above forgot the cards.
+    ASSERT_TRUE(detect()) << "ten detections all failed";
+    const std::vector<S9FloatCoef> bright = CardCoefs(false, 3);
+    ASSERT_EQ(Write(bright, false), RC_OK) << "nothing of a write waits for an answer";
+    EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kBright8, size_t(kSide) * kSide * 4),
+              CardBytes(bright, false, false));
+    // 64 reads of 1 KiB without a retry: most read-backs fail here.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::vector<S9FloatCoef> back;
+        if (ok(Read(false, &back))) {
+            ExpectSameCoefs(back, bright, false);
+        }
+    }
+    EXPECT_GT(sim->FaultyAnswers(), 0u);
+    EXPECT_GT(succeeded, 0);
+    ExpectUnderstood();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderFamilies, ::testing::Values('Z', 'S'),
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });
