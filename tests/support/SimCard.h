@@ -1,8 +1,10 @@
 #pragma once
 // One receiving card of a simulated sender: its information block (with
 // the area the card-area packs give it), its flash (256-byte pages, erased
-// to 0xFF), its EEPROM and the last packet of each command code that
-// reached it. Answers are built from the card packet
+// to 0xFF; calibration coefficients written page by page land in their
+// areas and read back 1 KiB at a time), its EEPROM and the last packet of
+// each command code that reached it. It reports no SDRAM transfer, so
+// coefficients come page by page. Answers are built from the card packet
 // layouts byte by byte.
 #include <cstdint>
 #include <map>
