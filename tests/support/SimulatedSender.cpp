@@ -37,10 +37,6 @@ std::string ZReply(uint8_t code, const std::string& body) {
     return std::string{char(code), '\0'} + Le16(unsigned(body.size()) + 4) + body;
 }
 
-// Pixels of one card; a port's cards stand in a row.
-constexpr unsigned kCardWidth = 128;
-constexpr unsigned kCardHeight = 128;
-
 bool HasReceiverField(uint8_t code) {
     switch (code) {
         case 0x06:
@@ -90,7 +86,7 @@ CSimulatedSender::CSimulatedSender(const SOptions& options)
     : m_options(options), m_faults(options.faults), m_z(0, 0) {
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
-            m_cards.emplace_back(new CSimCard(p, c, kCardWidth, kCardHeight));
+            m_cards.emplace_back(new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight));
 }
 
 CSimulatedSender::~CSimulatedSender() {
@@ -333,8 +329,9 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
         if (set != m_senderCommands.end() && set->second.size() >= 8 * (p + 1))
             areas += set->second.substr(8 * p, 8);
         else
-            areas += Le16(0) + Le16(p * kCardHeight) + Le16(m_options.cardsPerPort * kCardWidth) +
-                     Le16(m_options.cardsPerPort ? kCardHeight : 0);
+            areas += Le16(0) + Le16(p * m_options.cardHeight) +
+                     Le16(m_options.cardsPerPort * m_options.cardWidth) +
+                     Le16(m_options.cardsPerPort ? m_options.cardHeight : 0);
         ports += Le16(0);
         ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
     }
@@ -479,12 +476,12 @@ std::string CSimulatedSender::SDetectAnswer() const {
             a.replace(at, 8, set->second, 7 + 8 * p, 8);
             continue;
         }
-        const unsigned w = m_options.cardsPerPort * kCardWidth;
-        const unsigned h = m_options.cardsPerPort ? kCardHeight : 0;
-        a.replace(at + 4, 2, Le16(0));            // x
-        a.replace(at, 2, Le16(p * kCardHeight));  // y
-        a.replace(at + 6, 2, Le16(w));            // width
-        a.replace(at + 2, 2, Le16(h));            // height
+        const unsigned w = m_options.cardsPerPort * m_options.cardWidth;
+        const unsigned h = m_options.cardsPerPort ? m_options.cardHeight : 0;
+        a.replace(at + 4, 2, Le16(0));                     // x
+        a.replace(at, 2, Le16(p * m_options.cardHeight));  // y
+        a.replace(at + 6, 2, Le16(w));                     // width
+        a.replace(at + 2, 2, Le16(h));                     // height
     }
     return a;
 }

@@ -40,6 +40,9 @@ public:
         std::string ip = "127.0.0.2";
         unsigned ports = 1;
         unsigned cardsPerPort = 1;
+        // Pixels of one card; a port's cards stand in a row.
+        unsigned cardWidth = 128;
+        unsigned cardHeight = 128;
         unsigned senderType = 0;  // 0: the family's own (Z 40, S 18 with six ports)
         CSimFaults::SRates faults;
         bool verbose = false;  // a line on standard output per request
