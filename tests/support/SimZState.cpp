@@ -21,8 +21,8 @@ constexpr uint32_t kProjectAt = CSimZState::kProjectAreaStart << 16;
 constexpr uint32_t kProjectBytes = CSimZState::kProjectAreaSize << 16;
 }  // namespace
 
-CSimZState::CSimZState(unsigned canvasWidth, unsigned canvasHeight)
-    : m_canvas(Le16(canvasWidth) + Le16(canvasHeight)),
+CSimZState::CSimZState()
+    : m_canvas(4, '\0'),
       m_layers(kLayers * kLayerSize, '\0'),
       m_presets(kPresets * kPresetSize, '\0'),
       m_portGroups(1 + 16 * 40, '\0') {}

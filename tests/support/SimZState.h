@@ -20,9 +20,9 @@ public:
     static constexpr unsigned kProjectAreaStart = 0x40;
     static constexpr unsigned kProjectAreaSize = 0x10;
 
-    // A canvas of 0 x 0 is one never set: the program checks the layout
-    // against no canvas.
-    CSimZState(unsigned canvasWidth, unsigned canvasHeight);
+    // The canvas reads 0 x 0 until set: one never set, against which the
+    // program checks no layout.
+    CSimZState();
 
     // A sender command with its payload; false when it is not one of the
     // layer, preset or port-group settings kept here.

@@ -83,7 +83,7 @@ bool ParseDouble(const char* text, double* out) {
 }  // namespace
 
 CSimulatedSender::CSimulatedSender(const SOptions& options)
-    : m_options(options), m_faults(options.faults), m_z(0, 0) {
+    : m_options(options), m_faults(options.faults) {
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
             m_cards.emplace_back(new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight));
@@ -424,7 +424,11 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
     }
     if (command == 0x06) {
         // The sender's own flash; reads answer 07 with the bytes.
-        if (sender != 0 || f.size() < 26) return;
+        if (sender != 0) return;
+        if (f.size() < 26) {
+            m_notUnderstood.push_back("short flash command");
+            return;
+        }
         std::string read;
         if (!m_z.TakeFlash(f.substr(16), &read))
             m_notUnderstood.push_back("flash command " + std::to_string(uint8_t(f[17])));
