@@ -484,14 +484,15 @@ TEST_P(SimulatedSenderFamilies, LostAndLateAnswersEndInTheRightResultOrAFailure)
     }
     const std::vector<S9FloatCoef> bright = CardCoefs(side, false, 3);
     ASSERT_EQ(Write(bright, false), RC_OK) << "nothing of a write waits for an answer";
-    EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kBright8, size_t(side) * side * 4),
-              CardBytes(bright, false, false));
     for (int attempt = 0; attempt < 6; ++attempt) {
         std::vector<S9FloatCoef> back;
         if (ok(Read(false, &back))) {
             ExpectSameCoefs(back, bright, false);
         }
     }
+    // The reads went after the write on the one link: it has been taken.
+    EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kBright8, size_t(side) * side * 4),
+              CardBytes(bright, false, false));
     EXPECT_GT(sim->FaultyAnswers(), 0u);
     EXPECT_GT(succeeded, 0);
     ExpectUnderstood();
