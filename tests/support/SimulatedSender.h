@@ -14,7 +14,9 @@
 // in the sender-specific blocks 19 and 20; a saved preset recalls the
 // layers it saved) and its own flash of target 1, where a project stored
 // in the sender reads back and is reported valid once its check value is
-// written. Other card packets and sender commands are kept as they came.
+// written. The cards keep calibration coefficients written page by page
+// (brightness and chroma) and answer their read-back; they report no SDRAM
+// transfer. Other card packets and sender commands are kept as they came.
 #include <netinet/in.h>
 
 #include <atomic>
