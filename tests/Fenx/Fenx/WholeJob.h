@@ -370,17 +370,18 @@ protected:
         return messages.Take();
     }
 
-    // The control page's tree menu of the sender, answered with `entry`.
-    void FromSenderMenu(const char* entry) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    // The entry of the control page's tree menu of the sender, null when the
+    // menu lacks it (`offered` then lists what it has).
+    QAction* SenderMenuEntry(const char* entry, QString* offered = nullptr) {
+        if (!m_host->SwitchInterfaceType(enSenderControlDlg)) return nullptr;
         Settle();
         auto* view = m_window->findChild<CControlTreeView*>();
-        ASSERT_NE(view, nullptr);
+        if (!view) return nullptr;
         CProcessorTreeWidget* tree = view->GetTreeWidget();
         CProcessorTreeWidgetItem* sender = nullptr;
         for (CProcessorTreeWidgetItem* item : tree->AllNodes())
             if (item->GetNodeType() == EnProcessorNode && !sender) sender = item;
-        ASSERT_NE(sender, nullptr);
+        if (!sender) return nullptr;
         tree->setCurrentItem(sender);
         tree->scrollToItem(sender);
         Settle();
@@ -389,11 +390,16 @@ protected:
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree->viewport()->mapToGlobal(pos));
         emit tree->OpenMenu(&event);
         QAction* a = nullptr;
-        QString offered;
         for (QMenu* menu : view->findChildren<QMenu*>()) {
             if (!a) a = MenuEntryAnywhere(menu, Tr("CControlTreeView", entry));
-            if (!a) offered += MenuTexts(menu);
+            if (!a && offered) *offered += MenuTexts(menu);
         }
+        return a;
+    }
+    // The control page's tree menu of the sender, answered with `entry`.
+    void FromSenderMenu(const char* entry) {
+        QString offered;
+        QAction* a = SenderMenuEntry(entry, &offered);
         ASSERT_NE(a, nullptr) << entry << " " << offered.toStdString();
         a->trigger();
         Settle();
