@@ -3,7 +3,7 @@
 // demo mode and on a simulated sender set up as that model with those
 // cards, for every field both hold. The demo "Gestrin" is a Z-family sender
 // of type 21 with six ports of five cards each.
-#include "WholeProgram.h"
+#include "WholeJob.h"
 
 #include <memory>
 
@@ -15,7 +15,6 @@
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
 #include "SenderTreeDefine.h"
-#include "SimulatedSender.h"
 #include "Statusboard.h"
 
 namespace {
@@ -57,20 +56,16 @@ protected:
         SView view;
         m_window->resize(kSizes[0]);
         m_window->show();
-        EXPECT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
-        Settle();
-        auto* page = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
-        if (!page) {
-            ADD_FAILURE() << "no device page";
-            return view;
-        }
         CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
             *said << box->Text();
             box->Answer(CMB_Ok);
         });
-        page->DetectButton()->click();
-        Settle();
+        CStatusboard* page = DetectOnDevicePage(m_host);
         CCustomMessageBox::SetShowHook(nullptr);
+        if (!page) {
+            ADD_FAILURE() << "no device page";
+            return view;
+        }
         CSenderDataModel* tree = page->Tree()->Model();
         if (tree->rowCount() != 1) {
             ADD_FAILURE() << "senders shown: " << tree->rowCount();
@@ -119,14 +114,8 @@ TEST_F(DemoAndSimulatorViews, TheDevicePageShowsTheSameOfTheDemoModelAndItsSimul
 
     // The simulated sender set up as the demo's model and cards, found at
     // its address.
-    fenxtest::CSimulatedSender::SOptions o;
-    o.model = 'Z';
-    o.senderType = kGestrin;
-    o.ports = unsigned(ports);
-    o.cardsPerPort = unsigned(cards);
-    m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
-    std::string why;
-    ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+    m_sim = StartedSender('Z', unsigned(ports), unsigned(cards), kGestrin);
+    ASSERT_NE(m_sim, nullptr);
     ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
     m_host->OpenStartProject();
     ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";

@@ -19,7 +19,6 @@
 #include "RuntimeData.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
-#include "SimulatedSender.h"
 #include "Statusboard.h"
 
 namespace {
@@ -58,13 +57,8 @@ class NewcomerJobOnSimulator : public WholeJob, public ::testing::WithParamInter
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        fenxtest::CSimulatedSender::SOptions o;
-        o.model = GetParam().model;
-        o.ports = kPorts;
-        o.cardsPerPort = kCards;
-        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
-        std::string why;
-        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        m_sim = StartedSender(GetParam().model, kPorts, kCards);
+        ASSERT_NE(m_sim, nullptr);
         WholeJob::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
@@ -103,24 +97,15 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     m_host->OpenStartProject();
     ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
-    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
-    Settle();
-    auto* devices = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    CStatusboard* devices = DetectOnDevicePage(m_host);
     ASSERT_NE(devices, nullptr);
-    devices->DetectButton()->click();
-    Settle();
     EXPECT_EQ(messages.Take(), QStringList()) << At();
     ASSERT_EQ(devices->Tree()->Model()->rowCount(), 1);
     EXPECT_EQ(devices->Tree()->Model()->index(0, 4).data().toString(),
               QString::number(kPorts * kCards));
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts));
     // From here on the network may lose and delay answers.
-    if (faulty) {
-        fenxtest::CSimFaults::SRates rates;
-        rates.loss = 0.01;
-        rates.late = 0.2;
-        m_sim->SetFaults(rates);
-    }
+    if (faulty) m_sim->SetFaults(LostAndLate());
 
     // 2. Draw three cabinets of the type on the first port.
     CProduct* product =
@@ -270,15 +255,8 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     // type's digest, the type's file and the gamma sent.
     const QString project = m_dir.filePath(QString(GetParam().name) + ".prj");
     {
-        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
-        ASSERT_NE(save, nullptr);
-        m_answer = project;
-        save->trigger();
-        Settle();
-        ASSERT_TRUE(QFileInfo::exists(project)) << messages.texts.join('|').toStdString();
-        messages.Take();
-        QFile::remove("/tmp/wholejob-debug.prj");
-        QFile::copy(project, "/tmp/wholejob-debug.prj");
+        const QStringList said = SaveProjectAs(messages, project);
+        ASSERT_TRUE(QFileInfo::exists(project)) << said.join('|').toStdString();
         const QString read = ReadProjectFile(project, typePath);
         const std::string all = read.toStdString();
         const QString md5 = Line(read, "md5");
@@ -286,15 +264,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(Line(read, "model"), QString::number(m_sim->SenderType())) << all;
         EXPECT_EQ(Line(read, "class"), GetParam().model == 'Z' ? "2" : "1") << all;
         EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(kPorts)) << all;
-        QStringList tiles;
-        for (const QRect& r : drawn)
-            tiles << QString("%1 %2 %3 %4 %5")
-                         .arg(r.x())
-                         .arg(r.y())
-                         .arg(r.width())
-                         .arg(r.height())
-                         .arg(md5);
-        EXPECT_EQ(Lines(read, "tile"), tiles) << all;
+        EXPECT_EQ(Lines(read, "tile"), TileLines(drawn, md5)) << all;
         EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
         const QStringList gammas = Lines(read, "gamma");
         ASSERT_EQ(gammas.size(), 1) << all;
@@ -303,14 +273,8 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
 
     // 9. Project > Open project...: the project as saved.
     {
-        QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
-        ASSERT_NE(open, nullptr);
-        m_answer = project;
-        messages.answer = CMB_No;
-        open->trigger();
-        Settle();
-        messages.answer = CMB_Ok;
-        EXPECT_EQ(m_host->GetProjectPath(), project) << messages.Take().join('|').toStdString();
+        const QStringList said = OpenProject(messages, project);
+        EXPECT_EQ(m_host->GetProjectPath(), project) << said.join('|').toStdString();
         EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts)) << At();

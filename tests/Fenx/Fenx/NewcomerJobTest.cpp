@@ -372,12 +372,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     // with the type's digest, and the type's file named.
     const QString project = m_dir.filePath(QString(job.name) + ".prj");
     {
-        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
-        ASSERT_NE(save, nullptr);
-        m_answer = project;
-        save->trigger();
-        Settle();
-        ASSERT_TRUE(QFileInfo::exists(project)) << messages.texts.join('|').toStdString();
+        const QStringList said = SaveProjectAs(messages, project);
+        ASSERT_TRUE(QFileInfo::exists(project)) << said.join('|').toStdString();
         const QString read = ReadProjectFile(project, typePath);
         const std::string all = read.toStdString();
         const QString md5 = Line(read, "md5");
@@ -387,15 +383,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(Line(read, "model"), QString::number(job.model)) << all;
         EXPECT_EQ(Line(read, "class"), job.processor ? "4" : "2") << all;
         EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(job.ports)) << all;
-        QStringList tiles;
-        for (const QRect& r : placed)
-            tiles << QString("%1 %2 %3 %4 %5")
-                         .arg(r.x())
-                         .arg(r.y())
-                         .arg(r.width())
-                         .arg(r.height())
-                         .arg(md5);
-        EXPECT_EQ(Lines(read, "tile"), tiles) << all;
+        EXPECT_EQ(Lines(read, "tile"), TileLines(placed, md5)) << all;
         EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
         // The gamma chosen in the save dialog is kept for the type.
         const QStringList gammas = Lines(read, "gamma");
@@ -408,14 +396,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     // 11. Project > Open project...: the project as saved, the demo device
     // as written.
     {
-        QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
-        ASSERT_NE(open, nullptr);
-        m_answer = project;
-        messages.answer = CMB_No;
-        open->trigger();
-        Settle();
-        messages.answer = CMB_Ok;
-        EXPECT_EQ(m_host->GetProjectPath(), project) << messages.Take().join('|').toStdString();
+        const QStringList said = OpenProject(messages, project);
+        EXPECT_EQ(m_host->GetProjectPath(), project) << said.join('|').toStdString();
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         EXPECT_EQ(Cabinets(), placed) << At();
         for (int i = 0; i < Tiles()->GetCount(); ++i)

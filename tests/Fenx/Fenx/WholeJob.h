@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "ChangeTileTypeDlg.h"
 #include "ConnectionViewDlg.h"
 #include "ControlGlobal.h"
@@ -25,6 +27,8 @@
 #include "ProcessorTreeWidgetItem.h"
 #include "SaveRcvParameterDlg.h"
 #include "Sender.h"
+#include "SimulatedSender.h"
+#include "Statusboard.h"
 #include "Tile.h"
 #include "TileSet.h"
 #include "TilesViewArea.h"
@@ -165,6 +169,70 @@ inline QList<QRect> AtOrigin(QList<QRect> rects) {
     return rects;
 }
 
+// The cabinets of ReadProjectFile's "tile" lines: the rectangles with the
+// type's digest.
+inline QStringList TileLines(const QList<QRect>& rects, const QString& md5) {
+    QStringList tiles;
+    for (const QRect& r : rects)
+        tiles << QString("%1 %2 %3 %4 %5")
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(md5);
+    return tiles;
+}
+
+// A press on the canvas at scene point `from`, a move to `to` and the
+// release there.
+inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPointF& to) {
+    QWidget* vp = canvas->viewport();
+    const QPoint press = canvas->mapFromScene(from);
+    const QPoint at = canvas->mapFromScene(to);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A simulated sender of the family with `ports` of `cards` cards (and the
+// sender type, 0 for the family's own), answering on a free loopback
+// address; null, with the failure noted, when it could not start.
+inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, unsigned ports,
+                                                                 unsigned cards,
+                                                                 unsigned type = 0) {
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = model;
+    o.ports = ports;
+    o.cardsPerPort = cards;
+    o.senderType = type;
+    auto sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+    std::string why;
+    if (sim->StartOnFreeAddress(&why)) return sim;
+    ADD_FAILURE() << why;
+    return nullptr;
+}
+
+// The device page's detection pressed; the page, null when missing.
+inline CStatusboard* DetectOnDevicePage(CManagerLedSetting* host) {
+    if (!host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
+    WholeProgram::Settle();
+    auto* page = dynamic_cast<CStatusboard*>(host->GetPage(enDeviceInfoDlg));
+    if (!page) return nullptr;
+    page->DetectButton()->click();
+    WholeProgram::Settle();
+    return page;
+}
+
+// The network of the faulty runs: 1 % of the answers lost, 20 % late.
+inline fenxtest::CSimFaults::SRates LostAndLate() {
+    fenxtest::CSimFaults::SRates rates;
+    rates.loss = 0.01;
+    rates.late = 0.2;
+    return rates;
+}
+
 // A step on a sender whose answers may be lost or late (`faulty`) ends in
 // the success it names and nothing against it, or in a failure the user is
 // told; true for the success.
@@ -267,14 +335,7 @@ protected:
         ASSERT_NE(LayoutPage(), nullptr);
         ASSERT_TRUE(ChooseFromPortMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
         ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-        QWidget* vp = Canvas()->viewport();
-        const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
-        const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
-        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
-        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+        DragOnCanvas(Canvas(), QPointF(100, 400), QPointF(450, 450));
         Settle();
         const QList<QRect> drawn = Cabinets();
         ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
@@ -367,6 +428,28 @@ protected:
         });
         EXPECT_EQ(dialogs, 1);
         EXPECT_TRUE(offered.contains(kCabinet)) << offered.join('|').toStdString();
+        return messages.Take();
+    }
+
+    // Project > Save as... to `path`; what the program said.
+    QStringList SaveProjectAs(SMessages& messages, const QString& path) {
+        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
+        if (!save) return {"no save-as entry"};
+        m_answer = path;
+        save->trigger();
+        Settle();
+        return messages.Take();
+    }
+    // Project > Open project... of `path`, the current one not saved; what
+    // the program said.
+    QStringList OpenProject(SMessages& messages, const QString& path) {
+        QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
+        if (!open) return {"no open entry"};
+        m_answer = path;
+        messages.answer = CMB_No;
+        open->trigger();
+        Settle();
+        messages.answer = CMB_Ok;
         return messages.Take();
     }
 
