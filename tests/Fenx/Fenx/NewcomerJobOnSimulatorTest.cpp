@@ -14,8 +14,6 @@
 #include <memory>
 
 #include "ConnectionSidePanelDlg.h"
-#include "DevlogicGlobal.h"
-#include "ReceiverLogic.h"
 #include "RuntimeData.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
@@ -42,8 +40,8 @@ void PrintTo(const SSimJob& job, std::ostream* os) {
     *os << job.name;
 }
 
-// Six ports (the S family's sender type has them) of three cards: one card behind each cabinet
-// drawn on the first port.
+// Six ports (the S family's sender type has them) of three cards: one card
+// behind each cabinet drawn on the first port.
 constexpr unsigned kPorts = 6;
 constexpr unsigned kCards = 3;
 // A user told of a failure tries again; so many times at most.
