@@ -3,7 +3,7 @@
 // through the widgets a user presses, each result checked behind the screen
 // (the demo devices' records, the project and exported files read back with
 // the project's readers and with python3, the values after reopening).
-#include "WholeProgram.h"
+#include "WholeJob.h"
 
 #include <QContextMenuEvent>
 #include <QDate>
@@ -86,176 +86,24 @@ const SJob kJobs[] = {
     {"YarrowinEnglish", 5, 0x20002, 16, true, enLanguageEnglish},
 };
 
-// One of the cabinet types the first start installs, its size in pixels
-// and what its parameter file gives the cards (the module width, the scan
-// and the driver chip).
-const char* const kCabinet = "P3 indoor 64x64 1-32 scan";
-const QSize kCabinetSize(192, 192);
-
-// The entry of the menu bar's menus with the text.
-QAction* MenuBarEntry(CManagerLedSetting* host, const QString& text) {
-    for (QAction* menu : host->GetMenuArea()->GetMenuBar()->actions())
-        if (QAction* a = MenuEntryAnywhere(menu->menu(), text)) return a;
-    return nullptr;
-}
-
-// Every message shown while it lives, answered with `answer`.
-struct SMessages {
-    SMessages() {
-        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
-            texts << box->Text();
-            box->Answer(answer);
-        });
-    }
-    ~SMessages() { CCustomMessageBox::SetShowHook(nullptr); }
-    QStringList Take() {
-        QStringList t = texts;
-        texts.clear();
-        return t;
-    }
-    QStringList texts;
-    // One hook at a time: the answer changes, not the hook.
-    StandardButton answer = CMB_Ok;
-};
-
-// Runs python3 on `script` with the arguments; its output.
-QString Python(const QString& script, const QStringList& args) {
-    QProcess p;
-    p.start("python3", QStringList{"-c", script} + args);
-    if (!p.waitForStarted(20000)) return "python3 missing";
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput()) +
-           QString::fromUtf8(p.readAllStandardError());
-}
-
-// The project file as python's zipfile and XML parser read it: its
-// entries, the first sender's model, class and port count, the cabinets of
-// its first port as "tile x y width height type", the gammas it keeps per
-// type as "gamma type value" and the cabinet-type files it names as
-// "typefile md5 name"; then the MD5 hashlib gives the file of
-// `typeFile`. The document is read with its U+0000 characters dropped: the
-// format writes a cabinet's type with one, which XML has no place for.
-QString ReadProjectFile(const QString& path, const QString& typeFile) {
-    return Python(
-        "import sys,zipfile,hashlib,xml.etree.ElementTree as E\n"
-        "z=zipfile.ZipFile(sys.argv[1])\n"
-        "print('entries', ' '.join(sorted(z.namelist())))\n"
-        "names=[n for n in z.namelist() if n.endswith('.prj')]\n"
-        "r=E.fromstring(z.read(names[0]).replace(b'\\x00', b''))\n"
-        "print('root', r.tag)\n"
-        "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
-        "print('senders', len(s))\n"
-        "print('model', s[0].get('SenderType'))\n"
-        "print('class', s[0].get('DeviceClass'))\n"
-        "print('ports', s[0].get('PortCount'), len([c for c in s[0] if "
-        "c.tag.startswith('Port_')]))\n"
-        "p=s[0].find('Port_1')\n"
-        "for t in sorted([c for c in p.iter() if c.tag.startswith('Tile_')],"
-        " key=lambda t: int(t.get('index'))):\n"
-        "    print('tile', t.get('X'), t.get('Y'), t.get('Width'), t.get('Height'), "
-        "t.get('Type'))\n"
-        "g=r.find('TileTypeGamma')\n"
-        "for c in (list(g) if g is not None else []):\n"
-        "    print('gamma', c.get('TileType'), c.get('Gamma'))\n"
-        "f=r.find('ParameterFile')\n"
-        "for c in (list(f) if f is not None else []):\n"
-        "    print('typefile', c.get('Md5'), c.get('Name'))\n"
-        "print('md5', hashlib.md5(open(sys.argv[2],'rb').read()).hexdigest())\n",
-        {path, typeFile});
-}
-
-// The lines of `out` that start with `key`, the key taken off.
-QStringList Lines(const QString& out, const QString& key) {
-    QStringList found;
-    for (const QString& l : out.split('\n'))
-        if (l.startsWith(key + " ")) found << l.mid(key.size() + 1).trimmed();
-    return found;
-}
-
-// A parameter file as python's XML parser reads it: its root, the number of
-// processors it names and holds, the first one's sections and each of its
-// values as "value <path> <text>".
-QString ReadParameterFile(const QString& path) {
-    return Python(
-        "import sys,xml.etree.ElementTree as E\n"
-        "r=E.parse(sys.argv[1]).getroot()\n"
-        "p=[c for c in r if c.tag.startswith('Processor_')]\n"
-        "n=r.get('ProcessorCount') or r.findtext('ProcessorCount')\n"
-        "print('root', r.tag, n, len(p))\n"
-        "print('sections', ' '.join(c.tag for c in p[0]) if p else '')\n"
-        "def walk(e, at):\n"
-        "    if len(e) == 0:\n"
-        "        print('value', at, (e.text or '').strip())\n"
-        "    for c in e:\n"
-        "        walk(c, at + '/' + c.tag if at else c.tag)\n"
-        "if p: walk(p[0], '')\n",
-        {path});
-}
-
-// The "value" lines of ReadParameterFile by path.
-QMap<QString, QString> Values(const QString& read) {
-    QMap<QString, QString> out;
-    for (const QString& l : read.split('\n')) {
-        if (!l.startsWith("value ")) continue;
-        const QString rest = l.mid(6);
-        const int space = rest.indexOf(' ');
-        out[space < 0 ? rest : rest.left(space)] = space < 0 ? QString() : rest.mid(space + 1);
-    }
-    return out;
-}
-
-QString Line(const QString& out, const QString& key) {
-    for (const QString& l : out.split('\n'))
-        if (l.startsWith(key + " ") || l == key) return l.mid(key.size() + 1).trimmed();
-    return QString();
-}
-
-// The rectangles moved so that their bounding box starts at the origin.
-QList<QRect> AtOrigin(QList<QRect> rects) {
-    QRect box;
-    for (const QRect& r : rects) box |= r;
-    for (QRect& r : rects) r.translate(-box.topLeft());
-    return rects;
-}
-
 void PrintTo(const SJob& job, std::ostream* os) {
     *os << job.name;
 }
 
-class NewcomerJob : public WholeProgram, public ::testing::WithParamInterface<SJob> {
+class NewcomerJob : public WholeJob, public ::testing::WithParamInterface<SJob> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(RunFirstStartSettings());
-        WholeProgram::SetUp();
+        WholeJob::SetUp();
         if (HasFatalFailure()) return;
-        // The fixture switched every page on: back to the switches installed.
-        QFile installed(FENX_SOURCE_DIR "/scripts/SystemConfigUI.ini");
-        ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
-        SwitchPages(QString::fromUtf8(installed.readAll()).remove("[Config]\n").toStdString());
-        ASSERT_TRUE(m_dir.isValid());
         Language(GetParam().language);
         m_window->resize(kSizes[1]);
         m_window->show();
         Settle();
-        // No file window opens: each chooser answers the path the step set.
-        CManagerLedSetting::SetFileDialogRunner([this](QWidget*, bool, const QString&,
-                                                       const QString&,
-                                                       const QString&) { return m_answer; });
-        control::SetFileDialogRunner([this](QWidget*, bool, const QString&, const QString&,
-                                            const QString&) { return m_answer; });
-        layout::SetFileRunners(
-            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); },
-            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
     }
     void TearDown() override {
-        CManagerLedSetting::SetFileDialogRunner(nullptr);
-        control::SetFileDialogRunner(nullptr);
-        control::SetMenuRunner(nullptr);
-        layout::SetFileRunners(nullptr, nullptr);
-        layout::SetMenuRunner(nullptr);
         quillmere::SetDialogRunner(nullptr);
         blendline::SetFileDialogRunner(nullptr);
-        WholeProgram::TearDown();
+        WholeJob::TearDown();
     }
 
     // Project > New demo project, the model's row chosen in its dialog.
@@ -276,25 +124,6 @@ protected:
         EXPECT_EQ(dialogs, 1);
     }
 
-    CLayout* LayoutPage() const {
-        return dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
-    }
-    CLayoutTreeWidget* LayoutTree() const {
-        return LayoutPage()->GetLayoutTreeDlg()->GetTreeWidget();
-    }
-    CTilesViewArea* Canvas() const { return LayoutPage()->GetConnectionViewDlg()->GetViewArea(); }
-    CTileSet* Tiles(int port = 0) const {
-        return GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
-    }
-    // The cabinets of the port as (connection, rectangle), in connection order.
-    QList<QRect> Cabinets(int port = 0) const {
-        QList<QRect> out;
-        CTileSet* tiles = Tiles(port);
-        for (int c = 0; c < tiles->GetCount(); ++c)
-            if (const CTile* t = tiles->GetTileByConnection(c))
-                out << QRect(t->GetPosition(), QSize(t->GetWidth(), t->GetHeight()));
-        return out;
-    }
     // The demo cards of the port as the demo device keeps them.
     static QList<QRect> DemoCards(int port = 0) {
         QList<QRect> out;
@@ -304,66 +133,7 @@ protected:
         return out;
     }
 
-    // A right click on the tree's item of the port, its menu answered with
-    // the entry of `path`.
-    bool ChooseFromPortMenu(int port, const QStringList& path) {
-        bool found = false;
-        QString offered;
-        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            if (found) return nullptr;
-            QAction* a = MenuPathEntry(menu, path);
-            found = a != nullptr;
-            if (!a) offered = MenuTexts(menu);
-            return a;
-        });
-        CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(0, port);
-        if (!item) return false;
-        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-        LayoutTree()->scrollToItem(item);
-        Settle();
-        const QPoint at = LayoutTree()->CellRect(item, 0).center();
-        QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at,
-                            LayoutTree()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(LayoutTree()->viewport(), &e);
-        layout::SetMenuRunner(nullptr);
-        EXPECT_TRUE(found) << offered.toStdString();
-        return found;
-    }
-
-    // The control page's tree menu of the sender, answered with `entry`.
-    void FromSenderMenu(const char* entry) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
-        Settle();
-        auto* view = m_window->findChild<CControlTreeView*>();
-        ASSERT_NE(view, nullptr);
-        CProcessorTreeWidget* tree = view->GetTreeWidget();
-        CProcessorTreeWidgetItem* sender = nullptr;
-        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-            if (item->GetNodeType() == EnProcessorNode && !sender) sender = item;
-        ASSERT_NE(sender, nullptr);
-        tree->setCurrentItem(sender);
-        tree->scrollToItem(sender);
-        Settle();
-        // The tree's press builds the menu the tree then shows.
-        const QPoint pos = tree->visualItemRect(sender).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree->viewport()->mapToGlobal(pos));
-        emit tree->OpenMenu(&event);
-        QAction* a = nullptr;
-        QString offered;
-        for (QMenu* menu : view->findChildren<QMenu*>()) {
-            if (!a) a = MenuEntryAnywhere(menu, Tr("CControlTreeView", entry));
-            if (!a) offered += MenuTexts(menu);
-        }
-        ASSERT_NE(a, nullptr) << entry << " " << offered.toStdString();
-        a->trigger();
-        Settle();
-    }
-
     std::string At() const { return GetParam().name; }
-
-    QTemporaryDir m_dir;
-    QString m_answer;
 };
 
 TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
@@ -386,31 +156,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
 
     // 3. Draw: the port's menu "Add cabinets" with the type, then a drag on
     // the canvas that places and routes a block of them.
-    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
-    Settle();
-    ASSERT_NE(LayoutPage(), nullptr);
-    ASSERT_TRUE(ChooseFromPortMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
-    ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-    {
-        QWidget* vp = Canvas()->viewport();
-        const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
-        const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
-        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
-        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
-        Settle();
-    }
-    // The drag of 350 x 50 scene pixels with 192-pixel cabinets gives
-    // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
-    // row, grown down-right from the press: routed left to right.
+    ASSERT_NO_FATAL_FAILURE(DrawCabinets()) << At();
     const QList<QRect> drawn = Cabinets();
-    ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
-    EXPECT_EQ(AtOrigin(drawn),
-              (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}))
-        << At();
-    ASSERT_GT(drawn.size(), 1) << At();
     // The type placed has its size in the library now.
     EXPECT_EQ(QSize(product->GetPixelWidth(), product->GetPixelHeight()), kCabinetSize);
     // An open reads the library anew: the type is kept by its digest.
@@ -437,76 +184,11 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     messages.Take();
 
     // 6. Choose the cabinet type (the cabinets read back are custom ones)
-    // and send its parameters, each from the selected cabinets' menu:
-    // "Cabinet parameters > Change cabinet type..." then "> Save cabinet
-    // parameters...".
+    // and send its parameters, each from the selected cabinets' menu.
     {
-        const CTile* t = Tiles()->GetTileByConnection(0);
-        ASSERT_NE(t, nullptr);
-        const QPointF centre =
-            QPointF(t->GetPosition()) + QPointF(t->GetWidth() / 2.0, t->GetHeight() / 2.0);
-        const char* c = "CTilesViewArea";
-        const auto fromMenu = [&](const QString& entry,
-                                  const std::function<void(QWidget*)>& inside) {
-            bool found = false;
-            QString menus;
-            layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-                QAction* a = MenuPathEntry(menu, {Tr(c, "箱体参数"), entry});
-                if (!a) menus += MenuTexts(menu);
-                found = found || a;
-                return a;
-            });
-            fenxtest::WhileModal(
-                [&] {
-                    QWidget* vp = Canvas()->viewport();
-                    const QPoint at = Canvas()->mapFromScene(centre);
-                    QTest::keyClick(vp, Qt::Key_A, Qt::ControlModifier);
-                    Settle();
-                    QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, at);
-                    QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, at);
-                },
-                inside);
-            layout::SetMenuRunner(nullptr);
-            Settle();
-            EXPECT_TRUE(found) << At() << " " << menus.toStdString();
-        };
-        int changes = 0;
-        fromMenu(Tr(c, "更改箱体类型") + "...", [&](QWidget* w) {
-            auto* dlg = qobject_cast<CChangeTileTypeDlg*>(w);
-            if (!dlg) return;
-            ++changes;
-            QAction* type = MenuEntryAnywhere(dlg->Menu(), kCabinet);
-            ASSERT_NE(type, nullptr) << MenuTexts(dlg->Menu()).toStdString();
-            type->trigger();
-            for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                if (b->isVisible() && b->text() == Tr("CChangeTileTypeDlg", "确定")) b->click();
-        });
-        EXPECT_EQ(changes, 1) << At();
-        EXPECT_EQ(messages.Take(), QStringList()) << At();
-        int dialogs = 0;
-        QStringList offered;
-        fromMenu(Tr(c, "保存箱体参数..."), [&](QWidget* w) {
-            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
-            if (!dlg) return;
-            ++dialogs;
-            int chosen = -1;
-            for (int i = 0; i < dlg->Types().size(); ++i) {
-                offered << dlg->GetTypeName(i);
-                if (dlg->GetTypeName(i) == kCabinet) chosen = i;
-            }
-            if (chosen < 0) return;
-            dlg->SetCurrentIndex(chosen);
-            dlg->SpinBox()->setValue(2.6);
-            Settle();
-            for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                if (b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
-                    b->click();
-                    break;
-                }
-        });
-        EXPECT_EQ(dialogs, 1) << At();
-        EXPECT_TRUE(offered.contains(kCabinet)) << offered.join('|').toStdString();
-        EXPECT_EQ(messages.Take(), QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")}) << At();
+        EXPECT_EQ(ChangeTypeAndSaveParameters(messages, 2.6),
+                  QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")})
+            << At();
         // Every cabinet carries the type sent, and every demo card behind one
         // keeps the type's parameters with the gamma chosen.
         ASSERT_EQ(Tiles()->GetCount(), placed.size());
@@ -690,12 +372,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     // with the type's digest, and the type's file named.
     const QString project = m_dir.filePath(QString(job.name) + ".prj");
     {
-        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
-        ASSERT_NE(save, nullptr);
-        m_answer = project;
-        save->trigger();
-        Settle();
-        ASSERT_TRUE(QFileInfo::exists(project)) << messages.texts.join('|').toStdString();
+        const QStringList said = SaveProjectAs(messages, project);
+        ASSERT_TRUE(QFileInfo::exists(project)) << said.join('|').toStdString();
         const QString read = ReadProjectFile(project, typePath);
         const std::string all = read.toStdString();
         const QString md5 = Line(read, "md5");
@@ -705,15 +383,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(Line(read, "model"), QString::number(job.model)) << all;
         EXPECT_EQ(Line(read, "class"), job.processor ? "4" : "2") << all;
         EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(job.ports)) << all;
-        QStringList tiles;
-        for (const QRect& r : placed)
-            tiles << QString("%1 %2 %3 %4 %5")
-                         .arg(r.x())
-                         .arg(r.y())
-                         .arg(r.width())
-                         .arg(r.height())
-                         .arg(md5);
-        EXPECT_EQ(Lines(read, "tile"), tiles) << all;
+        EXPECT_EQ(Lines(read, "tile"), TileLines(placed, md5)) << all;
         EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
         // The gamma chosen in the save dialog is kept for the type.
         const QStringList gammas = Lines(read, "gamma");
@@ -726,14 +396,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     // 11. Project > Open project...: the project as saved, the demo device
     // as written.
     {
-        QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
-        ASSERT_NE(open, nullptr);
-        m_answer = project;
-        messages.answer = CMB_No;
-        open->trigger();
-        Settle();
-        messages.answer = CMB_Ok;
-        EXPECT_EQ(m_host->GetProjectPath(), project) << messages.Take().join('|').toStdString();
+        const QStringList said = OpenProject(messages, project);
+        EXPECT_EQ(m_host->GetProjectPath(), project) << said.join('|').toStdString();
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         EXPECT_EQ(Cabinets(), placed) << At();
         for (int i = 0; i < Tiles()->GetCount(); ++i)

@@ -4,7 +4,7 @@
 // its parameters saved to the demo cards, which keep them. Once more on a
 // simulated sender of each family found at its address: the parameters in
 // its cards' flash, the connection saved to them and read back.
-#include "WholeProgram.h"
+#include "WholeJob.h"
 
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
@@ -101,14 +101,7 @@ protected:
         ASSERT_TRUE(
             ChooseFromPortMenu({Tr("CLayoutTreeWidget", "添加箱体"), kType}, [](QWidget*) {}));
         ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-        QWidget* vp = Canvas()->viewport();
-        const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
-        const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
-        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
-        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+        DragOnCanvas(Canvas(), QPointF(100, 400), QPointF(450, 450));
         Settle();
     }
     // "Save cabinet parameters" from the port's menu with the type of
@@ -221,13 +214,9 @@ class ShippedCabinetTypesOnASimulatedSender : public ShippedCabinetTypes,
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        fenxtest::CSimulatedSender::SOptions o;
-        o.model = GetParam();
-        o.ports = 2;
-        o.cardsPerPort = 3;  // one behind each cabinet placed
-        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
-        std::string why;
-        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        // One card behind each cabinet placed.
+        m_sim = StartedSender(GetParam(), 2, 3);
+        ASSERT_NE(m_sim, nullptr);
         ShippedCabinetTypes::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
@@ -265,27 +254,13 @@ void ShippedCabinetTypesOnASimulatedSender::Job(bool faulty) {
     m_window->resize(kSizes[0]);
     m_window->show();
     // The cards as the device page's detection finds them.
-    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
-    Settle();
-    auto* devices = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
-    ASSERT_NE(devices, nullptr);
-    devices->DetectButton()->click();
-    Settle();
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     Settle();
     ASSERT_NE(Page(), nullptr);
-    if (faulty) {
-        fenxtest::CSimFaults::SRates rates;
-        rates.loss = 0.01;
-        rates.late = 0.2;
-        m_sim->SetFaults(rates);
-    }
-    // Told of a failure, or the success the step names and nothing against it.
+    if (faulty) m_sim->SetFaults(LostAndLate());
     auto success = [&](const QStringList& said, const QString& done) {
-        if (said == QStringList{done}) return true;
-        EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
-        EXPECT_FALSE(said.isEmpty() || said.contains(done)) << said.join(" | ").toStdString();
-        return false;
+        return EndsInSuccess(said, done, faulty);
     };
 
     ASSERT_NO_FATAL_FAILURE(PlaceCabinets());

@@ -166,6 +166,8 @@ protected:
         GetConfigData()->SpecifiedIPsSave();
         GetConfigData()->SetDetectStrategy(m_detectStrategy);
     }
+
+public:
     // Lets every posted layout request and resize run.
     static void Settle() {
         for (int i = 0; i < 5; ++i) {
@@ -173,6 +175,8 @@ protected:
             QApplication::processEvents();
         }
     }
+
+protected:
     // A tab of the control page shows once its underline has slid there.
     static void SlideToTab(const CControlToolBar* bar) {
         auto* slide = bar->findChild<QPropertyAnimation*>();

@@ -1,0 +1,298 @@
+// The newcomer's whole job on the road a user with hardware takes: the
+// program started with the detection set to the address of a simulated
+// sender of each family with its cards (in this process, on loopback), then
+// the job's steps through the widgets the demo-mode job presses where they
+// apply on hardware. Each result is checked in what the simulated devices
+// keep and in the files read back with python3. Once more on a network that
+// loses 1 % of the answers and delays 20 %: each step ends in its success
+// over the right kept state, or in a failure the user is told.
+#include "WholeJob.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+#include "ConnectionSidePanelDlg.h"
+#include "RuntimeData.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
+#include "Statusboard.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+struct SSimJob {
+    const char* name;
+    char model;
+    bool faulty;
+};
+
+const SSimJob kSimJobs[] = {
+    {"Z", 'Z', false},
+    {"S", 'S', false},
+    {"ZLostAndLate", 'Z', true},
+    {"SLostAndLate", 'S', true},
+};
+
+void PrintTo(const SSimJob& job, std::ostream* os) {
+    *os << job.name;
+}
+
+// Six ports (the S family's sender type has them) of three cards: one card
+// behind each cabinet drawn on the first port.
+constexpr unsigned kPorts = 6;
+constexpr unsigned kCards = 3;
+// A user told of a failure tries again; so many times at most.
+constexpr int kTries = 3;
+
+std::string Be16(unsigned v) {
+    return std::string{char((v >> 8) & 0xFF), char(v & 0xFF)};
+}
+
+class NewcomerJobOnSimulator : public WholeJob, public ::testing::WithParamInterface<SSimJob> {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        m_sim = StartedSender(GetParam().model, kPorts, kCards);
+        ASSERT_NE(m_sim, nullptr);
+        WholeJob::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        m_window->resize(kSizes[1]);
+        m_window->show();
+        Settle();
+    }
+    void TearDown() override {
+        if (m_window) WholeJob::TearDown();
+        if (m_sim) m_sim->Stop();
+        RestoreDetection();
+    }
+    // Runs `step` until it ends in success, as a user told of a failure
+    // tries again; false when every try failed.
+    bool Tried(const std::function<bool()>& step) {
+        for (int i = 0; i < (GetParam().faulty ? kTries : 1); ++i)
+            if (step()) return true;
+        return false;
+    }
+    // The step's success or the failure told, as EndsInSuccess judges it.
+    bool Succeeded(SMessages& messages, const QString& done) {
+        return EndsInSuccess(messages.Take(), done, GetParam().faulty);
+    }
+    std::string At() const { return GetParam().name; }
+
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+};
+
+TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
+    const bool faulty = GetParam().faulty;
+    SMessages messages;
+
+    // 1. Detection: the start takes what answers and leaves demo mode; the
+    // device page's detection shows the sender with its cards.
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    CStatusboard* devices = DetectOnDevicePage(m_host);
+    ASSERT_NE(devices, nullptr);
+    EXPECT_EQ(messages.Take(), QStringList()) << At();
+    ASSERT_EQ(devices->Tree()->Model()->rowCount(), 1);
+    EXPECT_EQ(devices->Tree()->Model()->index(0, 4).data().toString(),
+              QString::number(kPorts * kCards));
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts));
+    // From here on the network may lose and delay answers.
+    if (faulty) m_sim->SetFaults(LostAndLate());
+
+    // 2. Draw three cabinets of the type on the first port.
+    CProduct* product =
+        GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kCabinet);
+    ASSERT_NE(product, nullptr) << "the first start installed no " << kCabinet;
+    ASSERT_NO_FATAL_FAILURE(DrawCabinets());
+    const QList<QRect> drawn = Cabinets();
+    const QList<QRect> placed = AtOrigin(drawn);
+    const SMD5 cabinetType = product->GetMd5();
+    const QString typePath = product->GetParamPath();
+    messages.Take();
+
+    // 3. Save the connection to the cards: each card keeps its rectangle
+    // within the port's picture in its EEPROM from address 2 (left, top,
+    // right, bottom as big-endian words, right and bottom exclusive), and
+    // the connection image in flash sector 29 after its mark 11 22 33 44 55
+    // 66.
+    CConnectionSidePanelDlg* panel = LayoutPage()->GetConnectionSidePanelDlg();
+    ASSERT_NE(panel, nullptr);
+    const bool saved = Tried([&] {
+        QTest::mouseClick(panel->SaveButton(), Qt::LeftButton);
+        Settle();
+        return Succeeded(messages, Tr("CConnectionSidePanelDlg", "保存成功。"));
+    });
+    if (!saved) return;  // told every time; nothing more to check
+    for (int c = 0; c < placed.size(); ++c) {
+        const QRect& r = placed[c];
+        EXPECT_EQ(m_sim->CardEeprom(0, unsigned(c), 2, 8), Be16(r.left()) + Be16(r.top()) +
+                                                               Be16(r.left() + r.width()) +
+                                                               Be16(r.top() + r.height()))
+            << At() << " card " << c;
+        EXPECT_EQ(m_sim->CardFlash(0, unsigned(c), 29 << 8, 6), "\x11\x22\x33\x44\x55\x66")
+            << At() << " card " << c;
+    }
+
+    // The cards of the other ports, behind no cabinet, are not written.
+    EXPECT_EQ(m_sim->CardEeprom(1, 0, 2, 8), std::string(8, '\xFF')) << At();
+    EXPECT_EQ(m_sim->CardFlash(1, 0, 29 << 8, 6), std::string(6, '\xFF')) << At();
+
+    // 4. Read the connection back from the cards, the cabinets taken off
+    // the project first: the same cabinets in the same order where they were
+    // drawn (the cards of the other ports become cabinets of their own).
+    Tiles()->DeleteAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    Settle();
+    ASSERT_EQ(Tiles()->GetCount(), 0);
+    const bool readBack = Tried([&] {
+        QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
+        Settle();
+        // The read-back says nothing when it went well.
+        const QStringList said = messages.Take();
+        if (!said.isEmpty()) {
+            EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+            return false;
+        }
+        if (Cabinets() == drawn) return true;
+        // Nothing told over a port read short: its cards' answers to the
+        // quick detection were lost or came after the next request, which
+        // the datagrams of the S family cannot tell from cards not there
+        // (the detection of the other ports succeeding). The user sees the
+        // port short and reads again; on a stream a lost answer fails the
+        // step.
+        EXPECT_TRUE(faulty && GetParam().model == 'S')
+            << At() << " read back " << Cabinets().size() << " cabinets, the port's cards hold "
+            << drawn.size();
+        RecordProperty("ShortReadBackNotTold", Cabinets().size());
+        return false;
+    });
+    if (!readBack) return;
+
+    // 5. The cabinet type chosen for the cabinets read back and its
+    // parameters sent with a gamma of 2.6: each card keeps them in flash
+    // sector 7, the gamma code (2 x 16 + 6) | 0x80 first, modules of 64 x
+    // 64 at 4 and 5, 32 scans at 7.
+    const bool sent = Tried([&] {
+        return EndsInSuccess(ChangeTypeAndSaveParameters(messages, 2.6, false),
+                             Tr("CSaveRcvParameterDlg", "保存成功。"), faulty);
+    });
+    if (!sent) return;
+    ASSERT_EQ(Tiles()->GetCount(), placed.size());
+    for (int i = 0; i < Tiles()->GetCount(); ++i)
+        EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType) << At() << " cabinet " << i;
+    for (int c = 0; c < placed.size(); ++c) {
+        const std::string page = m_sim->CardFlash(0, unsigned(c), 7 << 8, 256);
+        EXPECT_EQ(uint8_t(page[0]), 0xA6) << At() << " card " << c;
+        EXPECT_EQ(uint8_t(page[4]), 64) << At() << " card " << c;
+        EXPECT_EQ(uint8_t(page[5]), 64) << At() << " card " << c;
+        EXPECT_EQ(uint8_t(page[7]), 32) << At() << " card " << c;
+    }
+    // Only the cards behind the cabinets selected take them.
+    EXPECT_EQ(m_sim->CardFlash(1, 0, 7 << 8, 8), std::string(8, '\xFF')) << At();
+
+    // 6. The parameters read back from the second card into a file: the
+    // group the read-back made is taken apart so that a click selects that
+    // cabinet alone, then "Cabinet parameters > Read back cabinet
+    // parameters...". python3 finds in the file the image the card keeps:
+    // its length at the start of page 128 of sector 7, then that many bytes
+    // (more than the first KB read holds).
+    const QString cardFile = m_dir.filePath("card.rcvbp");
+    m_layoutAnswer = cardFile;
+    ASSERT_TRUE(FromCabinetMenu(1, false, {Tr("CTilesViewArea", "拆组")}));
+    const bool cardRead = Tried([&] {
+        FromCabinetMenu(
+            1, false, {Tr("CTilesViewArea", "箱体参数"), Tr("CTilesViewArea", "回读箱体参数...")});
+        return Succeeded(messages, Tr("CShortCutkeyOPLayout", "回读成功。"));
+    });
+    m_layoutAnswer.clear();
+    if (cardRead) {
+        const QString read = Python(
+            "import sys\n"
+            "d=open(sys.argv[1],'rb').read()\n"
+            "f=bytes.fromhex(sys.argv[2])\n"
+            "n=int.from_bytes(f[:4],'little')\n"
+            "print('whole', len(d) == n and n > 1020)\n"
+            "print('same', d == f[4:4+n])\n",
+            {cardFile,
+             QByteArray::fromStdString(m_sim->CardFlash(0, 1, (7 << 8) + 128, 32768)).toHex()});
+        EXPECT_EQ(Line(read, "whole"), "True") << read.toStdString();
+        EXPECT_EQ(Line(read, "same"), "True") << read.toStdString();
+    }
+
+    // 7. The sender's parameter file exported from the control page's tree
+    // menu, read back by python's XML parser: the simulated sender's type and
+    // class, a brightness entry per port. The menu offers no parameter file
+    // for a sender of the S family.
+    const QString params = m_dir.filePath("params.scp");
+    m_answer = params;
+    if (GetParam().model == 'S') {
+        EXPECT_EQ(SenderMenuEntry("主控参数导出..."), nullptr);
+    } else if (Tried([&] {
+                   EXPECT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+                   return Succeeded(messages, Tr("CControlTreeView", "导出成功。"));
+               })) {
+        const QString read = ReadParameterFile(params);
+        const QMap<QString, QString> v = Values(read);
+        const std::string all = read.toStdString();
+        EXPECT_EQ(Line(read, "root"), "SenderParams 1 1") << all;
+        EXPECT_EQ(v.value("SenderType"), QString::number(m_sim->SenderType())) << all;
+        EXPECT_EQ(v.value("DeviceClass"), "2") << all;
+        int ports = 0;
+        while (v.contains(QString("BrightParam/PortBright/Port%1").arg(ports))) ++ports;
+        EXPECT_EQ(ports, int(kPorts)) << all;
+    }
+
+    // 8. Project > Save as...: python's zipfile and XML parser find the
+    // sender's type and ports, the cabinets where they were drawn with the
+    // type's digest, the type's file and the gamma sent.
+    const QString project = m_dir.filePath(QString(GetParam().name) + ".prj");
+    {
+        const QStringList said = SaveProjectAs(messages, project);
+        ASSERT_TRUE(QFileInfo::exists(project)) << said.join('|').toStdString();
+        const QString read = ReadProjectFile(project, typePath);
+        const std::string all = read.toStdString();
+        const QString md5 = Line(read, "md5");
+        EXPECT_EQ(Line(read, "senders"), "1") << all;
+        EXPECT_EQ(Line(read, "model"), QString::number(m_sim->SenderType())) << all;
+        EXPECT_EQ(Line(read, "class"), GetParam().model == 'Z' ? "2" : "1") << all;
+        EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(kPorts)) << all;
+        EXPECT_EQ(Lines(read, "tile"), TileLines(drawn, md5)) << all;
+        EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
+        const QStringList gammas = Lines(read, "gamma");
+        ASSERT_EQ(gammas.size(), 1) << all;
+        EXPECT_NEAR(gammas[0].section(' ', 1, 1).toDouble(), 2.6, 1e-4) << all;
+    }
+
+    // 9. Project > Open project...: the project as saved.
+    {
+        const QStringList said = OpenProject(messages, project);
+        EXPECT_EQ(m_host->GetProjectPath(), project) << said.join('|').toStdString();
+        EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts)) << At();
+        EXPECT_EQ(Cabinets(), drawn) << At();
+        for (int i = 0; i < Tiles()->GetCount(); ++i)
+            EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType) << At() << " " << i;
+        float gamma = 0;
+        EXPECT_EQ(GetProjectData()->GetRcvParamGamma(cabinetType, &gamma), 0u) << At();
+        EXPECT_NEAR(gamma, 2.6f, 1e-4f) << At();
+    }
+
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+    if (faulty) {
+        EXPECT_GT(m_sim->FaultyAnswers(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs),
+                         [](const ::testing::TestParamInfo<SSimJob>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,499 @@
+// The steps of a newcomer's whole job as a user takes them, shared by the
+// job in demo mode and on a simulated sender: the menus and drags of the
+// layout page, the control page's sender menu, the messages shown, and the
+// project and parameter files as python3 reads them.
+#pragma once
+
+#include "WholeProgram.h"
+
+#include <QContextMenuEvent>
+#include <QMap>
+#include <QProcess>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "ChangeTileTypeDlg.h"
+#include "ConnectionViewDlg.h"
+#include "ControlGlobal.h"
+#include "ControlTreeView.h"
+#include "CustomSpinBox.h"
+#include "Layout.h"
+#include "LayoutGlobal.h"
+#include "LayoutTreeDlg.h"
+#include "LayoutTreeWidget.h"
+#include "Port.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "SaveRcvParameterDlg.h"
+#include "Sender.h"
+#include "SimulatedSender.h"
+#include "Statusboard.h"
+#include "Tile.h"
+#include "TileSet.h"
+#include "TilesViewArea.h"
+
+namespace wholeprogram {
+
+// One of the cabinet types the first start installs, its size in pixels
+// and what its parameter file gives the cards (the module width, the scan
+// and the driver chip).
+inline const char* const kCabinet = "P3 indoor 64x64 1-32 scan";
+inline const QSize kCabinetSize(192, 192);
+
+// The entry of the menu bar's menus with the text.
+inline QAction* MenuBarEntry(CManagerLedSetting* host, const QString& text) {
+    for (QAction* menu : host->GetMenuArea()->GetMenuBar()->actions())
+        if (QAction* a = MenuEntryAnywhere(menu->menu(), text)) return a;
+    return nullptr;
+}
+
+// Every message shown while it lives, answered with `answer`.
+struct SMessages {
+    SMessages() {
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            texts << box->Text();
+            box->Answer(answer);
+        });
+    }
+    ~SMessages() { CCustomMessageBox::SetShowHook(nullptr); }
+    QStringList Take() {
+        QStringList t = texts;
+        texts.clear();
+        return t;
+    }
+    QStringList texts;
+    // One hook at a time: the answer changes, not the hook.
+    StandardButton answer = CMB_Ok;
+};
+
+// Runs python3 on `script` with the arguments; its output.
+inline QString Python(const QString& script, const QStringList& args) {
+    QProcess p;
+    p.start("python3", QStringList{"-c", script} + args);
+    if (!p.waitForStarted(20000)) return "python3 missing";
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput()) +
+           QString::fromUtf8(p.readAllStandardError());
+}
+
+// The project file as python's zipfile and XML parser read it: its
+// entries, the first sender's model, class and port count, the cabinets of
+// its first port as "tile x y width height type", the gammas it keeps per
+// type as "gamma type value" and the cabinet-type files it names as
+// "typefile md5 name"; then the MD5 hashlib gives the file of
+// `typeFile`. The document is read with its U+0000 and U+0001 characters
+// dropped: the format writes a cabinet's type with a U+0000 after its
+// digest, and a custom cabinet's digest as U+0001 characters, which XML has
+// no place for.
+inline QString ReadProjectFile(const QString& path, const QString& typeFile) {
+    return Python(
+        "import sys,zipfile,hashlib,xml.etree.ElementTree as E\n"
+        "z=zipfile.ZipFile(sys.argv[1])\n"
+        "print('entries', ' '.join(sorted(z.namelist())))\n"
+        "names=[n for n in z.namelist() if n.endswith('.prj')]\n"
+        "r=E.fromstring(z.read(names[0]).replace(b'\\x00', b'').replace(b'\\x01', b''))\n"
+        "print('root', r.tag)\n"
+        "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
+        "print('senders', len(s))\n"
+        "print('model', s[0].get('SenderType'))\n"
+        "print('class', s[0].get('DeviceClass'))\n"
+        "print('ports', s[0].get('PortCount'), len([c for c in s[0] if "
+        "c.tag.startswith('Port_')]))\n"
+        "p=s[0].find('Port_1')\n"
+        "for t in sorted([c for c in p.iter() if c.tag.startswith('Tile_')],"
+        " key=lambda t: int(t.get('index'))):\n"
+        "    print('tile', t.get('X'), t.get('Y'), t.get('Width'), t.get('Height'), "
+        "t.get('Type'))\n"
+        "g=r.find('TileTypeGamma')\n"
+        "for c in (list(g) if g is not None else []):\n"
+        "    print('gamma', c.get('TileType'), c.get('Gamma'))\n"
+        "f=r.find('ParameterFile')\n"
+        "for c in (list(f) if f is not None else []):\n"
+        "    print('typefile', c.get('Md5'), c.get('Name'))\n"
+        "print('md5', hashlib.md5(open(sys.argv[2],'rb').read()).hexdigest())\n",
+        {path, typeFile});
+}
+
+// The lines of `out` that start with `key`, the key taken off.
+inline QStringList Lines(const QString& out, const QString& key) {
+    QStringList found;
+    for (const QString& l : out.split('\n'))
+        if (l.startsWith(key + " ")) found << l.mid(key.size() + 1).trimmed();
+    return found;
+}
+
+// A parameter file as python's XML parser reads it: its root, the number of
+// processors it names and holds, the first one's sections and each of its
+// values as "value <path> <text>".
+inline QString ReadParameterFile(const QString& path) {
+    return Python(
+        "import sys,xml.etree.ElementTree as E\n"
+        "r=E.parse(sys.argv[1]).getroot()\n"
+        "p=[c for c in r if c.tag.startswith('Processor_')]\n"
+        "n=r.get('ProcessorCount') or r.findtext('ProcessorCount')\n"
+        "print('root', r.tag, n, len(p))\n"
+        "print('sections', ' '.join(c.tag for c in p[0]) if p else '')\n"
+        "def walk(e, at):\n"
+        "    if len(e) == 0:\n"
+        "        print('value', at, (e.text or '').strip())\n"
+        "    for c in e:\n"
+        "        walk(c, at + '/' + c.tag if at else c.tag)\n"
+        "if p: walk(p[0], '')\n",
+        {path});
+}
+
+// The "value" lines of ReadParameterFile by path.
+inline QMap<QString, QString> Values(const QString& read) {
+    QMap<QString, QString> out;
+    for (const QString& l : read.split('\n')) {
+        if (!l.startsWith("value ")) continue;
+        const QString rest = l.mid(6);
+        const int space = rest.indexOf(' ');
+        out[space < 0 ? rest : rest.left(space)] = space < 0 ? QString() : rest.mid(space + 1);
+    }
+    return out;
+}
+
+inline QString Line(const QString& out, const QString& key) {
+    for (const QString& l : out.split('\n'))
+        if (l.startsWith(key + " ") || l == key) return l.mid(key.size() + 1).trimmed();
+    return QString();
+}
+
+// The rectangles moved so that their bounding box starts at the origin.
+inline QList<QRect> AtOrigin(QList<QRect> rects) {
+    QRect box;
+    for (const QRect& r : rects) box |= r;
+    for (QRect& r : rects) r.translate(-box.topLeft());
+    return rects;
+}
+
+// The cabinets of ReadProjectFile's "tile" lines: the rectangles with the
+// type's digest.
+inline QStringList TileLines(const QList<QRect>& rects, const QString& md5) {
+    QStringList tiles;
+    for (const QRect& r : rects)
+        tiles << QString("%1 %2 %3 %4 %5")
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(md5);
+    return tiles;
+}
+
+// A press on the canvas at scene point `from`, a move to `to` and the
+// release there.
+inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPointF& to) {
+    QWidget* vp = canvas->viewport();
+    const QPoint press = canvas->mapFromScene(from);
+    const QPoint at = canvas->mapFromScene(to);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A simulated sender of the family with `ports` of `cards` cards (and the
+// sender type, 0 for the family's own), answering on a free loopback
+// address; null, with the failure noted, when it could not start.
+inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, unsigned ports,
+                                                                 unsigned cards,
+                                                                 unsigned type = 0) {
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = model;
+    o.ports = ports;
+    o.cardsPerPort = cards;
+    o.senderType = type;
+    auto sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+    std::string why;
+    if (sim->StartOnFreeAddress(&why)) return sim;
+    ADD_FAILURE() << why;
+    return nullptr;
+}
+
+// The device page's detection pressed; the page, null when missing.
+inline CStatusboard* DetectOnDevicePage(CManagerLedSetting* host) {
+    if (!host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
+    WholeProgram::Settle();
+    auto* page = dynamic_cast<CStatusboard*>(host->GetPage(enDeviceInfoDlg));
+    if (!page) return nullptr;
+    page->DetectButton()->click();
+    WholeProgram::Settle();
+    return page;
+}
+
+// The network of the faulty runs: 1 % of the answers lost, 20 % late.
+inline fenxtest::CSimFaults::SRates LostAndLate() {
+    fenxtest::CSimFaults::SRates rates;
+    rates.loss = 0.01;
+    rates.late = 0.2;
+    return rates;
+}
+
+// A step on a sender whose answers may be lost or late (`faulty`) ends in
+// the success it names and nothing against it, or in a failure the user is
+// told; true for the success.
+inline bool EndsInSuccess(const QStringList& said, const QString& done, bool faulty) {
+    if (said == QStringList{done}) return true;
+    EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+    EXPECT_FALSE(said.isEmpty() || said.contains(done)) << said.join(" | ").toStdString();
+    return false;
+}
+
+// The whole program with the page switches a first start installs, each
+// file chooser answering the path the step set.
+class WholeJob : public WholeProgram {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(RunFirstStartSettings());
+        WholeProgram::SetUp();
+        if (HasFatalFailure()) return;
+        // The fixture switched every page on: back to the switches installed.
+        QFile installed(FENX_SOURCE_DIR "/scripts/SystemConfigUI.ini");
+        ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+        SwitchPages(QString::fromUtf8(installed.readAll()).remove("[Config]\n").toStdString());
+        ASSERT_TRUE(m_dir.isValid());
+        // No file window opens: each chooser answers the path the step set.
+        CManagerLedSetting::SetFileDialogRunner([this](QWidget*, bool, const QString&,
+                                                       const QString&,
+                                                       const QString&) { return m_answer; });
+        control::SetFileDialogRunner([this](QWidget*, bool, const QString&, const QString&,
+                                            const QString&) { return m_answer; });
+        layout::SetFileRunners(
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); },
+            [this](QWidget*, const QString&, const QString&, const QString&) {
+                return m_layoutAnswer;
+            });
+    }
+    void TearDown() override {
+        CManagerLedSetting::SetFileDialogRunner(nullptr);
+        control::SetFileDialogRunner(nullptr);
+        control::SetMenuRunner(nullptr);
+        layout::SetFileRunners(nullptr, nullptr);
+        layout::SetMenuRunner(nullptr);
+        WholeProgram::TearDown();
+    }
+
+    CLayout* LayoutPage() const {
+        return dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    }
+    CLayoutTreeWidget* LayoutTree() const {
+        return LayoutPage()->GetLayoutTreeDlg()->GetTreeWidget();
+    }
+    CTilesViewArea* Canvas() const { return LayoutPage()->GetConnectionViewDlg()->GetViewArea(); }
+    CTileSet* Tiles(int port = 0) const {
+        return GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+    }
+    // The cabinets of the port as (connection, rectangle), in connection order.
+    QList<QRect> Cabinets(int port = 0) const {
+        QList<QRect> out;
+        CTileSet* tiles = Tiles(port);
+        for (int c = 0; c < tiles->GetCount(); ++c)
+            if (const CTile* t = tiles->GetTileByConnection(c))
+                out << QRect(t->GetPosition(), QSize(t->GetWidth(), t->GetHeight()));
+        return out;
+    }
+
+    // A right click on the tree's item of the port, its menu answered with
+    // the entry of `path`.
+    bool ChooseFromPortMenu(int port, const QStringList& path) {
+        bool found = false;
+        QString offered;
+        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            if (found) return nullptr;
+            QAction* a = MenuPathEntry(menu, path);
+            found = a != nullptr;
+            if (!a) offered = MenuTexts(menu);
+            return a;
+        });
+        CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(0, port);
+        if (!item) return false;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+        LayoutTree()->scrollToItem(item);
+        Settle();
+        const QPoint at = LayoutTree()->CellRect(item, 0).center();
+        QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at,
+                            LayoutTree()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(LayoutTree()->viewport(), &e);
+        layout::SetMenuRunner(nullptr);
+        EXPECT_TRUE(found) << offered.toStdString();
+        return found;
+    }
+
+    // Draw: the first port's menu "Add cabinets" with the type, then a drag
+    // on the canvas that places and routes a block of them. The drag of
+    // 350 x 50 scene pixels with 192-pixel cabinets gives
+    // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
+    // row, grown down-right from the press: routed left to right.
+    void DrawCabinets() {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+        Settle();
+        ASSERT_NE(LayoutPage(), nullptr);
+        ASSERT_TRUE(ChooseFromPortMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
+        ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+        DragOnCanvas(Canvas(), QPointF(100, 400), QPointF(450, 450));
+        Settle();
+        const QList<QRect> drawn = Cabinets();
+        ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
+        ASSERT_EQ(AtOrigin(drawn),
+                  (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}));
+    }
+
+    // The entry of `path` in the canvas menu of the cabinet of connection
+    // `connection` (every cabinet selected first when `all`, else what a
+    // click on it selects), `inside` seeing the windows it opens; false when
+    // the menu lacked it.
+    bool FromCabinetMenu(
+        int connection, bool all, const QStringList& path,
+        const std::function<void(QWidget*)>& inside = [](QWidget*) {}) {
+        const CTile* t = Tiles()->GetTileByConnection(connection);
+        if (!t) return false;
+        const QPointF centre =
+            QPointF(t->GetPosition()) + QPointF(t->GetWidth() / 2.0, t->GetHeight() / 2.0);
+        bool found = false;
+        QString menus;
+        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            QAction* a = MenuPathEntry(menu, path);
+            if (!a) menus += MenuTexts(menu);
+            found = found || a;
+            return a;
+        });
+        fenxtest::WhileModal(
+            [&] {
+                QWidget* vp = Canvas()->viewport();
+                const QPoint at = Canvas()->mapFromScene(centre);
+                if (all) {
+                    QTest::keyClick(vp, Qt::Key_A, Qt::ControlModifier);
+                } else {
+                    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, at);
+                }
+                Settle();
+                QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, at);
+                QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, at);
+            },
+            inside);
+        layout::SetMenuRunner(nullptr);
+        Settle();
+        EXPECT_TRUE(found) << path.join(" > ").toStdString() << " " << menus.toStdString();
+        return found;
+    }
+
+    // The type chosen for the cabinets selected (the cabinets read back are
+    // custom ones) and its parameters sent with `gamma`, each from the
+    // selected cabinets' menu: "Cabinet parameters > Change cabinet type..."
+    // then "> Save cabinet parameters...". The selection is every cabinet
+    // when `all`, else what a click on the first one selects. What the save
+    // said.
+    QStringList ChangeTypeAndSaveParameters(SMessages& messages, double gamma, bool all = true) {
+        const char* c = "CTilesViewArea";
+        int changes = 0;
+        FromCabinetMenu(0, all, {Tr(c, "箱体参数"), Tr(c, "更改箱体类型") + "..."},
+                        [&](QWidget* w) {
+                            auto* dlg = qobject_cast<CChangeTileTypeDlg*>(w);
+                            if (!dlg) return;
+                            ++changes;
+                            QAction* type = MenuEntryAnywhere(dlg->Menu(), kCabinet);
+                            ASSERT_NE(type, nullptr) << MenuTexts(dlg->Menu()).toStdString();
+                            type->trigger();
+                            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                                if (b->isVisible() && b->text() == Tr("CChangeTileTypeDlg", "确定"))
+                                    b->click();
+                        });
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(messages.Take(), QStringList());
+        int dialogs = 0;
+        QStringList offered;
+        FromCabinetMenu(0, all, {Tr(c, "箱体参数"), Tr(c, "保存箱体参数...")}, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            int chosen = -1;
+            for (int i = 0; i < dlg->Types().size(); ++i) {
+                offered << dlg->GetTypeName(i);
+                if (dlg->GetTypeName(i) == kCabinet) chosen = i;
+            }
+            if (chosen < 0) return;
+            dlg->SetCurrentIndex(chosen);
+            dlg->SpinBox()->setValue(gamma);
+            Settle();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+                    b->click();
+                    break;
+                }
+        });
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(offered.contains(kCabinet)) << offered.join('|').toStdString();
+        return messages.Take();
+    }
+
+    // Project > Save as... to `path`; what the program said.
+    QStringList SaveProjectAs(SMessages& messages, const QString& path) {
+        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
+        if (!save) return {"no save-as entry"};
+        m_answer = path;
+        save->trigger();
+        Settle();
+        return messages.Take();
+    }
+    // Project > Open project... of `path`, the current one not saved; what
+    // the program said.
+    QStringList OpenProject(SMessages& messages, const QString& path) {
+        QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
+        if (!open) return {"no open entry"};
+        m_answer = path;
+        messages.answer = CMB_No;
+        open->trigger();
+        Settle();
+        messages.answer = CMB_Ok;
+        return messages.Take();
+    }
+
+    // The entry of the control page's tree menu of the sender, null when the
+    // menu lacks it (`offered` then lists what it has).
+    QAction* SenderMenuEntry(const char* entry, QString* offered = nullptr) {
+        if (!m_host->SwitchInterfaceType(enSenderControlDlg)) return nullptr;
+        Settle();
+        auto* view = m_window->findChild<CControlTreeView*>();
+        if (!view) return nullptr;
+        CProcessorTreeWidget* tree = view->GetTreeWidget();
+        CProcessorTreeWidgetItem* sender = nullptr;
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode && !sender) sender = item;
+        if (!sender) return nullptr;
+        tree->setCurrentItem(sender);
+        tree->scrollToItem(sender);
+        Settle();
+        // The tree's press builds the menu the tree then shows.
+        const QPoint pos = tree->visualItemRect(sender).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree->viewport()->mapToGlobal(pos));
+        emit tree->OpenMenu(&event);
+        QAction* a = nullptr;
+        for (QMenu* menu : view->findChildren<QMenu*>()) {
+            if (!a) a = MenuEntryAnywhere(menu, Tr("CControlTreeView", entry));
+            if (!a && offered) *offered += MenuTexts(menu);
+        }
+        return a;
+    }
+    // The control page's tree menu of the sender, answered with `entry`.
+    void FromSenderMenu(const char* entry) {
+        QString offered;
+        QAction* a = SenderMenuEntry(entry, &offered);
+        ASSERT_NE(a, nullptr) << entry << " " << offered.toStdString();
+        a->trigger();
+        Settle();
+    }
+
+    QTemporaryDir m_dir;
+    // The path the program's and the control page's choosers answer.
+    QString m_answer;
+    // The path the layout page's save chooser answers; its open chooser
+    // answers none.
+    QString m_layoutAnswer;
+};
+
+}  // namespace wholeprogram
