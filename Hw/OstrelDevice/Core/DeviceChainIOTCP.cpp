@@ -154,6 +154,14 @@ bool CDeviceChainIOTCP::Reconnect() {
 int CDeviceChainIOTCP::WriteCommand(CSendCmdReceiveData* pCmd) {
     const unsigned gap = pCmd->GetPrcSubClass() == enPrcSubPlayBox ? kPlayBoxPaceUs : kPaceUs;
     m_pPaceTimer->SleepUntilElapsed(gap + 1);
+    // Bytes that came before a new command went out answer none of its:
+    // the rest of a repeated answer, a reply given up on. Read now, they
+    // cannot stand as its reply.
+    if (!m_pPending) {
+        DropWaitingFrames();
+        // The peer may have closed behind them.
+        if (!m_socket.IsValid() && !Reconnect()) return 0;
+    }
 
     m_socket.SetSendTimeout(100);
     const char* data = reinterpret_cast<const char*>(pCmd->GetSendData());
@@ -392,6 +400,11 @@ void CDeviceChainIOTCP::ReadOnce() {
             break;  // S-family frames are not served here; the command times out
     }
     if (done) EndReply();
+}
+
+void CDeviceChainIOTCP::DropWaitingFrames() {
+    for (int i = 0; i < kMaxWaitingFrames && !m_bStop && m_socket.HasWaitingBytes(); ++i)
+        ReadOnce();
 }
 
 void CDeviceChainIOTCP::EndShortFrame() {

@@ -42,6 +42,7 @@ public:
     static constexpr int64_t kMaxBackoffMs = 16000;
     // Longest read of a frame that no command waits for.
     static constexpr int64_t kIdleFrameLimitMs = 500;
+    static constexpr int kMaxWaitingFrames = 256;
 
 private:
     bool SendCommand(CSendCmdReceiveData* pCmd);
@@ -57,6 +58,9 @@ private:
     void SendLoop();
     void RecvLoop();
     void ReadOnce();
+    // Reads the frames already waiting when no command waits, as the
+    // receive thread would (at most kMaxWaitingFrames).
+    void DropWaitingFrames();
     // Receives until `want` bytes are gathered, the stream is silent for
     // more than 300 ms or the deadline has come; each receive asks for the
     // missing bytes, or for `ask` bytes when that is not 0.
