@@ -216,6 +216,9 @@ void CDeviceChainIOTCP::EndReply() {
     }
     if (step == kSendAgain && !m_bStop) {
         CSendCmdReceiveData* pCmd = m_pPending;
+        // What is left of the last exchange's answer (the rest of a repeated
+        // one) must not end the next.
+        DropWaitingFrames(pCmd);
         if (WriteCommand(pCmd) == int(pCmd->GetSendDataLen())) {
             m_replyTimer.start();
             m_nFrameCount = 0;
@@ -228,6 +231,18 @@ void CDeviceChainIOTCP::EndReply() {
 }
 
 void CDeviceChainIOTCP::NoteStrayFrame(bool whole, uint32_t len) {
+    if (m_pBetween) {
+        if (!whole) return;
+        const EnOperator op = m_pBetween->GetOpType();
+        bool passes = op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead &&
+                      op != enOpWebInfo && m_pBetween->HasRetData();
+        std::vector<SCheckData*> checks;
+        m_pBetween->GetCheckDatas(checks);
+        for (const SCheckData* c : checks)
+            if (c->nOffset >= len || m_rcvBuf[c->nOffset] != c->nValue) passes = false;
+        NoteBetweenExchanges(m_rcvBuf, len, passes);
+        return;
+    }
     const bool fresh = whole ? NoteArrival(m_rcvBuf, len) : true;
     if (OwesReplies())
         NoteLateReply(whole, fresh);
@@ -402,9 +417,14 @@ void CDeviceChainIOTCP::ReadOnce() {
     if (done) EndReply();
 }
 
-void CDeviceChainIOTCP::DropWaitingFrames() {
+void CDeviceChainIOTCP::DropWaitingFrames(CSendCmdReceiveData* between) {
+    CSendCmdReceiveData* pending = m_pPending;
+    m_pPending = nullptr;
+    m_pBetween = between;
     for (int i = 0; i < kMaxWaitingFrames && !m_bStop && m_socket.HasWaitingBytes(); ++i)
         ReadOnce();
+    m_pBetween = nullptr;
+    m_pPending = pending;
 }
 
 void CDeviceChainIOTCP::EndShortFrame() {

@@ -58,9 +58,10 @@ private:
     void SendLoop();
     void RecvLoop();
     void ReadOnce();
-    // Reads the frames already waiting when no command waits, as the
-    // receive thread would (at most kMaxWaitingFrames).
-    void DropWaitingFrames();
+    // Reads the frames already waiting (at most kMaxWaitingFrames) as ones
+    // no command waits for; with `between`, as ones that came between two
+    // exchanges of that command.
+    void DropWaitingFrames(CSendCmdReceiveData* between = nullptr);
     // Receives until `want` bytes are gathered, the stream is silent for
     // more than 300 ms or the deadline has come; each receive asks for the
     // missing bytes, or for `ask` bytes when that is not 0.
@@ -80,6 +81,8 @@ private:
     CSocketPlatform m_socket;
     int64_t m_nLastTrafficMs;
     CSendCmdReceiveData* m_pPending;
+    // The command between two of its exchanges while waiting frames are read.
+    CSendCmdReceiveData* m_pBetween = nullptr;
     uint32_t m_nPendingTimeoutMs;
     MicrosecondTimer m_replyTimer;
 
