@@ -21,6 +21,9 @@ CSimCard::CSimCard(unsigned port, unsigned index)
     m_info[3] = 0;
     m_info[109] = 3;
     m_info[110] = 10;
+    // Its own position behind the port, as the block carries it at 84-85.
+    m_info[84] = char(index >> 8);
+    m_info[85] = char(index & 0xFF);
 }
 
 std::string CSimCard::Page(unsigned page) const {
