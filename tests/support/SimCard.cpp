@@ -28,6 +28,9 @@ CSimCard::CSimCard(unsigned port, unsigned index, unsigned width, unsigned heigh
     }
     m_info[109] = 3;
     m_info[110] = 10;
+    // Its own position behind the port, as the block carries it at 84-85.
+    m_info[84] = char(index >> 8);
+    m_info[85] = char(index & 0xFF);
 }
 
 std::string CSimCard::Page(unsigned page) const {

@@ -154,6 +154,14 @@ bool CDeviceChainIOTCP::Reconnect() {
 int CDeviceChainIOTCP::WriteCommand(CSendCmdReceiveData* pCmd) {
     const unsigned gap = pCmd->GetPrcSubClass() == enPrcSubPlayBox ? kPlayBoxPaceUs : kPaceUs;
     m_pPaceTimer->SleepUntilElapsed(gap + 1);
+    // Bytes that came before a new command went out answer none of its:
+    // the rest of a repeated answer, a reply given up on. Read now, they
+    // cannot stand as its reply.
+    if (!m_pPending) {
+        DropWaitingFrames();
+        // The peer may have closed behind them.
+        if (!m_socket.IsValid() && !Reconnect()) return 0;
+    }
 
     m_socket.SetSendTimeout(100);
     const char* data = reinterpret_cast<const char*>(pCmd->GetSendData());
@@ -208,6 +216,9 @@ void CDeviceChainIOTCP::EndReply() {
     }
     if (step == kSendAgain && !m_bStop) {
         CSendCmdReceiveData* pCmd = m_pPending;
+        // What is left of the last exchange's answer (the rest of a repeated
+        // one) must not end the next.
+        DropWaitingFrames(pCmd);
         if (WriteCommand(pCmd) == int(pCmd->GetSendDataLen())) {
             m_replyTimer.start();
             m_nFrameCount = 0;
@@ -220,6 +231,18 @@ void CDeviceChainIOTCP::EndReply() {
 }
 
 void CDeviceChainIOTCP::NoteStrayFrame(bool whole, uint32_t len) {
+    if (m_pBetween) {
+        if (!whole) return;
+        const EnOperator op = m_pBetween->GetOpType();
+        bool passes = op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead &&
+                      op != enOpWebInfo && m_pBetween->HasRetData();
+        std::vector<SCheckData*> checks;
+        m_pBetween->GetCheckDatas(checks);
+        for (const SCheckData* c : checks)
+            if (c->nOffset >= len || m_rcvBuf[c->nOffset] != c->nValue) passes = false;
+        NoteBetweenExchanges(m_rcvBuf, len, passes);
+        return;
+    }
     const bool fresh = whole ? NoteArrival(m_rcvBuf, len) : true;
     if (OwesReplies())
         NoteLateReply(whole, fresh);
@@ -392,6 +415,16 @@ void CDeviceChainIOTCP::ReadOnce() {
             break;  // S-family frames are not served here; the command times out
     }
     if (done) EndReply();
+}
+
+void CDeviceChainIOTCP::DropWaitingFrames(CSendCmdReceiveData* between) {
+    CSendCmdReceiveData* pending = m_pPending;
+    m_pPending = nullptr;
+    m_pBetween = between;
+    for (int i = 0; i < kMaxWaitingFrames && !m_bStop && m_socket.HasWaitingBytes(); ++i)
+        ReadOnce();
+    m_pBetween = nullptr;
+    m_pPending = pending;
 }
 
 void CDeviceChainIOTCP::EndShortFrame() {

@@ -42,6 +42,7 @@ public:
     static constexpr int64_t kMaxBackoffMs = 16000;
     // Longest read of a frame that no command waits for.
     static constexpr int64_t kIdleFrameLimitMs = 500;
+    static constexpr int kMaxWaitingFrames = 256;
 
 private:
     bool SendCommand(CSendCmdReceiveData* pCmd);
@@ -57,6 +58,10 @@ private:
     void SendLoop();
     void RecvLoop();
     void ReadOnce();
+    // Reads the frames already waiting (at most kMaxWaitingFrames) as ones
+    // no command waits for; with `between`, as ones that came between two
+    // exchanges of that command.
+    void DropWaitingFrames(CSendCmdReceiveData* between = nullptr);
     // Receives until `want` bytes are gathered, the stream is silent for
     // more than 300 ms or the deadline has come; each receive asks for the
     // missing bytes, or for `ask` bytes when that is not 0.
@@ -76,6 +81,8 @@ private:
     CSocketPlatform m_socket;
     int64_t m_nLastTrafficMs;
     CSendCmdReceiveData* m_pPending;
+    // The command between two of its exchanges while waiting frames are read.
+    CSendCmdReceiveData* m_pBetween = nullptr;
     uint32_t m_nPendingTimeoutMs;
     MicrosecondTimer m_replyTimer;
 

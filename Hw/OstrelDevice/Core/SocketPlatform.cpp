@@ -163,6 +163,13 @@ int CSocketPlatform::Recv(char* buf, int len) {
     return static_cast<int>(n);
 }
 
+bool CSocketPlatform::HasWaitingBytes() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bValid || m_fd < 0) return false;
+    pollfd p{m_fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLIN | POLLHUP | POLLERR));
+}
+
 bool CSocketPlatform::SetBlock(bool block) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return SetBlockLocked(block);

@@ -27,6 +27,8 @@ public:
     bool ReConnect();
     int Send(char const* buf, int len);
     int Recv(char* buf, int len);
+    // True when bytes, or the end of the stream, wait to be read now.
+    bool HasWaitingBytes();
 
     bool SetBlock(bool block);
     bool SetBroadcast(bool enable);

@@ -492,8 +492,10 @@ private:
     uint64_t BatchExchange(uint32_t sender, int port, const int* units, int unitCount,
                            unsigned timeoutMs, bool setPortByte, SQuickDetectRcvsParam& param,
                            int& stored, int* found);
-    void StoreAnswers(uint32_t sender, int port, const unsigned char* reply, uint32_t replyLen,
-                      SQuickDetectRcvsParam& param, int& stored, int* found);
+    // 0, or 0xE0831241 (nothing stored) for a reply whose numbered card
+    // records do not each stand at their place.
+    uint64_t StoreAnswers(uint32_t sender, int port, const unsigned char* reply, uint32_t replyLen,
+                          SQuickDetectRcvsParam& param, int& stored, int* found);
     uint64_t DetectBatchMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DetectStarMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DetectOneByOneMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);

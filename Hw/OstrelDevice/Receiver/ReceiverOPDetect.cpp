@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BPCoordinateCaler.h"
@@ -32,6 +33,8 @@ constexpr int kMaxAnswers = 2048;
 constexpr unsigned kBatchReply = 65536;
 constexpr int kMaxPixelRecords = 480;
 constexpr uint64_t kNoDetection = 1;
+// A reply that cannot be read as one record per card.
+constexpr uint64_t kMisplacedRecords = 0xE0831241;
 
 bool AllSenders(uint32_t s) {
     return s == kAllSenders || s == 0xFFFF;
@@ -39,6 +42,60 @@ bool AllSenders(uint32_t s) {
 bool AllPorts(int p) {
     return p == -1 || p == 255;
 }
+
+// A card reports its own position behind the port at 84-85 of its block
+// (big-endian), when the quick detection asks for those bytes.
+constexpr int32_t kPositionAddress = 84;
+constexpr int32_t kRecordBytes = 64;
+constexpr int32_t kRecordData = 9;
+
+bool RecordsCarryPosition(const CQuickDetectMan& man) {
+    int32_t at = kRecordData;
+    for (const SDetectParamUnit& u : man.SelectedUnits()) {
+        if (u.address == kPositionAddress && u.length >= 2) return at + 2 <= kRecordBytes;
+        at += u.length;
+    }
+    return false;
+}
+
+// The records to keep of one reply, each with its card's place: its slot,
+// less the repeats dropped before it (a record without answer still holds a
+// place). Cards that number themselves tell a record repeated (a device or
+// path that sent it twice) from the next card's: a record equal to the one
+// kept before it is dropped, and every record kept must stand at its own
+// place, or the reply mixes in another's records (a late answer's, one cut
+// short) and false refuses it rather than count cards that may not be
+// there. Records without numbers are all kept as they came: a repeat cannot
+// be told from a second card of the same kind, and the count is checked
+// against the cards the project places.
+bool KeepRecords(const unsigned char* reply, int records, const bool* valid,
+                 const std::vector<SDetectAnswer>& answers, bool withPosition,
+                 std::vector<std::pair<int, int>>* keep) {
+    auto position = [&](int k) {
+        const unsigned char* image = answers[size_t(k)].data;
+        return int(image[kPositionAddress]) << 8 | image[kPositionAddress + 1];
+    };
+    bool numbered = false;
+    for (int k = 0; withPosition && k < records; ++k)
+        numbered = numbered || (valid[size_t(k)] && position(k) != 0);
+    int repeats = 0;
+    for (int k = 0; k < records; ++k) {
+        if (!valid[size_t(k)]) continue;
+        if (numbered && !keep->empty() &&
+            std::memcmp(reply + size_t(k) * kRecordBytes,
+                        reply + size_t(keep->back().first) * kRecordBytes,
+                        size_t(kRecordBytes)) == 0) {
+            ++repeats;
+            continue;
+        }
+        keep->emplace_back(k, k - repeats);
+    }
+    if (numbered)
+        for (const auto& kept : *keep)
+            if (position(kept.first) != kept.second) return false;
+    return true;
+}
+
 bool IsNewGeneration(int t) {
     return t == 7 || t == 8 || t == 9 || t == 10 || t == 13 || t >= 17;
 }
@@ -270,36 +327,39 @@ uint64_t CReceiverOP::DoQuickDetectReceivers(uint32_t sender, int port,
     }
 }
 
-void CReceiverOP::StoreAnswers(uint32_t sender, int port, const unsigned char* reply,
-                               uint32_t replyLen, SQuickDetectRcvsParam& param, int& stored,
-                               int* found) {
+uint64_t CReceiverOP::StoreAnswers(uint32_t sender, int port, const unsigned char* reply,
+                                   uint32_t replyLen, SQuickDetectRcvsParam& param, int& stored,
+                                   int* found) {
     CQuickDetectMan man(m_pDeviceInfo);
     // The manager's selection must be that of the pack the cards answered.
     int units[kMaxUnits] = {};
     int unitCount = kMaxUnits;
-    if (GetParamUnitSet(param.useType, units, &unitCount) != RC_OK) return;
+    if (GetParamUnitSet(param.useType, units, &unitCount) != RC_OK) return RC_OK;
     SSDetectPack pack{};
     int32_t wire = 0;
-    if (!man.GetBatchDectecParck(&pack, &wire, units, unitCount)) return;
+    if (!man.GetBatchDectecParck(&pack, &wire, units, unitCount)) return RC_OK;
     std::vector<SDetectAnswer> answers(kMaxAnswers);
     std::unique_ptr<bool[]> valid(new bool[kMaxAnswers]());
     int32_t count = 0;
     const uint32_t len = std::min<uint32_t>(replyLen, uint32_t(kMaxAnswers) * 64);
+    // No card records (a port without cards answers only the last, empty one).
     if (man.BuildAnswerByBuff(reply, int32_t(len), answers.data(), &count, valid.get()) != RC_OK)
-        return;
-    const int records = int(len / 64);
-    for (int k = 0; k < records; ++k) {
-        if (!valid[size_t(k)]) continue;
+        return RC_OK;
+    std::vector<std::pair<int, int>> keep;
+    if (!KeepRecords(reply, int(len / 64), valid.get(), answers, RecordsCarryPosition(man), &keep))
+        return kMisplacedRecords;
+    for (const auto& kept : keep) {
         auto* info = new SRcvCardInfo;
-        CReceiverInfo::InitRcvBuf08Ex(answers[size_t(k)].data, info);
+        CReceiverInfo::InitRcvBuf08Ex(answers[size_t(kept.first)].data, info);
         info->senderID = sender;
         info->portIndex = port;
-        info->rcvIndex = k;
+        info->rcvIndex = kept.second;
         if (!m_pReceiverInfo->AddRcvInfo(info)) continue;
         if (found) ++*found;
         if (stored < param.count && stored < kQuickDetectRcvInfoCapacity)
             param.rcvInfos[stored++] = info;
     }
+    return RC_OK;
 }
 
 uint64_t CReceiverOP::BatchExchange(uint32_t sender, int port, const int* units, int unitCount,
@@ -318,8 +378,7 @@ uint64_t CReceiverOP::BatchExchange(uint32_t sender, int port, const int* units,
         m_pDeviceSetIO->SendReceiveData(sender, kQuickDetect, 0, port, 2, packet.data(),
                                         unsigned(wire), timeoutMs, reply.data(), replyLen);
     if (rc != RC_OK) return rc;
-    StoreAnswers(sender, port, reply.data(), replyLen, param, stored, found);
-    return RC_OK;
+    return StoreAnswers(sender, port, reply.data(), replyLen, param, stored, found);
 }
 
 uint64_t CReceiverOP::DetectBatchMode(uint32_t sender, int port, SQuickDetectRcvsParam& param) {
@@ -344,7 +403,7 @@ uint64_t CReceiverOP::DetectBatchMode(uint32_t sender, int port, SQuickDetectRcv
     int units[kMaxUnits] = {};
     int unitCount = kMaxUnits;
     const uint64_t unitRc = GetParamUnitSet(param.useType, units, &unitCount);
-    uint64_t rc = kNoDetection;
+    uint64_t rc = kNoDetection, failed = RC_OK;
     int stored = 0, found = 0, done = 0;
     for (int p = 0; p < n; ++p) {
         for (int i = 0; i < portsOf(p); ++i) {
@@ -354,12 +413,15 @@ uint64_t CReceiverOP::DetectBatchMode(uint32_t sender, int port, SQuickDetectRcv
             rc = unitRc != RC_OK ? unitRc
                                  : BatchExchange(uint32_t(p), i, units, unitCount, 600, true, param,
                                                  stored, &found);
+            // A port that failed has cards not counted: told, whatever the
+            // ports after it gave.
+            if (rc != RC_OK) failed = rc;
             ++done;
             Publish(enTfQuickDetectRcv, param.pWatcher, double(done) / withCards);
         }
     }
     param.count = found;
-    return rc;
+    return failed != RC_OK ? failed : rc;
 }
 
 uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvsParam& param) {
@@ -370,14 +432,15 @@ uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvs
     int stored = 0;
     if (!AllSenders(sender)) {
         m_pReceiverInfo->DeleteRcvInfoByIndex(sender, AllPorts(port) ? -1 : port, -1);
-        uint64_t rc = unitRc;
+        uint64_t rc = unitRc, failed = RC_OK;
         for (int i = 0; i < ports; ++i) {
             Publish(enTfQuickDetectRcv, param.pWatcher, double(i + 1) / ports);
             if (unitRc != RC_OK || !(AllPorts(port) || i == port)) continue;
             if (!m_pProcessorInfo->IsPortConnectRcvsByID(sender, i)) continue;
             rc = BatchExchange(sender, i, units, unitCount, 60, false, param, stored, nullptr);
+            if (rc != RC_OK) failed = rc;
         }
-        return rc;
+        return failed != RC_OK ? failed : rc;
     }
     m_pReceiverInfo->DeleteAllRcvInfo();
     if (unitRc != RC_OK) return unitRc;
@@ -388,6 +451,7 @@ uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvs
     std::vector<unsigned char> packet(4096, 0);
     std::memcpy(packet.data(), pack.data, sizeof pack.data);
     const int n = m_pProcessorInfo->GetProcessorCount();
+    uint64_t refused = RC_OK;
     for (int i = 0; i < ports; ++i) {
         if (!(AllPorts(port) || i == port)) continue;
         Publish(enTfQuickDetectRcv, param.pWatcher, double(i + 1) / ports);
@@ -399,12 +463,16 @@ uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvs
         std::vector<SReturnInfo*> outcomes;
         m_pDeviceSetIO->SendReceiveData(ids, kQuickDetect, 0, i, 2, packet.data(), unsigned(wire),
                                         60, outcomes);
-        for (const SReturnInfo* o : outcomes)
-            if (o && o->nRet == 0 && o->nDataLen && o->pData)
+        for (const SReturnInfo* o : outcomes) {
+            if (!o || o->nRet != 0 || !o->nDataLen || !o->pData) continue;
+            const uint64_t rc =
                 StoreAnswers(o->nDevice, i, o->pData, o->nDataLen, param, stored, nullptr);
+            // A reply refused is told, whatever the other ports gave.
+            if (rc != RC_OK) refused = rc;
+        }
         DeleteReturnInfos(outcomes);
     }
-    return unitRc;
+    return refused;
 }
 
 uint64_t CReceiverOP::DetectOneByOneMode(uint32_t sender, int port, SQuickDetectRcvsParam& param) {

@@ -1228,6 +1228,62 @@ TEST_F(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     EXPECT_LT(o.ms, 300);
 }
 
+// A device that answered one request twice: the second copy's last answer
+// is in the stream when the next request goes out, and is not its reply.
+TEST_F(TcpLink, RestOfARepeatedAnswerIsNotTheNextCommandsReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string card = Hex("EE 00 09 00 38 00 00 01 A1");
+    const std::string last = Hex("EE 00 09 00 38 00 00 00 A2");
+    const std::string next = Hex("EE 00 09 00 38 00 00 01 B1");
+    CDeviceSimulator sim("127.0.21.91", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    // One write: the repeated last answer is there as soon as the first is.
+    sim.ExpectTcp(Hex("7E 01"), {card + last + last});
+    sim.ExpectTcp(Hex("7E 02"), {next + next + last});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.91"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("7E 01"), enSenderZ, 0x807E, true, 300);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    Prepare(cmd, Hex("7E 02"), enSenderZ, 0x807E, true, 300);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 2) << "the stale last answer ended it";
+    EXPECT_EQ(Block(cmd, 0), next);
+    EXPECT_EQ(Block(cmd, 1), next);
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+// The same between two sends of one command being confirmed: what is left
+// of the first send's repeated answer does not end the next send.
+TEST_F(TcpLink, RestOfARepeatedAnswerDoesNotEndTheNextSendOfTheCommand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string card = Hex("EE 00 09 00 38 00 00 01 A1");
+    const std::string last = Hex("EE 00 09 00 38 00 00 00 A2");
+    const std::string first = Hex("7E 01"), second = Hex("7E 02");
+    CDeviceSimulator sim("127.0.21.90", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(first);  // its answer never comes in time
+    sim.ExpectTcp(second, {card + last + last});
+    sim.ExpectTcp(second, {card + last});
+    sim.ExpectTcp(second, {card + last});
+    std::atomic<int64_t> now{0};
+    CDeviceChainIOTCP link(2, Ip("127.0.21.90"), 9999);
+    link.SetLateReplyClock([&now] { return now.load(); });
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, first, enSenderZ, 0x807E, true, 100);
+    cmd.AddCheckData(SCheckData{0, 0xEE});
+    EXPECT_EQ(Exchange(link, cmd).result, RC_TCP_TIMEOUT);
+    // Given up on: the next answers are confirmed over several sends.
+    now = CDeviceChainIO::kLateReplyLimitMs;
+    Prepare(cmd, second, enSenderZ, 0x807E, true, 1000);
+    cmd.AddCheckData(SCheckData{0, 0xEE});
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1) << "the stale last answer ended a send";
+    EXPECT_EQ(Block(cmd, 0), card);
+}
+
 TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);

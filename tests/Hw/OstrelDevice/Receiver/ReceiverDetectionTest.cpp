@@ -269,6 +269,77 @@ TEST_F(ReceiverDetection, PointersStopAtTheCallersCapacity) {
     EXPECT_EQ(s.Store()->GetRcvCount(), 3);
 }
 
+// A card that numbers itself reports its place behind the port at 84-85 of
+// its block (the 22nd and 23rd bytes use type 22 asks for).
+std::string Numbered(uint8_t type, unsigned place) {
+    std::string d = Card(type, 64 * place, 0, 64, 64);
+    d.replace(21, 2, Be16(place));
+    return d;
+}
+
+// A record repeated (a device or path that sent it twice) is one card among
+// cards that number themselves; a reply whose numbered records do not each
+// stand at their place is refused, told, and leaves no card of the port.
+TEST_F(ReceiverDetection, RepeatedOrMisplacedRecordsCountNoCardTwice) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string a = ZAnswer(Numbered(17, 0)), b = ZAnswer(Numbered(33, 1)),
+                      c = ZAnswer(Numbered(17, 2)), end = ZAnswer("", false);
+    // Cards that do not number themselves.
+    const std::string u = ZAnswer(Card(17, 0, 0, 0, 0)), v = ZAnswer(Card(33, 0, 0, 0, 0));
+    struct SCase {
+        const char* what;
+        std::vector<std::string> replies;
+        uint64_t rc;
+        std::vector<uint32_t> types;  // of the cards found, in place order
+    };
+    const SCase cases[] = {
+        {"each record twice", {a, a, b, b, c, c, end}, RC_OK, {17, 33, 17}},
+        {"one record twice", {a, b, b, c, end}, RC_OK, {17, 33, 17}},
+        {"first record missing: the rest is another answer's", {b, c, end}, 0xE0831241, {}},
+        {"a record missing between", {a, c, end}, 0xE0831241, {}},
+        // Without numbers a repeat is not told from a card alike: all kept.
+        {"cards without numbers", {u, u, v, u, end}, RC_OK, {17, 17, 33, 17}},
+    };
+    for (const SCase& t : cases) {
+        SCOPED_TRACE(t.what);
+        CDeviceSimulator sim("127.0.40.31", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(ZFrame(0, 0, 2, 0, DetectPack(0)), t.replies);
+        CDeviceChainIOUDP link(Ip("127.0.40.31"), 9099);
+        SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
+        s.AddZ(0, 1, 0x1);
+        auto p = Param();
+        EXPECT_EQ(s.Op()->QuickDetectReceivers(0, 0, *p), t.rc);
+        std::vector<uint32_t> types;
+        for (int i = 0; i < s.Store()->GetRcvCount(); ++i) {
+            EXPECT_EQ(s.Store()->GetRcvInfo(i)->rcvIndex, i);
+            types.push_back(s.Store()->GetRcvInfo(i)->cardType);
+        }
+        EXPECT_EQ(types, t.types);
+        EXPECT_EQ(p->count, int(t.types.size()));
+        EXPECT_TRUE(sim.Unexpected().empty());
+    }
+}
+
+// A port whose answer was refused is told even when the ports after it
+// answer well; their cards are kept.
+TEST_F(ReceiverDetection, AFailedPortIsToldWhateverThePortsAfterIt) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.32", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(ZFrame(0, 0, 2, 0, DetectPack(0)),
+                  {ZAnswer(Numbered(17, 1)), ZAnswer("", false)});
+    sim.ExpectUdp(ZFrame(0, 1, 2, 0, DetectPack(1)),
+                  {ZAnswer(Numbered(33, 0)), ZAnswer("", false)});
+    CDeviceChainIOUDP link(Ip("127.0.40.32"), 9099);
+    SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
+    s.AddZ(0, 2, 0x3);
+    auto p = Param();
+    EXPECT_EQ(s.Op()->QuickDetectReceivers(0, -1, *p), 0xE0831241);
+    EXPECT_EQ(Keys(s.Store()), (std::vector<SKey>{{0, 1, 0, 33}}));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
 TEST_F(ReceiverDetection, DeletingTheSetWaitsForItsWorker) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.40.10", 9099, 0);

@@ -288,17 +288,12 @@ TEST_P(SimulatedSenderRoad, LostAndLateAnswersEndInTheRightResultOrAFailure) {
     RunFaultyRounds(faults);
 }
 
-// The same with 20 % of the answers sent twice. Disabled: the quick
-// detection cannot tell a repeated card record from the next card's (cards
-// of one kind answer the same bytes, and the records carry no number), so a
-// port counts more cards than it has: 10 of 5 on the Z family's link, 34 of
-// 30 on the S family's datagrams. On the Z family's stream, which never
-// repeats bytes itself (a second copy is a device that answered twice), the
-// repeated last record then stands in the socket when the next port's
-// request goes out and is taken as that port's whole answer (no cards);
-// nothing in a reply names the request it answers. The reads of flash and
-// EEPROM hold on both.
-TEST_P(SimulatedSenderRoad, DISABLED_DuplicatedAnswersEndInTheRightResultOrAFailure) {
+// The same with 20 % of the answers sent twice. A card record repeated in a
+// quick detection is told from the next card's by the place each card
+// reports of itself; what is left of a repeated answer in the Z family's
+// stream when the next request goes out is read before it, never as its
+// reply.
+TEST_P(SimulatedSenderRoad, DuplicatedAnswersEndInTheRightResultOrAFailure) {
     CSimFaults::SRates faults;
     faults.loss = 0.01;
     faults.late = 0.2;
