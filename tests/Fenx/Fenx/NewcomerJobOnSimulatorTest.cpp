@@ -55,7 +55,7 @@ class NewcomerJobOnSimulator : public WholeJob, public ::testing::WithParamInter
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        m_sim = StartedSender(GetParam().model, kPorts, kCards);
+        m_sim = StartedSender(GetParam().model, kPorts, kCards, 0, kCabinetSize);
         ASSERT_NE(m_sim, nullptr);
         WholeJob::SetUp();
         if (HasFatalFailure()) return;

@@ -197,16 +197,19 @@ inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPoi
 }
 
 // A simulated sender of the family with `ports` of `cards` cards (and the
-// sender type, 0 for the family's own), answering on a free loopback
-// address; null, with the failure noted, when it could not start.
+// sender type, 0 for the family's own; each card's area of cardSize),
+// answering on a free loopback address; null, with the failure noted, when
+// it could not start.
 inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, unsigned ports,
-                                                                 unsigned cards,
-                                                                 unsigned type = 0) {
+                                                                 unsigned cards, unsigned type = 0,
+                                                                 QSize cardSize = QSize(128, 128)) {
     fenxtest::CSimulatedSender::SOptions o;
     o.model = model;
     o.ports = ports;
     o.cardsPerPort = cards;
     o.senderType = type;
+    o.cardWidth = unsigned(cardSize.width());
+    o.cardHeight = unsigned(cardSize.height());
     auto sim = std::make_unique<fenxtest::CSimulatedSender>(o);
     std::string why;
     if (sim->StartOnFreeAddress(&why)) return sim;
