@@ -280,8 +280,19 @@ void CSimVideoProcessor::Frame(const std::string& f, std::vector<std::string>& r
         return;
     }
     if (command == 0x00CD) {
-        // No receiving cards stand behind the simulated processor's ports.
-        notUnderstood.push_back("receiver packet through the processor");
+        // A receiving-card packet through the processor, from 22. No cards
+        // stand behind its ports: the quick detection of a port (packet 07
+        // to every card, byte 6 1) gets the last answer alone (EE, its
+        // length at 3-4, byte 7 2), other packets nothing.
+        const std::string packet = f.size() > 22 ? f.substr(22) : std::string();
+        m_settings[0xCD] = packet;
+        if (At(packet, 0) == 7 && Le16At(packet, 3) == 0xFFFF && At(packet, 6) == 1) {
+            std::string last(64, '\0');
+            last[0] = char(0xEE);
+            Put(last, 3, Le16(64));
+            last[7] = 2;
+            replies.push_back(last);
+        }
         return;
     }
     Setting(uint16_t(command), At(f, 2), payload, notUnderstood);
@@ -301,12 +312,14 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
     switch (kind) {
         case 0x60: {
             // Basic information: type 0x20000 + 2, version 1.2, the last of
-            // its cascade without video outputs, 16 net ports, no fibres.
+            // its cascade without video outputs, eight layers at most, 16
+            // net ports, no fibres.
             std::string b = Whole(kind, 256);
             b[16] = 2;
             b[17] = 2;
             b[18] = 1;
             b[19] = 0x10;
+            b[29] = 8;
             Put(b, 30, Le16(16));
             Put(b, 106, Text("Simulated processor", 64));
             return b;

@@ -1,9 +1,9 @@
 // The program on the engine's road, as a user with hardware meets it: the
 // detection set to one address where a simulated sender with its cards
 // answers (in this process, on loopback), of the Z family on its stream and
-// of the S family on datagrams. Started so, the program
-// leaves demo mode; the device page's detection shows the sender, its
-// ports and the cards behind each.
+// of the S family on datagrams, and a video processor on its stream.
+// Started so, the program leaves demo mode; the device page's detection
+// shows the sender, its ports and the cards behind each.
 #include "WholeProgram.h"
 
 #include <QAbstractButton>
@@ -11,6 +11,10 @@
 
 #include <memory>
 
+#include <QTreeWidgetItemIterator>
+
+#include "FeedstageLayerView.h"
+#include "FeedstageTreeWidget.h"
 #include "ReceiverHeaderView.h"
 #include "ReceiverListModel.h"
 #include "ReceiverListView.h"
@@ -112,6 +116,82 @@ TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderProgram, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+}  // namespace
+
+namespace {
+
+// The simulated video processor on the same road: found at the address as
+// a processor, the device page shows it with its model and output ports,
+// the video-source page its inputs and the layers it holds.
+class SimulatedProcessorProgram : public SimulatedSenderProgram {};
+
+TEST_P(SimulatedProcessorProgram, LeavesDemoModeAndShowsTheProcessorItsInputsAndLayers) {
+    m_host->OpenStartProject();
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    CStatusboard* page = Page();
+    ASSERT_NE(page, nullptr);
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    ASSERT_TRUE(page->DetectButton()->isEnabled());
+    page->DetectButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+
+    // The processor by its name, its model and version, a row per port.
+    CSenderDataModel* tree = page->Tree()->Model();
+    ASSERT_EQ(tree->rowCount(), 1);
+    EXPECT_EQ(tree->index(0, 0).data().toString(), "Simulated processor");
+    EXPECT_EQ(tree->index(0, 2).data().toString(), "Yarrowin 1.02");
+    const QModelIndex processor = tree->index(0, 0);
+    const int ports = int(fenxtest::CSimVideoProcessor::Ports().size());
+    ASSERT_EQ(tree->rowCount(processor), ports);
+    for (int p = 0; p < ports; ++p)
+        EXPECT_EQ(tree->index(p, 0, processor).data().toString(),
+                  Tr("CSenderInfoTreeView", "输出口 %1").arg(p + 1));
+
+    // Its inputs under it on the video-source page, and its layers on the
+    // canvas.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+    Settle();
+    auto* sources = m_window->findChild<CFeedstageTreeWidget*>();
+    ASSERT_NE(sources, nullptr);
+    sources->expandAll();
+    QStringList nodes;
+    for (QTreeWidgetItemIterator it(sources); *it; ++it) nodes << (*it)->text(0);
+    EXPECT_TRUE(
+        nodes.contains("Simulated processor(" + QString::fromStdString(m_sim->Options().ip) + ")"))
+        << nodes.join(" | ").toStdString();
+    for (const auto& board : fenxtest::CSimVideoProcessor::InputBoards())
+        for (size_t k = 0; k < board.sourceTypes.size(); ++k) {
+            const QString input = QString("Input %1-%2 ").arg(board.slot).arg(k + 1);
+            EXPECT_EQ(nodes.filter(input).size(), 1) << input.toStdString();
+        }
+    auto* canvas = m_window->findChild<CFeedstageLayerView*>();
+    ASSERT_NE(canvas, nullptr);
+    size_t layers = 0;
+    for (const QGraphicsItem* item : canvas->items())
+        layers += item->type() == QGraphicsItem::UserType + 4;
+    EXPECT_EQ(layers, m_sim->Processor()->Layers(0).size());
+    EXPECT_GT(m_sim->Requests(), 0u);
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processor, SimulatedProcessorProgram, ::testing::Values('V'),
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });
