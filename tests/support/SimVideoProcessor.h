@@ -13,7 +13,9 @@
 // processor records, the board list, the boards' inputs (signal and name),
 // the output boards' net ports and their control areas, the group list,
 // the group's name, EDID, colour, canvas, layers, preset-scene list, names
-// and contents; every other detect frame gets a list of no records. It
+// and contents; every other detect frame gets a list of no records. No
+// receiving cards stand behind its ports: a port's quick detection gets the
+// last answer alone, other card packets no answer. It
 // keeps the layer settings (source, window, deletion, order), the preset
 // scenes saved, named, recalled and deleted, and the project board's flash
 // (erase, write with bits going from 1 to 0 only, head and block reads);
