@@ -313,7 +313,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
         case 0x60: {
             // Basic information: type 0x20000 + 2, version 1.2, the last of
             // its cascade without video outputs, eight layers at most, 16
-            // net ports, no fibres.
+            // net ports, no fibres, no name given.
             std::string b = Whole(kind, 256);
             b[16] = 2;
             b[17] = 2;
@@ -321,7 +321,6 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             b[19] = 0x10;
             b[29] = 8;
             Put(b, 30, Le16(16));
-            Put(b, 106, Text("Simulated processor", 64));
             return b;
         }
         case 0x61: {
@@ -394,8 +393,8 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
         }
         case 1:
         case 2: {
-            // The inputs of the board asked for: name or signal (present,
-            // 1920 x 1080 at 60 Hz, 8 bits).
+            // The inputs of the board asked for: no name given (the program
+            // names them), the signal present, 4096 x 2160 at 60 Hz, 8 bits.
             std::string r;
             unsigned n = 0;
             for (const SInputBoard& i : InputBoards()) {
@@ -405,14 +404,12 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
                         Le16(i.slot) + std::string{char(i.boardType), char(i.boardIndex),
                                                    char(i.sourceTypes[k]), char(k)};
                     if (kind == 1) {
-                        r += head + std::string(2, '\0') +
-                             Text("Input " + std::to_string(i.slot) + "-" + std::to_string(k + 1),
-                                  64);
+                        r += head + std::string(66, '\0');
                     } else {
                         std::string s = head + std::string(22, '\0');
                         s[6] = 1;
-                        Put(s, 13, Le16(1920));
-                        Put(s, 15, Le16(1080));
+                        Put(s, 13, Le16(4096));
+                        Put(s, 15, Le16(2160));
                         Put(s, 21, Le16(6000));
                         r += s;
                     }

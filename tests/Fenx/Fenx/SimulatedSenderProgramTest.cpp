@@ -126,10 +126,44 @@ namespace {
 
 // The simulated video processor on the same road: found at the address as
 // a processor, the device page shows it with its model and output ports,
-// the video-source page its inputs and the layers it holds.
-class SimulatedProcessorProgram : public SimulatedSenderProgram {};
+// the video-source page its inputs and the layers it holds; for what the
+// demo processor of that model holds too, both show the same.
+class SimulatedProcessorProgram : public SimulatedSenderProgram {
+protected:
+    struct SShown {
+        QString model;       // the device page's model and version
+        QStringList ports;   // the rows under the processor
+        QStringList inputs;  // the video-source tree's nodes under the processor
+        size_t layers = 0;   // on the video-source canvas
+    };
+    SShown Shown() {
+        SShown shown;
+        [&] {
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+            Settle();
+            CSenderDataModel* tree = Page()->Tree()->Model();
+            ASSERT_EQ(tree->rowCount(), 1);
+            shown.model = tree->index(0, 2).data().toString();
+            const QModelIndex processor = tree->index(0, 0);
+            for (int p = 0; p < tree->rowCount(processor); ++p)
+                shown.ports << tree->index(p, 0, processor).data().toString();
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+            Settle();
+            auto* sources = m_window->findChild<CFeedstageTreeWidget*>();
+            ASSERT_NE(sources, nullptr);
+            sources->expandAll();
+            for (QTreeWidgetItemIterator it(sources); *it; ++it)
+                if ((*it)->parent() && (*it)->parent()->parent()) shown.inputs << (*it)->text(0);
+            auto* canvas = m_window->findChild<CFeedstageLayerView*>();
+            ASSERT_NE(canvas, nullptr);
+            for (const QGraphicsItem* item : canvas->items())
+                shown.layers += item->type() == QGraphicsItem::UserType + 4;
+        }();
+        return shown;
+    }
+};
 
-TEST_P(SimulatedProcessorProgram, LeavesDemoModeAndShowsTheProcessorItsInputsAndLayers) {
+TEST_P(SimulatedProcessorProgram, LeavesDemoModeShowsTheProcessorAsTheDemoOfItsModel) {
     m_host->OpenStartProject();
     EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
@@ -152,43 +186,33 @@ TEST_P(SimulatedProcessorProgram, LeavesDemoModeAndShowsTheProcessorItsInputsAnd
     EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
     EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
 
-    // The processor by its name, its model and version, a row per port.
-    CSenderDataModel* tree = page->Tree()->Model();
-    ASSERT_EQ(tree->rowCount(), 1);
-    EXPECT_EQ(tree->index(0, 0).data().toString(), "Simulated processor");
-    EXPECT_EQ(tree->index(0, 2).data().toString(), "Yarrowin 1.02");
-    const QModelIndex processor = tree->index(0, 0);
-    const int ports = int(fenxtest::CSimVideoProcessor::Ports().size());
-    ASSERT_EQ(tree->rowCount(processor), ports);
-    for (int p = 0; p < ports; ++p)
-        EXPECT_EQ(tree->index(p, 0, processor).data().toString(),
-                  Tr("CSenderInfoTreeView", "输出口 %1").arg(p + 1));
-
-    // Its inputs under it on the video-source page, and its layers on the
-    // canvas.
-    ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
-    Settle();
-    auto* sources = m_window->findChild<CFeedstageTreeWidget*>();
-    ASSERT_NE(sources, nullptr);
-    sources->expandAll();
-    QStringList nodes;
-    for (QTreeWidgetItemIterator it(sources); *it; ++it) nodes << (*it)->text(0);
-    EXPECT_TRUE(
-        nodes.contains("Simulated processor(" + QString::fromStdString(m_sim->Options().ip) + ")"))
-        << nodes.join(" | ").toStdString();
+    const SShown sim = Shown();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sim.model, "Yarrowin 1.02");
+    ASSERT_EQ(sim.ports.size(), int(fenxtest::CSimVideoProcessor::Ports().size()));
+    for (int p = 0; p < sim.ports.size(); ++p)
+        EXPECT_EQ(sim.ports[p], Tr("CSenderInfoTreeView", "输出口 %1").arg(p + 1));
+    // The inputs numbered by their board among the input boards, each its
+    // kind and number on the board, and the format of its signal.
+    int inputs = 0;
     for (const auto& board : fenxtest::CSimVideoProcessor::InputBoards())
-        for (size_t k = 0; k < board.sourceTypes.size(); ++k) {
-            const QString input = QString("Input %1-%2 ").arg(board.slot).arg(k + 1);
-            EXPECT_EQ(nodes.filter(input).size(), 1) << input.toStdString();
-        }
-    auto* canvas = m_window->findChild<CFeedstageLayerView*>();
-    ASSERT_NE(canvas, nullptr);
-    size_t layers = 0;
-    for (const QGraphicsItem* item : canvas->items())
-        layers += item->type() == QGraphicsItem::UserType + 4;
-    EXPECT_EQ(layers, m_sim->Processor()->Layers(0).size());
+        inputs += int(board.sourceTypes.size());
+    ASSERT_EQ(sim.inputs.size(), inputs);
+    EXPECT_EQ(sim.inputs[0], "1-HDMI1 (4096x2160@60Hz,8bit,RGB)");
+    EXPECT_EQ(sim.inputs[3], "2-DP2 (4096x2160@60Hz,8bit,RGB)");
+    EXPECT_EQ(sim.inputs[19], "6-SDI4 (4096x2160@60Hz,8bit,RGB)");
+    EXPECT_EQ(sim.layers, m_sim->Processor()->Layers(0).size());
     EXPECT_GT(m_sim->Requests(), 0u);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+
+    // The demo of the model: the same model, ports and inputs (its group
+    // holds no layers).
+    ASSERT_TRUE(m_host->StartDemoProject(fenxtest::CSimVideoProcessor::kProductCode));
+    const SShown demo = Shown();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(demo.model, sim.model);
+    EXPECT_EQ(demo.ports, sim.ports);
+    EXPECT_EQ(demo.inputs, sim.inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Processor, SimulatedProcessorProgram, ::testing::Values('V'),

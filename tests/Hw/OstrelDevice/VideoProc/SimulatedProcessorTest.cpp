@@ -146,13 +146,13 @@ TEST_F(SimulatedProcessor, DetectionFindsItsBoardsInputsPortsAndGroup) {
         EXPECT_EQ(m->GetBoardVideoCount(board.slot), int(board.sourceTypes.size())) << board.slot;
     const CInputVideoInfo* inputs = m->GetBoardInfo(19)->GetInputVideoInfo();
     ASSERT_NE(inputs->GetInputVideoNameInfo(2), nullptr);
-    EXPECT_STREQ(inputs->GetInputVideoNameInfo(2)->name, "Input 19-3");
     EXPECT_EQ(inputs->GetInputVideoNameInfo(2)->videoMark.sourceType, 33);
+    EXPECT_EQ(inputs->GetInputVideoNameInfo(2)->videoMark.sourceIndex, 2);
     const auto* signal = m->GetBoardInfo(20)->GetInputVideoInfo()->GetInputVideoSignalInfo(0);
     ASSERT_NE(signal, nullptr);
     EXPECT_TRUE(signal->bSignal);
-    EXPECT_EQ(signal->width, 1920);
-    EXPECT_EQ(signal->height, 1080);
+    EXPECT_EQ(signal->width, 4096);
+    EXPECT_EQ(signal->height, 2160);
 
     // Board 23 holds the ports 4 to 7, the second row of the canvas.
     COutputNetPortInfo* ports = m->GetBoardInfo(23)->GetOutputNetPortInfo();
