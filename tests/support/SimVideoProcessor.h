@@ -9,17 +9,19 @@
 // 0 with two layers and four preset scenes.
 //
 // It answers the discovery probe (as a processor on TCP) and, on TCP 9999,
-// the detect frames of the detection sequence: basic, network and other
-// processor records, the board list, the boards' inputs (signal and name),
-// the output boards' net ports and their control areas, the group list,
-// the group's name, EDID, colour, canvas, layers, preset-scene list, names
-// and contents; every other detect frame gets a list of no records. No
-// receiving cards stand behind its ports: a port's quick detection gets the
-// last answer alone, other card packets no answer. It
-// keeps the layer settings (source, window, deletion, order), the preset
-// scenes saved, named, recalled and deleted, and the project board's flash
-// (erase, write with bits going from 1 to 0 only, head and block reads);
-// every other setting is kept as its last payload by command word.
+// the heartbeat (echoed) and the detect frames of the detection sequence:
+// basic, network and other processor records, the board list, the boards'
+// inputs (their signal, 4096 x 2160 at 60 Hz; name records without a name,
+// so the program names them), the output boards' net ports and their
+// control areas, the group list, the group's name, EDID, colour, canvas,
+// layers, preset-scene list, names and contents; every other detect frame
+// gets a list of no records. No receiving cards stand behind its ports: a
+// port's quick detection gets the last answer alone, other card packets no
+// answer. It keeps the layer settings (source, window, deletion, order),
+// the preset scenes saved, named, recalled and deleted, and the project
+// board's flash (erase, write with bits going from 1 to 0 only, head and
+// block reads); every other setting is kept as its last payload by command
+// word. Only processor 0 answers, so a cascade ends at it.
 #include <cstdint>
 #include <map>
 #include <mutex>
