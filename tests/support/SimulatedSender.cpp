@@ -217,7 +217,6 @@ void CSimulatedSender::Stop() {
     for (const SClient& c : m_clients) close(c.fd);
     m_clients.clear();
     m_outgoing.clear();
-    m_pending = 0;
 }
 
 void CSimulatedSender::Say(const std::string& line) const {
@@ -657,7 +656,6 @@ void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
         m_outgoing.push_back(o);
         if (v.duplicated) m_outgoing.push_back(o);
     }
-    m_pending = m_outgoing.size();
 }
 
 void CSimulatedSender::SendDue() {
@@ -678,7 +676,6 @@ void CSimulatedSender::SendDue() {
         }
         m_outgoing.erase(m_outgoing.begin() + long(i));
     }
-    m_pending = m_outgoing.size();
 }
 
 int CSimulatedSender::MsUntilDue() const {
@@ -800,7 +797,6 @@ void CSimulatedSender::Run() {
                     std::remove_if(m_outgoing.begin(), m_outgoing.end(),
                                    [gone](const SOutgoing& o) { return o.tcp && o.fd == gone; }),
                     m_outgoing.end());
-                m_pending = m_outgoing.size();
                 c.fd = -1;
                 continue;
             }

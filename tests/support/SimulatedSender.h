@@ -106,9 +106,6 @@ public:
     std::vector<std::string> NotUnderstood() const;
     // Model V: the processor and what it keeps; null for the other models.
     const CSimVideoProcessor* Processor() const { return m_processor.get(); }
-    // Answers still waiting to go out (the late ones): zero once the line
-    // has gone quiet.
-    size_t AnswersPending() const { return m_pending; }
     // Answers lost, delayed or repeated so far.
     size_t FaultyAnswers() { return m_faults.Faulty(); }
     // The network turns: these rates from the next answer on.
@@ -174,7 +171,6 @@ private:
     int m_wakeWrite = -1;
     std::vector<SClient> m_clients;
     std::vector<SOutgoing> m_outgoing;  // only the answering thread
-    std::atomic<size_t> m_pending{0};   // its size, for the other threads
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 };
