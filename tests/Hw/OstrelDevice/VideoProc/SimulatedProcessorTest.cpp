@@ -306,7 +306,7 @@ TEST_F(SimulatedProcessor, LostAndLateRepliesEndInTheRightResultOrAFailure) {
     CSimFaults::SRates rates;
     rates.loss = 0.01;
     rates.late = 0.2;
-    rates.seed = 250;
+    rates.seed = 7;
     m_sim->SetFaults(rates);
     int detected = 0, layersRead = 0, projectsRead = 0;
     for (int round = 0; round < 6; ++round) {
