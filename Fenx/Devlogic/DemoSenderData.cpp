@@ -437,6 +437,9 @@ void CDemoSenderData::SetToYarrowin() {
         SBoardInfo& board = v.boards[b];
         board.present = 1;
         board.boardClass = 4;
+        // Numbered among the input boards, as a processor numbers them: the
+        // input names begin with it.
+        board.boardSeq = b;
         board.boardType = in[b].code;
         board.boardIndex = in[b].slot;
         board.slotNum = in[b].slot;
@@ -465,6 +468,7 @@ void CDemoSenderData::SetToYarrowin() {
         SBoardInfo& board = v.boards[b];
         board.present = 1;
         board.boardClass = 5;
+        board.boardSeq = b - 6;
         board.boardType = 131;
         board.boardIndex = 16 + b;
         board.slotNum = 16 + b;

@@ -84,6 +84,7 @@ bool ParseDouble(const char* text, double* out) {
 
 CSimulatedSender::CSimulatedSender(const SOptions& options)
     : m_options(options), m_faults(options.faults) {
+    if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor());
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
             m_cards.emplace_back(new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight));
@@ -106,8 +107,8 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
         }
         const char* v = argv[++i];
         if (a == "--model") {
-            if (std::strcmp(v, "Z") != 0 && std::strcmp(v, "S") != 0) {
-                *error = std::string("unknown or not imitated model: ") + v + " (Z and S are)";
+            if (std::strcmp(v, "Z") != 0 && std::strcmp(v, "S") != 0 && std::strcmp(v, "V") != 0) {
+                *error = std::string("unknown or not imitated model: ") + v + " (Z, S and V are)";
                 return false;
             }
             o->model = v[0];
@@ -175,7 +176,7 @@ bool CSimulatedSender::Start(std::string* error) {
     addr.sin_port = htons(9099);
     if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return fail("udp bind");
     // An S-family sender is reached on the discovery port alone.
-    if (m_options.model == 'Z') {
+    if (m_options.model != 'S') {
         m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
         if (m_tcpListen < 0) return fail("tcp socket");
         setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
@@ -702,7 +703,7 @@ void CSimulatedSender::HandleUdp() {
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
         if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
             d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0) {
-            replies.push_back(ProbeAnswer());
+            replies.push_back(m_processor ? CSimVideoProcessor::ProbeAnswer() : ProbeAnswer());
             Say("discovery probe");
         } else if (m_options.model == 'S' && !d.empty()) {
             SFrame(d, replies);
@@ -713,7 +714,29 @@ void CSimulatedSender::HandleUdp() {
     Queue(m_udp, false, &from, replies);
 }
 
+void CSimulatedSender::HandleProcessorTcp(SClient& c) {
+    std::vector<std::string> echoes, notUnderstood;
+    std::vector<std::vector<std::string>> answers;
+    c.buffer.erase(0, m_processor->Take(c.buffer, echoes, answers, notUnderstood));
+    // The heartbeat's echo goes at once and is never lost: it keeps the link
+    // from reconnecting, it is not an answer.
+    for (const std::string& e : echoes) (void)!send(c.fd, e.data(), e.size(), MSG_NOSIGNAL);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests += answers.size();
+        m_notUnderstood.insert(m_notUnderstood.end(), notUnderstood.begin(), notUnderstood.end());
+    }
+    for (const std::vector<std::string>& a : answers) Queue(c.fd, true, nullptr, a);
+    if (m_options.verbose)
+        for (const std::vector<std::string>& a : answers)
+            Say("processor frame, " + std::to_string(a.size()) + " answers");
+}
+
 void CSimulatedSender::HandleTcp(SClient& c) {
+    if (m_processor) {
+        HandleProcessorTcp(c);
+        return;
+    }
     for (;;) {
         if (c.buffer.size() < 4) return;
         const unsigned total = Le16At(c.buffer, 2);

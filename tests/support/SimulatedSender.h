@@ -17,6 +17,8 @@
 // written. The cards keep calibration coefficients written page by page
 // (brightness and chroma) and answer their read-back; they report no SDRAM
 // transfer. Other card packets and sender commands are kept as they came.
+// Model V is a video processor on TCP 9999 (see SimVideoProcessor.h for
+// what it answers and keeps); it has no cards.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -31,6 +33,7 @@
 
 #include "SimCard.h"
 #include "SimFaults.h"
+#include "SimVideoProcessor.h"
 #include "SimZState.h"
 
 namespace fenxtest {
@@ -38,7 +41,7 @@ namespace fenxtest {
 class CSimulatedSender {
 public:
     struct SOptions {
-        char model = 'Z';  // 'Z' or 'S'
+        char model = 'Z';  // 'Z', 'S' or 'V' (a video processor)
         std::string ip = "127.0.0.2";
         unsigned ports = 1;
         unsigned cardsPerPort = 1;
@@ -101,6 +104,8 @@ public:
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
+    // Model V: the processor and what it keeps; null for the other models.
+    const CSimVideoProcessor* Processor() const { return m_processor.get(); }
     // Answers lost, delayed or repeated so far.
     size_t FaultyAnswers() { return m_faults.Faulty(); }
     // The network turns: these rates from the next answer on.
@@ -123,6 +128,7 @@ private:
     void Say(const std::string& line) const;
     void HandleUdp();
     void HandleTcp(SClient& client);
+    void HandleProcessorTcp(SClient& client);
     // The replies to one request, through the faults.
     void Queue(int fd, bool tcp, const sockaddr_in* to, const std::vector<std::string>& replies);
     void SendDue();
@@ -149,6 +155,7 @@ private:
     SOptions m_options;
     CSimFaults m_faults;
     std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
+    std::unique_ptr<CSimVideoProcessor> m_processor;
     std::map<uint8_t, std::string> m_senderCommands;
     CSimZState m_z;  // Z family: layers, presets, port groups, own flash
     std::map<uint8_t, std::string> m_senderFrames;

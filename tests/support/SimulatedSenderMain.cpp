@@ -1,6 +1,6 @@
 // The simulated sender as a program of its own, to be found by the main
 // program as hardware:
-//   SimulatedSender --model Z|S --ip 127.0.0.2 --cards 6x5 [--loss R --late R
+//   SimulatedSender --model Z|S|V --ip 127.0.0.2 --cards 6x5 [--loss R --late R
 //                   --dup R --seed N --verbose]
 // It runs until interrupted.
 #include <csignal>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!fenxtest::CSimulatedSender::ParseArguments(argc, argv, &options, &error)) {
         std::fprintf(stderr,
-                     "%s\nusage: %s --model Z|S --ip 127.0.0.N --cards PORTSxCARDS "
+                     "%s\nusage: %s --model Z|S|V --ip 127.0.0.N --cards PORTSxCARDS "
                      "[--type N] [--loss R] [--late R] [--dup R] [--seed N] [--verbose]\n",
                      error.c_str(), argv[0]);
         return 2;
@@ -28,8 +28,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::printf("simulated %c-family sender at %s: %u ports of %u cards\n", options.model,
-                options.ip.c_str(), options.ports, options.cardsPerPort);
+    if (options.model == 'V')
+        std::printf("simulated video processor at %s\n", options.ip.c_str());
+    else
+        std::printf("simulated %c-family sender at %s: %u ports of %u cards\n", options.model,
+                    options.ip.c_str(), options.ports, options.cardsPerPort);
     std::fflush(stdout);
     int sig = 0;
     sigwait(&stop, &sig);

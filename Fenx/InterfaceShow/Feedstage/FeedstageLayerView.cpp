@@ -97,6 +97,10 @@ CFeedstageLayerView::CFeedstageLayerView(QWidget* parent) : QGraphicsView(parent
 }
 
 CFeedstageLayerView::~CFeedstageLayerView() {
+    // Letting the scene go moves the scroll bars, whose moves refresh the
+    // page: the page is being destroyed around the view by now.
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
+    disconnect(horizontalScrollBar(), nullptr, this, nullptr);
     // The scene may belong to the parent; its items must not outlive the view.
     setScene(nullptr);
     delete m_pScene;

@@ -1,9 +1,9 @@
 // The program on the engine's road, as a user with hardware meets it: the
 // detection set to one address where a simulated sender with its cards
 // answers (in this process, on loopback), of the Z family on its stream and
-// of the S family on datagrams. Started so, the program
-// leaves demo mode; the device page's detection shows the sender, its
-// ports and the cards behind each.
+// of the S family on datagrams, and a video processor on its stream.
+// Started so, the program leaves demo mode; the device page's detection
+// shows the sender, its ports and the cards behind each.
 #include "WholeProgram.h"
 
 #include <QAbstractButton>
@@ -11,6 +11,10 @@
 
 #include <memory>
 
+#include <QTreeWidgetItemIterator>
+
+#include "FeedstageLayerView.h"
+#include "FeedstageTreeWidget.h"
 #include "ReceiverHeaderView.h"
 #include "ReceiverListModel.h"
 #include "ReceiverListView.h"
@@ -112,6 +116,106 @@ TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderProgram, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+}  // namespace
+
+namespace {
+
+// The simulated video processor on the same road: found at the address as
+// a processor, the device page shows it with its model and output ports,
+// the video-source page its inputs and the layers it holds; for what the
+// demo processor of that model holds too, both show the same.
+class SimulatedProcessorProgram : public SimulatedSenderProgram {
+protected:
+    struct SShown {
+        QString model;       // the device page's model and version
+        QStringList ports;   // the rows under the processor
+        QStringList inputs;  // the video-source tree's nodes under the processor
+        size_t layers = 0;   // on the video-source canvas
+    };
+    SShown Shown() {
+        SShown shown;
+        [&] {
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+            Settle();
+            CSenderDataModel* tree = Page()->Tree()->Model();
+            ASSERT_EQ(tree->rowCount(), 1);
+            shown.model = tree->index(0, 2).data().toString();
+            const QModelIndex processor = tree->index(0, 0);
+            for (int p = 0; p < tree->rowCount(processor); ++p)
+                shown.ports << tree->index(p, 0, processor).data().toString();
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+            Settle();
+            auto* sources = m_window->findChild<CFeedstageTreeWidget*>();
+            ASSERT_NE(sources, nullptr);
+            sources->expandAll();
+            for (QTreeWidgetItemIterator it(sources); *it; ++it)
+                if ((*it)->parent() && (*it)->parent()->parent()) shown.inputs << (*it)->text(0);
+            auto* canvas = m_window->findChild<CFeedstageLayerView*>();
+            ASSERT_NE(canvas, nullptr);
+            for (const QGraphicsItem* item : canvas->items())
+                shown.layers += item->type() == QGraphicsItem::UserType + 4;
+        }();
+        return shown;
+    }
+};
+
+TEST_P(SimulatedProcessorProgram, LeavesDemoModeShowsTheProcessorAsTheDemoOfItsModel) {
+    m_host->OpenStartProject();
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    CStatusboard* page = Page();
+    ASSERT_NE(page, nullptr);
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    ASSERT_TRUE(page->DetectButton()->isEnabled());
+    page->DetectButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+
+    const SShown sim = Shown();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sim.model, "Yarrowin 1.02");
+    ASSERT_EQ(sim.ports.size(), int(fenxtest::CSimVideoProcessor::Ports().size()));
+    for (int p = 0; p < sim.ports.size(); ++p)
+        EXPECT_EQ(sim.ports[p], Tr("CSenderInfoTreeView", "输出口 %1").arg(p + 1));
+    // The inputs numbered by their board among the input boards, each its
+    // kind and number on the board, and the format of its signal.
+    int inputs = 0;
+    for (const auto& board : fenxtest::CSimVideoProcessor::InputBoards())
+        inputs += int(board.sourceTypes.size());
+    ASSERT_EQ(sim.inputs.size(), inputs);
+    EXPECT_EQ(sim.inputs[0], "1-HDMI1 (4096x2160@60Hz,8bit,RGB)");
+    EXPECT_EQ(sim.inputs[3], "2-DP2 (4096x2160@60Hz,8bit,RGB)");
+    EXPECT_EQ(sim.inputs[19], "6-SDI4 (4096x2160@60Hz,8bit,RGB)");
+    EXPECT_EQ(sim.layers, m_sim->Processor()->Layers(0).size());
+    EXPECT_GT(m_sim->Requests(), 0u);
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+
+    // The demo of the model: the same model, ports and inputs (its group
+    // holds no layers).
+    ASSERT_TRUE(m_host->StartDemoProject(fenxtest::CSimVideoProcessor::kProductCode));
+    const SShown demo = Shown();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(demo.model, sim.model);
+    EXPECT_EQ(demo.ports, sim.ports);
+    EXPECT_EQ(demo.inputs, sim.inputs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Processor, SimulatedProcessorProgram, ::testing::Values('V'),
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });

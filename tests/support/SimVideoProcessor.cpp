@@ -1,0 +1,745 @@
+#include "SimVideoProcessor.h"
+
+#include <algorithm>
+
+namespace fenxtest {
+
+namespace {
+
+std::string Le16(unsigned v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+std::string Le32(uint32_t v) {
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
+unsigned Le16At(const std::string& s, size_t at) {
+    return s.size() < at + 2 ? 0 : unsigned(uint8_t(s[at])) | unsigned(uint8_t(s[at + 1])) << 8;
+}
+uint32_t Le32At(const std::string& s, size_t at) {
+    return uint32_t(Le16At(s, at)) | uint32_t(Le16At(s, at + 2)) << 16;
+}
+uint8_t At(const std::string& s, size_t at) {
+    return at < s.size() ? uint8_t(s[at]) : 0;
+}
+void Put(std::string& s, size_t at, const std::string& bytes) {
+    if (s.size() < at + bytes.size()) s.resize(at + bytes.size(), '\0');
+    s.replace(at, bytes.size(), bytes);
+}
+
+// A reply block: kind at 4, length at 6-7, the record size at 8-11, then
+// the count (one byte, or two where the kind's list says so) at 12; the
+// records from 32.
+std::string Block(uint8_t kind, uint32_t recordSize, unsigned count, bool count16,
+                  const std::string& records) {
+    std::string b(32, '\0');
+    b[4] = char(kind);
+    Put(b, 8, Le32(recordSize));
+    if (count16)
+        Put(b, 12, Le16(count));
+    else
+        b[12] = char(count);
+    b += records;
+    Put(b, 6, Le16(unsigned(b.size())));
+    return b;
+}
+// A processor-level record: the whole block of that size.
+std::string Whole(uint8_t kind, size_t size) {
+    std::string b(size, '\0');
+    b[4] = char(kind);
+    Put(b, 6, Le16(unsigned(size)));
+    return b;
+}
+// The frame head before a reply block: F1, the total length at 3-4.
+std::string Reply(const std::string& block) {
+    std::string r(8, '\0');
+    r[0] = char(0xF1);
+    Put(r, 3, Le16(unsigned(block.size()) + 8));
+    return r + block;
+}
+std::string Text(const std::string& text, size_t size) {
+    std::string t = text.substr(0, size);
+    t.resize(size, '\0');
+    return t;
+}
+// A 64-byte name of a payload, up to its first zero.
+std::string Name(const std::string& p, size_t at) {
+    const std::string n = at < p.size() ? p.substr(at, 64) : std::string();
+    return n.substr(0, n.find('\0'));
+}
+std::string Padded(std::string s, size_t size) {
+    s.resize(size, '\0');
+    return s;
+}
+
+// A layer as the layer and scene-content records carry it: group, layer,
+// the source's position (slot, board type and index, source type and
+// index), the flags, value 1, one spare byte, value 2, the window.
+std::string LayerRecord(uint8_t group, const CSimVideoProcessor::SLayer& l) {
+    std::string r{char(group), char(l.index)};
+    r += Le16(l.slot);
+    r += std::string{char(l.boardType),
+                     char(l.boardIndex),
+                     char(l.sourceType),
+                     char(l.sourceIndex),
+                     char(l.flags & 7),
+                     char(l.value1),
+                     '\0'};
+    r += Le16(l.value2) + Le32(l.x) + Le32(l.y) + Le32(l.width) + Le32(l.height);
+    return r;
+}
+
+// The smallest record the readers of these list kinds take; a list of none
+// says so in its record size.
+uint32_t ListRecordSize(uint8_t kind) {
+    switch (kind) {
+        case 3:
+            return 20;
+        case 4:
+            return 272;
+        case 5:
+            return 158;
+        case 6:
+            return 16;
+        case 7:
+            return 32;
+        case 8:
+            return 12;
+        case 9:
+            return 100;
+        case 10:
+        case 11:
+            return 32;
+        case 48:
+            return 68;
+        case 49:
+            return 24;
+        case 59:
+            return 1114;
+        case 60:
+            return 6;
+        case 62:
+            return 144;
+        case 63:
+            return 3;
+        case 73:
+        case 77:
+            return 136;
+        case 75:
+            return 14;
+        case 76:
+            return 272;
+        case 80:
+            return 264;
+        case 81:
+            return 16;
+        case 87:
+            return 64;
+        case 139:
+            return 16;
+        case 144:
+            return 16;
+        case 145:
+            return 72;
+        default:
+            return 0;
+    }
+}
+// The list kinds whose count is 16 bits.
+bool Count16(uint8_t kind) {
+    return (kind >= 1 && kind <= 11) || kind == 139 || kind == 144 || kind == 145 || kind == 160 ||
+           kind == 161 || kind == 164;
+}
+
+constexpr uint32_t kPortWidth = 2048, kPortHeight = 1080;
+
+}  // namespace
+
+bool CSimVideoProcessor::SLayer::operator==(const SLayer& o) const {
+    return index == o.index && slot == o.slot && boardType == o.boardType &&
+           boardIndex == o.boardIndex && sourceType == o.sourceType &&
+           sourceIndex == o.sourceIndex && flags == o.flags && value1 == o.value1 &&
+           value2 == o.value2 && x == o.x && y == o.y && width == o.width && height == o.height;
+}
+
+const std::vector<CSimVideoProcessor::SInputBoard>& CSimVideoProcessor::InputBoards() {
+    // The demo's input boards: slot, board type, board index (the demo
+    // numbers them by slot) and the source type of each input.
+    static const std::vector<SInputBoard> boards = {
+        {16, 18, 16, {32, 33}},         {17, 18, 17, {32, 33}},
+        {18, 17, 18, {32, 32, 32, 32}}, {19, 21, 19, {33, 33, 33, 33}},
+        {20, 16, 20, {16, 16, 16, 16}}, {21, 19, 21, {34, 34, 34, 34}}};
+    return boards;
+}
+
+std::vector<CSimVideoProcessor::SPort> CSimVideoProcessor::Ports() {
+    // Four output boards of four net ports; the ports cover an 8192 x 4320
+    // canvas four by four.
+    std::vector<SPort> ports;
+    for (unsigned k = 0; k < 16; ++k) {
+        const uint16_t slot = uint16_t(22 + k / 4);
+        ports.push_back({slot, 131, uint8_t(slot), uint8_t(k % 4), uint16_t(k),
+                         (k % 4) * kPortWidth, (k / 4) * kPortHeight, kPortWidth, kPortHeight});
+    }
+    return ports;
+}
+
+CSimVideoProcessor::CSimVideoProcessor() {
+    SGroup& g = m_groups[0];
+    g.name = "Screen group 1";
+    SLayer a;
+    a.index = 0;
+    a.slot = 20;
+    a.boardType = 16;
+    a.boardIndex = 20;
+    a.sourceType = 16;
+    a.sourceIndex = 0;
+    a.flags = 5;
+    a.width = 1920;
+    a.height = 1080;
+    SLayer b = a;
+    b.index = 1;
+    b.slot = 18;
+    b.boardType = 17;
+    b.boardIndex = 18;
+    b.sourceType = 32;
+    b.sourceIndex = 1;
+    b.x = 1920;
+    g.layers = {a, b};
+    g.scenes.resize(kScenes);
+    const char* names[4] = {"HDMI 4x1(1920*1080)", "DP 4x1(1920*1080)", "DVI 4x1(1920*1080)",
+                            "SDI 4x1(1920*1080)"};
+    for (unsigned s = 0; s < 4; ++s) g.scenes[s] = {true, names[s], g.layers};
+}
+
+std::string CSimVideoProcessor::ProbeAnswer() {
+    // EA, byte 4 1; byte 21 the link (1 TCP), byte 22 the kind (2 processor).
+    std::string a(64, '\0');
+    a[0] = char(0xEA);
+    a[4] = 1;
+    a[21] = 1;
+    a[22] = 2;
+    return a;
+}
+
+size_t CSimVideoProcessor::Take(const std::string& stream, std::vector<std::string>& echoes,
+                                std::vector<std::vector<std::string>>& replies,
+                                std::vector<std::string>& notUnderstood) {
+    size_t at = 0;
+    for (;;) {
+        if (stream.size() - at < 8) return at;
+        // The link's heartbeat, 99 99 00 08 and four zeros: echoed at once.
+        if (uint8_t(stream[at]) == 0x99 && uint8_t(stream[at + 1]) == 0x99) {
+            echoes.push_back(stream.substr(at, 8));
+            at += 8;
+            continue;
+        }
+        const unsigned total = Le16At(stream, at + 3);
+        if (total < 16) {
+            // Nothing can be framed after a broken length: drop what came.
+            notUnderstood.push_back("processor frame with length " + std::to_string(total));
+            return stream.size();
+        }
+        if (stream.size() - at < total) return at;
+        std::vector<std::string> answers;
+        Frame(stream.substr(at, total), answers, notUnderstood);
+        replies.push_back(answers);
+        at += total;
+    }
+}
+
+void CSimVideoProcessor::Frame(const std::string& f, std::vector<std::string>& replies,
+                               std::vector<std::string>& notUnderstood) {
+    const unsigned command = Le16At(f, 0);
+    const unsigned processor = Le16At(f, 7);
+    const bool bitmap = At(f, 9) & 1;
+    const size_t payloadAt = bitmap ? 48 : 16;
+    if (f.size() < payloadAt) {
+        notUnderstood.push_back("short processor frame");
+        return;
+    }
+    const std::string payload = f.substr(payloadAt);
+    if (command == 0x0001) {
+        // A detect frame to this processor (ID 0, or every processor); the
+        // others of a cascade are not there.
+        if (payload.size() < 18) {
+            notUnderstood.push_back("short detect frame");
+            return;
+        }
+        const bool toAll = processor == 0xFFFF || (bitmap && (At(f, 16) & 1));
+        if (processor != 0 && !toAll) return;
+        bool understood = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::string block = Detect(At(payload, 6), Padded(payload, 112), &understood);
+        if (!understood) notUnderstood.push_back("detect kind " + std::to_string(At(payload, 6)));
+        if (!block.empty()) replies.push_back(Reply(block));
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (command == 0x0006) {
+        FlashFrame(f, replies, notUnderstood);
+        return;
+    }
+    if (command == 0x00CD) {
+        // A receiving-card packet through the processor, from 22. No cards
+        // stand behind its ports: the quick detection of a port (packet 07
+        // to every card, byte 6 1) gets the last answer alone (EE, its
+        // length at 3-4, byte 7 2), other packets nothing.
+        const std::string packet = f.size() > 22 ? f.substr(22) : std::string();
+        m_settings[0xCD] = packet;
+        if (At(packet, 0) == 7 && Le16At(packet, 3) == 0xFFFF && At(packet, 6) == 1) {
+            std::string last(64, '\0');
+            last[0] = char(0xEE);
+            Put(last, 3, Le16(64));
+            last[7] = 2;
+            replies.push_back(last);
+        }
+        return;
+    }
+    Setting(uint16_t(command), At(f, 2), payload, notUnderstood);
+}
+
+CSimVideoProcessor::SGroup* CSimVideoProcessor::Group(uint8_t group) {
+    const auto it = m_groups.find(group);
+    return it == m_groups.end() ? nullptr : &it->second;
+}
+
+std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool* understood) const {
+    // The selector from request byte 18: a board by its slot at 22-23, a
+    // group at 22; group outputs and scenes name the group at 18.
+    const uint16_t boardSlot = uint16_t(Le16At(q, 22));
+    const uint8_t group = At(q, 18) == 1 ? At(q, 22) : 0;
+    const auto g = m_groups.find(group);
+    switch (kind) {
+        case 0x60: {
+            // Basic information: type 0x20000 + 2, version 1.2, the last of
+            // its cascade without video outputs, eight layers at most, 16
+            // net ports, no fibres, no name given.
+            std::string b = Whole(kind, 256);
+            b[16] = 2;
+            b[17] = 2;
+            b[18] = 1;
+            b[19] = 0x10;
+            b[29] = 8;
+            Put(b, 30, Le16(16));
+            return b;
+        }
+        case 0x61: {
+            // The first interface on, 192.168.1.192/24 by 192.168.1.1,
+            // addresses most significant byte first.
+            std::string b = Whole(kind, 77);
+            b[32] = 1;
+            Put(b, 33, std::string{char(192), char(168), 1, char(192)});
+            Put(b, 37, std::string{char(255), char(255), char(255), 0});
+            Put(b, 41, std::string{char(192), char(168), 1, 1});
+            Put(b, 45, Le16(9999));
+            return b;
+        }
+        case 101:
+            return Whole(kind, 256);
+        case 102:
+            return Whole(kind, 71);
+        case 103:
+            return Whole(kind, 55);
+        case 104:
+            return Whole(kind, 56);
+        case 107:
+            return Whole(kind, 30);
+        case 108:
+            return Whole(kind, 232);
+        case 113:
+            return Whole(kind, 59);
+        case 126:
+            return Whole(kind, 50);
+        case 0x62: {
+            // Board list: class, valid, slot, type, index, six spare bytes.
+            auto board = [](uint8_t cls, uint16_t slot, uint8_t type, uint8_t index) {
+                return std::string{char(cls), 1} + Le16(slot) +
+                       std::string{char(type), char(index)} + std::string(6, '\0');
+            };
+            std::string r = board(1, kProjectSlot, kProjectBoardType, 0);
+            unsigned n = 1;
+            for (const SInputBoard& i : InputBoards()) {
+                r += board(4, i.slot, i.boardType, i.boardIndex);
+                ++n;
+            }
+            for (unsigned s = 22; s < 26; ++s) {
+                r += board(5, uint16_t(s), 131, uint8_t(s));
+                ++n;
+            }
+            return Block(kind, 12, n, false, r);
+        }
+        case 0x63:
+        case 0x64: {
+            // One record per board type: type, the number of videos, six
+            // spare bytes, then source type and index of each.
+            std::map<uint8_t, std::string> byType;
+            if (kind == 0x63) {
+                for (const SInputBoard& i : InputBoards()) {
+                    std::string entries;
+                    for (size_t k = 0; k < i.sourceTypes.size(); ++k)
+                        entries += std::string{char(i.sourceTypes[k]), char(k)};
+                    byType[i.boardType] =
+                        std::string{char(i.boardType), char(i.sourceTypes.size())} +
+                        std::string(6, '\0') + entries;
+                }
+            } else {
+                std::string entries;
+                for (unsigned k = 0; k < 4; ++k) entries += std::string{char(131), char(k)};
+                byType[131] = std::string{char(131), 4} + std::string(6, '\0') + entries;
+            }
+            std::string r;
+            for (const auto& t : byType) r += t.second;
+            return Block(kind, 0, unsigned(byType.size()), false, r);
+        }
+        case 1:
+        case 2: {
+            // The inputs of the board asked for: no name given (the program
+            // names them), the signal present, 4096 x 2160 at 60 Hz, 8 bits.
+            std::string r;
+            unsigned n = 0;
+            for (const SInputBoard& i : InputBoards()) {
+                if (i.slot != boardSlot) continue;
+                for (size_t k = 0; k < i.sourceTypes.size(); ++k, ++n) {
+                    const std::string head =
+                        Le16(i.slot) + std::string{char(i.boardType), char(i.boardIndex),
+                                                   char(i.sourceTypes[k]), char(k)};
+                    if (kind == 1) {
+                        r += head + std::string(66, '\0');
+                    } else {
+                        std::string s = head + std::string(22, '\0');
+                        s[6] = 1;
+                        Put(s, 13, Le16(4096));
+                        Put(s, 15, Le16(2160));
+                        Put(s, 21, Le16(6000));
+                        r += s;
+                    }
+                }
+            }
+            return Block(kind, kind == 1 ? 72 : 28, n, true, r);
+        }
+        case 161:
+        case 162: {
+            // The net ports of the output board asked for: slot, type, index,
+            // port on the board, absolute index; basic records say cards are
+            // connected, control records give the area.
+            std::string r;
+            unsigned n = 0;
+            for (const SPort& p : Ports()) {
+                if (p.slot != boardSlot) continue;
+                ++n;
+                const std::string head =
+                    Le16(p.slot) +
+                    std::string{char(p.boardType), char(p.boardIndex), char(p.portOnBoard)} +
+                    Le16(p.absolute);
+                if (kind == 161)
+                    r += head + std::string{0, 0, 0, 1, 0};
+                else
+                    r += head + Le32(p.x) + Le32(p.y) + Le32(p.width) + Le32(p.height) + '\0';
+            }
+            return Block(kind, kind == 161 ? 12 : 24, n, kind == 161, r);
+        }
+        case 74: {
+            // The group list: count, the current group, the numbers from 32.
+            std::string list;
+            for (const auto& gr : m_groups) list.push_back(char(gr.first));
+            std::string b = Block(kind, 1, unsigned(m_groups.size()), false, list);
+            b[13] = char(m_groups.begin()->first);
+            return b;
+        }
+        case 56:
+            if (g == m_groups.end()) return Block(kind, 68, 0, false, "");
+            return Block(
+                kind, 68, 1, false,
+                std::string(1, char(g->first)) + Text(g->second.name, 64) + std::string(3, '\0'));
+        case 57: {
+            // EDID: 60 Hz, 1920 x 1080, eight bits.
+            if (g == m_groups.end()) return Block(kind, 269, 0, false, "");
+            std::string r(269, '\0');
+            r[0] = char(g->first);
+            Put(r, 3, Le16(6000) + Le16(1920) + Le16(1080));
+            return Block(kind, 269, 1, false, r);
+        }
+        case 61: {
+            // Colour: full brightness, 6500 K on, full gains, saturation and
+            // contrast.
+            if (g == m_groups.end()) return Block(kind, 29, 0, false, "");
+            std::string r(29, '\0');
+            r[0] = char(g->first);
+            Put(r, 1, Le16(10000));
+            r[3] = 1;
+            Put(r, 4, Le16(6500) + Le16(10000) + Le16(10000) + Le16(10000));
+            Put(r, 18, Le16(10000));
+            Put(r, 22, Le16(10000));
+            return Block(kind, 29, 1, false, r);
+        }
+        case 55: {
+            // Canvas 8192 x 4320 of sixteen outputs spliced four by four.
+            if (g == m_groups.end()) return Block(kind, 16, 0, false, "");
+            std::string r(16, '\0');
+            r[0] = char(g->first);
+            Put(r, 1, Le32(8192) + Le32(4320));
+            r[9] = 16;
+            r[10] = 1;
+            r[11] = 4;
+            r[12] = 4;
+            return Block(kind, 16, 1, false, r);
+        }
+        case 58: {
+            if (g == m_groups.end()) return Block(kind, 52, 0, false, "");
+            std::string r;
+            for (const SLayer& l : g->second.layers) r += Padded(LayerRecord(g->first, l), 52);
+            return Block(kind, 52, unsigned(g->second.layers.size()), false, r);
+        }
+        case 70: {
+            // The valid scenes: group, count, their numbers.
+            if (g == m_groups.end()) return Block(kind, 0, 0, false, "");
+            std::string numbers;
+            unsigned n = 0;
+            for (unsigned s = 0; s < g->second.scenes.size(); ++s)
+                if (g->second.scenes[s].valid) {
+                    numbers += Le16(s);
+                    ++n;
+                }
+            const std::string r = std::string(1, char(g->first)) + Le16(n) + numbers;
+            return Block(kind, uint32_t(r.size()), 1, false, r);
+        }
+        case 71: {
+            // The names of the scenes listed at 22 (count at 20-21): the
+            // group at 12, the count at 13-14; per scene its number, four
+            // spare bytes, the name.
+            const auto named = m_groups.find(At(q, 18));
+            const unsigned asked = std::min(Le16At(q, 20), 16u);
+            std::string r;
+            unsigned n = 0;
+            for (unsigned k = 0; k < asked && named != m_groups.end(); ++k) {
+                const unsigned s = Le16At(q, 22 + 2 * k);
+                if (s >= named->second.scenes.size() || !named->second.scenes[s].valid) continue;
+                r += Le16(s) + std::string(4, '\0') + Text(named->second.scenes[s].name, 64);
+                ++n;
+            }
+            std::string b = Block(kind, 70, 0, false, r);
+            b[12] = char(At(q, 18));
+            Put(b, 13, Le16(n));
+            return b;
+        }
+        case 72: {
+            // One scene's layers (group at 18, scene at 19-20): the record
+            // size at 8-9, the scene at 24-25, the layer count at 26.
+            const auto sg = m_groups.find(At(q, 18));
+            const unsigned s = Le16At(q, 19);
+            if (sg == m_groups.end() || s >= sg->second.scenes.size()) return std::string();
+            const SScene& scene = sg->second.scenes[s];
+            std::string r;
+            for (const SLayer& l : scene.layers) r += Padded(LayerRecord(sg->first, l), 32);
+            // A scene without layers still names its group in a first record.
+            if (scene.layers.empty()) r = Padded(std::string(1, char(sg->first)), 32);
+            std::string b = Block(kind, 32, 0, false, r);
+            Put(b, 24, Le16(s));
+            b[26] = char(scene.layers.size());
+            return b;
+        }
+        default:
+            break;
+    }
+    // Anything else: a list of none of that kind.
+    if (kind >= 0xF0 || kind == 0x73) *understood = false;
+    return Block(kind, ListRecordSize(kind), 0, Count16(kind), "");
+}
+
+void CSimVideoProcessor::Setting(uint16_t command, uint8_t sub, const std::string& p,
+                                 std::vector<std::string>& notUnderstood) {
+    m_settings[command] = p;
+    if (command >= 0x1020 && command <= 0x1024) {
+        if (p.size() < 2 || !Group(At(p, 0)))
+            notUnderstood.push_back("layer setting " + std::to_string(command));
+        else
+            LayerSetting(command, p);
+    } else if (command >= 0x1001 && command <= 0x1007 && command != 0x1006) {
+        if (p.size() < 3 || !Group(At(p, 0)))
+            notUnderstood.push_back("scene setting " + std::to_string(command));
+        else
+            SceneSetting(command, sub, p);
+    }
+}
+
+void CSimVideoProcessor::LayerSetting(uint16_t command, const std::string& p) {
+    std::vector<SLayer>& layers = Group(At(p, 0))->layers;
+    const uint8_t index = At(p, 1);
+    auto renumber = [&layers] {
+        for (size_t i = 0; i < layers.size(); ++i) layers[i].index = uint8_t(i);
+    };
+    if (command == 0x1023) {
+        // Delete: 255 every layer.
+        if (index == 255)
+            layers.clear();
+        else if (index < layers.size())
+            layers.erase(layers.begin() + index);
+        renumber();
+        return;
+    }
+    if (command == 0x1024) {
+        // Stacking order: 1 to the top, 2 to the bottom, 3 one up, 4 one down.
+        const uint8_t kind = At(p, 2);
+        if (index >= layers.size()) return;
+        const SLayer taken = layers[index];
+        if (kind == 1) {
+            layers.erase(layers.begin() + index);
+            layers.push_back(taken);
+        } else if (kind == 2) {
+            layers.erase(layers.begin() + index);
+            layers.insert(layers.begin(), taken);
+        } else if (kind == 3 && index + 1u < layers.size()) {
+            std::swap(layers[index], layers[index + 1]);
+        } else if (kind == 4 && index >= 1) {
+            std::swap(layers[index], layers[index - 1]);
+        }
+        renumber();
+        return;
+    }
+    // A setting of the next layer opens it; one further on is refused.
+    if (index > layers.size()) return;
+    if (index == layers.size()) {
+        layers.emplace_back();
+        layers.back().index = index;
+    }
+    SLayer& l = layers[index];
+    if (command == 0x1020 && p.size() >= 8) {
+        l.slot = uint16_t(Le16At(p, 2));
+        l.boardType = At(p, 4);
+        l.boardIndex = At(p, 5);
+        l.sourceType = At(p, 6);
+        l.sourceIndex = At(p, 7);
+    } else if (command == 0x1021 && p.size() >= 23) {
+        l.flags = At(p, 2) & 7;
+        l.value1 = At(p, 3);
+        l.value2 = uint16_t(Le16At(p, 5));
+        l.x = Le32At(p, 7);
+        l.y = Le32At(p, 11);
+        l.width = Le32At(p, 15);
+        l.height = Le32At(p, 19);
+    }
+}
+
+void CSimVideoProcessor::SceneSetting(uint16_t command, uint8_t sub, const std::string& p) {
+    SGroup& g = *Group(At(p, 0));
+    const unsigned s = Le16At(p, 1);
+    if (command == 0x1007) {
+        // Sub-command 1 saves into the first free scene under the name given
+        // (from byte 5); the insertion (2) is not imitated.
+        if (sub != 1) return;
+        for (SScene& scene : g.scenes)
+            if (!scene.valid) {
+                scene = {true, Name(p, 5), g.layers};
+                return;
+            }
+        return;
+    }
+    if (command == 0x1004 && (s == 0xFF || s == 0xFFFF)) {
+        for (SScene& scene : g.scenes) scene = SScene();
+        return;
+    }
+    if (s >= g.scenes.size()) return;
+    SScene& scene = g.scenes[s];
+    switch (command) {
+        case 0x1001:  // save the current layers; a new scene has no name yet
+            scene.valid = true;
+            scene.layers = g.layers;
+            break;
+        case 0x1002:  // recall
+            if (scene.valid) g.layers = scene.layers;
+            break;
+        case 0x1003:  // name, from byte 7
+            scene.name = Name(p, 7);
+            break;
+        case 0x1004:
+            scene = SScene();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string CSimVideoProcessor::FlashLocked(uint32_t address, size_t length) const {
+    std::string out;
+    while (out.size() < length) {
+        const uint32_t at = address + uint32_t(out.size());
+        const auto it = m_flash.find(at & ~0xFFu);
+        const std::string page = it == m_flash.end() ? std::string(256, '\xFF') : it->second;
+        out += page.substr(at & 0xFF, length - out.size());
+    }
+    return out;
+}
+
+void CSimVideoProcessor::FlashFrame(const std::string& f, std::vector<std::string>& replies,
+                                    std::vector<std::string>& notUnderstood) {
+    // From 16: the board (slot, type, index), kind at 6, the child at 14,
+    // the address at 15-18, the length at 19-22, the data from 23.
+    const std::string p = f.substr(16);
+    if (p.size() < 23 || Le16At(p, 0) != kProjectSlot || At(p, 2) != kProjectBoardType) {
+        notUnderstood.push_back("flash frame not to the project board");
+        return;
+    }
+    const uint8_t child = At(p, 14);
+    const uint32_t address = Le32At(p, 15);
+    const uint32_t length = Le32At(p, 19);
+    if (Le16At(f, 14) == 1) {
+        // A read: 256 bytes of the head, 1024 of a block, behind 07 and the
+        // frame's length at 3-4.
+        const size_t n = child == 67 ? 256 : child == 68 ? 1024 : 0;
+        if (!n) {
+            notUnderstood.push_back("flash read " + std::to_string(child));
+            return;
+        }
+        std::string r(8, '\0');
+        r[0] = 0x07;
+        Put(r, 3, Le16(unsigned(n) + 8));
+        replies.push_back(r + FlashLocked(address, n));
+        return;
+    }
+    if (child == 36) {
+        // Erase whole 64 KiB blocks.
+        const uint32_t from = address & ~0xFFFFu;
+        const uint64_t to =
+            (uint64_t(address) + std::max<uint32_t>(length, 1) + 0xFFFF) & ~0xFFFFull;
+        m_flash.erase(m_flash.lower_bound(from),
+                      to > 0xFFFFFFFFull ? m_flash.end() : m_flash.lower_bound(uint32_t(to)));
+    } else if (child == 133) {
+        // Bits go from 1 to 0 only: an area written twice without an erase
+        // reads the two ANDed.
+        const std::string data = p.substr(23, length);
+        for (size_t i = 0; i < data.size(); ++i) {
+            const uint32_t at = address + uint32_t(i);
+            std::string& page = m_flash[at & ~0xFFu];
+            if (page.empty()) page.assign(256, '\xFF');
+            page[at & 0xFF] = char(page[at & 0xFF] & data[i]);
+        }
+    } else if (child != 4) {
+        notUnderstood.push_back("flash child " + std::to_string(child));
+    }
+}
+
+std::vector<CSimVideoProcessor::SLayer> CSimVideoProcessor::Layers(uint8_t group) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_groups.find(group);
+    return it == m_groups.end() ? std::vector<SLayer>() : it->second.layers;
+}
+
+CSimVideoProcessor::SScene CSimVideoProcessor::Scene(uint8_t group, uint16_t scene) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_groups.find(group);
+    if (it == m_groups.end() || scene >= it->second.scenes.size()) return SScene();
+    return it->second.scenes[scene];
+}
+
+std::string CSimVideoProcessor::Flash(uint32_t address, size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return FlashLocked(address, length);
+}
+
+std::string CSimVideoProcessor::Setting(uint16_t command) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_settings.find(command);
+    return it == m_settings.end() ? std::string() : it->second;
+}
+
+}  // namespace fenxtest
