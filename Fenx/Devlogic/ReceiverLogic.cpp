@@ -164,10 +164,12 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
             return rc;
         }
         const uint32_t id = Id(sender);
-        QuickDetect(id, port, bar);
+        const uint32_t rc = QuickDetect(id, port, bar);
         g_pReceiverData->CopyRcvDataFromHw(id, port);
         CheckDetectedCounts(sender, port);
-        return GetRcvCount(sender, port) >= 1 ? RC_OK : RC_NO_RECEIVER;
+        // A port that failed has cards not counted: told over the cards the
+        // others gave, as for all senders.
+        return GetRcvCount(sender, port) >= 1 ? rc : RC_NO_RECEIVER;
     }
 
     // Under monitoring: each port once, its backup partner only when the

@@ -55,9 +55,10 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
         detecting = Logic().IsDetecting();
         if (id == 1 && port == 2) RSet().cards.cards = {Card(1, 2, 0), Card(1, 2, 1)};
     };
+    // One sender whose detection found cards but failed on a port: the
+    // failure, the cards found kept.
     Op().detectResult = 0xE0830050u;
-    // One port that finds cards: 0, even though the engine reported a code.
-    EXPECT_EQ(Logic().DetectPortReceiver(1, 2, nullptr), RC_OK);
+    EXPECT_EQ(Logic().DetectPortReceiver(1, 2, nullptr), 0xE0830050u);
     EXPECT_EQ(Op().detections, (std::vector<std::pair<uint32_t, int>>{{1, 2}}));
     EXPECT_EQ(Logic().GetRcvCount(1, 2), 2);
     EXPECT_EQ(Logic().GetRcvCount(-1, -1), 2);
@@ -70,6 +71,7 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE083121Fu);
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), 0xE083121Fu);
     // One card is enough.
+    Op().detectResult = 0;
     Op().onDetect = [this](uint32_t id, int port) {
         if (id == 1 && port == 3) RSet().cards.cards = {Card(1, 3, 0)};
     };

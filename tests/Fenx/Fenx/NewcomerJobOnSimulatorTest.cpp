@@ -105,11 +105,15 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     // From here on the network may lose and delay answers.
     if (faulty) m_sim->SetFaults(LostAndLate());
 
-    // 2. Draw three cabinets of the type on the first port.
+    // 2. Draw three cabinets of the type on the first port, right of the
+    // rows where the sender shows its other ports' cards (port p's row at y
+    // = 192 p, three cabinets wide): read back, those cards become cabinets
+    // there, and a click on a cabinet drawn under one of them would select
+    // that card's port.
     CProduct* product =
         GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kCabinet);
     ASSERT_NE(product, nullptr) << "the first start installed no " << kCabinet;
-    ASSERT_NO_FATAL_FAILURE(DrawCabinets());
+    ASSERT_NO_FATAL_FAILURE(DrawCabinets(QPointF(700, 400)));
     const QList<QRect> drawn = Cabinets();
     const QList<QRect> placed = AtOrigin(drawn);
     const SMD5 cabinetType = product->GetMd5();
@@ -173,6 +177,11 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         return false;
     });
     if (!readBack) return;
+    // The other ports' cards stand clear of them, as drawn for.
+    for (int p = 1; p < int(kPorts); ++p)
+        for (const QRect& r : Cabinets(p))
+            for (const QRect& d : drawn)
+                EXPECT_FALSE(r.intersects(d)) << At() << " port " << p << " over a cabinet drawn";
 
     // 5. The cabinet type chosen for the cabinets read back and its
     // parameters sent with a gamma of 2.6: each card keeps them in flash
@@ -194,7 +203,10 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(uint8_t(page[7]), 32) << At() << " card " << c;
     }
     // Only the cards behind the cabinets selected take them.
-    EXPECT_EQ(m_sim->CardFlash(1, 0, 7 << 8, 8), std::string(8, '\xFF')) << At();
+    for (unsigned p = 1; p < kPorts; ++p)
+        for (unsigned c = 0; c < kCards; ++c)
+            EXPECT_EQ(m_sim->CardFlash(p, c, 7 << 8, 8), std::string(8, '\xFF'))
+                << At() << " port " << p << " card " << c;
 
     // 6. The parameters read back from the second card into a file: the
     // group the read-back made is taken apart so that a click selects that

@@ -331,14 +331,14 @@ protected:
     // on the canvas that places and routes a block of them. The drag of
     // 350 x 50 scene pixels with 192-pixel cabinets gives
     // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
-    // row, grown down-right from the press: routed left to right.
-    void DrawCabinets() {
+    // row, grown down-right from the press at `at`: routed left to right.
+    void DrawCabinets(QPointF at = QPointF(100, 400)) {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
         Settle();
         ASSERT_NE(LayoutPage(), nullptr);
         ASSERT_TRUE(ChooseFromPortMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
         ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-        DragOnCanvas(Canvas(), QPointF(100, 400), QPointF(450, 450));
+        DragOnCanvas(Canvas(), at, at + QPointF(350, 50));
         Settle();
         const QList<QRect> drawn = Cabinets();
         ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
