@@ -367,6 +367,28 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
         }
     }
 
+    // 6. Project > "Save project to the sender" and "Read project from the
+    // sender". No record the processor answers names its save-project
+    // support or the flash area of a stored project, so the program offers
+    // the storage of no processor: the user is told, the processor's flash
+    // stays erased and the open project stays.
+    {
+        const QString none = Tr("CManagerLedSetting", "没有可以保存工程的在线主控。");
+        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "保存工程到主控"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList{none});
+        EXPECT_EQ(Processor().Flash(0, 4096), std::string(4096, '\xFF'));
+        QAction* load = MenuBarEntry(m_host, Tr("QMenuArea", "从主控读取工程"));
+        ASSERT_NE(load, nullptr);
+        load->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList{none});
+        EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    }
+
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
     if (Faulty()) {
         EXPECT_GT(m_sim->FaultyAnswers(), 0u);
