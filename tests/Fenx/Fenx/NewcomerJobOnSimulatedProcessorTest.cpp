@@ -74,14 +74,18 @@ protected:
     const CSimVideoProcessor& Processor() const { return *m_sim->Processor(); }
     int Sender() const { return GetProjectData()->GetCurSenderIndex(); }
 
-    // A fresh detection from the device page, on a clean network; the
-    // faults come back after it.
-    void Redetect(SMessages& messages) {
+    // A fresh detection from the device page, on a clean network; false,
+    // with the failure noted, when it failed. On the faulty network the
+    // pages are looked at once, at the end: a detection after late answers
+    // takes minutes.
+    bool Redetect(SMessages& messages) {
         m_sim->SetFaults({});
-        ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+        const bool done = DetectOnDevicePage(m_host) != nullptr;
+        EXPECT_TRUE(done);
         EXPECT_EQ(messages.Take(), QStringList());
-        if (Faulty()) m_sim->SetFaults(LostAndLate());
+        return done;
     }
+    bool FreshAfterStep(SMessages& messages) { return !Faulty() && Redetect(messages); }
     // The windows the video-source page shows for the processor, as
     // rectangles.
     QList<QRect> ShownLayers() {
@@ -215,7 +219,13 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
             const auto l = Processor().Layers(0);
             return l.size() == kept.size() + 1 && Rects(l).last() == shown.Rect();
         };
-        EXPECT_TRUE(QTest::qWaitFor(reached, 20000)) << messages.texts.join('|').toStdString();
+        if (!QTest::qWaitFor(reached, 20000)) {
+            // Sent in the background: a failure lost on the way is told.
+            EXPECT_TRUE(Faulty()) << Rects(Processor().Layers(0)).size();
+            EXPECT_FALSE(messages.Take().isEmpty())
+                << "the processor lacks the window and nothing was told";
+            return;
+        }
         const std::vector<CSimVideoProcessor::SLayer> now = Processor().Layers(0);
         ASSERT_EQ(now.size(), kept.size() + 1) << messages.texts.join('|').toStdString();
         EXPECT_EQ(Rects(now).last(), shown.Rect());
@@ -224,8 +234,9 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
         EXPECT_EQ(now.back().sourceType, board.sourceTypes.front());
         EXPECT_EQ(now.back().sourceIndex, 0);
         messages.Take();
-        ASSERT_NO_FATAL_FAILURE(Redetect(messages));
-        EXPECT_EQ(ShownLayers(), Rects(Processor().Layers(0)));
+        if (FreshAfterStep(messages)) {
+            EXPECT_EQ(ShownLayers(), Rects(Processor().Layers(0)));
+        }
     }
 
     const std::vector<CSimVideoProcessor::SLayer> added = Processor().Layers(0);
@@ -265,10 +276,11 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
         EXPECT_TRUE(scene.valid) << number;
         EXPECT_EQ(scene.name, sceneName.toStdString());
         EXPECT_EQ(Rects(scene.layers), Rects(added));
-        ASSERT_NO_FATAL_FAILURE(Redetect(messages));
         // Shown with its number before it.
-        EXPECT_EQ(ShownSceneName(number).toStdString(),
-                  QString("%1.%2").arg(number + 1).arg(sceneName).toStdString());
+        if (FreshAfterStep(messages)) {
+            EXPECT_EQ(ShownSceneName(number).toStdString(),
+                      QString("%1.%2").arg(number + 1).arg(sceneName).toStdString());
+        }
     }
 
     // 4. The window added moved and resized: its menu on the canvas, "Set
@@ -336,8 +348,9 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
             EXPECT_TRUE(Faulty()) << Rects(Processor().Layers(0)).size();
             EXPECT_FALSE(said.isEmpty()) << "the processor lacks the window and nothing was told";
         }
-        ASSERT_NO_FATAL_FAILURE(Redetect(messages));
-        EXPECT_EQ(ShownLayers(), Rects(Processor().Layers(0)));
+        if (FreshAfterStep(messages)) {
+            EXPECT_EQ(ShownLayers(), Rects(Processor().Layers(0)));
+        }
     }
 
     // 5. The scene saved recalled from the preset panel: its button, then
@@ -361,8 +374,7 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
             EXPECT_FALSE(said.isEmpty()) << "the recall failed and nothing was told";
             return false;
         });
-        if (recalled) {
-            ASSERT_NO_FATAL_FAILURE(Redetect(messages));
+        if (recalled && FreshAfterStep(messages)) {
             EXPECT_EQ(ShownLayers(), Rects(added));
         }
     }
@@ -389,15 +401,32 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
         EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
     }
 
+    // On the faulty network, a fresh detection at the end: the page shows
+    // the windows the processor holds, and the scene saved under its name.
+    if (Faulty() && Redetect(messages)) {
+        EXPECT_EQ(ShownLayers(), Rects(Processor().Layers(0)));
+        if (sceneSaved) {
+            EXPECT_EQ(ShownSceneName(number).toStdString(),
+                      QString("%1.%2").arg(number + 1).arg(sceneName).toStdString());
+        }
+    }
+
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
     if (Faulty()) {
         EXPECT_GT(m_sim->FaultyAnswers(), 0u);
     }
 }
 
+const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "LostAndLate" : "Clean");
+};
 INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Values(false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "LostAndLate" : "Clean");
-                         });
+                         kNetworkName);
+// On the faulty network each detection the steps start (the program's own
+// after a scene is saved or recalled, and the device page's) takes minutes:
+// the whole run outlasts a case's time. Run it by hand with
+// --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulatedProcessor,
+                         ::testing::Values(true), kNetworkName);
 
 }  // namespace
