@@ -3,35 +3,33 @@
 // address of a simulated video processor (in this process, on loopback),
 // then each step through the widgets a user presses. Each result is checked
 // in what the simulated processor keeps and, after a fresh detection, in
-// what the pages show. Once more on a network that loses 1 % of the answers
-// and delays 20 %: each step ends in its success over the right kept state,
-// or in a failure the user is told.
+// what the pages show. Once more (by hand, for its length) on a network that
+// loses 1 % of the answers and delays 20 %: each step ends in its success
+// over the right kept state, or in a failure the user is told.
 #include "WholeJob.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 
 #include <memory>
 
-#include "FeedstageLayerView.h"
-#include "FeedstageToolBarDlg.h"
-#include "PresetPanelDlg.h"
-#include "PresetViewDlg.h"
-#include "SceneSaveDlg.h"
-#include "SetWndSizeDlg.h"
 #include "CustomLayerItem.h"
 #include "CustomSpinBox.h"
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
+#include "FeedstageToolBarDlg.h"
 #include "FeedstageTreeWidget.h"
 #include "IFeedstageLogic.h"
-#include "FeedstageGlobal.h"
 #include "ModuleDataFeedstage.h"
+#include "PresetPanelDlg.h"
+#include "PresetViewDlg.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "SceneSaveDlg.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
+#include "SetWndSizeDlg.h"
 #include "Statusboard.h"
 
 namespace {
