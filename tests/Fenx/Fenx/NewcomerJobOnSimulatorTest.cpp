@@ -71,10 +71,19 @@ protected:
         RestoreDetection();
     }
     // Runs `step` until it ends in success, as a user told of a failure
-    // tries again; false when every try failed.
+    // tries again: the device page's detection first (a lost answer may
+    // have left the program without the sender), then back to the page of
+    // the step. False when every try failed.
     bool Tried(const std::function<bool()>& step) {
-        for (int i = 0; i < (GetParam().faulty ? kTries : 1); ++i)
+        const EInterfaceDlg page = m_host->GetCurrentPage();
+        for (int i = 0; i < (GetParam().faulty ? kTries : 1); ++i) {
+            if (i > 0) {
+                DetectOnDevicePage(m_host);
+                m_host->SwitchInterfaceType(page);
+                Settle();
+            }
             if (step()) return true;
+        }
         return false;
     }
     // The step's success or the failure told, as EndsInSuccess judges it.
@@ -132,7 +141,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         Settle();
         return Succeeded(messages, Tr("CConnectionSidePanelDlg", "保存成功。"));
     });
-    if (!saved) return;  // told every time; nothing more to check
+    if (!saved) return RecordProperty("ToldFailedAtStep", 3);
     for (int c = 0; c < placed.size(); ++c) {
         const QRect& r = placed[c];
         EXPECT_EQ(m_sim->CardEeprom(0, unsigned(c), 2, 8), Be16(r.left()) + Be16(r.top()) +
@@ -176,7 +185,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         RecordProperty("ShortReadBackNotTold", Cabinets().size());
         return false;
     });
-    if (!readBack) return;
+    if (!readBack) return RecordProperty("ToldFailedAtStep", 4);
     // The other ports' cards stand clear of them, as drawn for.
     for (int p = 1; p < int(kPorts); ++p)
         for (const QRect& r : Cabinets(p))
@@ -191,7 +200,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         return EndsInSuccess(ChangeTypeAndSaveParameters(messages, 2.6, false),
                              Tr("CSaveRcvParameterDlg", "保存成功。"), faulty);
     });
-    if (!sent) return;
+    if (!sent) return RecordProperty("ToldFailedAtStep", 5);
     ASSERT_EQ(Tiles()->GetCount(), placed.size());
     for (int i = 0; i < Tiles()->GetCount(); ++i)
         EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType) << At() << " cabinet " << i;
@@ -300,6 +309,9 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     if (faulty) {
         EXPECT_GT(m_sim->FaultyAnswers(), 0u);
     }
+    // A faulty run may end early at a step told failed every time; this
+    // one went through.
+    RecordProperty("WholeJobDone", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs),
