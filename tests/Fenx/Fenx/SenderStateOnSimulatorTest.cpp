@@ -1,0 +1,315 @@
+// What a sender of the Z family keeps of its own, set through the widgets a
+// user presses on the road of a user with hardware: a simulated sender with
+// its cards found at its address (in this process, on loopback). Each
+// result is checked in what the simulator keeps and in the program after a
+// fresh detection; once more on a network that loses 1 % of the answers and
+// delays 20 %, where each step ends in its success over the right kept
+// state or in a failure the user is told.
+#include "WholeJob.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
+#include "FeedstageMainViewDlg.h"
+#include "FeedstageToolBarDlg.h"
+#include "FeedstageTreeWidget.h"
+#include "IFeedstageLogic.h"
+#include "ModuleDataFeedstage.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "SetWndSizeDlg.h"
+#include "VideoRecallPresetDlg.h"
+#include "VideoSavePresetDlg.h"
+
+namespace {
+
+using namespace wholeprogram;
+using feedstage::g_pModuleDataFeedstage;
+
+constexpr unsigned kPorts = 4;
+constexpr unsigned kCards = 3;
+// A user told of a failure tries again; so many times at most.
+constexpr int kTries = 3;
+
+// A layer's x, y, width and height as the sender keeps them: little-endian
+// words from byte 6 of its 16.
+std::string LayerPlace(const QRect& r) {
+    std::string out;
+    for (int v : {r.x(), r.y(), r.width(), r.height()}) out += {char(v & 0xFF), char(v >> 8)};
+    return out;
+}
+
+// Picks the entry `text` of the next menu that pops up, as a user's Return
+// on the highlighted entry does.
+class CMenuPick {
+public:
+    explicit CMenuPick(const QString& text) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, text] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            m_timer.stop();
+            for (QAction* a : menu->actions())
+                if (a->text() == text && a->isEnabled()) {
+                    m_picked = true;
+                    menu->setActiveAction(a);
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &press);
+                    return;
+                }
+            menu->close();
+        });
+        m_timer.start();
+    }
+    bool Picked() const { return m_picked; }
+
+private:
+    QTimer m_timer;
+    bool m_picked = false;
+};
+
+class SenderStateOnSimulator : public WholeJob, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        m_sim = StartedSender('Z', kPorts, kCards, 0, kCabinetSize);
+        ASSERT_NE(m_sim, nullptr);
+        WholeJob::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        m_window->resize(kSizes[1]);
+        m_window->show();
+        Settle();
+        m_host->OpenStartProject();
+        ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+        m_messages.Take();
+        if (Faulty()) m_sim->SetFaults(LostAndLate());
+    }
+    void TearDown() override {
+        if (m_window) {
+            for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+            WholeJob::TearDown();
+        }
+        if (m_sim) m_sim->Stop();
+        RestoreDetection();
+    }
+    bool Faulty() const { return GetParam(); }
+    // Runs `step` until it ends in success, as a user told of a failure
+    // tries again; false when every try failed.
+    bool Tried(const std::function<bool()>& step) {
+        for (int i = 0; i < (Faulty() ? kTries : 1); ++i)
+            if (step()) return true;
+        return false;
+    }
+    // The device page's detection pressed again; what it said.
+    QStringList Redetect() {
+        m_sim->SetFaults({});
+        DetectOnDevicePage(m_host);
+        if (Faulty()) m_sim->SetFaults(LostAndLate());
+        return m_messages.Take();
+    }
+    // The menu bar's entry of the menu area.
+    QStringList FromMenuBar(const char* entry, StandardButton answer) {
+        QAction* a = MenuBarEntry(m_host, Tr("QMenuArea", entry));
+        if (!a) return {QString("no entry ") + entry};
+        m_messages.answer = answer;
+        a->trigger();
+        Settle();
+        m_messages.answer = CMB_Ok;
+        return m_messages.Take();
+    }
+
+    // The video-source page of the sender; its canvas.
+    CFeedstageLayerView* VideoSourcePage() {
+        if (!m_host->SwitchInterfaceType(enFeedstageDlg)) return nullptr;
+        Settle();
+        auto* main = m_window->findChild<CFeedstageMainViewDlg*>();
+        return main ? main->LayerView() : nullptr;
+    }
+    // The first input of the page's tree dragged onto the canvas, as a user
+    // adds a window; false when the tree has no input.
+    bool DragFirstInputOntoCanvas() {
+        CFeedstageLayerView* view = VideoSourcePage();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        if (!tree || !view) return false;
+        tree->expandAll();
+        Settle();
+        // Found afresh each time: a press may rebuild the tree.
+        const auto firstInput = [&]() -> CProcessorTreeWidgetItem* {
+            for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+                if (i->GetNodeType() == EnSignalNode) return i;
+            return nullptr;
+        };
+        if (!firstInput()) return false;
+        tree->scrollToItem(firstInput());
+        Settle();
+        QWidget* port = tree->viewport();
+        const QPoint canvas = view->viewport()->mapToGlobal(QPoint(20, 20));
+        const auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                               Qt::MouseButtons buttons) {
+            QMouseEvent e(type, port->mapFromGlobal(global), global, button, buttons,
+                          Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+            Settle();
+        };
+        QTest::mouseClick(port, Qt::LeftButton, {}, tree->visualItemRect(firstInput()).center());
+        Settle();
+        if (!firstInput()) return false;
+        const QPoint at = port->mapToGlobal(tree->visualItemRect(firstInput()).center());
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, canvas, Qt::LeftButton, Qt::NoButton);
+        return true;
+    }
+    int Sender() const { return GetProjectData()->GetCurSenderIndex(); }
+    // The sender's first layer as it keeps it: x, y, width, height.
+    std::string KeptPlace() const { return m_sim->Layer(0).substr(6, 8); }
+    // Waits until the sender keeps the first layer at `r` (its send runs
+    // on a thread of its own); false when it never does.
+    bool Keeps(const QRect& r) {
+        return QTest::qWaitFor([&] { return KeptPlace() == LayerPlace(r); }, 15000);
+    }
+    // The first layer as the page shows it after a fresh detection.
+    QRect ShownAfterDetection() {
+        EXPECT_EQ(Redetect(), QStringList());
+        if (!VideoSourcePage()) return {};
+        if (g_pModuleDataFeedstage->GetLocalLayerCount(Sender()) < 1) return {};
+        return g_pModuleDataFeedstage->GetLocalLayerInfo(Sender(), 0).Rect();
+    }
+    // A window added from the first input; its place, empty when the
+    // sender never kept one.
+    QRect AddWindow() {
+        if (!DragFirstInputOntoCanvas()) return {};
+        if (g_pModuleDataFeedstage->GetLocalLayerCount(Sender()) != 1) return {};
+        const QRect shown = g_pModuleDataFeedstage->GetLocalLayerInfo(Sender(), 0).Rect();
+        return Keeps(shown) ? shown : QRect();
+    }
+    // The window's menu entry "Set window size..." and its boxes given the
+    // place; what was said meanwhile.
+    QStringList PlaceWindow(const QRect& r) {
+        CFeedstageLayerView* view = VideoSourcePage();
+        if (!view || view->LayerItems().isEmpty()) return {"no window on the canvas"};
+        const QPoint centre =
+            view->mapFromScene(view->LayerItems().first()->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        Settle();
+        CMenuPick pick(Tr("CFeedstageLayerView", "设置窗口大小..."));
+        int dialogs = 0;
+        fenxtest::WhileModal(
+            [&] { QTest::mouseClick(view->viewport(), Qt::RightButton, {}, centre); },
+            [&](QWidget* w) {
+                auto* dlg = qobject_cast<CSetWndSizeDlg*>(w);
+                if (!dlg) return;
+                ++dialogs;
+                dlg->Box(CSetWndSizeDlg::enWidth)->setValue(r.width());
+                dlg->Box(CSetWndSizeDlg::enHeight)->setValue(r.height());
+                dlg->Box(CSetWndSizeDlg::enX)->setValue(r.x());
+                dlg->Box(CSetWndSizeDlg::enY)->setValue(r.y());
+                Settle();
+            });
+        Settle();
+        EXPECT_TRUE(pick.Picked());
+        EXPECT_EQ(dialogs, 1);
+        return m_messages.Take();
+    }
+
+    SMessages m_messages;
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+};
+
+// The project stored in the sender: "Project > Save project to sender"
+// keeps the open project's file in the sender's flash; the cabinets taken
+// off, "Project > Read project from sender" opens it again, also after a
+// fresh detection.
+TEST_P(SenderStateOnSimulator, ProjectStoredInTheSenderLoadsBack) {
+    ASSERT_NO_FATAL_FAILURE(DrawCabinets());
+    const QList<QRect> drawn = Cabinets();
+    CProduct* product =
+        GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kCabinet);
+    ASSERT_NE(product, nullptr);
+    const QString typePath = product->GetParamPath();
+    m_messages.Take();
+
+    // Stored: python's zipfile reads the cabinets drawn from what the
+    // sender keeps. A sender found holding one already is overwritten.
+    const QString kept = m_dir.filePath("kept.prj");
+    const auto keptTiles = [&]() -> QStringList {
+        std::string file;
+        if (!m_sim->SenderProject(&file)) return {"nothing kept"};
+        QFile f(kept);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(file.data(), qint64(file.size())) != qint64(file.size()))
+            return {"not written"};
+        f.close();
+        const QString read = ReadProjectFile(kept, typePath);
+        return Lines(read, "tile") << Line(read, "md5");
+    };
+    const bool stored = Tried([&] {
+        return EndsInSuccess(FromMenuBar("保存工程到主控", CMB_Yes), Tr("QMenuArea", "保存成功。"),
+                             Faulty());
+    });
+    if (!stored) return;
+    {
+        const QStringList tiles = keptTiles();
+        ASSERT_FALSE(tiles.isEmpty());
+        EXPECT_EQ(tiles.mid(0, tiles.size() - 1), TileLines(drawn, tiles.last()))
+            << tiles.join('|').toStdString();
+    }
+
+    // Read back over a project without cabinets (not saved: no), after a
+    // fresh detection: the cabinets where they were drawn.
+    Tiles()->DeleteAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    Settle();
+    ASSERT_EQ(Tiles()->GetCount(), 0);
+    EXPECT_EQ(Redetect(), QStringList());
+    const bool loaded = Tried([&] {
+        // The open project, changed, is not saved first.
+        QStringList said = FromMenuBar("从主控读取工程", CMB_No);
+        said.removeAll(Tr("CManagerLedSetting", "工程已修改，是否保存？"));
+        if (said.isEmpty()) return true;
+        EXPECT_TRUE(Faulty()) << said.join(" | ").toStdString();
+        return false;
+    });
+    if (!loaded) return;
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_EQ(Cabinets(), drawn);
+}
+
+// A window added from an input and given its place in "Set window size..."
+// of its menu: the sender keeps the layer there, and a fresh detection
+// shows it there.
+TEST_P(SenderStateOnSimulator, LayerPlacedOnTheVideoSourcePageIsKept) {
+    const QRect added = AddWindow();
+    ASSERT_FALSE(added.isEmpty()) << "the sender never kept the window added";
+    const QRect placed(200, 100, 1280, 720);
+    bool kept = false;
+    for (int i = 0; i < (Faulty() ? kTries : 1) && !kept; ++i) {
+        EXPECT_EQ(PlaceWindow(placed), QStringList());
+        kept = Keeps(placed);
+    }
+    EXPECT_TRUE(kept) << "the sender keeps "
+                      << QByteArray::fromStdString(KeptPlace()).toHex().toStdString();
+    // The source and its full alpha (a float of 1.0) as the drop gave them.
+    EXPECT_EQ(m_sim->Layer(0).substr(1, 4), std::string("\x00\x00\x80\x3f", 4));
+    EXPECT_EQ(ShownAfterDetection(), kept ? placed : added);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LostAndLate" : "Sound");
+                         });
+
+}  // namespace
