@@ -98,6 +98,10 @@ protected:
     void TearDown() override {
         if (m_window) {
             for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+            // The faulty network did lose or delay answers of the steps.
+            if (Faulty()) {
+                EXPECT_GT(m_sim->FaultyAnswers(), 0u);
+            }
             WholeJob::TearDown();
         }
         if (m_sim) m_sim->Stop();
@@ -111,12 +115,15 @@ protected:
             if (step()) return true;
         return false;
     }
-    // The device page's detection pressed again; what it said.
-    QStringList Redetect() {
-        m_sim->SetFaults({});
-        DetectOnDevicePage(m_host);
-        if (Faulty()) m_sim->SetFaults(LostAndLate());
-        return m_messages.Take();
+    // The device page's detection pressed again, again while it tells of
+    // a failure; true when one went well.
+    bool Redetect() {
+        return Tried([&] {
+            DetectOnDevicePage(m_host);
+            const QStringList said = m_messages.Take();
+            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+            return said.isEmpty();
+        });
     }
     // The menu bar's entry of the menu area.
     QStringList FromMenuBar(const char* entry, StandardButton answer) {
@@ -182,7 +189,7 @@ protected:
     }
     // The first layer as the page shows it after a fresh detection.
     QRect ShownAfterDetection() {
-        EXPECT_EQ(Redetect(), QStringList());
+        if (!Redetect()) return {};
         if (!VideoSourcePage()) return {};
         if (g_pModuleDataFeedstage->GetLocalLayerCount(Sender()) < 1) return {};
         return g_pModuleDataFeedstage->GetLocalLayerInfo(Sender(), 0).Rect();
@@ -220,6 +227,62 @@ protected:
             });
         Settle();
         EXPECT_TRUE(pick.Picked());
+        EXPECT_EQ(dialogs, 1);
+        return m_messages.Take();
+    }
+
+    // The tool bar's preset menu (filled as it fills itself before it
+    // shows), its entry `entry` (of the submenu when `slot` >= 0), `inside`
+    // seeing the windows it opens; false when the menu lacked it.
+    bool FromPresetMenu(const char* entry, int slot, const std::function<void(QWidget*)>& inside) {
+        if (!VideoSourcePage()) return false;
+        auto* bar = m_window->findChild<CFeedstageToolBarDlg*>();
+        if (!bar) return false;
+        bar->OpenPresetMenu();
+        QPointer<QAction> chosen;
+        for (QAction* a : bar->PresetMenu()->actions())
+            if (a->text() == Tr("CFeedstageToolBarDlg", entry))
+                chosen = slot < 0 ? a : a->menu() ? a->menu()->actions().value(slot) : nullptr;
+        if (!chosen) return false;
+        fenxtest::WhileModal(
+            [&] {
+                if (chosen) chosen->trigger();
+            },
+            inside);
+        Settle();
+        return true;
+    }
+    // "Save as preset > slot" with the name, confirmed; what was said.
+    QStringList SavePreset(int slot, const QString& name) {
+        int dialogs = 0;
+        const bool found = FromPresetMenu("保存为预置", slot, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CVideoSavePresetDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            dlg->NameEdit()->setText(name);
+            dlg->OkButton()->click();
+        });
+        EXPECT_TRUE(found);
+        EXPECT_EQ(dialogs, 1);
+        return m_messages.Take();
+    }
+    // "Load preset": the names the dialog offers, the one named pressed;
+    // what was said.
+    QStringList RecallPreset(const QString& name, QStringList* offered) {
+        int dialogs = 0;
+        const bool found = FromPresetMenu("加载预置参数", -1, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CVideoRecallPresetDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            QPushButton* press = nullptr;
+            for (QPushButton* b : dlg->Buttons()) {
+                *offered << b->toolTip();
+                if (b->toolTip().contains(name) && !press) press = b;
+            }
+            if (press) press->click();
+            Settle();
+        });
+        EXPECT_TRUE(found);
         EXPECT_EQ(dialogs, 1);
         return m_messages.Take();
     }
@@ -273,7 +336,7 @@ TEST_P(SenderStateOnSimulator, ProjectStoredInTheSenderLoadsBack) {
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     Settle();
     ASSERT_EQ(Tiles()->GetCount(), 0);
-    EXPECT_EQ(Redetect(), QStringList());
+    if (!Redetect()) return;
     const bool loaded = Tried([&] {
         // The open project, changed, is not saved first.
         QStringList said = FromMenuBar("从主控读取工程", CMB_No);
@@ -305,6 +368,54 @@ TEST_P(SenderStateOnSimulator, LayerPlacedOnTheVideoSourcePageIsKept) {
     // The source and its full alpha (a float of 1.0) as the drop gave them.
     EXPECT_EQ(m_sim->Layer(0).substr(1, 4), std::string("\x00\x00\x80\x3f", 4));
     EXPECT_EQ(ShownAfterDetection(), kept ? placed : added);
+}
+
+// A preset saved from the tool bar's menu with the window where it stands:
+// the sender keeps it saved under its name (47 bytes, zero-filled); the
+// window moved after, the preset recalled from "Load preset" puts it back
+// in the sender, and a fresh detection shows it back and offers the preset
+// by its name.
+TEST_P(SenderStateOnSimulator, PresetSavedFromThePageIsKeptAndRecalled) {
+    const QRect added = AddWindow();
+    ASSERT_FALSE(added.isEmpty()) << "the sender never kept the window added";
+    constexpr int kSlot = 2;
+    const QString name = "Evening show";
+    const bool saved = Tried([&] {
+        return EndsInSuccess(SavePreset(kSlot, name), Tr("CVideoSavePresetDlg", "保存成功。"),
+                             Faulty());
+    });
+    if (!saved) return;
+    EXPECT_EQ(m_sim->PresetsSaved(), 1u << kSlot);
+    EXPECT_EQ(m_sim->Preset(kSlot).substr(0, 47), name.toStdString() + std::string(35, '\0'));
+
+    // Moved after the save; told nothing when it went well.
+    const QRect moved(300, 200, 640, 360);
+    bool kept = false;
+    for (int i = 0; i < (Faulty() ? kTries : 1) && !kept; ++i) {
+        EXPECT_EQ(PlaceWindow(moved), QStringList());
+        kept = Keeps(moved);
+    }
+    ASSERT_TRUE(kept);
+
+    const bool recalled = Tried([&] {
+        QStringList offered;
+        const QStringList said = RecallPreset(name, &offered);
+        EXPECT_EQ(offered.filter(name).size(), 1) << offered.join('|').toStdString();
+        if (!said.isEmpty()) {
+            EXPECT_TRUE(Faulty()) << said.join(" | ").toStdString();
+            return false;
+        }
+        return true;
+    });
+    if (!recalled) return;
+    EXPECT_TRUE(Keeps(added)) << "the sender keeps "
+                              << QByteArray::fromStdString(KeptPlace()).toHex().toStdString();
+    EXPECT_EQ(ShownAfterDetection(), added);
+    QStringList offered;
+    // The preset menu after the detection offers it by its name (a
+    // recall of it changes nothing now).
+    RecallPreset("none such", &offered);
+    EXPECT_EQ(offered.filter(name).size(), 1) << offered.join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
