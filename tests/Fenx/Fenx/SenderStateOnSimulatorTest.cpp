@@ -16,14 +16,18 @@
 
 #include <memory>
 
+#include "BlendlineGlobal.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
 #include "FeedstageToolBarDlg.h"
 #include "FeedstageTreeWidget.h"
+#include "ICaliBlendlineLogic.h"
 #include "IFeedstageLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "RuntimeData.h"
 #include "SetWndSizeDlg.h"
 #include "VideoRecallPresetDlg.h"
 #include "VideoSavePresetDlg.h"
@@ -33,8 +37,11 @@ namespace {
 using namespace wholeprogram;
 using feedstage::g_pModuleDataFeedstage;
 
+// The ports of the family's own sender type, three cards on each.
 constexpr unsigned kPorts = 4;
 constexpr unsigned kCards = 3;
+// Small cards: the coefficients go to each page by page.
+const QSize kCardSize(64, 32);
 // A user told of a failure tries again; so many times at most.
 constexpr int kTries = 3;
 
@@ -79,7 +86,7 @@ class SenderStateOnSimulator : public WholeJob, public ::testing::WithParamInter
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        m_sim = StartedSender('Z', kPorts, kCards, 0, kCabinetSize);
+        m_sim = StartedSender('Z', kPorts, kCards, 0, kCardSize);
         ASSERT_NE(m_sim, nullptr);
         WholeJob::SetUp();
         if (HasFatalFailure()) return;
@@ -286,6 +293,47 @@ protected:
         EXPECT_EQ(dialogs, 1);
         return m_messages.Take();
     }
+    // The seam page with the sender chosen in its tree.
+    void OpenSeamPage() {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+            if (!tree->isVisible()) continue;
+            tree->expandAll();
+            Settle();
+            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+                if (item->GetNodeType() == EnProcessorNode) {
+                    tree->scrollToItem(item);
+                    Settle();
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center());
+                    Settle();
+                    break;
+                }
+        }
+    }
+    QAbstractButton* Button(const QString& text) const {
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+                return b;
+        return nullptr;
+    }
+    QAction* Entry(const QString& text) const {
+        for (QMenu* menu : m_window->findChildren<QMenu*>())
+            if (QAction* a = MenuEntryAnywhere(menu, text)) return a;
+        return nullptr;
+    }
+    // The entry of the seam page's menus triggered (answered `answer`);
+    // what was said.
+    QStringList FromSeamPage(const char* entry, StandardButton answer = CMB_Ok) {
+        QAction* a = Entry(Tr("CSidePanelNormalBlendlineDlg", entry));
+        if (!a) return {QString("no entry ") + entry};
+        m_messages.answer = answer;
+        a->trigger();
+        Settle();
+        m_messages.answer = CMB_Ok;
+        return m_messages.Take();
+    }
 
     SMessages m_messages;
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
@@ -416,6 +464,67 @@ TEST_P(SenderStateOnSimulator, PresetSavedFromThePageIsKeptAndRecalled) {
     // recall of it changes nothing now).
     RecallPreset("none such", &offered);
     EXPECT_EQ(offered.filter(name).size(), 1) << offered.join('|').toStdString();
+}
+
+// Calibration coefficients from the seam page of a project without
+// cabinets: "Get screen information" reads the connection back from the
+// cards, every coefficient is reset to 0.85 and "Save calibration
+// coefficients to the cards" writes them. Each card keeps them in its
+// 8-bit brightness form, four bytes a pixel: near(0.85 x 65535 / 257) =
+// 217 for blue, green and red. Reset to 1.00 on the page and read back from
+// the cards after a fresh detection, the page holds 217 x 257 / 65535 again.
+TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    const auto screenInfo = [&] {
+        return Tried([&] {
+            QAbstractButton* read = Button(Tr(ctx, "获取屏幕信息"));
+            if (!read) return false;
+            read->click();
+            Settle();
+            const QStringList said = m_messages.Take();
+            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+            return said.isEmpty() && GetRuntimeData()->IsGotScreenInfo();
+        });
+    };
+    if (!screenInfo()) return;
+    EXPECT_EQ(Tiles()->GetCount(), int(kCards));
+    EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
+    const bool saved = Tried([&] {
+        return EndsInSuccess(FromSeamPage("保存校正系数到接收卡"), Tr(ctx, "保存成功。"), Faulty());
+    });
+    if (!saved) return;
+    const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
+    for (unsigned p = 0; p < kPorts; ++p)
+        for (unsigned c = 0; c < kCards; ++c) {
+            const std::string kept =
+                m_sim->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
+            ASSERT_EQ(kept.size(), pixels * 4);
+            size_t wrong = 0;
+            for (size_t i = 0; i < pixels; ++i)
+                wrong += kept.compare(i * 4, 3, "\xD9\xD9\xD9") != 0;
+            EXPECT_EQ(wrong, 0u) << "port " << p << " card " << c;
+        }
+
+    ASSERT_NE(blendline::g_pCaliBlendlineLogic, nullptr);
+    const CTile* first = Tiles()->GetTileByConnection(0);
+    ASSERT_NE(first, nullptr);
+    const QPoint at = first->GetPosition() + QPoint(5, 7);
+    EXPECT_EQ(FromSeamPage("重置为0.70"), QStringList());
+    EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), 0), 0.70, 1e-3);
+    if (!Redetect()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    if (!screenInfo()) return;
+    const bool read = Tried([&] {
+        const QStringList said = FromSeamPage("从接收卡回读校正系数");
+        EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+        return said.isEmpty();
+    });
+    if (!read) return;
+    for (int component = 0; component < 3; ++component)
+        EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), component),
+                    217.0 * 257 / 65535, 1e-3)
+            << component;
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
