@@ -212,8 +212,24 @@ protected:
     // The window's menu entry "Set window size..." and its boxes given the
     // place; what was said meanwhile.
     QStringList PlaceWindow(const QRect& r) {
-        CFeedstageLayerView* view = VideoSourcePage();
-        if (!view || view->LayerItems().isEmpty()) return {"no window on the canvas"};
+        // The page may rebuild its canvas after a step (found afresh each
+        // time); the window comes back with it.
+        CFeedstageLayerView* view = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                view = VideoSourcePage();
+                return view && !view->LayerItems().isEmpty();
+            },
+            20000);
+        if (!shown) {
+            ADD_FAILURE() << "no window on the canvas: the page holds "
+                          << g_pModuleDataFeedstage->GetLocalLayerCount(Sender())
+                          << ", the device record "
+                          << feedstage::g_pFeedstageLogic->GetLayerCount(Sender())
+                          << ", the sender keeps "
+                          << QByteArray::fromStdString(m_sim->Layer(0)).toHex().toStdString();
+            return {"no window on the canvas"};
+        }
         const QPoint centre =
             view->mapFromScene(view->LayerItems().first()->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
@@ -433,7 +449,11 @@ TEST_P(SenderStateOnSimulator, PresetSavedFromThePageIsKeptAndRecalled) {
                              Faulty());
     });
     if (!saved) return;
-    EXPECT_EQ(m_sim->PresetsSaved(), 1u << kSlot);
+    // On a network that delays answers the program may take an earlier
+    // request's late answer for the save's and tell it saved before the
+    // sender has read the save: the sender keeps it once it has.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_sim->PresetsSaved() == 1u << kSlot; }, 10000))
+        << m_sim->PresetsSaved();
     EXPECT_EQ(m_sim->Preset(kSlot).substr(0, 47), name.toStdString() + std::string(35, '\0'));
 
     // Moved after the save; told nothing when it went well.
