@@ -235,9 +235,11 @@ void CVideoSavePresetDlg::OnOkPushButtonClicked() {
     CFeedstageData::ToDeviceName(name, buffer, 47);
     buffer[47] = 0;
     const unsigned char v = m_pCallerColor ? *m_pCallerColor : 0;
-    g_pFeedstageLogic->RenamePresetParamName(s, m_nPreset, buffer, v != 0);
+    // A name the sender did not take is a failed save: the preset would
+    // be kept under its old name.
+    const uint32_t renamed = g_pFeedstageLogic->RenamePresetParamName(s, m_nPreset, buffer, v != 0);
     SleepMs(200);
-    if (g_pFeedstageLogic->SaveAsPersetParam(s, m_nPreset) != 0)
+    if (renamed != 0 || g_pFeedstageLogic->SaveAsPersetParam(s, m_nPreset) != 0)
         CCustomMessageBox::information(this, tr("保存失败。"));
     else
         CCustomMessageBox::information(this, tr("保存成功。"), CMB_Ok, CMB_Ok, 5);

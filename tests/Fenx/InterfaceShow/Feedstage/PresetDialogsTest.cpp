@@ -37,6 +37,7 @@ public:
     int maxCount = 16;
     int sceneCount = 0;
     uint32_t saveResult = 0;
+    uint32_t renameResult = 0;
     QList<QByteArray> renamed;
     QList<int> loaded;
     QList<SVSavePresetScene> namedSaves;
@@ -60,7 +61,7 @@ public:
     uint32_t RenamePresetParamName(int, int n, char* name, bool) override {
         calls << QString("rename %1").arg(n);
         renamed << QByteArray(name);  // the buffers end in a zero byte
-        return 0;
+        return renameResult;
     }
     uint32_t SavePresetSceneWithName(int, SVSavePresetScene* r) override {
         namedSaves << *r;
@@ -114,6 +115,19 @@ TEST_F(PresetDialogsTest, SavePresetHoldsTheNameUnder48LocalBytes) {
     EXPECT_EQ(presets.renamed[0], QByteArray(47, 'a'));
     EXPECT_EQ(messages, QStringList{"保存成功。"});
     EXPECT_EQ(dlg.result(), 1);
+}
+
+// A sender that did not take the name keeps the preset under its old one:
+// the save is told failed, not saved.
+TEST_F(PresetDialogsTest, SavePresetWhoseNameTheSenderRefusedIsToldFailed) {
+    presets.renameResult = 0xE0831524u;
+    QString name = "old";
+    unsigned char color = 0;
+    CVideoSavePresetDlg dlg(&name, 2, &color);
+    dlg.NameEdit()->setText("Evening show");
+    dlg.OkButton()->click();
+    EXPECT_EQ(presets.calls, QStringList{"rename 2"});
+    EXPECT_EQ(messages, QStringList{"保存失败。"});
 }
 
 TEST_F(PresetDialogsTest, SavePresetColourStateWritesBack) {

@@ -1,0 +1,555 @@
+// What a sender of the Z family keeps of its own, set through the widgets a
+// user presses on the road of a user with hardware: a simulated sender with
+// its cards found at its address (in this process, on loopback). Each
+// result is checked in what the simulator keeps and in the program after a
+// fresh detection; once more on a network that loses 1 % of the answers and
+// delays 20 %, where each step ends in its success over the right kept
+// state or in a failure the user is told.
+#include "WholeJob.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+#include "BlendlineGlobal.h"
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
+#include "FeedstageMainViewDlg.h"
+#include "FeedstageToolBarDlg.h"
+#include "FeedstageTreeWidget.h"
+#include "ICaliBlendlineLogic.h"
+#include "IFeedstageLogic.h"
+#include "ModuleDataFeedstage.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "RuntimeData.h"
+#include "SetWndSizeDlg.h"
+#include "VideoRecallPresetDlg.h"
+#include "VideoSavePresetDlg.h"
+
+namespace {
+
+using namespace wholeprogram;
+using feedstage::g_pModuleDataFeedstage;
+
+// The ports of the family's own sender type, three cards on each.
+constexpr unsigned kPorts = 4;
+constexpr unsigned kCards = 3;
+// Small cards: the coefficients go to each page by page.
+const QSize kCardSize(64, 32);
+// A user told of a failure tries again; so many times at most.
+constexpr int kTries = 3;
+
+// A layer's x, y, width and height as the sender keeps them: little-endian
+// words from byte 6 of its 16.
+std::string LayerPlace(const QRect& r) {
+    std::string out;
+    for (int v : {r.x(), r.y(), r.width(), r.height()}) out += {char(v & 0xFF), char(v >> 8)};
+    return out;
+}
+
+// Picks the entry `text` of the next menu that pops up, as a user's Return
+// on the highlighted entry does.
+class CMenuPick {
+public:
+    explicit CMenuPick(const QString& text) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, text] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            m_timer.stop();
+            for (QAction* a : menu->actions())
+                if (a->text() == text && a->isEnabled()) {
+                    m_picked = true;
+                    menu->setActiveAction(a);
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &press);
+                    return;
+                }
+            menu->close();
+        });
+        m_timer.start();
+    }
+    bool Picked() const { return m_picked; }
+
+private:
+    QTimer m_timer;
+    bool m_picked = false;
+};
+
+class SenderStateOnSimulator : public WholeJob, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        m_sim = StartedSender('Z', kPorts, kCards, 0, kCardSize);
+        ASSERT_NE(m_sim, nullptr);
+        WholeJob::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        m_window->resize(kSizes[1]);
+        m_window->show();
+        Settle();
+        m_host->OpenStartProject();
+        ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+        m_messages.Take();
+        if (Faulty()) m_sim->SetFaults(LostAndLate());
+    }
+    void TearDown() override {
+        if (m_window) {
+            for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+            // The faulty network did lose or delay answers of the steps.
+            if (Faulty()) {
+                EXPECT_GT(m_sim->FaultyAnswers(), 0u);
+            }
+            WholeJob::TearDown();
+        }
+        if (m_sim) m_sim->Stop();
+        RestoreDetection();
+    }
+    bool Faulty() const { return GetParam(); }
+    // Runs `step` until it ends in success, as a user told of a failure
+    // tries again; false when every try failed.
+    bool Tried(const std::function<bool()>& step) {
+        for (int i = 0; i < (Faulty() ? kTries : 1); ++i)
+            if (step()) return true;
+        return false;
+    }
+    // The device page's detection pressed again, again while it tells of
+    // a failure; true when one went well.
+    bool Redetect() {
+        return Tried([&] {
+            DetectOnDevicePage(m_host);
+            const QStringList said = m_messages.Take();
+            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+            return said.isEmpty();
+        });
+    }
+    // The menu bar's entry of the menu area.
+    QStringList FromMenuBar(const char* entry, StandardButton answer) {
+        QAction* a = MenuBarEntry(m_host, Tr("QMenuArea", entry));
+        if (!a) return {QString("no entry ") + entry};
+        m_messages.answer = answer;
+        a->trigger();
+        Settle();
+        m_messages.answer = CMB_Ok;
+        return m_messages.Take();
+    }
+
+    // The video-source page of the sender; its canvas.
+    CFeedstageLayerView* VideoSourcePage() {
+        if (!m_host->SwitchInterfaceType(enFeedstageDlg)) return nullptr;
+        Settle();
+        auto* main = m_window->findChild<CFeedstageMainViewDlg*>();
+        return main ? main->LayerView() : nullptr;
+    }
+    // The first input of the page's tree dragged onto the canvas, as a user
+    // adds a window; false when the tree has no input.
+    bool DragFirstInputOntoCanvas() {
+        CFeedstageLayerView* view = VideoSourcePage();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        if (!tree || !view) return false;
+        tree->expandAll();
+        Settle();
+        // Found afresh each time: a press may rebuild the tree.
+        const auto firstInput = [&]() -> CProcessorTreeWidgetItem* {
+            for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+                if (i->GetNodeType() == EnSignalNode) return i;
+            return nullptr;
+        };
+        if (!firstInput()) return false;
+        tree->scrollToItem(firstInput());
+        Settle();
+        QWidget* port = tree->viewport();
+        const QPoint canvas = view->viewport()->mapToGlobal(QPoint(20, 20));
+        const auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                               Qt::MouseButtons buttons) {
+            QMouseEvent e(type, port->mapFromGlobal(global), global, button, buttons,
+                          Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+            Settle();
+        };
+        QTest::mouseClick(port, Qt::LeftButton, {}, tree->visualItemRect(firstInput()).center());
+        Settle();
+        if (!firstInput()) return false;
+        const QPoint at = port->mapToGlobal(tree->visualItemRect(firstInput()).center());
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, canvas, Qt::LeftButton, Qt::NoButton);
+        return true;
+    }
+    int Sender() const { return GetProjectData()->GetCurSenderIndex(); }
+    // The sender's first layer as it keeps it: x, y, width, height.
+    std::string KeptPlace() const { return m_sim->Layer(0).substr(6, 8); }
+    // Waits until the sender keeps the first layer at `r` (its send runs
+    // on a thread of its own); false when it never does.
+    bool Keeps(const QRect& r) {
+        return QTest::qWaitFor([&] { return KeptPlace() == LayerPlace(r); }, 15000);
+    }
+    // The first layer as the page shows it after a fresh detection.
+    QRect ShownAfterDetection() {
+        if (!Redetect()) return {};
+        if (!VideoSourcePage()) return {};
+        if (g_pModuleDataFeedstage->GetLocalLayerCount(Sender()) < 1) return {};
+        return g_pModuleDataFeedstage->GetLocalLayerInfo(Sender(), 0).Rect();
+    }
+    // A window added from the first input; its place, empty when the
+    // sender never kept one.
+    QRect AddWindow() {
+        if (!DragFirstInputOntoCanvas()) return {};
+        if (g_pModuleDataFeedstage->GetLocalLayerCount(Sender()) != 1) return {};
+        const QRect shown = g_pModuleDataFeedstage->GetLocalLayerInfo(Sender(), 0).Rect();
+        return Keeps(shown) ? shown : QRect();
+    }
+    // The window's menu entry "Set window size..." and its boxes given the
+    // place; what was said meanwhile.
+    QStringList PlaceWindow(const QRect& r) {
+        // The page may rebuild its canvas after a step (found afresh each
+        // time); the window comes back with it.
+        CFeedstageLayerView* view = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                view = VideoSourcePage();
+                return view && !view->LayerItems().isEmpty();
+            },
+            20000);
+        if (!shown) {
+            ADD_FAILURE() << "no window on the canvas: the page holds "
+                          << g_pModuleDataFeedstage->GetLocalLayerCount(Sender())
+                          << ", the device record "
+                          << feedstage::g_pFeedstageLogic->GetLayerCount(Sender())
+                          << ", the sender keeps "
+                          << QByteArray::fromStdString(m_sim->Layer(0)).toHex().toStdString();
+            return {"no window on the canvas"};
+        }
+        const QPoint centre =
+            view->mapFromScene(view->LayerItems().first()->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        Settle();
+        CMenuPick pick(Tr("CFeedstageLayerView", "设置窗口大小..."));
+        int dialogs = 0;
+        fenxtest::WhileModal(
+            [&] { QTest::mouseClick(view->viewport(), Qt::RightButton, {}, centre); },
+            [&](QWidget* w) {
+                auto* dlg = qobject_cast<CSetWndSizeDlg*>(w);
+                if (!dlg) return;
+                ++dialogs;
+                dlg->Box(CSetWndSizeDlg::enWidth)->setValue(r.width());
+                dlg->Box(CSetWndSizeDlg::enHeight)->setValue(r.height());
+                dlg->Box(CSetWndSizeDlg::enX)->setValue(r.x());
+                dlg->Box(CSetWndSizeDlg::enY)->setValue(r.y());
+                Settle();
+            });
+        Settle();
+        EXPECT_TRUE(pick.Picked());
+        EXPECT_EQ(dialogs, 1);
+        return m_messages.Take();
+    }
+
+    // The tool bar's preset menu (filled as it fills itself before it
+    // shows), its entry `entry` (of the submenu when `slot` >= 0), `inside`
+    // seeing the windows it opens; false when the menu lacked it.
+    bool FromPresetMenu(const char* entry, int slot, const std::function<void(QWidget*)>& inside) {
+        if (!VideoSourcePage()) return false;
+        auto* bar = m_window->findChild<CFeedstageToolBarDlg*>();
+        if (!bar) return false;
+        bar->OpenPresetMenu();
+        QPointer<QAction> chosen;
+        for (QAction* a : bar->PresetMenu()->actions())
+            if (a->text() == Tr("CFeedstageToolBarDlg", entry))
+                chosen = slot < 0 ? a : a->menu() ? a->menu()->actions().value(slot) : nullptr;
+        if (!chosen) return false;
+        fenxtest::WhileModal(
+            [&] {
+                if (chosen) chosen->trigger();
+            },
+            inside);
+        Settle();
+        return true;
+    }
+    // "Save as preset > slot" with the name, confirmed; what was said.
+    QStringList SavePreset(int slot, const QString& name) {
+        int dialogs = 0;
+        const bool found = FromPresetMenu("保存为预置", slot, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CVideoSavePresetDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            dlg->NameEdit()->setText(name);
+            dlg->OkButton()->click();
+        });
+        EXPECT_TRUE(found);
+        EXPECT_EQ(dialogs, 1);
+        return m_messages.Take();
+    }
+    // "Load preset": the names the dialog offers, the one named pressed;
+    // what was said.
+    QStringList RecallPreset(const QString& name, QStringList* offered) {
+        int dialogs = 0;
+        const bool found = FromPresetMenu("加载预置参数", -1, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CVideoRecallPresetDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            QPushButton* press = nullptr;
+            for (QPushButton* b : dlg->Buttons()) {
+                *offered << b->toolTip();
+                if (b->toolTip().contains(name) && !press) press = b;
+            }
+            if (press) press->click();
+            Settle();
+        });
+        EXPECT_TRUE(found);
+        EXPECT_EQ(dialogs, 1);
+        return m_messages.Take();
+    }
+    // The seam page with the sender chosen in its tree.
+    void OpenSeamPage() {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+            if (!tree->isVisible()) continue;
+            tree->expandAll();
+            Settle();
+            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+                if (item->GetNodeType() == EnProcessorNode) {
+                    tree->scrollToItem(item);
+                    Settle();
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center());
+                    Settle();
+                    break;
+                }
+        }
+    }
+    QAbstractButton* Button(const QString& text) const {
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+                return b;
+        return nullptr;
+    }
+    QAction* Entry(const QString& text) const {
+        for (QMenu* menu : m_window->findChildren<QMenu*>())
+            if (QAction* a = MenuEntryAnywhere(menu, text)) return a;
+        return nullptr;
+    }
+    // The entry of the seam page's menus triggered (answered `answer`);
+    // what was said.
+    QStringList FromSeamPage(const char* entry, StandardButton answer = CMB_Ok) {
+        QAction* a = Entry(Tr("CSidePanelNormalBlendlineDlg", entry));
+        if (!a) return {QString("no entry ") + entry};
+        m_messages.answer = answer;
+        a->trigger();
+        Settle();
+        m_messages.answer = CMB_Ok;
+        return m_messages.Take();
+    }
+
+    SMessages m_messages;
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+};
+
+// The project stored in the sender: "Project > Save project to sender"
+// keeps the open project's file in the sender's flash; the cabinets taken
+// off, "Project > Read project from sender" opens it again, also after a
+// fresh detection.
+TEST_P(SenderStateOnSimulator, ProjectStoredInTheSenderLoadsBack) {
+    ASSERT_NO_FATAL_FAILURE(DrawCabinets());
+    const QList<QRect> drawn = Cabinets();
+    CProduct* product =
+        GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kCabinet);
+    ASSERT_NE(product, nullptr);
+    const QString typePath = product->GetParamPath();
+    m_messages.Take();
+
+    // Stored: python's zipfile reads the cabinets drawn from what the
+    // sender keeps. A sender found holding one already is overwritten.
+    const QString kept = m_dir.filePath("kept.prj");
+    const auto keptTiles = [&]() -> QStringList {
+        std::string file;
+        if (!m_sim->SenderProject(&file)) return {"nothing kept"};
+        QFile f(kept);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(file.data(), qint64(file.size())) != qint64(file.size()))
+            return {"not written"};
+        f.close();
+        const QString read = ReadProjectFile(kept, typePath);
+        return Lines(read, "tile") << Line(read, "md5");
+    };
+    const bool stored = Tried([&] {
+        return EndsInSuccess(FromMenuBar("保存工程到主控", CMB_Yes), Tr("QMenuArea", "保存成功。"),
+                             Faulty());
+    });
+    if (!stored) return;
+    {
+        const QStringList tiles = keptTiles();
+        ASSERT_FALSE(tiles.isEmpty());
+        EXPECT_EQ(tiles.mid(0, tiles.size() - 1), TileLines(drawn, tiles.last()))
+            << tiles.join('|').toStdString();
+    }
+
+    // Read back over a project without cabinets (not saved: no), after a
+    // fresh detection: the cabinets where they were drawn.
+    Tiles()->DeleteAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    Settle();
+    ASSERT_EQ(Tiles()->GetCount(), 0);
+    if (!Redetect()) return;
+    const bool loaded = Tried([&] {
+        // The open project, changed, is not saved first.
+        QStringList said = FromMenuBar("从主控读取工程", CMB_No);
+        said.removeAll(Tr("CManagerLedSetting", "工程已修改，是否保存？"));
+        if (said.isEmpty()) return true;
+        EXPECT_TRUE(Faulty()) << said.join(" | ").toStdString();
+        return false;
+    });
+    if (!loaded) return;
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_EQ(Cabinets(), drawn);
+}
+
+// A window added from an input and given its place in "Set window size..."
+// of its menu: the sender keeps the layer there, and a fresh detection
+// shows it there.
+TEST_P(SenderStateOnSimulator, LayerPlacedOnTheVideoSourcePageIsKept) {
+    const QRect added = AddWindow();
+    ASSERT_FALSE(added.isEmpty()) << "the sender never kept the window added";
+    const QRect placed(200, 100, 1280, 720);
+    bool kept = false;
+    for (int i = 0; i < (Faulty() ? kTries : 1) && !kept; ++i) {
+        EXPECT_EQ(PlaceWindow(placed), QStringList());
+        kept = Keeps(placed);
+    }
+    EXPECT_TRUE(kept) << "the sender keeps "
+                      << QByteArray::fromStdString(KeptPlace()).toHex().toStdString();
+    // The source and its full alpha (a float of 1.0) as the drop gave them.
+    EXPECT_EQ(m_sim->Layer(0).substr(1, 4), std::string("\x00\x00\x80\x3f", 4));
+    EXPECT_EQ(ShownAfterDetection(), kept ? placed : added);
+}
+
+// A preset saved from the tool bar's menu with the window where it stands:
+// the sender keeps it saved under its name (47 bytes, zero-filled); the
+// window moved after, the preset recalled from "Load preset" puts it back
+// in the sender, and a fresh detection shows it back and offers the preset
+// by its name.
+TEST_P(SenderStateOnSimulator, PresetSavedFromThePageIsKeptAndRecalled) {
+    const QRect added = AddWindow();
+    ASSERT_FALSE(added.isEmpty()) << "the sender never kept the window added";
+    constexpr int kSlot = 2;
+    const QString name = "Evening show";
+    const bool saved = Tried([&] {
+        return EndsInSuccess(SavePreset(kSlot, name), Tr("CVideoSavePresetDlg", "保存成功。"),
+                             Faulty());
+    });
+    if (!saved) return;
+    // On a network that delays answers the program may take an earlier
+    // request's late answer for the save's and tell it saved before the
+    // sender has read the save: the sender keeps it once it has.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_sim->PresetsSaved() == 1u << kSlot; }, 10000))
+        << m_sim->PresetsSaved();
+    EXPECT_EQ(m_sim->Preset(kSlot).substr(0, 47), name.toStdString() + std::string(35, '\0'));
+
+    // Moved after the save; told nothing when it went well.
+    const QRect moved(300, 200, 640, 360);
+    bool kept = false;
+    for (int i = 0; i < (Faulty() ? kTries : 1) && !kept; ++i) {
+        EXPECT_EQ(PlaceWindow(moved), QStringList());
+        kept = Keeps(moved);
+    }
+    ASSERT_TRUE(kept);
+
+    const bool recalled = Tried([&] {
+        QStringList offered;
+        const QStringList said = RecallPreset(name, &offered);
+        EXPECT_EQ(offered.filter(name).size(), 1) << offered.join('|').toStdString();
+        if (!said.isEmpty()) {
+            EXPECT_TRUE(Faulty()) << said.join(" | ").toStdString();
+            return false;
+        }
+        return true;
+    });
+    if (!recalled) return;
+    EXPECT_TRUE(Keeps(added)) << "the sender keeps "
+                              << QByteArray::fromStdString(KeptPlace()).toHex().toStdString();
+    EXPECT_EQ(ShownAfterDetection(), added);
+    QStringList offered;
+    // The preset menu after the detection offers it by its name (a
+    // recall of it changes nothing now).
+    RecallPreset("none such", &offered);
+    EXPECT_EQ(offered.filter(name).size(), 1) << offered.join('|').toStdString();
+}
+
+// Calibration coefficients from the seam page of a project without
+// cabinets: "Get screen information" reads the connection back from the
+// cards, every coefficient is reset to 0.85 and "Save calibration
+// coefficients to the cards" writes them. Each card keeps them in its
+// 8-bit brightness form, four bytes a pixel: near(0.85 x 65535 / 257) =
+// 217 for blue, green and red. Reset to 1.00 on the page and read back from
+// the cards after a fresh detection, the page holds 217 x 257 / 65535 again.
+TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    const auto screenInfo = [&] {
+        return Tried([&] {
+            QAbstractButton* read = Button(Tr(ctx, "获取屏幕信息"));
+            if (!read) return false;
+            read->click();
+            Settle();
+            const QStringList said = m_messages.Take();
+            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+            return said.isEmpty() && GetRuntimeData()->IsGotScreenInfo();
+        });
+    };
+    if (!screenInfo()) return;
+    EXPECT_EQ(Tiles()->GetCount(), int(kCards));
+    EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
+    const bool saved = Tried([&] {
+        return EndsInSuccess(FromSeamPage("保存校正系数到接收卡"), Tr(ctx, "保存成功。"), Faulty());
+    });
+    if (!saved) return;
+    const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
+    for (unsigned p = 0; p < kPorts; ++p)
+        for (unsigned c = 0; c < kCards; ++c) {
+            const std::string kept =
+                m_sim->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
+            ASSERT_EQ(kept.size(), pixels * 4);
+            size_t wrong = 0;
+            for (size_t i = 0; i < pixels; ++i)
+                wrong += kept.compare(i * 4, 3, "\xD9\xD9\xD9") != 0;
+            EXPECT_EQ(wrong, 0u) << "port " << p << " card " << c;
+        }
+
+    ASSERT_NE(blendline::g_pCaliBlendlineLogic, nullptr);
+    const CTile* first = Tiles()->GetTileByConnection(0);
+    ASSERT_NE(first, nullptr);
+    const QPoint at = first->GetPosition() + QPoint(5, 7);
+    EXPECT_EQ(FromSeamPage("重置为0.70"), QStringList());
+    EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), 0), 0.70, 1e-3);
+    if (!Redetect()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    if (!screenInfo()) return;
+    const bool read = Tried([&] {
+        const QStringList said = FromSeamPage("从接收卡回读校正系数");
+        EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+        return said.isEmpty();
+    });
+    if (!read) return;
+    for (int component = 0; component < 3; ++component)
+        EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), component),
+                    217.0 * 257 / 65535, 1e-3)
+            << component;
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LostAndLate" : "Sound");
+                         });
+
+}  // namespace
