@@ -41,25 +41,12 @@ using fenxtest::CSimVideoProcessor;
 // A user told of a failure tries again; so many times at most.
 constexpr int kTries = 3;
 
-class NewcomerJobOnSimulatedProcessor : public WholeJob,
+class NewcomerJobOnSimulatedProcessor : public SimulatorJob,
                                         public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        FENX_REQUIRE_ISOLATED_NETWORK();
-        m_sim = StartedSender('V', 1, 1);
-        ASSERT_NE(m_sim, nullptr);
-        WholeJob::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
-        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
-        m_window->resize(kSizes[1]);
-        m_window->show();
-        Settle();
-    }
-    void TearDown() override {
-        if (m_window) WholeJob::TearDown();
-        if (m_sim) m_sim->Stop();
-        RestoreDetection();
+        StartOn('V', 1, 1);
+        if (IsSkipped() || HasFatalFailure()) return;
     }
     bool Faulty() const { return GetParam(); }
     // Runs `step` until it ends in success, as a user told of a failure
@@ -150,8 +137,6 @@ protected:
         if (!panel || !panel->SceneButton(scene)) return "no preset panel";
         return panel->SceneButton(scene)->toolTip();
     }
-
-    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
 };
 
 TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets) {

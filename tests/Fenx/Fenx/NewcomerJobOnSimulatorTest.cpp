@@ -51,24 +51,11 @@ std::string Be16(unsigned v) {
     return std::string{char((v >> 8) & 0xFF), char(v & 0xFF)};
 }
 
-class NewcomerJobOnSimulator : public WholeJob, public ::testing::WithParamInterface<SSimJob> {
+class NewcomerJobOnSimulator : public SimulatorJob, public ::testing::WithParamInterface<SSimJob> {
 protected:
     void SetUp() override {
-        FENX_REQUIRE_ISOLATED_NETWORK();
-        m_sim = StartedSender(GetParam().model, kPorts, kCards, 0, kCabinetSize);
-        ASSERT_NE(m_sim, nullptr);
-        WholeJob::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
-        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
-        m_window->resize(kSizes[1]);
-        m_window->show();
-        Settle();
-    }
-    void TearDown() override {
-        if (m_window) WholeJob::TearDown();
-        if (m_sim) m_sim->Stop();
-        RestoreDetection();
+        StartOn(GetParam().model, kPorts, kCards, 0, kCabinetSize);
+        if (IsSkipped() || HasFatalFailure()) return;
     }
     // Runs `step` until it ends in success, as a user told of a failure
     // tries again: the device page's detection first (a lost answer may
@@ -91,8 +78,6 @@ protected:
         return EndsInSuccess(messages.Take(), done, GetParam().faulty);
     }
     std::string At() const { return GetParam().name; }
-
-    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
 };
 
 TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {

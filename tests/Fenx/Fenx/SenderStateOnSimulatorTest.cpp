@@ -82,19 +82,11 @@ private:
     bool m_picked = false;
 };
 
-class SenderStateOnSimulator : public WholeJob, public ::testing::WithParamInterface<bool> {
+class SenderStateOnSimulator : public SimulatorJob, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        FENX_REQUIRE_ISOLATED_NETWORK();
-        m_sim = StartedSender('Z', kPorts, kCards, 0, kCardSize);
-        ASSERT_NE(m_sim, nullptr);
-        WholeJob::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
-        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
-        m_window->resize(kSizes[1]);
-        m_window->show();
-        Settle();
+        StartOn('Z', kPorts, kCards, 0, kCardSize);
+        if (IsSkipped() || HasFatalFailure()) return;
         m_host->OpenStartProject();
         ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
@@ -109,10 +101,8 @@ protected:
             if (Faulty()) {
                 EXPECT_GT(m_sim->FaultyAnswers(), 0u);
             }
-            WholeJob::TearDown();
         }
-        if (m_sim) m_sim->Stop();
-        RestoreDetection();
+        SimulatorJob::TearDown();
     }
     bool Faulty() const { return GetParam(); }
     // Runs `step` until it ends in success, as a user told of a failure
@@ -352,7 +342,6 @@ protected:
     }
 
     SMessages m_messages;
-    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
 };
 
 // The project stored in the sender: "Project > Save project to sender"

@@ -27,6 +27,7 @@
 #include "ProcessorTreeWidgetItem.h"
 #include "SaveRcvParameterDlg.h"
 #include "Sender.h"
+#include "TestEnv.h"
 #include "SimulatedSender.h"
 #include "Statusboard.h"
 #include "Tile.h"
@@ -497,6 +498,33 @@ protected:
     // The path the layout page's save chooser answers; its open chooser
     // answers none.
     QString m_layoutAnswer;
+};
+
+// The whole program that found a simulated sender as hardware at its
+// start: the simulator on a free loopback address, the detection set to
+// it, the window shown. A derived fixture's SetUp calls StartOn.
+class SimulatorJob : public WholeJob {
+protected:
+    void StartOn(char model, unsigned ports, unsigned cards, unsigned type = 0,
+                 QSize cardSize = QSize(128, 128)) {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        m_sim = StartedSender(model, ports, cards, type, cardSize);
+        ASSERT_NE(m_sim, nullptr);
+        WholeJob::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        m_window->resize(kSizes[1]);
+        m_window->show();
+        Settle();
+    }
+    void TearDown() override {
+        if (m_window) WholeJob::TearDown();
+        if (m_sim) m_sim->Stop();
+        RestoreDetection();
+    }
+
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
 };
 
 }  // namespace wholeprogram
