@@ -269,11 +269,27 @@ void CFeedstage::RefreshWindow(uint32_t mask, bool, bool) {
     }
 }
 
+QList<QRect> CFeedstage::ShownLayers() {
+    QList<QRect> out;
+    CModuleDataFeedstage* data = g_pModuleDataFeedstage;
+    const int s = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+    if (!data || s < 0) return out;
+    for (int i = 0, n = data->GetLocalLayerCount(s); i < n; ++i)
+        out << data->GetLocalLayerInfo(s, i).Rect();
+    return out;
+}
+
 void CFeedstage::InterShowWindow(bool show) {
     if (show) {
+        const QList<QRect> before = ShownLayers();
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateAllSendersLayerInfos();
         if (!m_pThread->isRunning()) m_pThread->BeginThread();
-        if (isVisible()) return;
+        if (isVisible()) {
+            // Shown already, no refresh follows: a canvas drawn while the
+            // device record lagged would keep showing the windows it had.
+            if (ShownLayers() != before) m_pMainView->RefreshWindow(0x4000);
+            return;
+        }
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetEnableShowLowDelay(false, true);
         QWidget::show();
         return;

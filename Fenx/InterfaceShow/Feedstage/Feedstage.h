@@ -50,6 +50,8 @@ private:
     void UpdateTips();
     void SwitchMode(int mode);
     QList<int> ChosenSenders(bool fibreOnly) const;
+    // The current sender's windows as the canvas draws them.
+    static QList<QRect> ShownLayers();
     bool IsPresetNode() const;
     void HideUnwanted();
     void ShowWanted();

@@ -245,6 +245,24 @@ TEST_F(FeedstagePageTest, MainViewHidesForTheRootAndGroupNodes) {
     EXPECT_EQ(trace, (QStringList{"rulers", "canvas 4000"}));
 }
 
+// Shown again while shown, the page reloads the windows from the device
+// record; a canvas drawn while that record lagged the window just added
+// gets it back, as no other refresh follows.
+TEST_F(FeedstagePageTest, ShownAgainTheCanvasDrawsTheReloadedWindows) {
+    page->InterShowWindow(true);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    CFeedstageLayerView* canvas = page->MainView()->LayerView();
+    ASSERT_TRUE(canvas->LayerItems().isEmpty());
+    logic.layers[0] = {DeviceLayer(10, 20, 300, 200)};
+    page->InterShowWindow(true);
+    ASSERT_EQ(canvas->LayerItems().size(), 1);
+    EXPECT_EQ(canvas->LayerItems().first()->data(3).toInt(), 0);
+    trace.clear();
+    page->InterShowWindow(true);  // nothing changed: no redraw
+    EXPECT_TRUE(trace.isEmpty()) << trace.join('|').toStdString();
+    page->InterShowWindow(false);
+}
+
 // Back from the preset page the canvas starts at its top-left corner; a
 // refresh while it stays shown keeps the scroll. The old scroll, restored at
 // a new scale, left the canvas's edge and the window's title bar off screen.
