@@ -18,6 +18,15 @@ elseif(FENX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug sections compressed: a tree takes about a third less disk (CI builds
+# three on one disk); debuggers and the sanitizers' symbolizer read them.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gz FENX_HAS_COMPRESSED_DEBUG)
+if(FENX_HAS_COMPRESSED_DEBUG)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 # fenx_library(NAME [QT] [SHARED|STATIC] SOURCES ... )
 # Shared library with its export macro NAME_LIBRARY defined while it builds.
 function(fenx_library name)

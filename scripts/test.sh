@@ -67,24 +67,30 @@ free_gib() {
   df -P -k "$ROOT" | awk 'NR == 2 { print int($4 / 1048576) }'
 }
 
-# A whole sanitizer tree takes about 11 GiB and the normal one about 6 GiB;
-# where the disk is short, a tree whose suite has run is removed before the
-# next one is built (its test log is kept in logs/).
+# A whole sanitizer tree takes about 9 GiB and the normal one about 4 GiB;
+# a tree whose suite has run is removed before the next one is built where
+# the disk is short, and always in CI, where nobody uses it afterwards (its
+# test log is kept in logs/).
 make_room() {
   local dir=$1 need=$2
   mkdir -p "$ROOT/logs"
   [ -f "$dir/ctest.log" ] && cp "$dir/ctest.log" "$ROOT/logs/$(basename "$dir").ctest.log"
-  if [ "$(free_gib)" -lt "$need" ]; then
+  if [ "${CI:-}" = "true" ]; then
+    echo "CI: $(basename "$dir") is removed before the next tree is built."
+    rm -rf "$dir"
+  elif [ "$(free_gib)" -lt "$need" ]; then
     echo "Only $(free_gib) GiB free: $(basename "$dir") is removed before the next tree is built."
     rm -rf "$dir"
   fi
+  echo "Free disk: $(free_gib) GiB."
 }
 
+echo "Free disk: $(free_gib) GiB."
 echo "== tests (normal build)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$JOBS"
 run_part "normal suite" "$ROOT/build"
-make_room "$ROOT/build" 16
+make_room "$ROOT/build" 12
 
 echo "== tests (AddressSanitizer and UndefinedBehaviorSanitizer)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENX_SANITIZE=ON >/dev/null
