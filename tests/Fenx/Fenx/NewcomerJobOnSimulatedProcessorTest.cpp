@@ -154,7 +154,7 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
     EXPECT_EQ(devices->Tree()->Model()->index(0, 2).data().toString(), "Yarrowin 1.02");
     const std::vector<CSimVideoProcessor::SLayer> kept = Processor().Layers(0);
     EXPECT_EQ(ShownLayers(), Rects(kept));
-    if (Faulty()) m_sim->SetFaults(LostAndLate());
+    if (Faulty()) m_sim->SetFaults(LostLateAndDuplicated());
 
     // 2. A window added: the first input of the video-source tree dragged
     // onto the canvas. The processor keeps a layer more, with the page's
@@ -401,7 +401,7 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
 }
 
 const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
-    return std::string(info.param ? "LostAndLate" : "Clean");
+    return std::string(info.param ? "LostLateAndDuplicated" : "Clean");
 };
 INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Values(false),
                          kNetworkName);

@@ -32,8 +32,8 @@ struct SSimJob {
 const SSimJob kSimJobs[] = {
     {"Z", 'Z', false},
     {"S", 'S', false},
-    {"ZLostAndLate", 'Z', true},
-    {"SLostAndLate", 'S', true},
+    {"ZLostLateAndDuplicated", 'Z', true},
+    {"SLostLateAndDuplicated", 'S', true},
 };
 
 void PrintTo(const SSimJob& job, std::ostream* os) {
@@ -97,7 +97,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
               QString::number(kPorts * kCards));
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts));
     // From here on the network may lose and delay answers.
-    if (faulty) m_sim->SetFaults(LostAndLate());
+    if (faulty) m_sim->SetFaults(LostLateAndDuplicated());
 
     // 2. Draw three cabinets of the type on the first port, right of the
     // rows where the sender shows its other ports' cards (port p's row at y

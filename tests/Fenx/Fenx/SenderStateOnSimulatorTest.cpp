@@ -92,7 +92,7 @@ protected:
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
         m_messages.Take();
-        if (Faulty()) m_sim->SetFaults(LostAndLate());
+        if (Faulty()) m_sim->SetFaults(LostLateAndDuplicated());
     }
     void TearDown() override {
         if (m_window) {
@@ -538,7 +538,7 @@ TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "LostAndLate" : "Sound");
+                             return std::string(info.param ? "LostLateAndDuplicated" : "Sound");
                          });
 
 }  // namespace

@@ -258,7 +258,7 @@ void ShippedCabinetTypesOnASimulatedSender::Job(bool faulty) {
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     Settle();
     ASSERT_NE(Page(), nullptr);
-    if (faulty) m_sim->SetFaults(LostAndLate());
+    if (faulty) m_sim->SetFaults(LostLateAndDuplicated());
     auto success = [&](const QStringList& said, const QString& done) {
         return EndsInSuccess(said, done, faulty);
     };
@@ -322,7 +322,8 @@ TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachIt
     Job(false);
 }
 
-TEST_P(ShippedCabinetTypesOnASimulatedSender, LostAndLateAnswersEndInTheRightResultOrAFailureTold) {
+TEST_P(ShippedCabinetTypesOnASimulatedSender,
+       LostLateAndDuplicatedAnswersEndInTheRightResultOrAFailureTold) {
     Job(true);
 }
 

@@ -229,15 +229,17 @@ inline CStatusboard* DetectOnDevicePage(CManagerLedSetting* host) {
     return page;
 }
 
-// The network of the faulty runs: 1 % of the answers lost, 20 % late.
-inline fenxtest::CSimFaults::SRates LostAndLate() {
+// The network of the faulty runs: 1 % of the answers lost, 20 % late and
+// 20 % sent twice.
+inline fenxtest::CSimFaults::SRates LostLateAndDuplicated() {
     fenxtest::CSimFaults::SRates rates;
     rates.loss = 0.01;
     rates.late = 0.2;
+    rates.dup = 0.2;
     return rates;
 }
 
-// A step on a sender whose answers may be lost or late (`faulty`) ends in
+// A step on a sender whose answers may be lost, late or repeated (`faulty`) ends in
 // the success it names and nothing against it, or in a failure the user is
 // told; true for the success.
 inline bool EndsInSuccess(const QStringList& said, const QString& done, bool faulty) {
