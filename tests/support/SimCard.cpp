@@ -1,6 +1,7 @@
 #include "SimCard.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fenxtest {
 
@@ -12,14 +13,26 @@ uint32_t Be32(const std::string& p, size_t at) {
 }
 }  // namespace
 
-CSimCard::CSimCard(unsigned port, unsigned index, unsigned width, unsigned height)
+CSimCard::CSimCard(unsigned port, unsigned index, unsigned width, unsigned height,
+                   const SSimCardLook& look)
     : m_port(port), m_index(index), m_info(kInfoSize, '\0'), m_eeprom(kEepromSize, '\xFF') {
-    // A new-generation card (type 17), version 3.10, its area (left, top,
-    // right, bottom as big-endian words); the rest of the block reads as
-    // zeros: no SDRAM transfer, 8-bit calibration.
-    m_info[1] = 17;
-    m_info[2] = 1;
-    m_info[3] = 0;
+    // By default a new-generation card (type 17), version 1.0 (its second
+    // version pair 3.10), its area (left, top, right, bottom as big-endian
+    // words); the rest of the block reads as zeros: no SDRAM transfer,
+    // 8-bit calibration.
+    m_info[1] = char(look.type);
+    m_info[2] = char(look.versionMajor);
+    m_info[3] = char(look.versionMinor);
+    // The temperature as two signed bytes, whole degrees and sixteenths.
+    const double t = look.temperature + look.temperatureStep * index;
+    long sixteenths = std::lround(t * 16);
+    const long whole = sixteenths / 16;
+    sixteenths -= whole * 16;
+    m_info[4] = char(int8_t(whole));
+    m_info[5] = char(int8_t(sixteenths));
+    // The running time since power-on, a big-endian 32-bit count.
+    for (unsigned i = 0; i < 4; ++i)
+        m_info[46 + i] = char((look.runningTime >> (24 - 8 * i)) & 0xFF);
     const unsigned left = index * width;
     const unsigned area[4] = {left, 0, left + width, height};
     for (unsigned i = 0; i < 4; ++i) {

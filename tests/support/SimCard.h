@@ -12,6 +12,19 @@
 
 namespace fenxtest {
 
+// What the card reports of itself in its information block: its type,
+// program version, temperature (whole degrees and sixteenths, so a
+// multiple of 1/16; the step is added per position behind the port)
+// and running time in milliseconds.
+struct SSimCardLook {
+    unsigned type = 17;
+    unsigned versionMajor = 1;
+    unsigned versionMinor = 0;
+    double temperature = 0;
+    double temperatureStep = 0;
+    uint32_t runningTime = 0;
+};
+
 class CSimCard {
 public:
     static constexpr size_t kInfoSize = 286;
@@ -19,7 +32,8 @@ public:
 
     // The card stands at index * width in its port's row until a card-area
     // pack gives it another place.
-    CSimCard(unsigned port, unsigned index, unsigned width = 128, unsigned height = 128);
+    CSimCard(unsigned port, unsigned index, unsigned width = 128, unsigned height = 128,
+             const SSimCardLook& look = SSimCardLook());
 
     // The information block the card reports (the quick detection reads
     // bytes of it by address).

@@ -37,6 +37,29 @@ std::string ZReply(uint8_t code, const std::string& body) {
     return std::string{char(code), '\0'} + Le16(unsigned(body.size()) + 4) + body;
 }
 
+// The inputs: their count, then 21 bytes each: the board, 1 when a signal
+// is there, its kind, three unused words, width and height, one unused
+// word, the frame rate as a little-endian float, the scan flags, a spare.
+std::string InputsBlock(const std::vector<CSimulatedSender::SOptions::SInput>& inputs) {
+    const size_t n = std::min<size_t>(inputs.size(), 255);
+    std::string data(1, char(n));
+    for (size_t k = 0; k < n; ++k) {
+        const CSimulatedSender::SOptions::SInput& in = inputs[k];
+        std::string e(21, '\0');
+        e[0] = char(in.board);
+        e[1] = 1;
+        e[2] = char(in.kind);
+        e.replace(9, 2, Le16(in.width));
+        e.replace(11, 2, Le16(in.height));
+        uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof in.rate, "a 32-bit float");
+        std::memcpy(&bits, &in.rate, sizeof bits);
+        e.replace(15, 4, Le16(bits & 0xFFFF) + Le16(bits >> 16));
+        data += e;
+    }
+    return data;
+}
+
 bool HasReceiverField(uint8_t code) {
     switch (code) {
         case 0x06:
@@ -87,7 +110,8 @@ CSimulatedSender::CSimulatedSender(const SOptions& options)
     if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor());
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
-            m_cards.emplace_back(new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight));
+            m_cards.emplace_back(
+                new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
 }
 
 CSimulatedSender::~CSimulatedSender() {
@@ -126,6 +150,47 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
             o->cardsPerPort = cards;
         } else if (a == "--type") {
             o->senderType = unsigned(std::strtoul(v, nullptr, 10)) & 0xFF;
+        } else if (a == "--name") {
+            o->senderName = v;
+        } else if (a == "--input") {
+            // KIND:WIDTHxHEIGHT@RATE, the kind 16 for HDMI or 1 for DVI.
+            unsigned kind = 0, w = 0, h = 0;
+            float rate = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%u:%ux%u@%f%c", &kind, &w, &h, &rate, &tail) != 4 || kind > 255 ||
+                w > 65535 || h > 65535 || !(rate > 0 && rate <= 1000)) {
+                *error = std::string("--input wants KIND:WIDTHxHEIGHT@RATE: ") + v;
+                return false;
+            }
+            CSimulatedSender::SOptions::SInput in;
+            in.board = uint8_t(kind);
+            in.kind = uint8_t(kind);
+            in.width = uint16_t(w);
+            in.height = uint16_t(h);
+            in.rate = rate;
+            o->inputs.push_back(in);
+        } else if (a == "--card-type") {
+            o->card.type = unsigned(std::strtoul(v, nullptr, 10)) & 0xFF;
+        } else if (a == "--card-version") {
+            unsigned major = 0, minor = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%u.%u%c", &major, &minor, &tail) != 2 || major > 255 ||
+                minor > 255) {
+                *error = std::string("--card-version wants MAJOR.MINOR: ") + v;
+                return false;
+            }
+            o->card.versionMajor = major;
+            o->card.versionMinor = minor;
+        } else if (a == "--card-temperature") {
+            char* end = nullptr;
+            const double t = std::strtod(v, &end);
+            if (!end || *end || !(t > -127 && t < 127)) {
+                *error = std::string("--card-temperature wants degrees from -127 to 127: ") + v;
+                return false;
+            }
+            o->card.temperature = t;
+        } else if (a == "--card-running-time") {
+            o->card.runningTime = uint32_t(std::strtoul(v, nullptr, 10));
         } else if (a == "--loss" || a == "--late" || a == "--dup") {
             double* rate = a == "--loss"   ? &o->faults.loss
                            : a == "--late" ? &o->faults.late
@@ -311,8 +376,9 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     ident[3] = 1;
     ident[9] = m_z.ProjectValid() ? 1 : 0;
     ident[10] = 1;
+    // Names: the sender's, zero-terminated in its 64 bytes.
     std::string names(130, '\0');
-    const std::string name = "Simulated sender";
+    const std::string name = m_options.senderName.substr(0, 63);
     names.replace(0, name.size(), name);
     // Status: word 0 bit 6 ends the chain (one sender), the port count.
     std::string status(122, '\0');
@@ -336,8 +402,10 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
         ports += Le16(0);
         ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
     }
-    return ZReply(0xF1, ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) + ZBlock(6, areas) +
-                            ZBlock(7, ports) + ZBlock(10, m_z.LayersBlock()));
+    std::string blocks = ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) +
+                         ZBlock(6, areas) + ZBlock(7, ports) + ZBlock(10, m_z.LayersBlock());
+    if (!m_options.inputs.empty()) blocks += ZBlock(8, InputsBlock(m_options.inputs));
+    return ZReply(0xF1, blocks);
 }
 
 void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool wantsReply,

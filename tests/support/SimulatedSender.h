@@ -49,6 +49,19 @@ public:
         unsigned cardWidth = 128;
         unsigned cardHeight = 128;
         unsigned senderType = 0;  // 0: the family's own (Z 40, S 18 with six ports)
+        // Z family: the name it reports (at most 63 bytes) and the inputs
+        // that carry a signal, in its detection answer; none by default.
+        std::string senderName = "Simulated sender";
+        struct SInput {
+            uint8_t board = 0x10;
+            uint8_t kind = 16;  // 16 HDMI, 1 DVI
+            uint16_t width = 1920;
+            uint16_t height = 1080;
+            float rate = 60;
+        };
+        std::vector<SInput> inputs;
+        // What every card reports of itself.
+        SSimCardLook card;
         CSimFaults::SRates faults;
         bool verbose = false;  // a line on standard output per request
     };
@@ -58,7 +71,9 @@ public:
     CSimulatedSender(const CSimulatedSender&) = delete;
     CSimulatedSender& operator=(const CSimulatedSender&) = delete;
 
-    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --loss R --late R --dup R
+    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --type N --name TEXT
+    // --input KIND:WxH@RATE --card-type N --card-version M.N
+    // --card-temperature T --card-running-time MS --loss R --late R --dup R
     // --seed N"; false with a message for anything else.
     static bool ParseArguments(int argc, char** argv, SOptions* options, std::string* error);
 

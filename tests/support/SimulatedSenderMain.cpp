@@ -1,7 +1,10 @@
 // The simulated sender as a program of its own, to be found by the main
 // program as hardware:
-//   SimulatedSender --model Z|S|V --ip 127.0.0.2 --cards 6x5 [--loss R --late R
-//                   --dup R --seed N --verbose]
+//   SimulatedSender --model Z|S|V --ip 127.0.0.2 --cards 6x5 [--type N
+//                   --name TEXT --input KIND:WxH@RATE --card-type N
+//                   --card-version M.N --card-temperature T
+//                   --card-running-time MS --loss R --late R --dup R --seed N
+//                   --verbose]
 // It runs until interrupted.
 #include <csignal>
 #include <cstdio>
@@ -14,7 +17,9 @@ int main(int argc, char** argv) {
     if (!fenxtest::CSimulatedSender::ParseArguments(argc, argv, &options, &error)) {
         std::fprintf(stderr,
                      "%s\nusage: %s --model Z|S|V --ip 127.0.0.N --cards PORTSxCARDS "
-                     "[--type N] [--loss R] [--late R] [--dup R] [--seed N] [--verbose]\n",
+                     "[--type N] [--name TEXT] [--input KIND:WxH@RATE] [--card-type N] "
+                     "[--card-version M.N] [--card-temperature T] [--card-running-time MS] "
+                     "[--loss R] [--late R] [--dup R] [--seed N] [--verbose]\n",
                      error.c_str(), argv[0]);
         return 2;
     }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ConstantData.h"
 #include "DemoReceiverData.h"
 #include "DemoSenderData.h"
 #include "DevlogicGlobal.h"
@@ -25,27 +26,62 @@ constexpr int kGestrin = 21;
 
 // What the device page shows after its detection: the sender row's
 // columns by their titles, a line per port of the tree, and per card of
-// each port's list its columns.
+// each port's list its columns by theirs.
 struct SView {
     QStringList titles;
     QStringList sender;
     QStringList ports;
+    QStringList cardTitles;
     QList<QStringList> cards;
 };
 
-// The columns both views hold. The others show what the simulated sender
-// does not imitate of the demo device: its name ("Simulated sender"; the
-// demo record has none, and the tree names the sender by its model), its
-// inputs (the demo's HDMI 1920 x 1080 at 60 Hz; the simulated sender
-// reports none, so "No signal"), and of its cards the type and version
-// (the demo's Cendrovan cards, type 45 version 1.55; the simulated ones are
-// of type 17 version 1.0), the temperature (42.8 + the card's number; 0)
-// and the running time (2:22:16; none).
-constexpr int kSenderModel = 2, kSenderState = 4;
-constexpr int kCardPort = 0, kCardNumber = 1, kCardCable = 4;
+// Every column is compared. The simulated sender is set up as the demo
+// device: named "Gestrin" as the demo project names its sender, the demo's
+// two inputs (HDMI and DVI, 1920 x 1080 at 60 Hz) in its detection answer,
+// and cards of type 45 (Cendrovan) at version 1.55, running for 8,536,642
+// ms, warmer by a degree per place behind the port. Only the temperature's
+// text differs: a card reports whole degrees and sixteenths, so the
+// demo's 42.8 cannot come from a card; the nearest it can report,
+// 42 13/16, shows 42.81.
+constexpr int kSenderModel = 2, kSenderInput = 3, kSenderState = 4;
+constexpr int kCardType = 2, kCardTemperature = 3, kCardRunning = 5;
+
+// The demo device as the simulator imitates it.
+fenxtest::CSimulatedSender::SOptions DemoGestrin(unsigned ports, unsigned cards) {
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = 'Z';
+    o.senderType = kGestrin;
+    o.ports = ports;
+    o.cardsPerPort = cards;
+    o.senderName = "Gestrin";
+    fenxtest::CSimulatedSender::SOptions::SInput hdmi, dvi;
+    dvi.board = dvi.kind = 1;
+    o.inputs = {hdmi, dvi};
+    o.card.type = 45;
+    o.card.versionMajor = 1;
+    o.card.versionMinor = 55;
+    o.card.temperature = 42 + 13.0 / 16;
+    o.card.temperatureStep = 1;
+    o.card.runningTime = 8536642;
+    return o;
+}
+
+// A list as one line, readable in a failure.
+std::string Joined(const QStringList& list) {
+    return list.join(" | ").toStdString();
+}
 
 class DemoAndSimulatorViews : public WholeProgram {
 protected:
+    // Cards are named from the settings' product-name file, which the
+    // build does not ship: this one names the demo's cards, so that their
+    // type shows.
+    void SetUp() override {
+        ASSERT_TRUE(fenxtest::WriteFile(
+            (CConstantData::GetSysConfigDir() + "ProductName.dat").toStdString(),
+            "#product#\n45,English,Cendrovan\n"));
+        WholeProgram::SetUp();
+    }
     void TearDown() override {
         if (m_window) WholeProgram::TearDown();
         if (m_sim) m_sim->Stop();
@@ -87,6 +123,10 @@ protected:
             page->Tree()->setCurrentIndex(port);
             Settle();
             CReceiverListModel* list = page->List()->Model();
+            if (view.cardTitles.isEmpty())
+                for (int c = 0; c < list->columnCount(); ++c)
+                    view.cardTitles
+                        << list->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             for (int r = 0; r < list->rowCount(); ++r) {
                 QStringList row;
                 for (int c = 0; c < list->columnCount(); ++c)
@@ -114,7 +154,7 @@ TEST_F(DemoAndSimulatorViews, TheDevicePageShowsTheSameOfTheDemoModelAndItsSimul
 
     // The simulated sender set up as the demo's model and cards, found at
     // its address.
-    m_sim = StartedSender('Z', unsigned(ports), unsigned(cards), kGestrin);
+    m_sim = StartedSender(DemoGestrin(unsigned(ports), unsigned(cards)));
     ASSERT_NE(m_sim, nullptr);
     ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
     m_host->OpenStartProject();
@@ -123,21 +163,40 @@ TEST_F(DemoAndSimulatorViews, TheDevicePageShowsTheSameOfTheDemoModelAndItsSimul
     EXPECT_EQ(said, QStringList());
 
     // The demo device as its model is given: "Gestrin", edition 1.0, its
-    // 30 cards.
+    // first input, its 30 cards of type 45 at version 1.55, running for
+    // 2:22:16.
     ASSERT_EQ(demo.sender.size(), 5);
-    EXPECT_EQ(demo.sender[kSenderModel], "Gestrin 1.0");
-    EXPECT_EQ(demo.sender[kSenderState], "30");
-    ASSERT_EQ(live.sender.size(), demo.sender.size());
-    EXPECT_EQ(live.titles, demo.titles);
-    EXPECT_EQ(live.sender[kSenderModel], demo.sender[kSenderModel]);
-    EXPECT_EQ(live.sender[kSenderState], demo.sender[kSenderState]);
-    EXPECT_EQ(live.ports, demo.ports);
+    EXPECT_EQ(demo.sender[kSenderModel].toStdString(), "Gestrin 1.0");
+    EXPECT_EQ(demo.sender[kSenderInput].toStdString(), "HDMI 1920x1080@60Hz");
+    EXPECT_EQ(demo.sender[kSenderState].toStdString(), "30");
+    EXPECT_EQ(Joined(live.titles), Joined(demo.titles));
+    EXPECT_EQ(Joined(live.sender), Joined(demo.sender));
+    EXPECT_EQ(Joined(live.ports), Joined(demo.ports));
     ASSERT_EQ(demo.cards.size(), ports * cards);
     ASSERT_EQ(live.cards.size(), demo.cards.size());
-    for (int i = 0; i < demo.cards.size(); ++i)
-        for (int c : {kCardPort, kCardNumber, kCardCable})
-            EXPECT_EQ(live.cards[i].value(c), demo.cards[i].value(c))
-                << "card " << i << " column " << c;
+    for (int i = 0; i < demo.cards.size(); ++i) {
+        const QStringList& d = demo.cards[i];
+        const QStringList& l = live.cards[i];
+        EXPECT_EQ(d.value(kCardType).toStdString(), "Cendrovan 1.55") << i;
+        EXPECT_EQ(d.value(kCardRunning).toStdString(), "2:22:16") << i;
+        for (int c = 0; c < d.size(); ++c) {
+            if (c != kCardTemperature) {
+                EXPECT_EQ(l.value(c).toStdString(), d.value(c).toStdString())
+                    << "card " << i << " column " << c;
+            }
+        }
+        // Card n of a port: 42.8 + n degrees in demo mode; 42 13/16 + n as
+        // the card reports it.
+        const int n = i % cards;
+        EXPECT_EQ(d.value(kCardTemperature).toStdString(),
+                  QString::fromUtf8("%1.80°C").arg(42 + n).toStdString())
+            << i;
+        EXPECT_EQ(l.value(kCardTemperature).toStdString(),
+                  QString::fromUtf8("%1.81°C").arg(42 + n).toStdString())
+            << i;
+    }
+    EXPECT_EQ(Joined(live.cardTitles), Joined(demo.cardTitles));
+    EXPECT_EQ(demo.cardTitles.size(), 6);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 

@@ -197,10 +197,18 @@ inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPoi
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// A simulated sender of the family with `ports` of `cards` cards (and the
-// sender type, 0 for the family's own; each card's area of cardSize),
-// answering on a free loopback address; null, with the failure noted, when
-// it could not start.
+// A simulated sender answering on a free loopback address; null, with the
+// failure noted, when it could not start.
+inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(
+    const fenxtest::CSimulatedSender::SOptions& o) {
+    auto sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+    std::string why;
+    if (sim->StartOnFreeAddress(&why)) return sim;
+    ADD_FAILURE() << why;
+    return nullptr;
+}
+// One of the family with `ports` of `cards` cards (and the sender type, 0
+// for the family's own; each card's area of cardSize).
 inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, unsigned ports,
                                                                  unsigned cards, unsigned type = 0,
                                                                  QSize cardSize = QSize(128, 128)) {
@@ -211,11 +219,7 @@ inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, uns
     o.senderType = type;
     o.cardWidth = unsigned(cardSize.width());
     o.cardHeight = unsigned(cardSize.height());
-    auto sim = std::make_unique<fenxtest::CSimulatedSender>(o);
-    std::string why;
-    if (sim->StartOnFreeAddress(&why)) return sim;
-    ADD_FAILURE() << why;
-    return nullptr;
+    return StartedSender(o);
 }
 
 // The device page's detection pressed; the page, null when missing.
