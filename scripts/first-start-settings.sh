@@ -2,7 +2,8 @@
 # What an installation of the full suite writes once: the pages the suite
 # supports, switched on for the first start (the settings dialog switches
 # them off again), as SystemConfigUI.ini in the program's product folder,
-# and the cabinet types that ship (written by the build into
+# the names of the receiving-card types (ProductName.dat in its settings
+# folder), and the cabinet types that ship (written by the build into
 # build/bin/CabinetTypes; FENX_BUILD_DIR names another build folder) into
 # the cabinet-type library there. A file that exists is left as it is, and
 # the types are installed once: a type the user deleted stays deleted.
@@ -32,6 +33,13 @@ UI_INI="$DOCS/Fenx/LedConfig/SystemConfigUI.ini"
 if [ ! -e "$UI_INI" ]; then
   mkdir -p "$(dirname "$UI_INI")"
   cp scripts/SystemConfigUI.ini "$UI_INI"
+fi
+
+# The names of the receiving-card types, shown beside each card's version.
+NAMES="$DOCS/Fenx/SysConfig/ProductName.dat"
+if [ ! -e "$NAMES" ]; then
+  mkdir -p "$(dirname "$NAMES")"
+  cp scripts/ProductName.dat "$NAMES"
 fi
 
 TYPES="${FENX_BUILD_DIR:-build}/bin/CabinetTypes"

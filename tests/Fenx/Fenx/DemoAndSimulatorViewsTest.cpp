@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "ConstantData.h"
 #include "DemoReceiverData.h"
 #include "DemoSenderData.h"
 #include "DevlogicGlobal.h"
@@ -74,12 +73,9 @@ std::string Joined(const QStringList& list) {
 class DemoAndSimulatorViews : public WholeProgram {
 protected:
     // Cards are named from the settings' product-name file, which the
-    // build does not ship: this one names the demo's cards, so that their
-    // type shows.
+    // first start installs.
     void SetUp() override {
-        ASSERT_TRUE(fenxtest::WriteFile(
-            (CConstantData::GetSysConfigDir() + "ProductName.dat").toStdString(),
-            "#product#\n45,English,Cendrovan\n"));
+        ASSERT_NO_FATAL_FAILURE(RunFirstStartSettings());
         WholeProgram::SetUp();
     }
     void TearDown() override {
