@@ -406,9 +406,11 @@ const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
 INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Values(false),
                          kNetworkName);
 // On the faulty network each detection the steps start (the program's own
-// after a scene is saved or recalled, and the device page's) takes minutes:
-// the whole run outlasts a case's time. Run it by hand with
-// --gtest_also_run_disabled_tests.
+// after a scene is saved or recalled, and the device page's) takes many
+// seconds, and a run now and then ends with the page showing fewer windows
+// than the processor keeps, untold (an earlier answer to the layer query
+// taken for a later one, or a failed layer query's cleared list copied by a
+// later detection). Run it by hand with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulatedProcessor,
                          ::testing::Values(true), kNetworkName);
 
