@@ -700,10 +700,15 @@ uint32_t CProcessorVOP::DetectScreenGroupLayerInfo(unsigned int id, int group) {
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     if (GroupOutOfRange(group)) return kGroupRange;
+    // A group without its object is refused before anything goes out; the
+    // layers are cleared only once the answer came, so that a query that
+    // failed leaves them as they were.
+    if (!model->GetGroupInfo(group)) return model->ClearScreenGroupLayerInfoObject(uint8_t(group));
+    const uint32_t rc = DoDetectByScreenGroup(id, 58, uint8_t(group));
+    if (rc != RC_OK) return rc;
     const uint32_t cleared = model->ClearScreenGroupLayerInfoObject(uint8_t(group));
     if (cleared != RC_OK) return cleared;
-    const uint32_t rc = DoDetectByScreenGroup(id, 58, uint8_t(group));
-    return rc != RC_OK ? rc : Parse(id, &A::AnalyzeScreenGroupLayerInfo);
+    return Parse(id, &A::AnalyzeScreenGroupLayerInfo);
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupSceneTotalInfo(unsigned int id, int group) {

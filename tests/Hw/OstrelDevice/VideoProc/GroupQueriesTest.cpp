@@ -163,6 +163,30 @@ TEST_F(VideoProcGroupQueries, LayerQueryRefusesAGroupOutOfRangeOrWithoutObject) 
     EXPECT_EQ(v.VOP()->DetectDeviceErrorCode(7), RC_OK);
 }
 
+// A layer query the processor does not answer keeps the layers it would
+// have replaced: a later detection that succeeds copies the model whole, and
+// would show a processor with windows as one without.
+TEST_F(VideoProcGroupQueries, AnUnansweredLayerQueryKeepsTheLayers) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CHwProcessorInfo* model = WithGroups(v, {0});
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetGroupInfo(0)->InsertLayerInfoToVector(0), RC_OK);
+    ASSERT_EQ(model->GetGroupInfo(0)->InsertLayerInfoToVector(1), RC_OK);
+
+    // Nothing scripted for kind 58: the query goes out and no answer comes.
+    EXPECT_NE(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
+    EXPECT_EQ(Asked(sim, 58).size(), 1u);
+    EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 2);
+
+    // Answered: the fresh list replaces them.
+    sim.SetRecord(58, Empty(58, 52));
+    EXPECT_EQ(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
+    EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 0);
+}
+
 // Every query of one group runs, in order, whatever fails; an earlier
 // failure gives 0x80000008, a failure of the last one its own code.
 TEST_F(VideoProcGroupQueries, WholeGroupRunsEveryQueryAndReportsTheLastOne) {
