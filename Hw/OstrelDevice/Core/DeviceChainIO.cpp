@@ -400,9 +400,11 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
 
     // Its own reply came again, or a reply no stale one can be: new, or
     // the same as another command's (a status many commands answer with)
-    // while the path has shown no copies of frames.
+    // while the path has shown no copies of frames. Where it has, the own
+    // reply may be a late copy of the earlier answer, come before the
+    // device's answer of now: it is confirmed as the others.
     const bool copies = m_nCopiesUntilMs && now < m_nCopiesUntilMs;
-    if (own ||
+    if ((own && !copies) ||
         ((fresh || (!copies && sighting.count == 1)) && !CouldBeUnsettled(blocks, m_nConfirmKey))) {
         Accept(blocks);
         return kConfirmed;

@@ -249,6 +249,9 @@ inline fenxtest::CSimFaults::SRates LostLateAndDuplicated() {
 inline bool EndsInSuccess(const QStringList& said, const QString& done, bool faulty) {
     if (said == QStringList{done}) return true;
     EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+    // The step's own retries: each failure told and the user asked to try
+    // again, the last try succeeding.
+    if (said.size() > 1 && said.last() == done && said.count(done) == 1) return true;
     EXPECT_FALSE(said.isEmpty() || said.contains(done)) << said.join(" | ").toStdString();
     return false;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ConfigData.h"
+#include "ConstantData.h"
 #include "ProductDirectorySet.h"
 #include "TestEnv.h"
 
@@ -37,8 +38,10 @@ private:
 
 int RunScript(const QString& home) {
     const std::string script = fenxtest::SourceDir() + "/scripts/first-start-settings.sh";
-    return fenxtest::RunCommand("HOME='" + home.toStdString() + "' XDG_CONFIG_HOME='" +
-                                home.toStdString() + "/.config' bash '" + script + "' 2>&1");
+    // The cabinet types come from this test's own build tree.
+    return fenxtest::RunCommand(
+        "HOME='" + home.toStdString() + "' XDG_CONFIG_HOME='" + home.toStdString() +
+        "/.config' FENX_BUILD_DIR='" FENX_BUILD_DIR "' bash '" + script + "' 2>&1");
 }
 
 bool QtPathsPresent() {
@@ -88,6 +91,11 @@ TEST(FirstStartSettings, TheScriptInstallsWhereTheProgramLooks) {
             CConfigData config;
             ASSERT_TRUE(config.Load_UI(ini)) << c.name;
             EXPECT_TRUE(config.IsSupportMonitor()) << c.name;
+            // The card-type names, in the settings folder the program reads.
+            EXPECT_EQ(fenxtest::ReadFile(
+                          (CConstantData::GetSysConfigDir() + "ProductName.dat").toStdString()),
+                      fenxtest::ReadFile(fenxtest::SourceDir() + "/scripts/ProductName.dat"))
+                << c.name;
         }
         ASSERT_TRUE(fenxtest::WriteFile(expected.toStdString(), "[Config]\nSupportMonitor=0\n"));
         ASSERT_EQ(RunScript(home), 0) << c.name;

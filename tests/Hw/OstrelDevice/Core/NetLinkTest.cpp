@@ -1284,6 +1284,39 @@ TEST_F(TcpLink, RestOfARepeatedAnswerDoesNotEndTheNextSendOfTheCommand) {
     EXPECT_EQ(Block(cmd, 0), card);
 }
 
+// On a path that copies frames, a late copy of the answer a request got
+// before may come first after the request is sent again: the device's state
+// may have changed since, so it is confirmed, and the fresh answer wins.
+TEST_F(TcpLink, ALateCopyOfTheRequestsEarlierAnswerIsNotTakenOverTheFreshOne) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string request = Hex("7E 3A");
+    const std::string before = Hex("EE 00 09 00 38 00 00 01 A1");
+    const std::string now = Hex("EE 00 09 00 38 00 00 01 B1");
+    CDeviceSimulator sim("127.0.21.92", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.SetReplyDelay(std::chrono::milliseconds(20));
+    // Answered twice in one write: the copy waits in the stream, read
+    // before the next request goes out; the path has shown a copy.
+    sim.ExpectTcp(request, {before + before});
+    // The state changed; the late copy of the earlier answer comes first.
+    sim.ExpectTcp(request, {before, now});
+    sim.ExpectTcp(request, {now});
+    sim.ExpectTcp(request, {now});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.92"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, request, enSenderZ, 0x8001, true, 300);
+    cmd.AddCheckData(SCheckData{0, 0xEE});
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), before);
+    Prepare(cmd, request, enSenderZ, 0x8001, true, 1000);
+    cmd.AddCheckData(SCheckData{0, 0xEE});
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), now) << "the earlier answer's late copy was taken";
+}
+
 TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);
