@@ -407,10 +407,11 @@ INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Va
                          kNetworkName);
 // On the faulty network each detection the steps start (the program's own
 // after a scene is saved or recalled, and the device page's) takes many
-// seconds, and a run now and then ends with the page showing fewer windows
-// than the processor keeps, untold (an earlier answer to the layer query
-// taken for a later one, or a failed layer query's cleared list copied by a
-// later detection). Run it by hand with --gtest_also_run_disabled_tests.
+// seconds, and most runs end with the page showing fewer windows than the
+// processor keeps, untold: the detection the tool bar runs after a scene is
+// saved copies the processor's record whole, and with answers lost and
+// repeated the window added before is not in it. Run it by hand with
+// --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulatedProcessor,
                          ::testing::Values(true), kNetworkName);
 
