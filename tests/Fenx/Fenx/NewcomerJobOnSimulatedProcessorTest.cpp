@@ -408,9 +408,10 @@ INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Va
 // On the faulty network each detection the steps start (the program's own
 // after a scene is saved or recalled, and the device page's) takes many
 // seconds, and most runs end with the page showing fewer windows than the
-// processor keeps, untold: the detection the tool bar runs after a scene is
-// saved copies the processor's record whole, and with answers lost and
-// repeated the window added before is not in it. Run it by hand with
+// processor keeps, untold: when the detection the tool bar runs after a
+// scene is saved fails, the detection of all processors that follows builds
+// their models afresh, a layer answer lost there leaves the model without
+// windows, and the record copied from it shows none. Run it by hand with
 // --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulatedProcessor,
                          ::testing::Values(true), kNetworkName);
