@@ -532,11 +532,6 @@ private:
     uint32_t GroupSetting(unsigned int id, int op, unsigned char sub, unsigned char flags,
                           int32_t group, const void* record, bool checkGroup, bool demo,
                           const uint8_t* bytes, unsigned short len, uint32_t refuse = 0);
-    // A layer setting a processor took (rc 0) is kept in its model as a demo
-    // processor keeps it, so that a later detection whose layer answer is lost
-    // leaves the layers as they were set; rc is passed on.
-    uint32_t KeepLayerSetting(uint32_t rc, unsigned int id, int op, int32_t group,
-                              const void* record);
     // One input's setting: the demo model's for a demo processor, else its
     // position and the operation's bytes, sub-command 0 and flags 0; refuse:
     // a range check's code, returned once the input is known.

@@ -140,15 +140,6 @@ uint32_t CProcessorVOP::SetScreenGroupCameraCorrect(unsigned int id, SVCameraCor
 
 // ------------------------------------------------------------------ layers
 
-uint32_t CProcessorVOP::KeepLayerSetting(uint32_t rc, unsigned int id, int op, int32_t group,
-                                         const void* record) {
-    CProcessorVInfo* service = Service();
-    if (rc == RC_OK && service && !service->IsSimulativeProcessor(id))
-        service->SetDemoDeviceGroupInfo(id, op, group,
-                                        static_cast<char*>(const_cast<void*>(record)));
-    return rc;
-}
-
 uint32_t CProcessorVOP::SetInputLayerFeedstage(unsigned int id, SVSetInputLayerFeedstage& param) {
     CProcessorVInfo* service = Service();
     if (!service) return kNoModel;
@@ -163,9 +154,8 @@ uint32_t CProcessorVOP::SetInputLayerFeedstage(unsigned int id, SVSetInputLayerF
         if (!mark) return kNoPosition;
         PutPosition(b + 1, mark);
     }
-    return KeepLayerSetting(GroupSetting(id, 0x1020, 0, 0, param.groupIndex, &param, kChecked,
-                                         kDemoEntry, b, sizeof b, Checked({param.layerIndex})),
-                            id, 0x1020, param.groupIndex, &param);
+    return GroupSetting(id, 0x1020, 0, 0, param.groupIndex, &param, kChecked, kDemoEntry, b,
+                        sizeof b, Checked({param.layerIndex}));
 }
 
 uint32_t CProcessorVOP::SetInputLayerCoordinate(unsigned int id, SVSetInputLayerCoordinate& param) {
@@ -176,9 +166,8 @@ uint32_t CProcessorVOP::SetInputLayerCoordinate(unsigned int id, SVSetInputLayer
     b[2] = uint8_t(param.layerValue1);
     PutLe16(b + 4, param.layerValue2);
     std::memcpy(b + 6, &param.window, sizeof param.window);
-    return KeepLayerSetting(GroupSetting(id, 0x1021, 0, 0, param.groupIndex, &param, kChecked,
-                                         kDemoEntry, b, sizeof b, Checked({param.layerIndex})),
-                            id, 0x1021, param.groupIndex, &param);
+    return GroupSetting(id, 0x1021, 0, 0, param.groupIndex, &param, kChecked, kDemoEntry, b,
+                        sizeof b, Checked({param.layerIndex}));
 }
 
 uint32_t CProcessorVOP::SetInputLayerOriginalCoordinate(unsigned int id,
@@ -186,24 +175,20 @@ uint32_t CProcessorVOP::SetInputLayerOriginalCoordinate(unsigned int id,
     uint8_t b[17];
     b[0] = uint8_t(param.layerIndex);
     std::memcpy(b + 1, &param.original, sizeof param.original);
-    return KeepLayerSetting(GroupSetting(id, 0x1022, 0, 0, param.groupIndex, &param, kChecked,
-                                         kDemoEntry, b, sizeof b, Checked({param.layerIndex})),
-                            id, 0x1022, param.groupIndex, &param);
+    return GroupSetting(id, 0x1022, 0, 0, param.groupIndex, &param, kChecked, kDemoEntry, b,
+                        sizeof b, Checked({param.layerIndex}));
 }
 
 uint32_t CProcessorVOP::DeleteInputLayer(unsigned int id, SVDeleteLayer& param) {
     const uint8_t b[1] = {uint8_t(param.layerIndex)};
-    return KeepLayerSetting(GroupSetting(id, 0x1023, 0, 0, param.groupIndex, &param, kChecked,
-                                         kDemoEntry, b, sizeof b, Checked({param.layerIndex})),
-                            id, 0x1023, param.groupIndex, &param);
+    return GroupSetting(id, 0x1023, 0, 0, param.groupIndex, &param, kChecked, kDemoEntry, b,
+                        sizeof b, Checked({param.layerIndex}));
 }
 
 uint32_t CProcessorVOP::ChangeWindowOrder(unsigned int id, SVChangeWindowOrder& param) {
     const uint8_t b[2] = {uint8_t(param.layerIndex), uint8_t(param.orderKind)};
-    return KeepLayerSetting(
-        GroupSetting(id, 0x1024, 0, 0, param.groupIndex, &param, kChecked, kDemoEntry, b, sizeof b,
-                     Checked({param.layerIndex, param.orderKind})),
-        id, 0x1024, param.groupIndex, &param);
+    return GroupSetting(id, 0x1024, 0, 0, param.groupIndex, &param, kChecked, kDemoEntry, b,
+                        sizeof b, Checked({param.layerIndex, param.orderKind}));
 }
 
 // -------------------------------------------------------- subtitle, logo

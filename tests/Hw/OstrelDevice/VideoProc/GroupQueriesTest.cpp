@@ -3,7 +3,6 @@
 // what each answers when a step fails.
 #include <gtest/gtest.h>
 
-#include <QRect>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -185,39 +184,6 @@ TEST_F(VideoProcGroupQueries, AnUnansweredLayerQueryKeepsTheLayers) {
     // Answered: the fresh list replaces them.
     sim.SetRecord(58, Empty(58, 52));
     EXPECT_EQ(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
-    EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 0);
-}
-
-// A layer setting the processor took is kept in its model, so that the
-// layers a later detection cannot read are the ones set since; a refused one
-// changes nothing.
-TEST_F(VideoProcGroupQueries, ALayerSettingSentIsKeptInTheModel) {
-    FENX_REQUIRE_ISOLATED_NETWORK();
-    Sim sim("127.0.0.2");
-    StartSim(sim);
-    SVNet v("127.0.0.2");
-    CHwProcessorInfo* model = WithGroups(v, {0});
-    ASSERT_NE(model, nullptr);
-    SVSetInputLayerCoordinate at;
-    at.groupIndex = 0;
-    at.layerIndex = 0;
-    at.layerValue2 = 10000;
-    at.window = SVRect32{256, 128, 1280, 720};
-    ASSERT_EQ(v.VOP()->SetInputLayerCoordinate(0, at), RC_OK);
-    ASSERT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 1);
-    const SLayerInfo* l = model->GetGroupInfo(0)->GetLayerInfo(0);
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(QRect(int(l->x), int(l->y), int(l->width), int(l->height)),
-              QRect(256, 128, 1280, 720));
-
-    at.layerIndex = 300;
-    EXPECT_NE(v.VOP()->SetInputLayerCoordinate(0, at), RC_OK);
-    EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 1);
-
-    SVDeleteLayer del;
-    del.groupIndex = 0;
-    del.layerIndex = 0;
-    ASSERT_EQ(v.VOP()->DeleteInputLayer(0, del), RC_OK);
     EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 0);
 }
 
