@@ -174,9 +174,12 @@ public:
         }
         for (const SProcessorVInfo* r : v)
             if (only == 0xFFFFFFFFu || r->processorID == only)
-                for (const SScreenGroupVInfo& g : r->groups)
+                for (const SScreenGroupVInfo& g : r->groups) {
                     m_v.push_back({r->processorID, r->processorType, g.groupIndex,
-                                   g.originalCanvasWidth, g.originalCanvasHeight});
+                                   g.originalCanvasWidth, g.originalCanvasHeight,
+                                   g.layersUnread, g.layerCount, g.validLayerCount, {}});
+                    std::copy(std::begin(g.layers), std::end(g.layers), m_v.back().layers);
+                }
     }
     void Restore(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v) const {
         for (SNewSenderCardInfo* r : z)
@@ -196,6 +199,14 @@ public:
                         k.group == g.groupIndex) {
                         g.originalCanvasWidth = k.width;
                         g.originalCanvasHeight = k.height;
+                        // Layers a query left unanswered: those known before
+                        // stand, rather than none.
+                        if (g.layersUnread && !k.layersUnread) {
+                            g.layersUnread = 0;
+                            g.layerCount = k.layerCount;
+                            g.validLayerCount = k.validLayerCount;
+                            std::copy(std::begin(k.layers), std::end(k.layers), g.layers);
+                        }
                     }
     }
 
@@ -214,6 +225,10 @@ private:
         int32_t type;
         uint8_t group;
         int32_t width, height;
+        uint8_t layersUnread;
+        int32_t layerCount;
+        uint8_t validLayerCount;
+        SVLayerEntry layers[kVMaxGroupLayers];
     };
     std::vector<SZ> m_z;
     std::vector<SV> m_v;

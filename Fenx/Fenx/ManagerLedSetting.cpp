@@ -956,7 +956,11 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
         bar.setLabelText(tr("正在从主控读取工程..."));
         bar.SetValue(5);
         OnSetCursor(true);
-        rc = g_pSenderLogic->ReadbackProjectFromCardToFile(senderIndex, &file);
+        // The device is read on a worker, the bar kept painting.
+        RunBesideBar(&bar, [&](const std::function<void(int)>&) {
+            rc = g_pSenderLogic->ReadbackProjectFromCardToFile(senderIndex, &file);
+            return true;
+        });
         OnSetCursor(false);
         bar.End();
     }
@@ -1015,7 +1019,11 @@ bool CManagerLedSetting::ProjectSaveToCard(bool* pExists, QWidget* parent) {
     // A sender holds a project when its stored one can be read back.
     for (int index : senders) {
         QString probe;
-        const uint32_t rc = g_pSenderLogic->ReadbackProjectFromCardToFile(index, &probe);
+        uint32_t rc = 0;
+        RunBesideBar(&bar, [&](const std::function<void(int)>&) {
+            rc = g_pSenderLogic->ReadbackProjectFromCardToFile(index, &probe);
+            return true;
+        });
         if (!probe.isEmpty()) QFile::remove(probe);
         if (rc != 0) continue;
         if (CCustomMessageBox::question(parent,
@@ -1043,8 +1051,13 @@ bool CManagerLedSetting::ProjectSaveToCard(bool* pExists, QWidget* parent) {
     QStringList failures;
     bar.SetRange(10, 98);
     for (size_t k = 0; k < senders.size(); ++k) {
-        const uint32_t rc =
-            g_pSenderLogic->WriteProjectFromFileToCard(senders[k], file, bar.GetProgressWatcher());
+        // A processor's write holds its caller for seconds per block.
+        uint32_t rc = 0;
+        RunBesideBar(&bar, [&](const std::function<void(int)>&) {
+            rc = g_pSenderLogic->WriteProjectFromFileToCard(senders[k], file,
+                                                            bar.GetProgressWatcher());
+            return true;
+        });
         if (rc != 0)
             failures << tr("主控%1：%2").arg(senders[k] + 1).arg(CProjectTransfer::ErrorText(rc));
         bar.SetRangeValue(int((k + 1) * 100 / senders.size()));

@@ -20,6 +20,9 @@
 //   support.videoOutput basic info byte 19 bit 0
 //   support.fadeSwitch basic info G bit 16 (fade-switch support)
 //   support.blackFade  basic info G bit 18 (fade-to-black support)
+//   support.saveProject, storedProjectStart, storedProjectCount  basic info
+//                      bytes 184, 185 and 186: the project area's support,
+//                      its first 64 KiB block and its block count
 //   bDpEdidExpand      basic info G bit 26
 //   bHdmiEdidExpand    basic info G bit 27
 //   addrMode/addr      network info: configured (first) and in-use (second)
@@ -50,7 +53,8 @@
 //   place and signal; -1, 9) and the other settings A to H (-1, 9, 13):
 //   flags 1 and 2, values 1 to 4, bits 1 and 0 of other byte 1, other byte 2.
 //   Per group: groupIndex and name from the group list and name record,
-//   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
+//   layerCount/layers (<= 64) from the layer list, layersUnread when its last
+//   query went unanswered, validLayerCount the layers
 //   showing a signal, canvas from the splice record, presets (128, each with
 //   up to 32 layers) from the scene records at their scene number,
 //   signalBackup from the signal-backup record, black/freeze/test pattern from
@@ -250,6 +254,9 @@ struct SScreenGroupVInfo {
     uint8_t validLayerCount = 0;
     int32_t layerCount = 0;
     SVLayerEntry layers[kVMaxGroupLayers];
+    // 1 when the last query of the layers got no answer: the list above is
+    // then not the processor's (a model built afresh holds none).
+    uint8_t layersUnread = 0;
     uint8_t black = 0;
     float blackFadeTime = 0.0f;
     uint8_t fadeEnable = 0;

@@ -1,5 +1,7 @@
 #include "SimVideoProcessor.h"
 
+#include "SimZState.h"
+
 #include <algorithm>
 
 namespace fenxtest {
@@ -313,8 +315,11 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
         case 0x60: {
             // Basic information: type 0x20000 + 2, version 1.2, the last of
             // its cascade without video outputs, eight layers at most, 16
-            // net ports, no fibres, no name given.
+            // net ports, no fibres, no name given; a project area.
             std::string b = Whole(kind, 256);
+            b[184] = 1;
+            b[185] = char(kProjectStartBlock);
+            b[186] = char(kProjectBlocks);
             b[16] = 2;
             b[17] = 2;
             b[18] = 1;
@@ -734,6 +739,19 @@ CSimVideoProcessor::SScene CSimVideoProcessor::Scene(uint8_t group, uint16_t sce
 std::string CSimVideoProcessor::Flash(uint32_t address, size_t length) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return FlashLocked(address, length);
+}
+
+bool CSimVideoProcessor::Project(std::string* file) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const uint32_t at = uint32_t(kProjectStartBlock) << 16;
+    const std::string head = FlashLocked(at, 12);
+    if (Le32At(head, 0) != 0xAABBCCDDu) return false;
+    const uint32_t n = Le32At(head, 4);
+    if (n > (uint32_t(kProjectBlocks) << 16) - 12) return false;
+    const std::string data = FlashLocked(at + 12, n);
+    if (CSimZState::Crc32(data, 0, n) != Le32At(head, 8)) return false;
+    if (file) *file = data;
+    return true;
 }
 
 std::string CSimVideoProcessor::Setting(uint16_t command) const {

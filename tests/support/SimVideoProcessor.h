@@ -20,7 +20,7 @@
 // answer. It keeps the layer settings (source, window, deletion, order),
 // the preset scenes saved, named, recalled and deleted, and the project
 // board's flash (erase, write with bits going from 1 to 0 only, head and
-// block reads); every other setting is kept as its last payload by command
+// block reads), where its basic information places a project area; every other setting is kept as its last payload by command
 // word. Only processor 0 answers, so a cascade ends at it.
 #include <cstdint>
 #include <map>
@@ -68,6 +68,10 @@ public:
     static constexpr uint16_t kProjectSlot = 0;
     static constexpr uint8_t kProjectBoardType = 0xF0;
     static constexpr unsigned kScenes = 128;
+    // The project area its basic information reports (bytes 184 to 186):
+    // 16 blocks of 64 KiB from block 0x20.
+    static constexpr uint8_t kProjectStartBlock = 0x20;
+    static constexpr uint8_t kProjectBlocks = 0x10;
 
     CSimVideoProcessor();
 
@@ -85,6 +89,9 @@ public:
     SScene Scene(uint8_t group, uint16_t scene) const;
     // Bytes of the project board's flash, 0xFF where erased.
     std::string Flash(uint32_t address, size_t length) const;
+    // The file stored in the project area (its image: 0xAABBCCDD, length and
+    // CRC-32 before the bytes); false when none stands there whole.
+    bool Project(std::string* file) const;
     // The last payload of a setting's command word, empty when none came.
     std::string Setting(uint16_t command) const;
     static const std::vector<SInputBoard>& InputBoards();

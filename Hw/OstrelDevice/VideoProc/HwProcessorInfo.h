@@ -130,6 +130,10 @@ public:
     virtual const SGroupCuttingLineInfo* GetScreenGroupSplitLineInfo(int group) const;
     virtual const SGroupOtherInfo* GetScreenStateInfo(int group) const;
     virtual int32_t GetScreenGroupLayerCount(int group) const;
+    // Whether the group's last layer query went unanswered (false for a
+    // group the model lacks).
+    bool IsScreenGroupLayersUnread(int group) const;
+    void SetScreenGroupLayersUnread(int group, bool unread);
     virtual const SLayerInfo* GetScreenGroupLayerInfo(int group, int layer) const;
     virtual int32_t GetScreenGroupOutputCount(int group) const;
     virtual const SGroupOutputInfo* GetScreenGroupOutputNameInfo(int group, int output) const;

@@ -325,6 +325,9 @@ void CopyBasic(const CHwProcessorInfo& p, SProcessorVInfo& r) {
     r.support.videoOutput = b.videoOutput;
     r.support.fadeSwitch = b.featureG[4];
     r.support.blackFade = b.featureG[5];
+    r.support.saveProject = b.bytes184[0];
+    r.storedProjectStart = b.bytes184[1];
+    r.storedProjectCount = b.bytes184[2];
     r.bDpEdidExpand = b.featureG[6];
     r.bHdmiEdidExpand = b.featureG[7];
     const SVRegularCustomProductType& c = *p.GetCustomProductModelInfo();
@@ -443,6 +446,7 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
         for (int k = 0; k < 8; ++k) t.rightEyeInputNumber[k] = d->entries[k];
     }
     g.layerCount = Limited(p.GetScreenGroupLayerCount(n), kVMaxGroupLayers);
+    g.layersUnread = p.IsScreenGroupLayersUnread(n);
     g.validLayerCount = 0;
     for (SVLayerEntry& e : g.layers) e = SVLayerEntry();
     for (int l = 0; l < g.layerCount; ++l) {

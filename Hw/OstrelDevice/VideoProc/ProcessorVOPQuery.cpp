@@ -702,13 +702,20 @@ uint32_t CProcessorVOP::DetectScreenGroupLayerInfo(unsigned int id, int group) {
     if (GroupOutOfRange(group)) return kGroupRange;
     // A group without its object is refused before anything goes out; the
     // layers are cleared only once the answer came, so that a query that
-    // failed leaves them as they were.
+    // failed leaves them as they were. Either way the group is marked, so
+    // that a copy of a model built afresh does not pass its empty list off
+    // as the processor's.
     if (!model->GetGroupInfo(group)) return model->ClearScreenGroupLayerInfoObject(uint8_t(group));
     const uint32_t rc = DoDetectByScreenGroup(id, 58, uint8_t(group));
-    if (rc != RC_OK) return rc;
+    if (rc != RC_OK) {
+        model->SetScreenGroupLayersUnread(group, true);
+        return rc;
+    }
     const uint32_t cleared = model->ClearScreenGroupLayerInfoObject(uint8_t(group));
     if (cleared != RC_OK) return cleared;
-    return Parse(id, &A::AnalyzeScreenGroupLayerInfo);
+    const uint32_t parsed = Parse(id, &A::AnalyzeScreenGroupLayerInfo);
+    model->SetScreenGroupLayersUnread(group, parsed != RC_OK);
+    return parsed;
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupSceneTotalInfo(unsigned int id, int group) {

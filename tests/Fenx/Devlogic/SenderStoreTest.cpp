@@ -641,3 +641,56 @@ TEST_F(SenderStore, OnlyTheSameDeviceKeepsWhatNoReplyCarries) {
         EXPECT_EQ(group->groups[0].originalCanvasHeight, c.sameType ? 2160 : 0);
     }
 }
+
+// A processor's layers whose query went unanswered (a model built afresh
+// holds none) leave the layers last read in place; layers read replace
+// them, and a device of another type keeps none.
+TEST_F(SenderStore, LayersLeftUnreadKeepTheLastOnesRead) {
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single ? "single" : "whole");
+        const auto copy = [&] {
+            return single ? Store().CopySenderDataFromHw(3, -1) : Store().CopySenderDataFromHw();
+        };
+        engine.sets.clear();
+        CFakeDeviceSet& v = Set(enProcessorV, 1);
+        v.prc.v.records = {VRecord(3, 0x20003)};
+        SScreenGroupVInfo& hw = v.prc.v.records[0].groups[0];
+        hw.layerCount = 2;
+        hw.validLayerCount = 2;
+        hw.layers[0].width = 640;
+        hw.layers[1].width = 320;
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+
+        hw.layerCount = 0;
+        hw.validLayerCount = 0;
+        hw.layers[0] = hw.layers[1] = SVLayerEntry();
+        hw.layersUnread = 1;
+        ASSERT_EQ(copy(), 0u);
+        const SProcessorVInfo* got = Store().GetProcessorVinfoById(3);
+        ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->groups.size(), 1u);
+        EXPECT_EQ(got->groups[0].layerCount, 2);
+        EXPECT_EQ(got->groups[0].validLayerCount, 2);
+        EXPECT_EQ(got->groups[0].layers[1].width, 320);
+        EXPECT_EQ(got->groups[0].layersUnread, 0);
+
+        // Read again: one layer.
+        hw.layersUnread = 0;
+        hw.layerCount = 1;
+        hw.layers[0].width = 1280;
+        ASSERT_EQ(copy(), 0u);
+        got = Store().GetProcessorVinfoById(3);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->groups[0].layerCount, 1);
+        EXPECT_EQ(got->groups[0].layers[0].width, 1280);
+
+        // Another model under the ID, its layers unread: nothing of the other.
+        v.prc.v.records[0].processorType = 0x20004;
+        hw.layersUnread = 1;
+        hw.layerCount = 0;
+        ASSERT_EQ(copy(), 0u);
+        got = Store().GetProcessorVinfoById(3);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->groups[0].layerCount, 0);
+    }
+}

@@ -362,26 +362,57 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
         }
     }
 
-    // 6. Project > "Save project to the sender" and "Read project from the
-    // sender". No record the processor answers names its save-project
-    // support or the flash area of a stored project, so the program offers
-    // the storage of no processor: the user is told, the processor's flash
-    // stays erased and the open project stays.
+    // 6. Project > "Save project to the sender": the processor keeps the
+    // open project's file in the area its basic information names (python's
+    // zipfile and XML parser read its one sender of the project's class);
+    // "Read project from the sender" opens it, named after the processor.
     {
-        const QString none = Tr("CManagerLedSetting", "没有可以保存工程的在线主控。");
-        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "保存工程到主控"));
-        ASSERT_NE(save, nullptr);
-        save->trigger();
-        Settle();
-        EXPECT_EQ(messages.Take(), QStringList{none});
-        EXPECT_EQ(Processor().Flash(0, 4096), std::string(4096, '\xFF'));
-        QAction* load = MenuBarEntry(m_host, Tr("QMenuArea", "从主控读取工程"));
-        ASSERT_NE(load, nullptr);
-        load->trigger();
-        Settle();
-        EXPECT_EQ(messages.Take(), QStringList{none});
-        EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
-        EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+        const auto fromMenuBar = [&](const char* entry, StandardButton answer) {
+            QAction* a = MenuBarEntry(m_host, Tr("QMenuArea", entry));
+            if (!a) return QStringList{QString("no entry ") + entry};
+            messages.answer = answer;
+            a->trigger();
+            Settle();
+            messages.answer = CMB_Ok;
+            return messages.Take();
+        };
+        const int deviceClass = GetProjectData()->GetSender(0)->GetDeviceClass();
+        const bool stored = Tried([&] {
+            return EndsInSuccess(fromMenuBar("保存工程到主控", CMB_Yes),
+                                 Tr("QMenuArea", "保存成功。"), Faulty());
+        });
+        if (stored) {
+            std::string file;
+            ASSERT_TRUE(Processor().Project(&file)) << "the processor keeps no project";
+            const QString kept = m_dir.filePath("kept.prj");
+            QFile f(kept);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(file.data(), qint64(file.size())), qint64(file.size()));
+            f.close();
+            const QString read = Python(
+                "import sys,zipfile,xml.etree.ElementTree as E\n"
+                "z=zipfile.ZipFile(sys.argv[1])\n"
+                "names=[n for n in z.namelist() if n.endswith('.prj')]\n"
+                "r=E.fromstring(z.read(names[0]).replace(b'\\x00', b'').replace(b'\\x01', b''))\n"
+                "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
+                "print('senders', len(s), s[0].get('DeviceClass'))\n",
+                {kept});
+            EXPECT_EQ(Line(read, "senders"), QString("1 %1").arg(deviceClass)) << read.toStdString();
+
+            const bool loaded = Tried([&] {
+                QStringList said = fromMenuBar("从主控读取工程", CMB_No);
+                said.removeAll(Tr("CManagerLedSetting", "工程已修改，是否保存？"));
+                if (said.isEmpty()) return true;
+                EXPECT_TRUE(Faulty()) << said.join(" | ").toStdString();
+                return false;
+            });
+            if (loaded) {
+                EXPECT_EQ(GetProjectData()->GetCurProjectName(),
+                          Tr("CManagerLedSetting", "主控%1的工程").arg(1));
+                EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+                EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+            }
+        }
     }
 
     // On the faulty network, a fresh detection at the end: the page shows

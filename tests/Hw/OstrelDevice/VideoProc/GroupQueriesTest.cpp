@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,14 +178,24 @@ TEST_F(VideoProcGroupQueries, AnUnansweredLayerQueryKeepsTheLayers) {
     ASSERT_EQ(model->GetGroupInfo(0)->InsertLayerInfoToVector(1), RC_OK);
 
     // Nothing scripted for kind 58: the query goes out and no answer comes.
+    // The group is marked, in the model and in its copy, so that a model
+    // built afresh is not taken for a processor without windows.
     EXPECT_NE(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
     EXPECT_EQ(Asked(sim, 58).size(), 1u);
     EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 2);
+    EXPECT_TRUE(model->IsScreenGroupLayersUnread(0));
+    auto copy = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, copy.get(), -1));
+    ASSERT_EQ(copy->groups.size(), 1u);
+    EXPECT_EQ(copy->groups[0].layersUnread, 1);
 
-    // Answered: the fresh list replaces them.
+    // Answered: the fresh list replaces them, and the mark goes.
     sim.SetRecord(58, Empty(58, 52));
     EXPECT_EQ(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
     EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 0);
+    EXPECT_FALSE(model->IsScreenGroupLayersUnread(0));
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, copy.get(), -1));
+    EXPECT_EQ(copy->groups[0].layersUnread, 0);
 }
 
 // Every query of one group runs, in order, whatever fails; an earlier

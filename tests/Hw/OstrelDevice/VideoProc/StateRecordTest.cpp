@@ -90,6 +90,30 @@ TEST(VideoProcStateRecord, PartialRefreshKeepsWhatItDoesNotName) {
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(r->addr[0])[3], 7);
 }
 
+// Bytes 184 to 186 of the basic information: whether the processor keeps a
+// project, the first 64 KiB block of its area and the number of blocks.
+TEST(VideoProcStateRecord, ProjectAreaFromTheBasicInformation) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(0);
+    SAnswerProcessorBasicInfo b;
+    b.bytes[16] = 2;
+    b.bytes[184] = 1;
+    b.bytes[185] = 0x20;
+    b.bytes[186] = 0x10;
+    p->m_regularInfo.SetProcessorBasicInfo(b);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->support.saveProject, 1);
+    EXPECT_EQ(r->storedProjectStart, 0x20);
+    EXPECT_EQ(r->storedProjectCount, 0x10);
+
+    b.bytes[184] = b.bytes[185] = b.bytes[186] = 0;
+    p->m_regularInfo.SetProcessorBasicInfo(b);
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->support.saveProject, 0);
+    EXPECT_EQ(r->storedProjectCount, 0);
+}
+
 TEST(VideoProcStateRecord, ArraysStopAtTheirLimits) {
     SService s;
     CHwProcessorInfo* p = s.Add(1);
