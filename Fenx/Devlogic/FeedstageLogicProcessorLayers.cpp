@@ -32,6 +32,13 @@ SVLayerEntry* LayerOf(int index, int layer) {
     return g && layer >= 0 && layer < kVMaxGroupLayers ? &g->layers[layer] : nullptr;
 }
 
+// The layers showing a signal, as a detection counts them.
+void Recount(SScreenGroupVInfo& g) {
+    const int n = std::max(0, std::min(g.layerCount, kVMaxGroupLayers));
+    g.validLayerCount = uint8_t(std::count_if(g.layers, g.layers + n,
+                                              [](const SVLayerEntry& l) { return l.bShow != 0; }));
+}
+
 // The last row or column a layer reaches inside a canvas of n pixels.
 int Clipped(int start, int length, int n) {
     return std::min(start + length - 1, n - 1) - start + 1;
@@ -52,6 +59,10 @@ uint32_t CFeedstageLogic::SetProcessorInputLayer(int index, int inputNumber,
         l->slotNumber = r->slotNum;
         l->sourceIndex = r->videoIndex;
         l->inputNumber = uint8_t(inputNumber);
+        // The processor opens the layer after its last one for a source set
+        // there: the record counts it as the next detection would.
+        SScreenGroupVInfo* g = CurrentGroup(index);
+        if (g->layerCount == r->layerIndex) ++g->layerCount;
     }
     return 0;
 }
@@ -73,6 +84,7 @@ uint32_t CFeedstageLogic::SetProcessorInputLayerCoordinate(int index,
         l->y = r->window.y;
         l->width = r->window.width;
         l->height = r->window.height;
+        Recount(*CurrentGroup(index));
     }
     return 0;
 }
@@ -117,6 +129,7 @@ uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int index, SVDeleteLayer* r)
         g->layers[kVMaxGroupLayers - 1] = SVLayerEntry{};
     }
     for (int k = 0; k < g->layerCount; ++k) g->layers[k].layerIndex = k;
+    Recount(*g);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // group, so every record sent for them names that group.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "FeedstageLogic.h"
 #include "FeedstageSource.h"
@@ -237,7 +238,12 @@ uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool color
     r.groupIndex = CurGroupIndex(index);
     r.sceneIndex = uint16_t(preset);
     r.presetColorBright = colorBright ? 1 : 0;
-    return Call(m_pProcessorVOP, &IProcessorVOP::SetPresetSceneColor, Src().SenderId(index), r);
+    if (const uint32_t rc =
+            Call(m_pProcessorVOP, &IProcessorVOP::SetPresetSceneColor, Src().SenderId(index), r))
+        return rc;
+    SScreenGroupVInfo* g = CurBlockOf(index);
+    if (g && ValidPosition(preset)) g->presets[preset].colorBright = r.presetColorBright;
+    return 0;
 }
 
 uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* name,
@@ -298,7 +304,21 @@ uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
         SVSaveScene r;
         r.groupIndex = CurGroupIndex(index);
         r.sceneIndex = uint16_t(preset);
-        return Call(m_pProcessorVOP, &IProcessorVOP::SavePresetScene, id, r);
+        if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SavePresetScene, id, r))
+            return rc;
+        // The processor keeps the group's layers under the number: the record
+        // holds the scene as the next detection would read it.
+        SScreenGroupVInfo* g = CurBlockOf(index);
+        if (g && ValidPosition(preset)) {
+            SSceneVInfo& p = g->presets[preset];
+            if (!p.valid) ++g->presetCount;
+            p.valid = 1;
+            p.sceneNumber = uint16_t(preset);
+            p.layerCount = std::max(0, std::min(g->layerCount, kVMaxPresetLayers));
+            std::copy(g->layers, g->layers + p.layerCount, p.layers);
+            std::fill(p.layers + p.layerCount, std::end(p.layers), SVLayerEntry{});
+        }
+        return 0;
     }
     if (!Src().IsSenderZ()) return kClassNotServed;
     if (!Src().IsDemo()) {

@@ -153,7 +153,8 @@ namespace {
 // What no detection answer carries keeps the value last set: a Z card's
 // fading time, internal frame rate, virtual-pixel offsets, dynamic-brightness
 // adjustment coefficients and per-port brightness coefficients, a processor
-// group's original canvas. Taken before a copy, put back after it when the
+// group's original canvas, and a processor's groups whole when the read
+// that follows missed some of their answers. Taken before a copy, put back after it when the
 // same ID still holds a device of the same type.
 class CKeptValues {
 public:
@@ -174,12 +175,8 @@ public:
         }
         for (const SProcessorVInfo* r : v)
             if (only == 0xFFFFFFFFu || r->processorID == only)
-                for (const SScreenGroupVInfo& g : r->groups) {
-                    m_v.push_back({r->processorID, r->processorType, g.groupIndex,
-                                   g.originalCanvasWidth, g.originalCanvasHeight,
-                                   g.layersUnread, g.layerCount, g.validLayerCount, {}});
-                    std::copy(std::begin(g.layers), std::end(g.layers), m_v.back().layers);
-                }
+                m_v.push_back({r->processorID, r->processorType, r->groupsUnread,
+                               r->curGroupIndex, r->groupCount, r->groups});
     }
     void Restore(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v) const {
         for (SNewSenderCardInfo* r : z)
@@ -193,21 +190,24 @@ public:
                     std::memcpy(r->portBrightCoef, k.portBright, sizeof(k.portBright));
                 }
         for (SProcessorVInfo* r : v)
-            for (SScreenGroupVInfo& g : r->groups)
-                for (const SV& k : m_v)
-                    if (k.id == r->processorID && k.type == r->processorType &&
-                        k.group == g.groupIndex) {
-                        g.originalCanvasWidth = k.width;
-                        g.originalCanvasHeight = k.height;
-                        // Layers a query left unanswered: those known before
-                        // stand, rather than none.
-                        if (g.layersUnread && !k.layersUnread) {
-                            g.layersUnread = 0;
-                            g.layerCount = k.layerCount;
-                            g.validLayerCount = k.validLayerCount;
-                            std::copy(std::begin(k.layers), std::end(k.layers), g.layers);
+            for (const SV& k : m_v) {
+                if (k.id != r->processorID || k.type != r->processorType) continue;
+                // Groups whose read missed answers: the groups known before
+                // stand whole, rather than partly empty ones.
+                if (r->groupsUnread && !k.groupsUnread) {
+                    r->groupsUnread = 0;
+                    r->curGroupIndex = k.curGroupIndex;
+                    r->groupCount = k.groupCount;
+                    r->groups = k.groups;
+                    continue;
+                }
+                for (SScreenGroupVInfo& g : r->groups)
+                    for (const SScreenGroupVInfo& was : k.groups)
+                        if (was.groupIndex == g.groupIndex) {
+                            g.originalCanvasWidth = was.originalCanvasWidth;
+                            g.originalCanvasHeight = was.originalCanvasHeight;
                         }
-                    }
+            }
     }
 
 private:
@@ -223,12 +223,9 @@ private:
     struct SV {
         unsigned int id;
         int32_t type;
-        uint8_t group;
-        int32_t width, height;
-        uint8_t layersUnread;
-        int32_t layerCount;
-        uint8_t validLayerCount;
-        SVLayerEntry layers[kVMaxGroupLayers];
+        uint8_t groupsUnread;
+        int32_t curGroupIndex, groupCount;
+        std::vector<SScreenGroupVInfo> groups;
     };
     std::vector<SZ> m_z;
     std::vector<SV> m_v;

@@ -33,6 +33,8 @@
 //   portBrightEnable/portGroups  port-group records, 16 entries
 //   curGroupIndex      the model's current screen group
 //   groupCount/groups  the model's screen groups in group-list order, <= 32
+//   groupsUnread       the model's mark of a detection whose group reads
+//                      missed answers (-1, 9)
 //   boardCount         the model's slot list, <= 64 (the logic layer's
 //                      boardTotal); boards[i] is the i-th slot of that list
 //   boards[].boardSeq  the board's position among the boards of its class
@@ -53,8 +55,7 @@
 //   place and signal; -1, 9) and the other settings A to H (-1, 9, 13):
 //   flags 1 and 2, values 1 to 4, bits 1 and 0 of other byte 1, other byte 2.
 //   Per group: groupIndex and name from the group list and name record,
-//   layerCount/layers (<= 64) from the layer list, layersUnread when its last
-//   query went unanswered, validLayerCount the layers
+//   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
 //   showing a signal, canvas from the splice record, presets (128, each with
 //   up to 32 layers) from the scene records at their scene number,
 //   signalBackup from the signal-backup record, black/freeze/test pattern from
@@ -254,9 +255,6 @@ struct SScreenGroupVInfo {
     uint8_t validLayerCount = 0;
     int32_t layerCount = 0;
     SVLayerEntry layers[kVMaxGroupLayers];
-    // 1 when the last query of the layers got no answer: the list above is
-    // then not the processor's (a model built afresh holds none).
-    uint8_t layersUnread = 0;
     uint8_t black = 0;
     float blackFadeTime = 0.0f;
     uint8_t fadeEnable = 0;
@@ -389,6 +387,10 @@ struct SProcessorVInfo {
     char customModelName[15] = {};
     uint8_t fixedBackup = 0;
     uint8_t moreThan16Scenes = 0;
+    // 1 when the detection that filled the groups missed answers of theirs:
+    // they are then not the processor's (a model built afresh holds nothing
+    // of what was lost).
+    uint8_t groupsUnread = 0;
     uint16_t storedProjectStart = 0;
     uint16_t storedProjectCount = 0;
     int32_t boardCount = 0;

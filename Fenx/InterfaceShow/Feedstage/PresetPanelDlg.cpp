@@ -57,6 +57,11 @@ std::atomic<int>& CPresetPanelDlg::ProgressValue() {
     return value;
 }
 
+std::atomic<uint32_t>& CPresetPanelDlg::LoadResult() {
+    static std::atomic<uint32_t> value{0};
+    return value;
+}
+
 int CPresetPanelDlg::SceneIndexToID(int sender, int index) {
     if (g_pSenderLogic && g_pFeedstageLogic && g_pSenderLogic->IsSupportMoreThan16Scenes(sender)) {
         const int number = g_pFeedstageLogic->GetPresetSceneNumber(sender, index);
@@ -322,11 +327,12 @@ void CPresetPanelDlg::OnPresetBtnClicked(int index) {
 void CPresetPanelDlg::LoadWorker(const SLoadJob& job) {
     std::atomic<int>& progress = ProgressValue();
     progress = 98;
+    uint32_t rc = 0;
     if (g_pFeedstageLogic && g_pSenderLogic) {
         std::vector<int> senders = job.senders;
         std::vector<int> numbers = job.numbers;
-        g_pFeedstageLogic->LoadPresetParam(senders.data(), static_cast<int>(senders.size()),
-                                           numbers.data());
+        rc = g_pFeedstageLogic->LoadPresetParam(senders.data(), static_cast<int>(senders.size()),
+                                                numbers.data());
         SleepMs(200);
         // The read-back waits for the fade; it is taken into the project on
         // the GUI thread once this worker is done.
@@ -336,6 +342,7 @@ void CPresetPanelDlg::LoadWorker(const SLoadJob& job) {
                 SleepMs(fading - 200);
         }
     }
+    LoadResult() = rc;
     progress = 100;
 }
 
@@ -385,6 +392,8 @@ void CPresetPanelDlg::LoadPreset() {
         }
     }
     progress = 0;
+    // A load the devices refused is told once the bar is gone.
+    const uint32_t rc = LoadResult().exchange(0);
     // The loaded senders read back beside the same bar, applied here.
     std::vector<SPageDetect> detects;
     for (int s : ReadBackAfterLoad(job)) {
@@ -402,7 +411,11 @@ void CPresetPanelDlg::LoadPreset() {
         md->SetEnableShowLowDelay(false, true);
     }
     HostRefresh(0x15000);
-    if (self) RefreshWindow();
+    if (!self) return;
+    RefreshWindow();
+    if (rc != 0)
+        CCustomMessageBox::information(
+            this, tr("加载预置失败（错误码0x%1）。").arg(rc, 8, 16, QChar('0')));
 }
 
 void CPresetPanelDlg::PresetManager() {

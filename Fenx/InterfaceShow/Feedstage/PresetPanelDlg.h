@@ -33,6 +33,8 @@ public:
     static int SceneIndexToID(int sender, int index);
     // The worker's progress: 0 at rest, 98 loading, 100 done.
     static std::atomic<int>& ProgressValue();
+    // The worker's load result, set before its progress reaches 100.
+    static std::atomic<uint32_t>& LoadResult();
 
     QPushButton* SceneButton(int i) const { return m_buttons.value(i); }
     QPushButton* LoadButton() const { return m_pLoad; }

@@ -489,15 +489,6 @@ int32_t CHwProcessorInfo::GetScreenGroupLayerCount(int group) const {
     return g ? g->GetLayerCount() : int32_t(kGroupMissing);
 }
 
-bool CHwProcessorInfo::IsScreenGroupLayersUnread(int group) const {
-    const CScreenGroupInfo* g = GetGroupInfo(group);
-    return g && g->LayersUnread();
-}
-
-void CHwProcessorInfo::SetScreenGroupLayersUnread(int group, bool unread) {
-    if (CScreenGroupInfo* g = GetGroupInfo(group)) g->SetLayersUnread(unread);
-}
-
 int32_t CHwProcessorInfo::GetScreenGroupOutputCount(int group) const {
     const CScreenGroupInfo* g = GetGroupInfo(group);
     return g ? g->GetOutputCount() : int32_t(kGroupMissing);

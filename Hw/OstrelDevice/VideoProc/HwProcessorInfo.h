@@ -2,6 +2,7 @@
 // The model of one video processor: its processor-level records, its boards
 // by slot (from the board-count reply), its screen groups by group index,
 // and the input hot-backup and grouping state.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -130,10 +131,6 @@ public:
     virtual const SGroupCuttingLineInfo* GetScreenGroupSplitLineInfo(int group) const;
     virtual const SGroupOtherInfo* GetScreenStateInfo(int group) const;
     virtual int32_t GetScreenGroupLayerCount(int group) const;
-    // Whether the group's last layer query went unanswered (false for a
-    // group the model lacks).
-    bool IsScreenGroupLayersUnread(int group) const;
-    void SetScreenGroupLayersUnread(int group, bool unread);
     virtual const SLayerInfo* GetScreenGroupLayerInfo(int group, int layer) const;
     virtual int32_t GetScreenGroupOutputCount(int group) const;
     virtual const SGroupOutputInfo* GetScreenGroupOutputNameInfo(int group, int output) const;
@@ -207,6 +204,10 @@ public:
     const SGroupSceneCountInfo* GetSceneCountInfo(int group) const;
     const SGroupSceneCycleInfo* GetSceneCycleInfo(int group) const;
     bool IsGroupCountChanged() const { return m_bGroupCountChanged; }
+    // Marked by a detection whose reads of the groups missed answers: what
+    // the groups hold is then not all the processor's.
+    void SetGroupsUnread(bool unread) { m_groupsUnread = unread; }
+    bool IsGroupsUnread() const { return m_groupsUnread; }
 
     CDeviceRegularInfo m_regularInfo;
     CDeviceOtherInfo m_otherInfo;
@@ -223,6 +224,7 @@ private:
     SScreenGroupIndexInfo m_screenGroupIndexInfo;
     std::map<int, std::unique_ptr<CScreenGroupInfo>> m_mapScreenGroup;
     bool m_bGroupCountChanged = true;
+    std::atomic<bool> m_groupsUnread{false};
     SInputVideoHotBackup m_videoHotBackup;
     std::vector<SInputVideoGrouping> m_vecVideoGrouping;
     mutable std::mutex m_mutexBoardIndex;

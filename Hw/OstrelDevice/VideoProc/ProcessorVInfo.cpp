@@ -446,7 +446,6 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
         for (int k = 0; k < 8; ++k) t.rightEyeInputNumber[k] = d->entries[k];
     }
     g.layerCount = Limited(p.GetScreenGroupLayerCount(n), kVMaxGroupLayers);
-    g.layersUnread = p.IsScreenGroupLayersUnread(n);
     g.validLayerCount = 0;
     for (SVLayerEntry& e : g.layers) e = SVLayerEntry();
     for (int l = 0; l < g.layerCount; ++l) {
@@ -532,6 +531,7 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
     if (count > kVMaxGroups) count = kVMaxGroups;
     if (count > int(list.groupIndexes.size())) count = int(list.groupIndexes.size());
     r.groupCount = count;
+    if (part == -1 || part == 9) r.groupsUnread = p.IsGroupsUnread();
     r.groups.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
         SScreenGroupVInfo& g = r.groups[size_t(i)];

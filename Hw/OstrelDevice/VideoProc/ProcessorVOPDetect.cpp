@@ -135,7 +135,10 @@ uint32_t CProcessorVOP::DetectProcessorFully(unsigned int id) {
         else
             DetectAllOutputPortInfo(id);
     }
-    if (DetectGroupVaildCountForBuildObject(id) == RC_OK) DetectAllGroupTotalInfo(id);
+    if (DetectGroupVaildCountForBuildObject(id) == RC_OK)
+        DetectAllGroupTotalInfo(id);
+    else
+        MarkGroupsRead(id, false);
     return RC_OK;
 }
 
@@ -156,7 +159,10 @@ uint32_t CProcessorVOP::DetectOneFully(unsigned int id, bool collect) {
     rc = DetectOutputBoardSourceInfo(id);
     if (rc == RC_OK) rc = DetectAllOutputPortInfo(id);
     if (rc != RC_OK) allOk = false;
-    if (DetectGroupVaildCountForBuildObject(id) == RC_OK) DetectAllGroupTotalInfo(id);
+    if (DetectGroupVaildCountForBuildObject(id) == RC_OK)
+        DetectAllGroupTotalInfo(id);
+    else
+        MarkGroupsRead(id, false);
     const uint32_t grouping = DetectInputVideoGrouping(id);
     if (!collect || (allOk && grouping == RC_OK)) return RC_OK;
     return grouping == RC_OK ? RC_GENERAL_FAILURE : RC_OK;

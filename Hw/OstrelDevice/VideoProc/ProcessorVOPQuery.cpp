@@ -641,7 +641,10 @@ uint32_t CProcessorVOP::DetectAllGroupTotalInfo(unsigned int id) {
     const CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     const SScreenGroupIndexInfo list = *model->GetScreenGroupIndexInfo();
-    if (list.count < 1) return RC_GENERAL_FAILURE;
+    if (list.count < 1) {
+        MarkGroupsRead(id, false);
+        return RC_GENERAL_FAILURE;
+    }
     // Every listed group once, in order: a group that fails is reported,
     // and the groups after it are still read.
     const size_t n = std::min(size_t(list.count), list.groupIndexes.size());
@@ -650,7 +653,14 @@ uint32_t CProcessorVOP::DetectAllGroupTotalInfo(unsigned int id) {
         const uint32_t rc = DetectOneGroupTotalInfo(id, list.groupIndexes[i]);
         if (rc != RC_OK && first == RC_OK) first = rc;
     }
+    MarkGroupsRead(id, first == RC_OK);
     return first;
+}
+
+// A model whose groups missed answers is marked: a copy of one built afresh
+// would show a processor without its windows or its canvas.
+void CProcessorVOP::MarkGroupsRead(unsigned int id, bool whole) {
+    if (CHwProcessorInfo* model = Model(id)) model->SetGroupsUnread(!whole);
 }
 
 uint32_t CProcessorVOP::DetectAllScreenGroupNameInfo(unsigned int id) {
@@ -702,20 +712,13 @@ uint32_t CProcessorVOP::DetectScreenGroupLayerInfo(unsigned int id, int group) {
     if (GroupOutOfRange(group)) return kGroupRange;
     // A group without its object is refused before anything goes out; the
     // layers are cleared only once the answer came, so that a query that
-    // failed leaves them as they were. Either way the group is marked, so
-    // that a copy of a model built afresh does not pass its empty list off
-    // as the processor's.
+    // failed leaves them as they were.
     if (!model->GetGroupInfo(group)) return model->ClearScreenGroupLayerInfoObject(uint8_t(group));
     const uint32_t rc = DoDetectByScreenGroup(id, 58, uint8_t(group));
-    if (rc != RC_OK) {
-        model->SetScreenGroupLayersUnread(group, true);
-        return rc;
-    }
+    if (rc != RC_OK) return rc;
     const uint32_t cleared = model->ClearScreenGroupLayerInfoObject(uint8_t(group));
     if (cleared != RC_OK) return cleared;
-    const uint32_t parsed = Parse(id, &A::AnalyzeScreenGroupLayerInfo);
-    model->SetScreenGroupLayersUnread(group, parsed != RC_OK);
-    return parsed;
+    return Parse(id, &A::AnalyzeScreenGroupLayerInfo);
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupSceneTotalInfo(unsigned int id, int group) {

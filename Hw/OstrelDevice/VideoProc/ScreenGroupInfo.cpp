@@ -361,16 +361,6 @@ uint32_t CScreenGroupInfo::ClearLayerInfoObject() {
     return RC_OK;
 }
 
-void CScreenGroupInfo::SetLayersUnread(bool unread) {
-    std::lock_guard<std::mutex> g(m_layerLock);
-    m_layersUnread = unread;
-}
-
-bool CScreenGroupInfo::LayersUnread() const {
-    std::lock_guard<std::mutex> g(m_layerLock);
-    return m_layersUnread;
-}
-
 uint32_t CScreenGroupInfo::ClearPresetSceneInfoObject() {
     std::lock_guard<std::mutex> g(m_sceneLock);
     m_scenes.clear();

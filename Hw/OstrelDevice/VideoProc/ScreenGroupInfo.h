@@ -285,10 +285,6 @@ public:
 
     int GetOutputCount() const { return int(m_outputs.size()); }
     int GetLayerCount() const { return int(m_layers.size()); }
-    // Set when the group's last layer query got no usable answer: the layers
-    // held are then not the processor's.
-    void SetLayersUnread(bool unread);
-    bool LayersUnread() const;
     int GetSceneCount() const { return int(m_scenes.size()); }
     const SLayerInfo* GetLayerInfo(int i) const;
     const SGroupOutputInfo* GetOutputNameInfo(int i) const;
@@ -349,7 +345,6 @@ private:
     SGroupPicSendProgress m_picProgress[2]{};
     std::vector<std::unique_ptr<SGroupOutputInfo>> m_outputs;
     std::vector<std::unique_ptr<SLayerInfo>> m_layers;
-    bool m_layersUnread = false;  // under m_layerLock
     std::vector<std::unique_ptr<SSceneInfo>> m_scenes;
     mutable std::mutex m_outputLock;
     mutable std::mutex m_layerLock;

@@ -129,6 +129,42 @@ TEST_F(FeedstageProcessorLayersTest, DeletingALayerMovesTheOthersDownAndFinishes
     EXPECT_EQ(face.DeleteProcessorInputLayer(0, &del), 0x80000008u);
 }
 
+// A source set on the layer after the last opens it, in the processor and
+// in the record; the layers showing a signal are counted as a detection
+// counts them, also after a deletion.
+TEST_F(FeedstageProcessorLayersTest, ALayerOpenedAfterTheLastIsCounted) {
+    Layer(0, 1, 0, 0, 0, 100, 100).bShow = 1;
+    Layer(1, 1, 1, 0, 0, 200, 200).bShow = 1;
+    Group().validLayerCount = 2;
+    const auto place = [&](int layer) {
+        SVSetInputLayerFeedstage input;
+        input.groupIndex = 3;
+        input.layerIndex = layer;
+        input.slotNum = 1;
+        input.videoIndex = 2;
+        EXPECT_EQ(face.SetProcessorInputLayer(0, 16, &input), 0u);
+        SVSetInputLayerCoordinate at;
+        at.groupIndex = 3;
+        at.layerIndex = layer;
+        at.layerFlag0 = true;
+        at.window = SVRect32{0, 0, 640, 360};
+        EXPECT_EQ(face.SetProcessorInputLayerCoordinate(0, &at), 0u);
+    };
+    place(2);
+    EXPECT_EQ(Group().layerCount, 3);
+    EXPECT_EQ(Group().validLayerCount, 3);
+    // A layer further on opens none.
+    place(5);
+    EXPECT_EQ(Group().layerCount, 3);
+    EXPECT_EQ(Group().validLayerCount, 3);
+    SVDeleteLayer del;
+    del.groupIndex = 3;
+    del.layerIndex = 0;
+    ASSERT_EQ(face.DeleteProcessorInputLayer(0, &del), 0u);
+    EXPECT_EQ(Group().layerCount, 2);
+    EXPECT_EQ(Group().validLayerCount, 2);
+}
+
 TEST_F(FeedstageProcessorLayersTest, DeleteAllAndKeepTheMainLayer) {
     SVInputEntry in;
     in.present = in.inUse = in.connected = 1;

@@ -110,6 +110,33 @@ TEST_F(FeedstageScenesTest, PresetsOfTheCurrentScreenGroup) {
     EXPECT_TRUE(v.groups[0].presets[1].valid);  // the other group is untouched
 }
 
+// A scene saved under a number holds the group's layers in the processor:
+// the record holds it so, valid, counted once, with its colour flag.
+TEST_F(FeedstageScenesTest, ASceneSavedIsHeldInTheRecord) {
+    SProcessorVInfo& v = Processor(0);
+    SScreenGroupVInfo& g = v.groups[1];
+    g.layerCount = 2;
+    g.layers[0].width = 640;
+    g.layers[1].width = 320;
+    g.presets[6].layers[3].width = 9;  // left from an earlier scene
+    EXPECT_EQ(face.SaveAsPersetParam(0, 6), 0u);
+    EXPECT_EQ(face.SetPresetEnableColor(0, 6, true), 0u);
+    EXPECT_TRUE(face.IsPresetValid(0, 6));
+    EXPECT_EQ(g.presetCount, 1);
+    EXPECT_EQ(g.presets[6].sceneNumber, 6);
+    EXPECT_EQ(g.presets[6].layerCount, 2);
+    EXPECT_EQ(g.presets[6].layers[1].width, 320);
+    EXPECT_EQ(g.presets[6].layers[3].width, 0);
+    EXPECT_EQ(g.presets[6].colorBright, 1);
+    EXPECT_EQ(face.SaveAsPersetParam(0, 6), 0u);
+    EXPECT_EQ(g.presetCount, 1);
+    // Refused: the record is left alone.
+    vop.failStep = "savescene";
+    EXPECT_NE(face.SaveAsPersetParam(0, 7), 0u);
+    EXPECT_FALSE(face.IsPresetValid(0, 7));
+    EXPECT_EQ(g.presetCount, 1);
+}
+
 TEST_F(FeedstageScenesTest, DeletingEveryPreset) {
     SProcessorVInfo& v = Processor(0);
     Preset(v.groups[1], 0, 1);

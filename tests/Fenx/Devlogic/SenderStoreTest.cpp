@@ -642,10 +642,11 @@ TEST_F(SenderStore, OnlyTheSameDeviceKeepsWhatNoReplyCarries) {
     }
 }
 
-// A processor's layers whose query went unanswered (a model built afresh
-// holds none) leave the layers last read in place; layers read replace
-// them, and a device of another type keeps none.
-TEST_F(SenderStore, LayersLeftUnreadKeepTheLastOnesRead) {
+// A processor whose groups' read missed answers (a model built afresh
+// holds none of what was lost: the layers, the canvas, a group) leaves the
+// groups last read in place whole; groups read whole replace them, and a
+// device of another type keeps none of them.
+TEST_F(SenderStore, GroupsReadInPartKeepTheGroupsLastRead) {
     for (const bool single : {false, true}) {
         SCOPED_TRACE(single ? "single" : "whole");
         const auto copy = [&] {
@@ -654,43 +655,49 @@ TEST_F(SenderStore, LayersLeftUnreadKeepTheLastOnesRead) {
         engine.sets.clear();
         CFakeDeviceSet& v = Set(enProcessorV, 1);
         v.prc.v.records = {VRecord(3, 0x20003)};
-        SScreenGroupVInfo& hw = v.prc.v.records[0].groups[0];
-        hw.layerCount = 2;
-        hw.validLayerCount = 2;
-        hw.layers[0].width = 640;
-        hw.layers[1].width = 320;
+        SProcessorVInfo& hw = v.prc.v.records[0];
+        hw.groupCount = 1;
+        hw.groups[0].layerCount = 2;
+        hw.groups[0].layers[1].width = 320;
+        hw.groups[0].canvasWidth = 3840;
         ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
 
-        hw.layerCount = 0;
-        hw.validLayerCount = 0;
-        hw.layers[0] = hw.layers[1] = SVLayerEntry();
-        hw.layersUnread = 1;
+        // Read in part: no group at all.
+        hw.groups.clear();
+        hw.groupCount = 0;
+        hw.groupsUnread = 1;
         ASSERT_EQ(copy(), 0u);
         const SProcessorVInfo* got = Store().GetProcessorVinfoById(3);
         ASSERT_NE(got, nullptr);
         ASSERT_EQ(got->groups.size(), 1u);
+        EXPECT_EQ(got->groupCount, 1);
         EXPECT_EQ(got->groups[0].layerCount, 2);
-        EXPECT_EQ(got->groups[0].validLayerCount, 2);
         EXPECT_EQ(got->groups[0].layers[1].width, 320);
-        EXPECT_EQ(got->groups[0].layersUnread, 0);
+        EXPECT_EQ(got->groups[0].canvasWidth, 3840);
+        EXPECT_EQ(got->groupsUnread, 0);
 
-        // Read again: one layer.
-        hw.layersUnread = 0;
-        hw.layerCount = 1;
-        hw.layers[0].width = 1280;
+        // Read whole again: one layer.
+        hw.groupsUnread = 0;
+        hw.groups.resize(1);
+        hw.groupCount = 1;
+        hw.groups[0].layerCount = 1;
+        hw.groups[0].canvasWidth = 1920;
         ASSERT_EQ(copy(), 0u);
         got = Store().GetProcessorVinfoById(3);
         ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->groups.size(), 1u);
         EXPECT_EQ(got->groups[0].layerCount, 1);
-        EXPECT_EQ(got->groups[0].layers[0].width, 1280);
+        EXPECT_EQ(got->groups[0].canvasWidth, 1920);
 
-        // Another model under the ID, its layers unread: nothing of the other.
-        v.prc.v.records[0].processorType = 0x20004;
-        hw.layersUnread = 1;
-        hw.layerCount = 0;
+        // Another model under the ID, read in part: nothing of the other.
+        hw.processorType = 0x20004;
+        hw.groups[0] = SScreenGroupVInfo();
+        hw.groupsUnread = 1;
         ASSERT_EQ(copy(), 0u);
         got = Store().GetProcessorVinfoById(3);
         ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->groups.size(), 1u);
         EXPECT_EQ(got->groups[0].layerCount, 0);
+        EXPECT_EQ(got->groupsUnread, 1);
     }
 }

@@ -4,8 +4,8 @@
 // then each step through the widgets a user presses. Each result is checked
 // in what the simulated processor keeps and, after a fresh detection, in
 // what the pages show. Once more (by hand, for its length) on a network that
-// loses 1 % of the answers and delays 20 %: each step ends in its success
-// over the right kept state, or in a failure the user is told.
+// loses 1 % of the answers and delays and repeats 20 %: each step ends in
+// its success over the right kept state, or in a failure the user is told.
 #include "WholeJob.h"
 
 #include <QCheckBox>
@@ -437,13 +437,10 @@ const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
 INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Values(false),
                          kNetworkName);
 // On the faulty network each detection the steps start (the program's own
-// after a scene is saved or recalled, and the device page's) takes many
-// seconds, and most runs end with the page showing fewer windows than the
-// processor keeps, untold: when the detection the tool bar runs after a
-// scene is saved fails, the detection of all processors that follows builds
-// their models afresh, a layer answer lost there leaves the model without
-// windows, and the record copied from it shows none. Run it by hand with
-// --gtest_also_run_disabled_tests.
+// after a scene is saved or recalled, and the device page's) takes about a
+// minute, the link confirming the answers a path with copies of frames may
+// have repeated: the case runs about five minutes, beyond its time limit
+// under the sanitizers. Run it by hand with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulatedProcessor,
                          ::testing::Values(true), kNetworkName);
 

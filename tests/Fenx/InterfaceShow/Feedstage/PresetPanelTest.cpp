@@ -235,6 +235,33 @@ TEST_F(PresetPanelTest, AZClickLoadsOffTheGuiThreadAndSaysAFailure) {
     }
 }
 
+// "Load" on the panel: a load the devices refused says its code once the
+// bar is gone; a load taken says nothing.
+TEST_F(PresetPanelTest, LoadSaysAFailure) {
+    AddSenders(1);
+    panelSender.z = false;
+    panelSender.v = true;
+    data->SetSelSenderIndex({0});
+    data->SetPresetViewSelSender(0);
+    for (const uint32_t result : {0xE0830033u, 0u}) {
+        SCOPED_TRACE(result);
+        panelLogic.loadResult = result;
+        QStringList shown;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            shown << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        CPresetPanelDlg panel;
+        panel.LoadPreset();
+        if (result)
+            EXPECT_EQ(shown, QStringList{QCoreApplication::translate("CPresetPanelDlg",
+                                                                     "加载预置失败（错误码0x%1）。")
+                                             .arg("e0830033")});
+        else
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    }
+}
+
 // A refresh that the load's bar lets in rewrites the panel's sender and
 // selection; the worker loads and the sender the load began with is read
 // back, taken into the project on the GUI thread.

@@ -74,6 +74,18 @@ CHwProcessorInfo* WithGroups(SVNet& v, std::vector<uint8_t> groups) {
     return model;
 }
 
+// An empty list of every kind a group pass asks for but those `missing`,
+// sized as each parser reads its records.
+void AnswerGroupKinds(Sim& sim, const std::vector<uint8_t>& missing) {
+    const std::pair<uint8_t, uint8_t> kinds[] = {{56, 68}, {57, 269}, {61, 29}, {55, 16},
+                                                 {73, 136}, {75, 14}, {58, 52},  {70, 4},
+                                                 {62, 144}, {63, 3},  {84, 6},   {83, 17},
+                                                 {87, 64}};
+    for (const auto& k : kinds)
+        if (std::find(missing.begin(), missing.end(), k.first) == missing.end())
+            sim.SetRecord(k.first, Empty(k.first, k.second));
+}
+
 using VideoProcGroupQueries = CProcessorFixture;
 
 }  // namespace
@@ -178,24 +190,44 @@ TEST_F(VideoProcGroupQueries, AnUnansweredLayerQueryKeepsTheLayers) {
     ASSERT_EQ(model->GetGroupInfo(0)->InsertLayerInfoToVector(1), RC_OK);
 
     // Nothing scripted for kind 58: the query goes out and no answer comes.
-    // The group is marked, in the model and in its copy, so that a model
-    // built afresh is not taken for a processor without windows.
     EXPECT_NE(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
     EXPECT_EQ(Asked(sim, 58).size(), 1u);
     EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 2);
-    EXPECT_TRUE(model->IsScreenGroupLayersUnread(0));
-    auto copy = std::make_unique<SProcessorVInfo>();
-    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, copy.get(), -1));
-    ASSERT_EQ(copy->groups.size(), 1u);
-    EXPECT_EQ(copy->groups[0].layersUnread, 1);
 
-    // Answered: the fresh list replaces them, and the mark goes.
+    // Answered: the fresh list replaces them.
     sim.SetRecord(58, Empty(58, 52));
     EXPECT_EQ(v.VOP()->DetectScreenGroupLayerInfo(0, 0), RC_OK);
     EXPECT_EQ(model->GetGroupInfo(0)->GetLayerCount(), 0);
-    EXPECT_FALSE(model->IsScreenGroupLayersUnread(0));
-    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, copy.get(), -1));
-    EXPECT_EQ(copy->groups[0].layersUnread, 0);
+}
+
+// Reading every group marks the model when an answer was missed, in the
+// model and in its copy, so that a model built afresh is not taken for a
+// processor without windows; a read of every group whole clears the mark.
+TEST_F(VideoProcGroupQueries, GroupsReadInPartMarkTheModel) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    AnswerGroupKinds(sim, {57, 58});
+    SVNet v("127.0.0.2");
+    CHwProcessorInfo* model = WithGroups(v, {2});
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->IsGroupsUnread());
+    const auto copied = [&] {
+        auto copy = std::make_unique<SProcessorVInfo>();
+        EXPECT_TRUE(v.Service()->GetProcessVInfoByID(0, copy.get(), -1));
+        return int(copy->groupsUnread);
+    };
+
+    // The EDID and the layers go unanswered.
+    EXPECT_NE(v.VOP()->DetectAllGroupTotalInfo(0), RC_OK);
+    EXPECT_TRUE(model->IsGroupsUnread());
+    EXPECT_EQ(copied(), 1);
+
+    sim.SetRecord(57, Empty(57, 269));
+    sim.SetRecord(58, Empty(58, 52));
+    EXPECT_EQ(v.VOP()->DetectAllGroupTotalInfo(0), RC_OK);
+    EXPECT_FALSE(model->IsGroupsUnread());
+    EXPECT_EQ(copied(), 0);
 }
 
 // Every query of one group runs, in order, whatever fails; an earlier
@@ -204,12 +236,7 @@ TEST_F(VideoProcGroupQueries, WholeGroupRunsEveryQueryAndReportsTheLastOne) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Sim sim("127.0.0.2");
     StartSim(sim);
-    // An empty list of every kind a group pass asks for, sized as each
-    // parser reads its records.
-    const std::vector<std::pair<uint8_t, uint8_t>> kinds = {{56, 68}, {61, 29}, {55, 16}, {73, 136},
-                                                            {75, 14}, {58, 52}, {70, 4},  {62, 144},
-                                                            {63, 3},  {84, 6},  {83, 17}, {87, 64}};
-    for (const auto& k : kinds) sim.SetRecord(k.first, Empty(k.first, k.second));
+    AnswerGroupKinds(sim, {57});
     SVNet v("127.0.0.2");
     CHwProcessorInfo* model = WithGroups(v, {2});
     ASSERT_NE(model, nullptr);
