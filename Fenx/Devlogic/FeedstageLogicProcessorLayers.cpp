@@ -35,8 +35,8 @@ SVLayerEntry* LayerOf(int index, int layer) {
 // The layers showing a signal, as a detection counts them.
 void Recount(SScreenGroupVInfo& g) {
     const int n = std::max(0, std::min(g.layerCount, kVMaxGroupLayers));
-    g.validLayerCount = uint8_t(std::count_if(g.layers, g.layers + n,
-                                              [](const SVLayerEntry& l) { return l.bShow != 0; }));
+    g.validLayerCount = uint8_t(
+        std::count_if(g.layers, g.layers + n, [](const SVLayerEntry& l) { return l.bShow != 0; }));
 }
 
 // The last row or column a layer reaches inside a canvas of n pixels.

@@ -175,8 +175,8 @@ public:
         }
         for (const SProcessorVInfo* r : v)
             if (only == 0xFFFFFFFFu || r->processorID == only)
-                m_v.push_back({r->processorID, r->processorType, r->groupsUnread,
-                               r->curGroupIndex, r->groupCount, r->groups});
+                m_v.push_back({r->processorID, r->processorType, r->groupsUnread, r->curGroupIndex,
+                               r->groupCount, r->groups});
     }
     void Restore(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v) const {
         for (SNewSenderCardInfo* r : z)

@@ -20,8 +20,9 @@
 // answer. It keeps the layer settings (source, window, deletion, order),
 // the preset scenes saved, named, recalled and deleted, and the project
 // board's flash (erase, write with bits going from 1 to 0 only, head and
-// block reads), where its basic information places a project area; every other setting is kept as its last payload by command
-// word. Only processor 0 answers, so a cascade ends at it.
+// block reads), where its basic information places a project area; every
+// other setting is kept as its last payload by command word. Only processor
+// 0 answers, so a cascade ends at it.
 #include <cstdint>
 #include <map>
 #include <mutex>

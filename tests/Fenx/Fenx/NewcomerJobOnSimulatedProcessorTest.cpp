@@ -397,7 +397,8 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
                 "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
                 "print('senders', len(s), s[0].get('DeviceClass'))\n",
                 {kept});
-            EXPECT_EQ(Line(read, "senders"), QString("1 %1").arg(deviceClass)) << read.toStdString();
+            EXPECT_EQ(Line(read, "senders"), QString("1 %1").arg(deviceClass))
+                << read.toStdString();
 
             const bool loaded = Tried([&] {
                 QStringList said = fromMenuBar("从主控读取工程", CMB_No);

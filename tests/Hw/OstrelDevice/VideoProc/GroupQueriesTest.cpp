@@ -77,10 +77,9 @@ CHwProcessorInfo* WithGroups(SVNet& v, std::vector<uint8_t> groups) {
 // An empty list of every kind a group pass asks for but those `missing`,
 // sized as each parser reads its records.
 void AnswerGroupKinds(Sim& sim, const std::vector<uint8_t>& missing) {
-    const std::pair<uint8_t, uint8_t> kinds[] = {{56, 68}, {57, 269}, {61, 29}, {55, 16},
-                                                 {73, 136}, {75, 14}, {58, 52},  {70, 4},
-                                                 {62, 144}, {63, 3},  {84, 6},   {83, 17},
-                                                 {87, 64}};
+    const std::pair<uint8_t, uint8_t> kinds[] = {
+        {56, 68}, {57, 269}, {61, 29}, {55, 16}, {73, 136}, {75, 14}, {58, 52},
+        {70, 4},  {62, 144}, {63, 3},  {84, 6},  {83, 17},  {87, 64}};
     for (const auto& k : kinds)
         if (std::find(missing.begin(), missing.end(), k.first) == missing.end())
             sim.SetRecord(k.first, Empty(k.first, k.second));
