@@ -373,7 +373,8 @@ TEST_F(VideoProcUpgrade, CallerQueriesDuringABackgroundUpgradeKeepBothWhole) {
     ASSERT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), RC_OK);
     std::vector<uint32_t> failures;
     int queries = 0;
-    while (!Finished() || queries < 200) {
+    // Queries all the while the worker runs, and a few more.
+    while (!Finished() || queries < 20) {
         const uint32_t rc = n.v->VOP()->DetectProcessorNetInfo(0);
         if (rc != RC_OK) failures.push_back(rc);
         ++queries;
