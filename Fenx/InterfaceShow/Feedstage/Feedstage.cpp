@@ -92,6 +92,10 @@ void CFeedstage::SetControlRect() {
 void CFeedstage::SetConnect() {
     connect(m_pThread, &CSendDataSyncThread::OpFinished, this,
             [this](unsigned flags) { RefreshWindow(flags, false, false); });
+    connect(m_pThread, &CSendDataSyncThread::Drained, this, [this] {
+        if (g_pModuleDataFeedstage && g_pModuleDataFeedstage->RunHeldReloads() && isVisible())
+            RefreshWindow(0x4000 | 0x800, false, false);
+    });
     connect(m_pToolBar, &CFeedstageToolBarDlg::AddHoriSplitLine, m_pMainView,
             &CFeedstageMainViewDlg::AddHoriSplitLine);
     connect(m_pToolBar, &CFeedstageToolBarDlg::AddVertSplitLine, m_pMainView,
@@ -295,6 +299,7 @@ void CFeedstage::InterShowWindow(bool show) {
         return;
     }
     if (m_pThread->isRunning()) m_pThread->StopThread();
+    if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->RunHeldReloads();
     if (isVisible()) hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMutexLocker>
 #include <cmath>
+#include <utility>
 
 #include "FeedstageGlobal.h"
 #include "ISenderLogic.h"
@@ -121,6 +122,30 @@ bool CModuleDataFeedstage::GetDataToSend(SDataToSend& item) {
     QMutexLocker lock(&m_mutex);
     if (m_sendQueue.isEmpty()) return false;
     item = m_sendQueue.takeFirst();
+    m_bTaken = true;
+    return true;
+}
+
+void CModuleDataFeedstage::SetSendWorkerRunning(bool on) {
+    QMutexLocker lock(&m_mutex);
+    m_bWorkerOn = on;
+    if (!on) m_bTaken = false;
+}
+
+void CModuleDataFeedstage::DoneWithData() {
+    QMutexLocker lock(&m_mutex);
+    m_bTaken = false;
+}
+
+bool CModuleDataFeedstage::IsSendingData() {
+    QMutexLocker lock(&m_mutex);
+    return m_bWorkerOn && (m_bTaken || !m_sendQueue.isEmpty());
+}
+
+bool CModuleDataFeedstage::RunHeldReloads() {
+    if (m_heldReloads.isEmpty() || IsSendingData()) return false;
+    const QSet<int> held = std::exchange(m_heldReloads, {});
+    for (int s : held) UpdateSenderLayerInfos(s);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -148,6 +149,14 @@ public:
     int GetDataToSendCount();
     void RemoveAllData(int n);
     void RemoveAllCutData();
+    // While the worker runs and an item is queued or being sent, the local
+    // windows are newer than the device record: a reload then is held and
+    // runs once the worker is done (RunHeldReloads).
+    void SetSendWorkerRunning(bool on);
+    void DoneWithData();
+    bool IsSendingData();
+    // The reloads held while the worker sent; true when any ran.
+    bool RunHeldReloads();
     void AddInnerRefresh(int bits) { m_innerRefresh = bits; }
     void InnerRefreshReset() { m_innerRefresh = 0; }
     int GetInnerRefresh() const { return m_innerRefresh; }
@@ -271,6 +280,9 @@ private:
 
     QList<SDataToSend> m_sendQueue;
     QMutex m_mutex;
+    bool m_bWorkerOn = false;  // guarded by m_mutex
+    bool m_bTaken = false;     // an item is being sent; guarded by m_mutex
+    QSet<int> m_heldReloads;   // interface thread only
     QRect m_showRect;
     QSize m_cutCanvasSize{-1, -1};
     int m_presetViewSender = -1;

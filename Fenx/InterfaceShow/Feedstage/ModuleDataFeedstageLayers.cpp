@@ -450,6 +450,12 @@ void CModuleDataFeedstage::UpdateSenderLayerInfos(int sender) {
             this, [this, sender] { UpdateSenderLayerInfos(sender); }, Qt::QueuedConnection);
         return;
     }
+    // A window added or moved on the page and still on its way to the
+    // device would be taken back until the record has it.
+    if (IsSendingData()) {
+        m_heldReloads.insert(sender);
+        return;
+    }
     const QSize canvas = GetEffectiveCanvasSize(sender);
     if (!canvas.isValid() || !g_pFeedstageLogic) return;
     const int n = g_pFeedstageLogic->GetLayerCount(sender);

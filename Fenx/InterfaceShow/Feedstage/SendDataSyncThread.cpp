@@ -17,6 +17,7 @@ CSendDataSyncThread::~CSendDataSyncThread() {
 
 void CSendDataSyncThread::BeginThread() {
     m_bStop = false;
+    if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetSendWorkerRunning(true);
     start(QThread::InheritPriority);
 }
 
@@ -33,6 +34,7 @@ void CSendDataSyncThread::StopThread() {
         m_wait.wakeAll();
     }
     wait();
+    if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetSendWorkerRunning(false);
 }
 
 void CSendDataSyncThread::run() {
@@ -40,6 +42,8 @@ void CSendDataSyncThread::run() {
         SDataToSend item;
         if (g_pModuleDataFeedstage && g_pModuleDataFeedstage->GetDataToSend(item)) {
             Dispatch(item);
+            g_pModuleDataFeedstage->DoneWithData();
+            if (!g_pModuleDataFeedstage->IsHasDataToSend()) emit Drained();
             continue;
         }
         QMutexLocker lock(&m_mutex);

@@ -22,6 +22,8 @@ public:
 
 signals:
     void OpFinished(unsigned flags);
+    // The queue ran empty after an item was sent.
+    void Drained();
 
 public slots:
     void ContinueThread();

@@ -3,8 +3,8 @@
 // address of a simulated video processor (in this process, on loopback),
 // then each step through the widgets a user presses. Each result is checked
 // in what the simulated processor keeps and, after a fresh detection, in
-// what the pages show. Once more (by hand, for its length) on a network that
-// loses 1 % of the answers and delays and repeats 20 %: each step ends in
+// what the pages show. Once more on a network that loses
+// 1 % of the answers and delays and repeats 20 %: each step ends in
 // its success over the right kept state, or in a failure the user is told.
 #include "WholeJob.h"
 
@@ -62,7 +62,7 @@ protected:
     // A fresh detection from the device page, on a clean network; false,
     // with the failure noted, when it failed. On the faulty network the
     // pages are looked at once, at the end: a detection after late answers
-    // takes minutes.
+    // takes long.
     bool Redetect(SMessages& messages) {
         m_sim->SetFaults({});
         const bool done = DetectOnDevicePage(m_host) != nullptr;
@@ -435,14 +435,9 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
 const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
     return std::string(info.param ? "LostLateAndDuplicated" : "Clean");
 };
-INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Values(false),
-                         kNetworkName);
 // On the faulty network each detection the steps start (the program's own
-// after a scene is saved or recalled, and the device page's) takes about a
-// minute, the link confirming the answers a path with copies of frames may
-// have repeated: the case runs about five minutes, beyond its time limit
-// under the sanitizers. Run it by hand with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulatedProcessor,
-                         ::testing::Values(true), kNetworkName);
+// after a scene is saved or recalled) waits out the answers given up on:
+// the faulty case takes a minute or two.
+INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Bool(), kNetworkName);
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
 
 #include "CustomMessageBox.h"
 #include "Feedstage.h"
@@ -260,6 +262,42 @@ TEST_F(FeedstagePageTest, ShownAgainTheCanvasDrawsTheReloadedWindows) {
     trace.clear();
     page->InterShowWindow(true);  // nothing changed: no redraw
     EXPECT_TRUE(trace.isEmpty()) << trace.join('|').toStdString();
+    page->InterShowWindow(false);
+}
+
+// A reload while the worker still hands a window just added to the device
+// keeps it: the record lacks it until then. The reload runs, and the canvas
+// shows its windows, once the worker is done.
+TEST_F(FeedstagePageTest, AReloadWhileTheWorkerSendsWaitsForIt) {
+    page->InterShowWindow(true);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    QSemaphore entered, release;
+    logic.onFinish = [&] {
+        entered.release();
+        release.acquire();
+    };
+    SLocalLayerInfo added;
+    added.x = 10;
+    added.y = 20;
+    added.width = 300;
+    added.height = 200;
+    data->InsertLocalLayer(0, 0, added);
+    data->FinishOperation(0, 0, false, 0, false);
+    ASSERT_TRUE(entered.tryAcquire(1, 10000));
+    page->InterShowWindow(true);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1) << "the window on its way was taken back";
+    logic.layers[0] = {DeviceLayer(10, 20, 320, 200)};
+    trace.clear();
+    release.release();
+    CFeedstageLayerView* canvas = page->MainView()->LayerView();
+    const auto reloaded = [&] {
+        return data->GetLocalLayerCount(0) == 1 &&
+               data->GetLocalLayerInfo(0, 0).Rect() == QRect(10, 20, 320, 200);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(reloaded, 10000));
+    EXPECT_TRUE(trace.contains("canvas 4800")) << trace.join('|').toStdString();
+    EXPECT_EQ(canvas->LayerItems().size(), 1);
+    logic.onFinish = nullptr;
     page->InterShowWindow(false);
 }
 
