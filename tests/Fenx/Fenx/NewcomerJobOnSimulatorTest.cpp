@@ -4,8 +4,9 @@
 // the job's steps through the widgets the demo-mode job presses where they
 // apply on hardware. Each result is checked in what the simulated devices
 // keep and in the files read back with python3. Once more on a network that
-// loses 1 % of the answers and delays 20 %: each step ends in its success
-// over the right kept state, or in a failure the user is told.
+// loses 1 % of the answers and delays and repeats 20 %: each step ends in
+// its success over the right kept state, or in a failure the user is told
+// (who, told so at every try, mends the network and does the step again).
 #include "WholeJob.h"
 
 #include <QFile>
@@ -59,19 +60,38 @@ protected:
     }
     // Runs `step` until it ends in success, as a user told of a failure
     // tries again: the device page's detection first (a lost answer may
-    // have left the program without the sender), then back to the page of
-    // the step. False when every try failed.
-    bool Tried(const std::function<bool()>& step) {
+    // have left the program without the sender; one told that no sender
+    // was found detects again), then back to the page of the step. When
+    // every try on the faulty network ended in a failure told, the user
+    // mends the network and does the step once more, so that the later
+    // steps are reached on the faulty network too. False when the step
+    // failed.
+    bool Tried(SMessages& messages, const std::function<bool()>& step, int number) {
         const EInterfaceDlg page = m_host->GetCurrentPage();
-        for (int i = 0; i < (GetParam().faulty ? kTries : 1); ++i) {
-            if (i > 0) {
-                DetectOnDevicePage(m_host);
-                m_host->SwitchInterfaceType(page);
-                Settle();
+        const auto again = [&] {
+            bool found = false;
+            for (int k = 0; k < kTries && !found; ++k) {
+                CStatusboard* devices = DetectOnDevicePage(m_host);
+                found = devices && devices->Tree()->Model()->rowCount() == 1;
             }
+            // What the detections told is not the step's.
+            messages.Take();
+            m_host->SwitchInterfaceType(page);
+            Settle();
+            return found;
+        };
+        for (int i = 0; i < (GetParam().faulty ? kTries : 1); ++i) {
+            if (i > 0 && !again()) continue;
             if (step()) return true;
         }
-        return false;
+        if (!GetParam().faulty) return false;
+        RecordProperty("ToldFailedAtStep" + std::to_string(number), kTries);
+        m_sim->SetFaults({});
+        EXPECT_TRUE(again()) << At() << " the sender was not found on a sound network";
+        const bool done = step();
+        EXPECT_TRUE(done) << At() << " step " << number << " failed on a sound network";
+        m_sim->SetFaults(LostLateAndDuplicated());
+        return done;
     }
     // The step's success or the failure told, as EndsInSuccess judges it.
     bool Succeeded(SMessages& messages, const QString& done) {
@@ -121,12 +141,15 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     // 66.
     CConnectionSidePanelDlg* panel = LayoutPage()->GetConnectionSidePanelDlg();
     ASSERT_NE(panel, nullptr);
-    const bool saved = Tried([&] {
-        QTest::mouseClick(panel->SaveButton(), Qt::LeftButton);
-        Settle();
-        return Succeeded(messages, Tr("CConnectionSidePanelDlg", "保存成功。"));
-    });
-    if (!saved) return RecordProperty("ToldFailedAtStep", 3);
+    const bool saved = Tried(
+        messages,
+        [&] {
+            QTest::mouseClick(panel->SaveButton(), Qt::LeftButton);
+            Settle();
+            return Succeeded(messages, Tr("CConnectionSidePanelDlg", "保存成功。"));
+        },
+        3);
+    if (!saved) return;
     for (int c = 0; c < placed.size(); ++c) {
         const QRect& r = placed[c];
         EXPECT_EQ(m_sim->CardEeprom(0, unsigned(c), 2, 8), Be16(r.left()) + Be16(r.top()) +
@@ -148,29 +171,32 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     Settle();
     ASSERT_EQ(Tiles()->GetCount(), 0);
-    const bool readBack = Tried([&] {
-        QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
-        Settle();
-        // The read-back says nothing when it went well.
-        const QStringList said = messages.Take();
-        if (!said.isEmpty()) {
-            EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+    const bool readBack = Tried(
+        messages,
+        [&] {
+            QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
+            Settle();
+            // The read-back says nothing when it went well.
+            const QStringList said = messages.Take();
+            if (!said.isEmpty()) {
+                EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+                return false;
+            }
+            if (Cabinets() == drawn) return true;
+            // Nothing told over a port read short: its cards' answers to the
+            // quick detection were lost or came after the next request, which
+            // the datagrams of the S family cannot tell from cards not there
+            // (the detection of the other ports succeeding). The user sees the
+            // port short and reads again; on a stream a lost answer fails the
+            // step.
+            EXPECT_TRUE(faulty && GetParam().model == 'S')
+                << At() << " read back " << Cabinets().size() << " cabinets, the port's cards hold "
+                << drawn.size();
+            RecordProperty("ShortReadBackNotTold", Cabinets().size());
             return false;
-        }
-        if (Cabinets() == drawn) return true;
-        // Nothing told over a port read short: its cards' answers to the
-        // quick detection were lost or came after the next request, which
-        // the datagrams of the S family cannot tell from cards not there
-        // (the detection of the other ports succeeding). The user sees the
-        // port short and reads again; on a stream a lost answer fails the
-        // step.
-        EXPECT_TRUE(faulty && GetParam().model == 'S')
-            << At() << " read back " << Cabinets().size() << " cabinets, the port's cards hold "
-            << drawn.size();
-        RecordProperty("ShortReadBackNotTold", Cabinets().size());
-        return false;
-    });
-    if (!readBack) return RecordProperty("ToldFailedAtStep", 4);
+        },
+        4);
+    if (!readBack) return;
     // The other ports' cards stand clear of them, as drawn for.
     for (int p = 1; p < int(kPorts); ++p)
         for (const QRect& r : Cabinets(p))
@@ -181,11 +207,14 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     // parameters sent with a gamma of 2.6: each card keeps them in flash
     // sector 7, the gamma code (2 x 16 + 6) | 0x80 first, modules of 64 x
     // 64 at 4 and 5, 32 scans at 7.
-    const bool sent = Tried([&] {
-        return EndsInSuccess(ChangeTypeAndSaveParameters(messages, 2.6, false),
-                             Tr("CSaveRcvParameterDlg", "保存成功。"), faulty);
-    });
-    if (!sent) return RecordProperty("ToldFailedAtStep", 5);
+    const bool sent = Tried(
+        messages,
+        [&] {
+            return EndsInSuccess(ChangeTypeAndSaveParameters(messages, 2.6, false),
+                                 Tr("CSaveRcvParameterDlg", "保存成功。"), faulty);
+        },
+        5);
+    if (!sent) return;
     ASSERT_EQ(Tiles()->GetCount(), placed.size());
     for (int i = 0; i < Tiles()->GetCount(); ++i)
         EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType) << At() << " cabinet " << i;
@@ -211,11 +240,15 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     const QString cardFile = m_dir.filePath("card.rcvbp");
     m_layoutAnswer = cardFile;
     ASSERT_TRUE(FromCabinetMenu(1, false, {Tr("CTilesViewArea", "拆组")}));
-    const bool cardRead = Tried([&] {
-        FromCabinetMenu(
-            1, false, {Tr("CTilesViewArea", "箱体参数"), Tr("CTilesViewArea", "回读箱体参数...")});
-        return Succeeded(messages, Tr("CShortCutkeyOPLayout", "回读成功。"));
-    });
+    const bool cardRead = Tried(
+        messages,
+        [&] {
+            FromCabinetMenu(
+                1, false,
+                {Tr("CTilesViewArea", "箱体参数"), Tr("CTilesViewArea", "回读箱体参数...")});
+            return Succeeded(messages, Tr("CShortCutkeyOPLayout", "回读成功。"));
+        },
+        6);
     m_layoutAnswer.clear();
     if (cardRead) {
         const QString read = Python(
@@ -239,10 +272,13 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     m_answer = params;
     if (GetParam().model == 'S') {
         EXPECT_EQ(SenderMenuEntry("主控参数导出..."), nullptr);
-    } else if (Tried([&] {
-                   EXPECT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
-                   return Succeeded(messages, Tr("CControlTreeView", "导出成功。"));
-               })) {
+    } else if (Tried(
+                   messages,
+                   [&] {
+                       EXPECT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+                       return Succeeded(messages, Tr("CControlTreeView", "导出成功。"));
+                   },
+                   7)) {
         const QString read = ReadParameterFile(params);
         const QMap<QString, QString> v = Values(read);
         const std::string all = read.toStdString();
@@ -294,9 +330,6 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     if (faulty) {
         EXPECT_GT(m_sim->FaultyAnswers(), 0u);
     }
-    // A faulty run may end early at a step told failed every time; this
-    // one went through.
-    RecordProperty("WholeJobDone", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs),
