@@ -138,7 +138,13 @@ bool CSimCard::Take(const std::string& p, std::string* answer) {
             case 0x44:  // 1 KB read
                 *answer = std::string(2, '\0') + Flash(page, 1024);
                 return true;
-            default:  // reloads and the like change nothing kept here
+            case 0x77:  // a reload: data byte 0 clear takes the EEPROM settings
+                if (p.size() > 10 && p[10] == 0) m_info[116] = m_eeprom[64];
+                return true;
+            case 0x79:  // a reload of everything
+                m_info[116] = m_eeprom[64];
+                return true;
+            default:  // the other reloads change nothing kept here
                 return true;
         }
     }

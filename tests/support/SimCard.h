@@ -4,8 +4,10 @@
 // to 0xFF; calibration coefficients written page by page land in their
 // areas and read back 1 KiB at a time), its EEPROM and the last packet of
 // each command code that reached it. It reports no SDRAM transfer, so
-// coefficients come page by page. Answers are built from the card packet
-// layouts byte by byte.
+// coefficients come page by page. A reload of its EEPROM settings makes it
+// report the calibration status kept there (EEPROM 64) as its calibration
+// type (block byte 116). Answers are built from the card packet layouts
+// byte by byte.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -341,6 +341,20 @@ protected:
         return m_messages.Take();
     }
 
+    // The seam page's "Get screen information" pressed until it went well;
+    // false when every try failed.
+    bool ScreenInfo() {
+        return Tried([&] {
+            QAbstractButton* read = Button(Tr("CSidePanelNormalBlendlineDlg", "获取屏幕信息"));
+            if (!read) return false;
+            read->click();
+            Settle();
+            const QStringList said = m_messages.Take();
+            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+            return said.isEmpty() && GetRuntimeData()->IsGotScreenInfo();
+        });
+    }
+
     SMessages m_messages;
 };
 
@@ -485,18 +499,7 @@ TEST_P(SenderStateOnSimulator, PresetSavedFromThePageIsKeptAndRecalled) {
 TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
     ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
     const char* ctx = "CSidePanelNormalBlendlineDlg";
-    const auto screenInfo = [&] {
-        return Tried([&] {
-            QAbstractButton* read = Button(Tr(ctx, "获取屏幕信息"));
-            if (!read) return false;
-            read->click();
-            Settle();
-            const QStringList said = m_messages.Take();
-            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
-            return said.isEmpty() && GetRuntimeData()->IsGotScreenInfo();
-        });
-    };
-    if (!screenInfo()) return;
+    if (!ScreenInfo()) return;
     EXPECT_EQ(Tiles()->GetCount(), int(kCards));
     EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
     const bool saved = Tried([&] {
@@ -523,7 +526,7 @@ TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
     EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), 0), 0.70, 1e-3);
     if (!Redetect()) return;
     ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
-    if (!screenInfo()) return;
+    if (!ScreenInfo()) return;
     const bool read = Tried([&] {
         const QStringList said = FromSeamPage("从接收卡回读校正系数");
         EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
@@ -534,6 +537,42 @@ TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
         EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), component),
                     217.0 * 257 / 65535, 1e-3)
             << component;
+}
+
+// The calibration switched on from the seam page's menu ("Enable
+// brightness calibration (from the receiving card)"): each card keeps the
+// status 0x77 at EEPROM address 64 and, reloaded, reports it as its
+// calibration type, which the page's check after the switch reads back in
+// a detection, and the page shows after a fresh one. Switched off
+// ("Calibration off"), the status is 0.
+TEST_P(SenderStateOnSimulator, CalibrationSwitchedOnTheSeamPageIsKeptByTheCards) {
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    if (!ScreenInfo()) return;
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    const auto switched = [&](const char* entry) {
+        return Tried(
+            [&] { return EndsInSuccess(FromSeamPage(entry), Tr(ctx, "设置成功。"), Faulty()); });
+    };
+    const auto kept = [&](uint8_t status) {
+        for (unsigned p = 0; p < kPorts; ++p)
+            for (unsigned c = 0; c < kCards; ++c)
+                EXPECT_EQ(uint8_t(m_sim->CardEeprom(p, c, 64, 1).at(0)), status)
+                    << "port " << p << " card " << c;
+    };
+    if (!switched("启用亮度校正（来自接收卡）")) return;
+    kept(0x77);
+    // After a fresh detection the page reads the state from the cards.
+    const auto shown = [&](const char* state) {
+        for (QLabel* l : m_window->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == Tr(ctx, state)) return true;
+        return false;
+    };
+    if (!Redetect()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    if (!ScreenInfo()) return;
+    EXPECT_TRUE(shown("亮度校正（来自接收卡）"));
+    if (!switched("不启用校正")) return;
+    kept(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
