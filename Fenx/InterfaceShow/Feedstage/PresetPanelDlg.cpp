@@ -1,6 +1,7 @@
 #include "PresetPanelDlg.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -56,6 +57,18 @@ std::atomic<int>& CPresetPanelDlg::ProgressValue() {
     static std::atomic<int> value{0};
     return value;
 }
+
+namespace {
+// Windows the page still hands to the devices go first: sent after a load
+// they would undo the scene. False when the panel went meanwhile.
+bool AwaitPageSends(const QPointer<CPresetPanelDlg>& panel) {
+    while (g_pModuleDataFeedstage && g_pModuleDataFeedstage->IsSendingData()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        SleepMs(1);
+    }
+    return !panel.isNull();
+}
+}  // namespace
 
 std::atomic<uint32_t>& CPresetPanelDlg::LoadResult() {
     static std::atomic<uint32_t> value{0};
@@ -294,6 +307,7 @@ void CPresetPanelDlg::OnPresetBtnClicked(int index) {
         }
         std::vector<int> numbers(ids.size(), SceneIndexToID(m_nSender, index));
         const QPointer<CPresetPanelDlg> self(this);
+        if (!AwaitPageSends(self)) return;
         const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
         bar->setLabelText(tr("加载预置..."));
         RunBesideBar(bar, [&](const std::function<void(int)>& report) {
@@ -372,6 +386,7 @@ void CPresetPanelDlg::LoadPreset() {
         job.senders.push_back(m_nSender);
     }
     for (int s : job.senders) job.numbers.push_back(SceneIndexToID(s, m_nSelected));
+    if (!AwaitPageSends(self)) return;
     std::thread([job] { LoadWorker(job); }).detach();
     int total = 600;
     for (int s : m_senders)

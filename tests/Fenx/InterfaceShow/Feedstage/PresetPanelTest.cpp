@@ -1,11 +1,14 @@
 // The preset panel: its scene buttons by model, clicks on both sender
 // classes, the load button's worker with its progress, and the lock rules.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -18,6 +21,7 @@
 #include "FeedstageTestEnv.h"
 #include "PresetPanelDlg.h"
 #include "PresetViewDlg.h"
+#include "SendDataSyncThread.h"
 #include "PresetView.h"
 #include "CustomPresetItem.h"
 #include <QGraphicsScene>
@@ -260,6 +264,45 @@ TEST_F(PresetPanelTest, LoadSaysAFailure) {
         else
             EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
     }
+}
+
+// A load waits for the windows the page's worker still hands to the
+// devices: sent after it they would undo the scene.
+TEST_F(PresetPanelTest, LoadWaitsForTheWindowsStillBeingSent) {
+    AddSenders(1);
+    panelSender.z = false;
+    panelSender.v = true;
+    const auto loaded = [&] {
+        QMutexLocker lock(&panelLogic.loadsMutex);
+        return !panelLogic.loads.isEmpty();
+    };
+    QSemaphore entered, release;
+    std::atomic<bool> loadedFirst{false};
+    panelLogic.onFinish = [&] {
+        entered.release();
+        release.acquire();
+        loadedFirst = loaded();
+    };
+    CSendDataSyncThread worker;
+    QObject::connect(data.get(), &CModuleDataFeedstage::NewDataSend, &worker,
+                     &CSendDataSyncThread::ContinueThread);
+    worker.BeginThread();
+    data->FinishOperation(0, 0, false, 0, false);
+    ASSERT_TRUE(entered.tryAcquire(1, 10000));
+    // The worker goes on once the load was made, or after a while when the
+    // load waits as it should.
+    std::thread releaser([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000 && !loaded()) QThread::msleep(5);
+        release.release();
+    });
+    CPresetPanelDlg panel;
+    panel.LoadPreset();
+    releaser.join();
+    worker.StopThread();
+    EXPECT_FALSE(loadedFirst) << "the scene was loaded before the window went out";
+    EXPECT_TRUE(loaded());
 }
 
 // A refresh that the load's bar lets in rewrites the panel's sender and
