@@ -95,6 +95,41 @@ std::string CSimCard::Coefficients(ECoefArea area, size_t length) const {
     return out;
 }
 
+bool CSimCard::HasReceiverField(uint8_t code) {
+    switch (code) {
+        case 0x06:
+        case 0x07:
+        case 0x09:
+        case 0x0C:
+        case 0x0F:
+        case 0x12:
+        case 0x13:
+        case 0x15:
+        case 0x16:
+        case 0x17:
+        case 0x19:
+        case 0x1A:
+        case 0x1B:
+        case 0x20:
+        case 0x23:
+        case 0x24:
+        case 0x26:
+        case 0x30:
+        case 0x40:
+        case 0x41:
+        case 0x58:
+        case 0x62:
+        case 0x70:
+        case 0x75:
+        case 0xE6:
+        case 0xE7:
+        case 0xEA:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string CSimCard::LastPacket(uint8_t code) const {
     const auto it = m_last.find(code);
     return it == m_last.end() ? std::string() : it->second;

@@ -47,6 +47,9 @@ public:
     // own part of a read, without the sender's frame) go to *answer, empty
     // when the packet has none. False when the packet is not understood.
     bool Take(const std::string& packet, std::string* answer);
+    // Card commands name one card at bytes 3-4; parameter packs carry their
+    // sub-kind there and reach every card of the port.
+    static bool HasReceiverField(uint8_t code);
 
     // 256 bytes of the page (high << 8 | low).
     std::string Page(unsigned page) const;

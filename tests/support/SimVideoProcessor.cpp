@@ -3,6 +3,7 @@
 #include "SimZState.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fenxtest {
 
@@ -185,7 +186,9 @@ std::vector<CSimVideoProcessor::SPort> CSimVideoProcessor::Ports() {
     return ports;
 }
 
-CSimVideoProcessor::CSimVideoProcessor() {
+CSimVideoProcessor::CSimVideoProcessor(const std::vector<std::unique_ptr<CSimCard>>* cards,
+                                       std::mutex* cardLock)
+    : m_cards(cards), m_cardLock(cardLock) {
     SGroup& g = m_groups[0];
     g.name = "Screen group 1";
     SLayer a;
@@ -282,22 +285,79 @@ void CSimVideoProcessor::Frame(const std::string& f, std::vector<std::string>& r
         return;
     }
     if (command == 0x00CD) {
-        // A receiving-card packet through the processor, from 22. No cards
-        // stand behind its ports: the quick detection of a port (packet 07
-        // to every card, byte 6 1) gets the last answer alone (EE, its
-        // length at 3-4, byte 7 2), other packets nothing.
-        const std::string packet = f.size() > 22 ? f.substr(22) : std::string();
+        // A receiving-card packet through the processor, from 22, its
+        // length at 20-21 (four bytes more but for the writes without
+        // answer), the net port at 16-17 (0xFFFF every port).
+        const size_t length = std::min<size_t>(Le16At(f, 20), f.size() > 22 ? f.size() - 22 : 0);
+        const std::string packet = f.substr(std::min<size_t>(22, f.size()), length);
         m_settings[0xCD] = packet;
-        if (At(packet, 0) == 7 && Le16At(packet, 3) == 0xFFFF && At(packet, 6) == 1) {
-            std::string last(64, '\0');
-            last[0] = char(0xEE);
-            Put(last, 3, Le16(64));
-            last[7] = 2;
-            replies.push_back(last);
-        }
+        // Reads (reply word 1 at 14-15) are answered.
+        CardPacket(Le16At(f, 16), packet, Le16At(f, 14) == 1, replies);
         return;
     }
     Setting(uint16_t(command), At(f, 2), payload, notUnderstood);
+}
+
+bool CSimVideoProcessor::HasCards(unsigned port) const {
+    if (!m_cards) return false;
+    std::lock_guard<std::mutex> lock(*m_cardLock);
+    for (const auto& c : *m_cards)
+        if (c->Port() == port) return true;
+    return false;
+}
+
+void CSimVideoProcessor::CardPacket(unsigned port, const std::string& p, bool wantsReply,
+                                    std::vector<std::string>& replies) {
+    if (p.size() < 5 || !m_cards) return;
+    std::lock_guard<std::mutex> lock(*m_cardLock);
+    const uint8_t code = uint8_t(p[0]);
+    const unsigned rcv =
+        CSimCard::HasReceiverField(code) ? unsigned(uint8_t(p[3])) << 8 | uint8_t(p[4]) : 0xFFFF;
+    if (code == 7 && rcv == 0xFFFF && p.size() >= 8 && p[6] == 1) {
+        // The quick detection of a port: a 64-byte record per card (EE 00,
+        // the length 64 at 3-4, byte 7 3, the count of bytes at 8, the
+        // bytes of the addresses asked for from 9), then the last answer
+        // (byte 7 2).
+        const unsigned n = std::min<unsigned>(uint8_t(p[7]), unsigned(p.size() - 8) / 2);
+        const unsigned kept = std::min(n, 55u);
+        for (const auto& card : *m_cards) {
+            if (card->Port() != port) continue;
+            const std::string& info = card->Info();
+            std::string r(64, '\0');
+            r[0] = char(0xEE);
+            Put(r, 3, Le16(64));
+            r[7] = 3;
+            r[8] = char(kept);
+            for (unsigned k = 0; k < kept; ++k) {
+                const unsigned address = Le16At(p, 8 + 2 * k);
+                r[9 + k] = address < info.size() ? info[address] : '\0';
+            }
+            replies.push_back(r);
+        }
+        std::string last(64, '\0');
+        last[0] = char(0xEE);
+        Put(last, 3, Le16(64));
+        last[7] = 2;
+        replies.push_back(last);
+        return;
+    }
+    // Port 0xFFFF reaches every port, receiver 0xFFFF every card of one; a
+    // card that is not there says nothing, as on the wire.
+    for (const auto& card : *m_cards) {
+        if ((port != 0xFFFF && card->Port() != port) || (rcv != 0xFFFF && card->Index() != rcv))
+            continue;
+        std::string answer;
+        card->Take(p, &answer);
+        if (!wantsReply || answer.empty() || rcv == 0xFFFF || port == 0xFFFF) continue;
+        // EE 00, the length at 3-4, the read's number at 21 (08 a card's
+        // block, 09 its memory), the answer from 22.
+        std::string r(22, '\0');
+        r[0] = char(0xEE);
+        r[21] = char(code == 7 ? 0x08 : 0x09);
+        r += answer;
+        Put(r, 3, Le16(unsigned(r.size())));
+        replies.push_back(r);
+    }
 }
 
 CSimVideoProcessor::SGroup* CSimVideoProcessor::Group(uint8_t group) {
@@ -437,9 +497,15 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
                     std::string{char(p.boardType), char(p.boardIndex), char(p.portOnBoard)} +
                     Le16(p.absolute);
                 if (kind == 161)
-                    r += head + std::string{0, 0, 0, 1, 0};
-                else
-                    r += head + Le32(p.x) + Le32(p.y) + Le32(p.width) + Le32(p.height) + '\0';
+                    r += head + std::string{0, 0, 0, char(HasCards(p.absolute)), 0};
+                else {
+                    const auto set = m_portAreas.find(p.absolute);
+                    const std::array<uint32_t, 4> a =
+                        set != m_portAreas.end()
+                            ? set->second
+                            : std::array<uint32_t, 4>{p.x, p.y, p.width, p.height};
+                    r += head + Le32(a[0]) + Le32(a[1]) + Le32(a[2]) + Le32(a[3]) + '\0';
+                }
             }
             return Block(kind, kind == 161 ? 12 : 24, n, kind == 161, r);
         }
@@ -554,6 +620,13 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
 void CSimVideoProcessor::Setting(uint16_t command, uint8_t sub, const std::string& p,
                                  std::vector<std::string>& notUnderstood) {
     m_settings[command] = p;
+    // A net port's control area: the port (16-bit) and x, y, width and
+    // height (32-bit), answered in the next detection.
+    if (command == 0x0B30 && p.size() >= 18) {
+        m_portAreas[uint16_t(Le16At(p, 0))] = {Le32At(p, 2), Le32At(p, 6), Le32At(p, 10),
+                                               Le32At(p, 14)};
+        return;
+    }
     if (command >= 0x1020 && command <= 0x1024) {
         if (p.size() < 2 || !Group(At(p, 0)))
             notUnderstood.push_back("layer setting " + std::to_string(command));

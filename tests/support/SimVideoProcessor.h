@@ -15,19 +15,27 @@
 // so the program names them), the output boards' net ports and their
 // control areas, the group list, the group's name, EDID, colour, canvas,
 // layers, preset-scene list, names and contents; every other detect frame
-// gets a list of no records. No receiving cards stand behind its ports: a
-// port's quick detection gets the last answer alone, other card packets no
-// answer. It keeps the layer settings (source, window, deletion, order),
-// the preset scenes saved, named, recalled and deleted, and the project
-// board's flash (erase, write with bits going from 1 to 0 only, head and
-// block reads), where its basic information places a project area; every
-// other setting is kept as its last payload by command word. Only processor
-// 0 answers, so a cascade ends at it.
+// gets a list of no records. Receiving cards may stand behind its first
+// net ports (the caller's chain of cards): a port's quick detection gets a
+// record of each card and the last answer, the net-port records say which
+// ports have cards, and card packets reach the cards, which keep what they
+// are written and answer reads of their block and memory; a net port's
+// control area set is answered in the next detection. It keeps the layer
+// settings (source, window, deletion, order), the preset scenes saved,
+// named, recalled and deleted, and the project board's flash (erase, write
+// with bits going from 1 to 0 only, head and block reads), where its basic
+// information places a project area; every other setting is kept as its
+// last payload by command word. Only processor 0 answers, so a cascade ends
+// at it.
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "SimCard.h"
 
 namespace fenxtest {
 
@@ -74,7 +82,10 @@ public:
     static constexpr uint8_t kProjectStartBlock = 0x20;
     static constexpr uint8_t kProjectBlocks = 0x10;
 
-    CSimVideoProcessor();
+    // The cards behind its net ports (a card's port is the net port's
+    // absolute index), owned by the caller and touched under its lock.
+    explicit CSimVideoProcessor(const std::vector<std::unique_ptr<CSimCard>>* cards = nullptr,
+                                std::mutex* cardLock = nullptr);
 
     // The discovery answer: a processor reached on TCP.
     static std::string ProbeAnswer();
@@ -116,12 +127,18 @@ private:
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;
+    void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
+                    std::vector<std::string>& replies);
+    bool HasCards(unsigned port) const;
     SGroup* Group(uint8_t group);
 
     mutable std::mutex m_mutex;
     std::map<uint8_t, SGroup> m_groups;
     std::map<uint32_t, std::string> m_flash;  // 256-byte pages by address
     std::map<uint16_t, std::string> m_settings;
+    std::map<uint16_t, std::array<uint32_t, 4>> m_portAreas;  // set by 0xB30
+    const std::vector<std::unique_ptr<CSimCard>>* m_cards;
+    std::mutex* m_cardLock;
 };
 
 }  // namespace fenxtest

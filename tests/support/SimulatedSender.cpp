@@ -60,41 +60,6 @@ std::string InputsBlock(const std::vector<CSimulatedSender::SOptions::SInput>& i
     return data;
 }
 
-bool HasReceiverField(uint8_t code) {
-    switch (code) {
-        case 0x06:
-        case 0x07:
-        case 0x09:
-        case 0x0C:
-        case 0x0F:
-        case 0x12:
-        case 0x13:
-        case 0x15:
-        case 0x16:
-        case 0x17:
-        case 0x19:
-        case 0x1A:
-        case 0x1B:
-        case 0x20:
-        case 0x23:
-        case 0x24:
-        case 0x26:
-        case 0x30:
-        case 0x40:
-        case 0x41:
-        case 0x58:
-        case 0x62:
-        case 0x70:
-        case 0x75:
-        case 0xE6:
-        case 0xE7:
-        case 0xEA:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool ParseDouble(const char* text, double* out) {
     char* end = nullptr;
     const double v = std::strtod(text, &end);
@@ -107,11 +72,12 @@ bool ParseDouble(const char* text, double* out) {
 
 CSimulatedSender::CSimulatedSender(const SOptions& options)
     : m_options(options), m_faults(options.faults) {
-    if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor());
     for (unsigned p = 0; p < m_options.ports; ++p)
         for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
             m_cards.emplace_back(
                 new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
+    // A processor's cards stand behind its first net ports.
+    if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor(&m_cards, &m_mutex));
 }
 
 CSimulatedSender::~CSimulatedSender() {
@@ -416,7 +382,7 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
     }
     // Card commands carry the receiver at bytes 3-4; parameter packs carry
     // their sub-kind there and reach every card of the port.
-    const unsigned rcv = HasReceiverField(uint8_t(p[0])) ? Be16At(p, 3) : 0xFFFF;
+    const unsigned rcv = CSimCard::HasReceiverField(uint8_t(p[0])) ? Be16At(p, 3) : 0xFFFF;
     const uint8_t code = uint8_t(p[0]);
     if (code == 7 && rcv == 0xFFFF && p.size() >= 8 && p[6] == 1) {
         // Quick detection: one 64-byte record per card with the bytes of

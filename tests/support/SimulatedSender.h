@@ -18,7 +18,7 @@
 // (brightness and chroma) and answer their read-back; they report no SDRAM
 // transfer. Other card packets and sender commands are kept as they came.
 // Model V is a video processor on TCP 9999 (see SimVideoProcessor.h for
-// what it answers and keeps); it has no cards.
+// what it answers and keeps); its cards stand behind its first net ports.
 #include <netinet/in.h>
 
 #include <atomic>

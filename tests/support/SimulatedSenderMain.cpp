@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.model == 'V')
-        std::printf("simulated video processor at %s\n", options.ip.c_str());
+        std::printf("simulated video processor at %s: %u net ports of %u cards\n",
+                    options.ip.c_str(), options.ports, options.cardsPerPort);
     else
         std::printf("simulated %c-family sender at %s: %u ports of %u cards\n", options.model,
                     options.ip.c_str(), options.ports, options.cardsPerPort);

@@ -45,7 +45,8 @@ class NewcomerJobOnSimulatedProcessor : public SimulatorJob,
                                         public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        StartOn('V', 1, 1);
+        // No cards: they go through the whole job's steps of their own.
+        StartOn('V', 1, 0);
         if (IsSkipped() || HasFatalFailure()) return;
     }
     bool Faulty() const { return GetParam(); }

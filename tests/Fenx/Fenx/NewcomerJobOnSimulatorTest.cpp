@@ -7,6 +7,10 @@
 // loses 1 % of the answers and delays and repeats 20 %: each step ends in
 // its success over the right kept state, or in a failure the user is told
 // (who, told so at every try, mends the network and does the step again).
+// The video processor's cards go through the same steps on a sound network
+// (its steps of its own, on the faulty one too, are the processor job's); on
+// the faulty network by hand: each detection of the processor there takes
+// about a minute, and the retries' detections run the case for many.
 #include "WholeJob.h"
 
 #include <QFile>
@@ -18,6 +22,7 @@
 #include "RuntimeData.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
+#include "SimVideoProcessor.h"
 #include "Statusboard.h"
 
 namespace {
@@ -33,6 +38,7 @@ struct SSimJob {
 const SSimJob kSimJobs[] = {
     {"Z", 'Z', false},
     {"S", 'S', false},
+    {"V", 'V', false},
     {"ZLostLateAndDuplicated", 'Z', true},
     {"SLostLateAndDuplicated", 'S', true},
 };
@@ -98,6 +104,15 @@ protected:
         return EndsInSuccess(messages.Take(), done, GetParam().faulty);
     }
     std::string At() const { return GetParam().name; }
+    bool Processor() const { return GetParam().model == 'V'; }
+    // The ports the device reports (the processor's net ports; cards stand
+    // behind the first kPorts) and its type code.
+    int Ports() const {
+        return Processor() ? int(fenxtest::CSimVideoProcessor::Ports().size()) : int(kPorts);
+    }
+    unsigned Type() const {
+        return Processor() ? fenxtest::CSimVideoProcessor::kProductCode : m_sim->SenderType();
+    }
 };
 
 TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
@@ -115,7 +130,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     ASSERT_EQ(devices->Tree()->Model()->rowCount(), 1);
     EXPECT_EQ(devices->Tree()->Model()->index(0, 4).data().toString(),
               QString::number(kPorts * kCards));
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts));
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), Ports());
     // From here on the network may lose and delay answers.
     if (faulty) m_sim->SetFaults(LostLateAndDuplicated());
 
@@ -266,9 +281,10 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
 
     // 7. The sender's parameter file exported from the control page's tree
     // menu, read back by python's XML parser: the simulated sender's type and
-    // class, a brightness entry per port. The menu offers no parameter file
-    // for a sender of the S family.
-    const QString params = m_dir.filePath("params.scp");
+    // class, a brightness entry per port (the processor's file: its type and
+    // class, its outputs' section). The menu offers no parameter file for a
+    // sender of the S family.
+    const QString params = m_dir.filePath(Processor() ? "params.vp" : "params.scp");
     m_answer = params;
     if (GetParam().model == 'S') {
         EXPECT_EQ(SenderMenuEntry("主控参数导出..."), nullptr);
@@ -282,12 +298,16 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         const QString read = ReadParameterFile(params);
         const QMap<QString, QString> v = Values(read);
         const std::string all = read.toStdString();
-        EXPECT_EQ(Line(read, "root"), "SenderParams 1 1") << all;
-        EXPECT_EQ(v.value("SenderType"), QString::number(m_sim->SenderType())) << all;
-        EXPECT_EQ(v.value("DeviceClass"), "2") << all;
-        int ports = 0;
-        while (v.contains(QString("BrightParam/PortBright/Port%1").arg(ports))) ++ports;
-        EXPECT_EQ(ports, int(kPorts)) << all;
+        EXPECT_EQ(Line(read, "root"), Processor() ? "DeviceParams 1 1" : "SenderParams 1 1") << all;
+        EXPECT_EQ(v.value("SenderType"), QString::number(Type())) << all;
+        EXPECT_EQ(v.value("DeviceClass"), Processor() ? "4" : "2") << all;
+        if (Processor()) {
+            EXPECT_TRUE(Line(read, "sections").split(' ').contains("OutputParamsXmlRoot")) << all;
+        } else {
+            int ports = 0;
+            while (v.contains(QString("BrightParam/PortBright/Port%1").arg(ports))) ++ports;
+            EXPECT_EQ(ports, int(kPorts)) << all;
+        }
     }
 
     // 8. Project > Save as...: python's zipfile and XML parser find the
@@ -301,9 +321,12 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         const std::string all = read.toStdString();
         const QString md5 = Line(read, "md5");
         EXPECT_EQ(Line(read, "senders"), "1") << all;
-        EXPECT_EQ(Line(read, "model"), QString::number(m_sim->SenderType())) << all;
-        EXPECT_EQ(Line(read, "class"), GetParam().model == 'Z' ? "2" : "1") << all;
-        EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(kPorts)) << all;
+        EXPECT_EQ(Line(read, "model"), QString::number(Type())) << all;
+        EXPECT_EQ(Line(read, "class"), Processor()               ? "4"
+                                       : GetParam().model == 'Z' ? "2"
+                                                                 : "1")
+            << all;
+        EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(Ports())) << all;
         EXPECT_EQ(Lines(read, "tile"), TileLines(drawn, md5)) << all;
         EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
         const QStringList gammas = Lines(read, "gamma");
@@ -317,7 +340,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(m_host->GetProjectPath(), project) << said.join('|').toStdString();
         EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
-        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), int(kPorts)) << At();
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), Ports()) << At();
         EXPECT_EQ(Cabinets(), drawn) << At();
         for (int i = 0; i < Tiles()->GetCount(); ++i)
             EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType) << At() << " " << i;
@@ -332,9 +355,13 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs),
-                         [](const ::testing::TestParamInfo<SSimJob>& info) {
-                             return std::string(info.param.name);
-                         });
+const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs), kJobName);
+// The processor's cards on the faulty network: by hand, with
+// --gtest_also_run_disabled_tests, for its length.
+INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulator,
+                         ::testing::Values(SSimJob{"VLostLateAndDuplicated", 'V', true}), kJobName);
 
 }  // namespace

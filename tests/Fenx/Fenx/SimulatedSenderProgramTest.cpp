@@ -125,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderProgram, ::testing::Values('Z'
 namespace {
 
 // The simulated video processor on the same road: found at the address as
-// a processor, the device page shows it with its model and output ports,
-// the video-source page its inputs and the layers it holds; for what the
-// demo processor of that model holds too, both show the same.
+// a processor, the device page shows it with its model, output ports and
+// the cards behind them, the video-source page its inputs and the layers it
+// holds; for what the demo processor of that model holds too, both show the
+// same.
 class SimulatedProcessorProgram : public SimulatedSenderProgram {
 protected:
     struct SShown {
@@ -185,6 +186,23 @@ TEST_P(SimulatedProcessorProgram, LeavesDemoModeShowsTheProcessorAsTheDemoOfItsM
     CCustomMessageBox::SetShowHook(nullptr);
     EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
     EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+
+    // The cards behind its first net ports: their count in the state
+    // column, each such port's under it, and the port picked lists them.
+    CSenderDataModel* tree = page->Tree()->Model();
+    ASSERT_EQ(tree->rowCount(), 1);
+    EXPECT_EQ(tree->index(0, 4).data().toString(), QString::number(kPorts * kCards));
+    const QModelIndex processor = tree->index(0, 0);
+    for (int p = 0; p < tree->rowCount(processor); ++p) {
+        const QModelIndex port = tree->index(p, 0, processor);
+        const int cards = p < int(kPorts) ? int(kCards) : 0;
+        EXPECT_EQ(tree->index(p, 4, processor).data().value<SFiberPortState>().nPrimaryRcvCount,
+                  cards)
+            << p;
+        page->Tree()->setCurrentIndex(port);
+        Settle();
+        EXPECT_EQ(page->List()->Model()->rowCount(), cards) << p;
+    }
 
     const SShown sim = Shown();
     ASSERT_FALSE(HasFatalFailure());
