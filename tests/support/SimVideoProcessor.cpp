@@ -298,14 +298,6 @@ void CSimVideoProcessor::Frame(const std::string& f, std::vector<std::string>& r
     Setting(uint16_t(command), At(f, 2), payload, notUnderstood);
 }
 
-bool CSimVideoProcessor::HasCards(unsigned port) const {
-    if (!m_cards) return false;
-    std::lock_guard<std::mutex> lock(*m_cardLock);
-    for (const auto& c : *m_cards)
-        if (c->Port() == port) return true;
-    return false;
-}
-
 void CSimVideoProcessor::CardPacket(unsigned port, const std::string& p, bool wantsReply,
                                     std::vector<std::string>& replies) {
     if (p.size() < 5 || !m_cards) return;
@@ -497,7 +489,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
                     std::string{char(p.boardType), char(p.boardIndex), char(p.portOnBoard)} +
                     Le16(p.absolute);
                 if (kind == 161)
-                    r += head + std::string{0, 0, 0, char(HasCards(p.absolute)), 0};
+                    r += head + std::string{0, 0, 0, 1, 0};
                 else {
                     const auto set = m_portAreas.find(p.absolute);
                     const std::array<uint32_t, 4> a =

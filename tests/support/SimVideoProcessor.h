@@ -17,10 +17,11 @@
 // layers, preset-scene list, names and contents; every other detect frame
 // gets a list of no records. Receiving cards may stand behind its first
 // net ports (the caller's chain of cards): a port's quick detection gets a
-// record of each card and the last answer, the net-port records say which
-// ports have cards, and card packets reach the cards, which keep what they
-// are written and answer reads of their block and memory; a net port's
-// control area set is answered in the next detection. It keeps the layer
+// record of each card and the last answer (a port without cards the last
+// alone; every net-port record says cards are connected), and card packets
+// reach the cards, which keep what they are written and answer reads of
+// their block and memory; a net port's control area set is answered in the
+// next detection. It keeps the layer
 // settings (source, window, deletion, order), the preset scenes saved,
 // named, recalled and deleted, and the project board's flash (erase, write
 // with bits going from 1 to 0 only, head and block reads), where its basic
@@ -129,7 +130,6 @@ private:
     std::string FlashLocked(uint32_t address, size_t length) const;
     void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
                     std::vector<std::string>& replies);
-    bool HasCards(unsigned port) const;
     SGroup* Group(uint8_t group);
 
     mutable std::mutex m_mutex;

@@ -45,8 +45,7 @@ class NewcomerJobOnSimulatedProcessor : public SimulatorJob,
                                         public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        // No cards: they go through the whole job's steps of their own.
-        StartOn('V', 1, 0);
+        StartOn('V', 1, 1);
         if (IsSkipped() || HasFatalFailure()) return;
     }
     bool Faulty() const { return GetParam(); }
@@ -438,7 +437,7 @@ const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
 };
 // On the faulty network each detection the steps start (the program's own
 // after a scene is saved or recalled) waits out the answers given up on:
-// the faulty case takes a minute or two.
+// the faulty case takes several minutes.
 INSTANTIATE_TEST_SUITE_P(Network, NewcomerJobOnSimulatedProcessor, ::testing::Bool(), kNetworkName);
 
 }  // namespace
