@@ -60,10 +60,17 @@ std::atomic<int>& CPresetPanelDlg::ProgressValue() {
 
 namespace {
 // Windows the page still hands to the devices go first: sent after a load
-// they would undo the scene. False when the panel went meanwhile.
-bool AwaitPageSends(const QPointer<CPresetPanelDlg>& panel) {
+// they would undo the scene. The load's bar shows meanwhile and user input
+// waits. False when the panel went meanwhile.
+bool AwaitPageSends(const QPointer<CPresetPanelDlg>& panel,
+                    const QPointer<CCustomProgressbar>& bar) {
+    bool shown = false;
     while (g_pModuleDataFeedstage && g_pModuleDataFeedstage->IsSendingData()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!shown && bar) {
+            bar->SetValue(1);
+            shown = true;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         SleepMs(1);
     }
     return !panel.isNull();
@@ -307,9 +314,9 @@ void CPresetPanelDlg::OnPresetBtnClicked(int index) {
         }
         std::vector<int> numbers(ids.size(), SceneIndexToID(m_nSender, index));
         const QPointer<CPresetPanelDlg> self(this);
-        if (!AwaitPageSends(self)) return;
         const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
         bar->setLabelText(tr("加载预置..."));
+        if (!AwaitPageSends(self, bar)) return;
         RunBesideBar(bar, [&](const std::function<void(int)>& report) {
             report(0);
             rc = g_pFeedstageLogic->LoadPresetParam(ids.data(), static_cast<int>(ids.size()),
@@ -386,7 +393,7 @@ void CPresetPanelDlg::LoadPreset() {
         job.senders.push_back(m_nSender);
     }
     for (int s : job.senders) job.numbers.push_back(SceneIndexToID(s, m_nSelected));
-    if (!AwaitPageSends(self)) return;
+    if (!AwaitPageSends(self, bar)) return;
     std::thread([job] { LoadWorker(job); }).detach();
     int total = 600;
     for (int s : m_senders)
