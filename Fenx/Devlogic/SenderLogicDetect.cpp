@@ -457,8 +457,13 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
             s->SetSignalFreq(60);
         if ((z && type != SEND_CARD_TYPE_GestrinEx && type != SEND_CARD_TYPE_FrambelEx &&
              type != SEND_CARD_TYPE_Irvasco) ||
-            v)
-            s->SetCanvasSize(GetCanvasSize(i));
+            v) {
+            // A record whose canvas was never read (a detection that failed
+            // part way) keeps the project's: the default canvas in its place
+            // would have the video-source page cut the device's windows.
+            const QSize canvas = GetCanvasSize(i);
+            if (canvas.width() > 0 && canvas.height() > 0) s->SetCanvasSize(canvas);
+        }
         if (type == SEND_CARD_TYPE_Tolvern) {
             const QSize c = s->GetCanvasSize();
             if (c.width() > 1280 || c.height() >= 1025) s->SetCanvasSize(QSize(1280, 1024));

@@ -352,6 +352,14 @@ void CSimVideoProcessor::CardPacket(unsigned port, const std::string& p, bool wa
     }
 }
 
+bool CSimVideoProcessor::HasCards(unsigned port) const {
+    if (!m_cards) return false;
+    std::lock_guard<std::mutex> lock(*m_cardLock);
+    for (const auto& card : *m_cards)
+        if (card->Port() == port) return true;
+    return false;
+}
+
 CSimVideoProcessor::SGroup* CSimVideoProcessor::Group(uint8_t group) {
     const auto it = m_groups.find(group);
     return it == m_groups.end() ? nullptr : &it->second;
@@ -478,7 +486,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
         case 162: {
             // The net ports of the output board asked for: slot, type, index,
             // port on the board, absolute index; basic records say cards are
-            // connected, control records give the area.
+            // connected to a port that has them, control records give the area.
             std::string r;
             unsigned n = 0;
             for (const SPort& p : Ports()) {
@@ -489,7 +497,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
                     std::string{char(p.boardType), char(p.boardIndex), char(p.portOnBoard)} +
                     Le16(p.absolute);
                 if (kind == 161)
-                    r += head + std::string{0, 0, 0, 1, 0};
+                    r += head + std::string{0, 0, 0, char(HasCards(p.absolute)), 0};
                 else {
                     const auto set = m_portAreas.find(p.absolute);
                     const std::array<uint32_t, 4> a =

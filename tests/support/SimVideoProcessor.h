@@ -130,6 +130,8 @@ private:
     std::string FlashLocked(uint32_t address, size_t length) const;
     void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
                     std::vector<std::string>& replies);
+    // Whether a card of the chain stands behind the net port.
+    bool HasCards(unsigned port) const;
     SGroup* Group(uint8_t group);
 
     mutable std::mutex m_mutex;

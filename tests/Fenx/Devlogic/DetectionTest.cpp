@@ -317,7 +317,7 @@ TEST_F(Detection, TheCurrentSendersModelSelectsTheLayerLimits) {
 // Bringing the project's senders up to date corrects a few models: model 38
 // runs at 60 Hz where the project asks 50, model 6 shows at most 1280 by 1024
 // (wider than 1280 or 1025 high is cut), and models 21, 22 and 54 keep the
-// project's canvas.
+// project's canvas, as does any sender whose canvas was not read.
 TEST_F(Detection, TheProjectsSendersFollowTheirModelsLimits) {
     struct {
         int type;
@@ -326,11 +326,18 @@ TEST_F(Detection, TheProjectsSendersFollowTheirModelsLimits) {
         QSize canvas;
         int wantFreq;
     } const cases[] = {
-        {38, {800, 600}, 50, {800, 600}, 60},     {38, {800, 600}, 60, {800, 600}, 60},
-        {16, {800, 600}, 50, {800, 600}, 50},     {6, {1280, 1024}, 60, {1280, 1024}, 60},
-        {6, {1281, 1024}, 60, {1280, 1024}, 60},  {6, {1280, 1025}, 60, {1280, 1024}, 60},
-        {6, {1000, 1000}, 60, {1000, 1000}, 60},  {22, {640, 480}, 60, {100, 100}, 60},
+        {38, {800, 600}, 50, {800, 600}, 60},
+        {38, {800, 600}, 60, {800, 600}, 60},
+        {16, {800, 600}, 50, {800, 600}, 50},
+        {6, {1280, 1024}, 60, {1280, 1024}, 60},
+        {6, {1281, 1024}, 60, {1280, 1024}, 60},
+        {6, {1280, 1025}, 60, {1280, 1024}, 60},
+        {6, {1000, 1000}, 60, {1000, 1000}, 60},
+        {22, {640, 480}, 60, {100, 100}, 60},
         {16, {1281, 1025}, 60, {1281, 1025}, 60},
+        // A canvas not read (a detection failed part way) keeps the project's.
+        {16, {0, 0}, 60, {100, 100}, 60},
+        {16, {1920, 0}, 60, {100, 100}, 60},
     };
     const int n = int(std::size(cases));
     CFakeDeviceSet& set = Set(enSenderZ, n);

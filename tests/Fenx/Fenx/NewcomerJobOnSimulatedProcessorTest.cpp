@@ -45,7 +45,9 @@ class NewcomerJobOnSimulatedProcessor : public SimulatorJob,
                                         public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        StartOn('V', 1, 1);
+        // No cards: the processor's steps need none, and each detection
+        // is the quicker for it.
+        StartOn('V', 1, 0);
         if (IsSkipped() || HasFatalFailure()) return;
     }
     bool Faulty() const { return GetParam(); }
@@ -278,7 +280,9 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
         CCustomLayerItem* item = nullptr;
         for (CCustomLayerItem* i : view->LayerItems())
             if (i->data(3).toInt() == index) item = i;
-        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item, nullptr) << "the page shows " << view->LayerItems().size()
+                                 << " windows, the processor keeps "
+                                 << Processor().Layers(0).size();
         // A point of the window below the others.
         const QRectF r = item->sceneBoundingRect();
         const QPoint at = view->mapFromScene(QPointF(r.center().x(), r.top() + r.height() * 0.9));

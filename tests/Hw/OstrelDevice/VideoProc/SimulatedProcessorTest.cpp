@@ -160,11 +160,17 @@ TEST_F(SimulatedProcessor, DetectionFindsItsBoardsInputsPortsAndGroup) {
     const SNetPortInfo* p = ports->GetNetPortInfo(1);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->absPortIndex, 5);
-    EXPECT_EQ(p->bCnntRcv, 1);
+    EXPECT_EQ(p->bCnntRcv, 0) << "no card stands behind port 5";
     EXPECT_EQ(p->x, 2048);
     EXPECT_EQ(p->y, 1080);
     EXPECT_EQ(p->width, 2048);
     EXPECT_EQ(p->height, 1080);
+
+    // The one card of the chain stands behind port 0.
+    const SNetPortInfo* first = m->GetBoardInfo(22)->GetOutputNetPortInfo()->GetNetPortInfo(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->absPortIndex, 0);
+    EXPECT_EQ(first->bCnntRcv, 1);
 
     std::vector<int> groups;
     m->GetAllGroupInfo(groups);
