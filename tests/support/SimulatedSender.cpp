@@ -234,6 +234,13 @@ bool CSimulatedSender::StartOnFreeAddress(std::string* error) {
     return false;
 }
 
+void CSimulatedSender::Mend() {
+    m_faults.SetRates({});
+    // Each delayed answer is due within the longest delay: the wait ends.
+    while (m_waiting > 0 && !m_stop && m_thread.joinable())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 void CSimulatedSender::Stop() {
     m_stop = true;
     if (m_thread.joinable()) {
@@ -840,6 +847,7 @@ void CSimulatedSender::Run() {
         m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(),
                                        [](const SClient& c) { return c.fd < 0; }),
                         m_clients.end());
+        m_waiting = m_outgoing.size();
     }
 }
 

@@ -125,6 +125,10 @@ public:
     size_t FaultyAnswers() { return m_faults.Faulty(); }
     // The network turns: these rates from the next answer on.
     void SetFaults(const CSimFaults::SRates& rates) { m_faults.SetRates(rates); }
+    // The network mended: no more faults, and back once the answers it
+    // still delayed have gone out (or the simulator stopped), so that what
+    // follows meets a sound network only.
+    void Mend();
 
 private:
     struct SOutgoing {
@@ -186,6 +190,7 @@ private:
     int m_wakeWrite = -1;
     std::vector<SClient> m_clients;
     std::vector<SOutgoing> m_outgoing;  // only the answering thread
+    std::atomic<size_t> m_waiting{0};   // m_outgoing's size, for Mend
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 };

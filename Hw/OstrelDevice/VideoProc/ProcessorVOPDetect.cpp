@@ -43,6 +43,23 @@ bool IsStarNet(EnPrcSetCnntType type) {
 void AddOnce(std::vector<int>& list, int value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
+
+// While set, the star queries of this thread note the processors asked that
+// gave no answer they could take.
+thread_local std::vector<unsigned int>* t_starMissed = nullptr;
+
+class CStarMissed {
+public:
+    explicit CStarMissed(std::vector<unsigned int>* missed) : m_before(t_starMissed) {
+        t_starMissed = missed;
+    }
+    ~CStarMissed() { t_starMissed = m_before; }
+    CStarMissed(const CStarMissed&) = delete;
+    CStarMissed& operator=(const CStarMissed&) = delete;
+
+private:
+    std::vector<unsigned int>* m_before;
+};
 }  // namespace
 
 uint32_t CProcessorVOP::DetectAllProcessor(SVDetectPrcParam& param) {
@@ -239,10 +256,12 @@ uint32_t CProcessorVOP::StarQuery(std::vector<unsigned int> ids, const uint8_t* 
                                                           kStarTimeoutMs, outcomes);
     if (sent == 0) {
         DeleteReturnInfos(outcomes);
+        if (t_starMissed) t_starMissed->insert(t_starMissed->end(), ids.begin(), ids.end());
         return RC_GENERAL_FAILURE;
     }
     if (basic) m_vecProcessorID.clear();
     int ok = 0;
+    std::vector<unsigned int> taken;
     for (const SReturnInfo* o : outcomes) {
         if (!o || o->nRet != RC_OK || o->nDataLen == 0 || !o->pData) continue;
         if (basic) {
@@ -250,8 +269,15 @@ uint32_t CProcessorVOP::StarQuery(std::vector<unsigned int> ids, const uint8_t* 
             m_vecProcessorID.push_back(o->nDevice);
         }
         CProcessorVAnalyzer* analyzer = service->GetProcessorVAnalyzer();
-        if ((analyzer->*parser)(o->nDevice, o->pData, int(o->nDataLen)) == RC_OK) ++ok;
+        if ((analyzer->*parser)(o->nDevice, o->pData, int(o->nDataLen)) == RC_OK) {
+            ++ok;
+            taken.push_back(o->nDevice);
+        }
     }
+    if (t_starMissed)
+        for (unsigned int id : ids)
+            if (std::find(taken.begin(), taken.end(), id) == taken.end())
+                t_starMissed->push_back(id);
     const size_t n = outcomes.size();
     DeleteReturnInfos(outcomes);
     if (successes) *successes = ok;
@@ -323,7 +349,18 @@ uint32_t CProcessorVOP::DetectAllSenderOutputBoardCount() {
     return StarByFrame(100, &A::AnalyzeOutputBoardSourceInfo);
 }
 uint32_t CProcessorVOP::DetectAllSenderGroupCount() {
-    return StarByFrame(74, &A::AnalyzeScreenGroupCountInfo);
+    // A processor whose group list went missing is marked, as along a
+    // cascade: a copy of its groups built afresh would show it without its
+    // windows or its canvas.
+    for (unsigned int id : m_vecProcessorID) MarkGroupsRead(id, true);
+    std::vector<unsigned int> missed;
+    uint32_t rc;
+    {
+        const CStarMissed noting(&missed);
+        rc = StarByFrame(74, &A::AnalyzeScreenGroupCountInfo);
+    }
+    for (unsigned int id : missed) MarkGroupsRead(id, false);
+    return rc;
 }
 
 std::vector<int> CProcessorVOP::StarSlots(enumBoardClass boardClass) const {
@@ -418,8 +455,21 @@ uint32_t CProcessorVOP::DetectAllSenderGroupInfo() {
         &CProcessorVOP::DetectAllGroup3DInfo,
         &CProcessorVOP::DetectAllGroupOtherInfo,
     };
-    for (int group : StarGroups())
-        for (Item item : kItems) (this->*item)(group);
+    // The canvas and the windows: a processor of the group that missed
+    // either is marked (the others are asked too, and may well say nothing).
+    for (int group : StarGroups()) {
+        std::vector<unsigned int> missed;
+        for (Item item : kItems) {
+            const bool shown = item == &CProcessorVOP::DetectAllGroupOutputSpliceInfo ||
+                               item == &CProcessorVOP::DetectAllGroupLayerInfo;
+            const CStarMissed noting(shown ? &missed : nullptr);
+            (this->*item)(group);
+        }
+        for (unsigned int id : missed) {
+            CHwProcessorInfo* model = Model(id);
+            if (model && model->GetGroupInfo(group)) MarkGroupsRead(id, false);
+        }
+    }
     return RC_OK;
 }
 

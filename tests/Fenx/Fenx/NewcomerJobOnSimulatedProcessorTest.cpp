@@ -66,7 +66,7 @@ protected:
     // pages are looked at once, at the end: a detection after late answers
     // takes long.
     bool Redetect(SMessages& messages) {
-        m_sim->SetFaults({});
+        m_sim->Mend();
         const bool done = DetectOnDevicePage(m_host) != nullptr;
         EXPECT_TRUE(done);
         EXPECT_EQ(messages.Take(), QStringList());

@@ -41,6 +41,7 @@ const SSimJob kSimJobs[] = {
     {"V", 'V', false},
     {"ZLostLateAndDuplicated", 'Z', true},
     {"SLostLateAndDuplicated", 'S', true},
+    {"VLostLateAndDuplicated", 'V', true},
 };
 
 void PrintTo(const SSimJob& job, std::ostream* os) {
@@ -48,8 +49,11 @@ void PrintTo(const SSimJob& job, std::ostream* os) {
 }
 
 // Six ports (the S family's sender type has them) of three cards: one card
-// behind each cabinet drawn on the first port.
+// behind each cabinet drawn on the first port. Behind the processor two:
+// each of its detections asks every port with cards for them, and on the
+// faulty network that is what takes long.
 constexpr unsigned kPorts = 6;
+constexpr unsigned kProcessorPorts = 2;
 constexpr unsigned kCards = 3;
 // A user told of a failure tries again; so many times at most.
 constexpr int kTries = 3;
@@ -61,7 +65,7 @@ std::string Be16(unsigned v) {
 class NewcomerJobOnSimulator : public SimulatorJob, public ::testing::WithParamInterface<SSimJob> {
 protected:
     void SetUp() override {
-        StartOn(GetParam().model, kPorts, kCards, 0, kCabinetSize);
+        StartOn(GetParam().model, CardPorts(), kCards, 0, kCabinetSize);
         if (IsSkipped() || HasFatalFailure()) return;
     }
     // Runs `step` until it ends in success, as a user told of a failure
@@ -92,7 +96,7 @@ protected:
         }
         if (!GetParam().faulty) return false;
         RecordProperty("ToldFailedAtStep" + std::to_string(number), kTries);
-        m_sim->SetFaults({});
+        m_sim->Mend();
         EXPECT_TRUE(again()) << At() << " the sender was not found on a sound network";
         const bool done = step();
         EXPECT_TRUE(done) << At() << " step " << number << " failed on a sound network";
@@ -105,8 +109,10 @@ protected:
     }
     std::string At() const { return GetParam().name; }
     bool Processor() const { return GetParam().model == 'V'; }
+    // The ports with cards behind them.
+    static unsigned CardPorts() { return GetParam().model == 'V' ? kProcessorPorts : kPorts; }
     // The ports the device reports (the processor's net ports; cards stand
-    // behind the first kPorts) and its type code.
+    // behind the first CardPorts()) and its type code.
     int Ports() const {
         return Processor() ? int(fenxtest::CSimVideoProcessor::Ports().size()) : int(kPorts);
     }
@@ -129,7 +135,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     EXPECT_EQ(messages.Take(), QStringList()) << At();
     ASSERT_EQ(devices->Tree()->Model()->rowCount(), 1);
     EXPECT_EQ(devices->Tree()->Model()->index(0, 4).data().toString(),
-              QString::number(kPorts * kCards));
+              QString::number(CardPorts() * kCards));
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), Ports());
     // From here on the network may lose and delay answers.
     if (faulty) m_sim->SetFaults(LostLateAndDuplicated());
@@ -213,7 +219,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         4);
     if (!readBack) return;
     // The other ports' cards stand clear of them, as drawn for.
-    for (int p = 1; p < int(kPorts); ++p)
+    for (int p = 1; p < int(CardPorts()); ++p)
         for (const QRect& r : Cabinets(p))
             for (const QRect& d : drawn)
                 EXPECT_FALSE(r.intersects(d)) << At() << " port " << p << " over a cabinet drawn";
@@ -241,7 +247,7 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(uint8_t(page[7]), 32) << At() << " card " << c;
     }
     // Only the cards behind the cabinets selected take them.
-    for (unsigned p = 1; p < kPorts; ++p)
+    for (unsigned p = 1; p < CardPorts(); ++p)
         for (unsigned c = 0; c < kCards; ++c)
             EXPECT_EQ(m_sim->CardFlash(p, c, 7 << 8, 8), std::string(8, '\xFF'))
                 << At() << " port " << p << " card " << c;
@@ -258,9 +264,16 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     const bool cardRead = Tried(
         messages,
         [&] {
-            FromCabinetMenu(
-                1, false,
-                {Tr("CTilesViewArea", "箱体参数"), Tr("CTilesViewArea", "回读箱体参数...")});
+            // The entry is off while the program does not see the card (a
+            // detection on the faulty network missed its answer): the user
+            // detects again.
+            if (!FromCabinetMenu(
+                    1, false,
+                    {Tr("CTilesViewArea", "箱体参数"), Tr("CTilesViewArea", "回读箱体参数...")},
+                    [](QWidget*) {}, faulty)) {
+                messages.Take();
+                return false;
+            }
             return Succeeded(messages, Tr("CShortCutkeyOPLayout", "回读成功。"));
         },
         6);
@@ -359,9 +372,5 @@ const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {
     return std::string(info.param.name);
 };
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs), kJobName);
-// The processor's cards on the faulty network: by hand, with
-// --gtest_also_run_disabled_tests, for its length.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SlowNetwork, NewcomerJobOnSimulator,
-                         ::testing::Values(SSimJob{"VLostLateAndDuplicated", 'V', true}), kJobName);
 
 }  // namespace

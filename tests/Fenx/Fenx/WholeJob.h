@@ -359,10 +359,10 @@ protected:
     // The entry of `path` in the canvas menu of the cabinet of connection
     // `connection` (every cabinet selected first when `all`, else what a
     // click on it selects), `inside` seeing the windows it opens; false when
-    // the menu lacked it.
+    // the menu lacked it (a failure unless `mayLack`).
     bool FromCabinetMenu(
         int connection, bool all, const QStringList& path,
-        const std::function<void(QWidget*)>& inside = [](QWidget*) {}) {
+        const std::function<void(QWidget*)>& inside = [](QWidget*) {}, bool mayLack = false) {
         const CTile* t = Tiles()->GetTileByConnection(connection);
         if (!t) return false;
         const QPointF centre =
@@ -391,7 +391,8 @@ protected:
             inside);
         layout::SetMenuRunner(nullptr);
         Settle();
-        EXPECT_TRUE(found) << path.join(" > ").toStdString() << " " << menus.toStdString();
+        EXPECT_TRUE(found || mayLack)
+            << path.join(" > ").toStdString() << " " << menus.toStdString();
         return found;
     }
 

@@ -410,6 +410,35 @@ TEST_F(VideoProcDetection, StarLoopsWalkTheBoardsAndGroupsOfEveryProcessor) {
     EXPECT_STREQ(stage->name, "Stage");
 }
 
+// Over a star network a processor whose group list or group 1's windows went
+// unanswered is marked, as along a cascade: its copy, built afresh, would
+// show it without its windows. One that answered everything is not.
+TEST_F(VideoProcDetection, StarProcessorsMissingTheirGroupsOrWindowsAreMarked) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim whole("127.0.0.2"), noList("127.0.0.3"), noWindows("127.0.0.4");
+    for (Sim* s : {&whole, &noList, &noWindows}) {
+        StartSim(*s);
+        s->AnswerEveryKind(true);
+        s->SetRecord(0x60, Basic(false));
+        s->SetRecord(0x4A, Sim::Block(0x4A, Hex("01"), Hex("01 00 00 00 01 01")));
+        // Empty lists of the canvas (16-byte records) and the windows (52).
+        s->SetRecord(55, Sim::Block(55, std::string(), Hex("10 00 00 00 00")));
+        s->SetRecord(58, Sim::Block(58, std::string(), Hex("34 00 00 00 00")));
+    }
+    noList.SetRawReply(0x4A, "");
+    noWindows.SetRawReply(58, "", -1, Hex("01 00 00 00 01"));
+    SVNet v(std::vector<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.4"}, enCnntTCPStarNet);
+    SVDetectPrcParam full = Mode(2);
+    v.VOP()->DetectAllProcessor(full);
+    ASSERT_EQ(v.Service()->GetProcessorCount(), 3);
+    ASSERT_EQ(Asked(noWindows, 58).size(), 1u);
+    for (size_t i = 0; i < 3; ++i) {
+        const CHwProcessorInfo* model = v.Service()->GetProcessorInfo(v.ID(i));
+        ASSERT_NE(model, nullptr) << i;
+        EXPECT_EQ(model->IsGroupsUnread(), i != 0) << "processor " << i;
+    }
+}
+
 // Every listed group is read once, in list order, and the first failure is
 // the result: a failing group is no longer read again in place of the
 // groups after it. Group 1's last query (its other information) gets no
