@@ -84,8 +84,10 @@ private:
 
 class SenderStateOnSimulator : public SimulatorJob, public ::testing::WithParamInterface<bool> {
 protected:
+    // The family of the simulated sender.
+    virtual char Model() const { return 'Z'; }
     void SetUp() override {
-        StartOn('Z', kPorts, kCards, 0, kCardSize);
+        StartOn(Model(), kPorts, kCards, 0, kCardSize);
         if (IsSkipped() || HasFatalFailure()) return;
         m_host->OpenStartProject();
         ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
@@ -355,6 +357,52 @@ protected:
         });
     }
 
+    // Coefficients of 0.85 saved to the cards from the seam page, kept by
+    // each card, and read back after a fresh detection.
+    void CoefficientsKeptAndReadBack() {
+        ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+        const char* ctx = "CSidePanelNormalBlendlineDlg";
+        if (!ScreenInfo()) return;
+        EXPECT_EQ(Tiles()->GetCount(), int(kCards));
+        EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
+        const bool saved = Tried([&] {
+            return EndsInSuccess(FromSeamPage("保存校正系数到接收卡"), Tr(ctx, "保存成功。"),
+                                 Faulty());
+        });
+        if (!saved) return;
+        const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
+        for (unsigned p = 0; p < kPorts; ++p)
+            for (unsigned c = 0; c < kCards; ++c) {
+                const std::string kept =
+                    m_sim->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
+                ASSERT_EQ(kept.size(), pixels * 4);
+                size_t wrong = 0;
+                for (size_t i = 0; i < pixels; ++i)
+                    wrong += kept.compare(i * 4, 3, "\xD9\xD9\xD9") != 0;
+                EXPECT_EQ(wrong, 0u) << "port " << p << " card " << c;
+            }
+
+        ASSERT_NE(blendline::g_pCaliBlendlineLogic, nullptr);
+        const CTile* first = Tiles()->GetTileByConnection(0);
+        ASSERT_NE(first, nullptr);
+        const QPoint at = first->GetPosition() + QPoint(5, 7);
+        EXPECT_EQ(FromSeamPage("重置为0.70"), QStringList());
+        EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), 0), 0.70, 1e-3);
+        if (!Redetect()) return;
+        ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+        if (!ScreenInfo()) return;
+        const bool read = Tried([&] {
+            const QStringList said = FromSeamPage("从接收卡回读校正系数");
+            EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
+            return said.isEmpty();
+        });
+        if (!read) return;
+        for (int component = 0; component < 3; ++component)
+            EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), component),
+                        217.0 * 257 / 65535, 1e-3)
+                << component;
+    }
+
     SMessages m_messages;
 };
 
@@ -497,46 +545,24 @@ TEST_P(SenderStateOnSimulator, PresetSavedFromThePageIsKeptAndRecalled) {
 // 217 for blue, green and red. Reset to 1.00 on the page and read back from
 // the cards after a fresh detection, the page holds 217 x 257 / 65535 again.
 TEST_P(SenderStateOnSimulator, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
-    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
-    const char* ctx = "CSidePanelNormalBlendlineDlg";
-    if (!ScreenInfo()) return;
-    EXPECT_EQ(Tiles()->GetCount(), int(kCards));
-    EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
-    const bool saved = Tried([&] {
-        return EndsInSuccess(FromSeamPage("保存校正系数到接收卡"), Tr(ctx, "保存成功。"), Faulty());
-    });
-    if (!saved) return;
-    const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
-    for (unsigned p = 0; p < kPorts; ++p)
-        for (unsigned c = 0; c < kCards; ++c) {
-            const std::string kept =
-                m_sim->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
-            ASSERT_EQ(kept.size(), pixels * 4);
-            size_t wrong = 0;
-            for (size_t i = 0; i < pixels; ++i)
-                wrong += kept.compare(i * 4, 3, "\xD9\xD9\xD9") != 0;
-            EXPECT_EQ(wrong, 0u) << "port " << p << " card " << c;
-        }
+    CoefficientsKeptAndReadBack();
+}
 
-    ASSERT_NE(blendline::g_pCaliBlendlineLogic, nullptr);
-    const CTile* first = Tiles()->GetTileByConnection(0);
-    ASSERT_NE(first, nullptr);
-    const QPoint at = first->GetPosition() + QPoint(5, 7);
-    EXPECT_EQ(FromSeamPage("重置为0.70"), QStringList());
-    EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), 0), 0.70, 1e-3);
-    if (!Redetect()) return;
-    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
-    if (!ScreenInfo()) return;
-    const bool read = Tried([&] {
-        const QStringList said = FromSeamPage("从接收卡回读校正系数");
-        EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
-        return said.isEmpty();
-    });
-    if (!read) return;
-    for (int component = 0; component < 3; ++component)
-        EXPECT_NEAR(blendline::g_pCaliBlendlineLogic->GetValue(at.x(), at.y(), component),
-                    217.0 * 257 / 65535, 1e-3)
-            << component;
+// The same on a sender of the S family and on the video processor, whose
+// cards take the coefficients through the sender's card frames.
+class SeamOnSFamily : public SenderStateOnSimulator {
+protected:
+    char Model() const override { return 'S'; }
+};
+class SeamOnProcessor : public SenderStateOnSimulator {
+protected:
+    char Model() const override { return 'V'; }
+};
+TEST_P(SeamOnSFamily, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
+    CoefficientsKeptAndReadBack();
+}
+TEST_P(SeamOnProcessor, CoefficientsSavedToTheCardsAreKeptAndReadBack) {
+    CoefficientsKeptAndReadBack();
 }
 
 // The calibration switched on from the seam page's menu ("Enable
@@ -575,9 +601,12 @@ TEST_P(SenderStateOnSimulator, CalibrationSwitchedOnTheSeamPageIsKeptByTheCards)
     kept(0);
 }
 
+const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "LostLateAndDuplicated" : "Sound");
+};
 INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "LostLateAndDuplicated" : "Sound");
-                         });
+                         kNetworkName);
+INSTANTIATE_TEST_SUITE_P(Networks, SeamOnSFamily, ::testing::Values(false, true), kNetworkName);
+INSTANTIATE_TEST_SUITE_P(Networks, SeamOnProcessor, ::testing::Values(false, true), kNetworkName);
 
 }  // namespace
