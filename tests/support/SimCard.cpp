@@ -95,6 +95,18 @@ std::string CSimCard::Coefficients(ECoefArea area, size_t length) const {
     return out;
 }
 
+std::string CSimCard::QuickDetectBytes(const std::string& packet) const {
+    if (packet.size() < 8) return std::string();
+    const size_t asked = std::min<size_t>(uint8_t(packet[7]), (packet.size() - 8) / 2);
+    std::string out;
+    for (size_t k = 0; k < std::min<size_t>(asked, 55); ++k) {
+        const size_t address =
+            size_t(uint8_t(packet[8 + 2 * k])) | size_t(uint8_t(packet[9 + 2 * k])) << 8;
+        out.push_back(address < m_info.size() ? m_info[address] : '\0');
+    }
+    return out;
+}
+
 bool CSimCard::HasReceiverField(uint8_t code) {
     switch (code) {
         case 0x06:

@@ -40,6 +40,10 @@ public:
     // The information block the card reports (the quick detection reads
     // bytes of it by address).
     const std::string& Info() const { return m_info; }
+    // The bytes of its information block at the addresses a port's quick
+    // detection asks for (16-bit, little-endian, from byte 8 of the packet,
+    // as many as byte 7 says), at most 55: what its record carries.
+    std::string QuickDetectBytes(const std::string& packet) const;
     unsigned Port() const { return m_port; }
     unsigned Index() const { return m_index; }
 

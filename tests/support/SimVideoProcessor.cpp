@@ -310,20 +310,15 @@ void CSimVideoProcessor::CardPacket(unsigned port, const std::string& p, bool wa
         // the length 64 at 3-4, byte 7 3, the count of bytes at 8, the
         // bytes of the addresses asked for from 9), then the last answer
         // (byte 7 2).
-        const unsigned n = std::min<unsigned>(uint8_t(p[7]), unsigned(p.size() - 8) / 2);
-        const unsigned kept = std::min(n, 55u);
         for (const auto& card : *m_cards) {
             if (card->Port() != port) continue;
-            const std::string& info = card->Info();
+            const std::string bytes = card->QuickDetectBytes(p);
             std::string r(64, '\0');
             r[0] = char(0xEE);
             Put(r, 3, Le16(64));
             r[7] = 3;
-            r[8] = char(kept);
-            for (unsigned k = 0; k < kept; ++k) {
-                const unsigned address = Le16At(p, 8 + 2 * k);
-                r[9 + k] = address < info.size() ? info[address] : '\0';
-            }
+            r[8] = char(bytes.size());
+            Put(r, 9, bytes);
             replies.push_back(r);
         }
         std::string last(64, '\0');

@@ -394,16 +394,10 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
     if (code == 7 && rcv == 0xFFFF && p.size() >= 8 && p[6] == 1) {
         // Quick detection: one 64-byte record per card with the bytes of
         // the requested addresses from byte 9, then one without answer.
-        const unsigned n = std::min<unsigned>(uint8_t(p[7]), unsigned(p.size() - 8) / 2);
-        const unsigned kept = std::min(n, 55u);
         for (unsigned c = 0; port < m_options.ports && c < m_options.cardsPerPort; ++c) {
-            const std::string& info = Card(port, c)->Info();
+            const std::string bytes = Card(port, c)->QuickDetectBytes(p);
             std::string r = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38) + '\0' +
-                            '\0' + char(1) + char(kept);
-            for (unsigned k = 0; k < kept; ++k) {
-                const unsigned address = Le16At(p, 8 + 2 * k);
-                r.push_back(address < info.size() ? info[address] : '\0');
-            }
+                            '\0' + char(1) + char(bytes.size()) + bytes;
             r.resize(64, '\0');
             replies.push_back(r);
         }
