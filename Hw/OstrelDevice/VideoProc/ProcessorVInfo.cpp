@@ -524,14 +524,43 @@ void CopyGroupOther(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     g.otherByteH = o.byte2;
 }
 
+// What `part` names of group `n` into `g`.
+void CopyGroupPart(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g, int part) {
+    const bool whole = part == -1 || part == 9;
+    if (whole) {
+        CopyGroupParts(p, n, g);
+        CopyGroupOutputs(p, n, g);
+    }
+    if (whole || part == 13) CopyGroupOther(p, n, g);
+    if (whole || part == 10) CopyGroupScenes(p, n, g);
+    if (whole || part == 11) {
+        if (const SGroupSceneCycleInfo* cycle = p.GetSceneCycleInfo(n)) g.sceneCycle = *cycle;
+    }
+}
+
 void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
     const SScreenGroupIndexInfo& list = *p.GetScreenGroupIndexInfo();
-    r.curGroupIndex = p.GetCurrentGroupIndex();
     int count = p.GetScreenGroupCount();
     if (count > kVMaxGroups) count = kVMaxGroups;
     if (count > int(list.groupIndexes.size())) count = int(list.groupIndexes.size());
+    const bool whole = part == -1 || part == 9;
+    if (!whole && p.IsGroupsUnread()) {
+        // The record may hold the groups read before in place of the
+        // model's partial list: each group takes the part under its own
+        // number, and the list stays.
+        for (SScreenGroupVInfo& g : r.groups)
+            for (int i = 0; i < count; ++i) {
+                const int n = list.groupIndexes[size_t(i)];
+                if (n != g.groupIndex) continue;
+                if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
+                    std::memcpy(g.name, name->name, sizeof(g.name));
+                CopyGroupPart(p, n, g, part);
+            }
+        return;
+    }
+    r.curGroupIndex = p.GetCurrentGroupIndex();
     r.groupCount = count;
-    if (part == -1 || part == 9) r.groupsUnread = p.IsGroupsUnread();
+    if (whole) r.groupsUnread = p.IsGroupsUnread();
     r.groups.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
         SScreenGroupVInfo& g = r.groups[size_t(i)];
@@ -539,15 +568,7 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
         g.groupIndex = uint8_t(n);
         if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
             std::memcpy(g.name, name->name, sizeof(g.name));
-        if (part == -1 || part == 9) {
-            CopyGroupParts(p, n, g);
-            CopyGroupOutputs(p, n, g);
-        }
-        if (part == -1 || part == 9 || part == 13) CopyGroupOther(p, n, g);
-        if (part == -1 || part == 9 || part == 10) CopyGroupScenes(p, n, g);
-        if (part == -1 || part == 9 || part == 11) {
-            if (const SGroupSceneCycleInfo* cycle = p.GetSceneCycleInfo(n)) g.sceneCycle = *cycle;
-        }
+        CopyGroupPart(p, n, g, part);
     }
 }
 

@@ -355,3 +355,40 @@ TEST(VideoProcStateRecord, SceneRefreshKeepsUnlistedScenes) {
     EXPECT_EQ(r->groups[0].presets[2].valid, 0);
     EXPECT_EQ(r->groups[0].presets[2].name[0], 0);
 }
+
+// A detection that missed group answers leaves the model a partial list
+// while the record keeps the groups read before: a later scene refresh
+// goes to the group of its number, and the record's list stays.
+TEST(VideoProcStateRecord, PartRefreshOfAModelReadInPartKeepsTheRecordsGroups) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(1);
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(2)), 0u);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 2u);
+    r->groups[0].layerCount = 3;
+    r->groups[1].layerCount = 1;
+
+    SScreenGroupIndexInfo onlySecond;
+    onlySecond.count = 1;
+    onlySecond.hasArray = true;
+    onlySecond.groupIndexes = {1};
+    ASSERT_EQ(p->SetScreenGroupCountInfo(onlySecond), 0u);
+    p->SetGroupsUnread(true);
+    SPresetSceneCountPackage c;
+    c.bytes[1] = 1;
+    c.bytes[3] = 5;
+    ASSERT_EQ(p->GetGroupInfo(1)->SetPresetSceneCount(c), 0u);
+
+    for (int part : {10, 11, 13}) {
+        ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), part)) << part;
+        ASSERT_EQ(r->groups.size(), 2u) << part;
+        EXPECT_EQ(r->groupCount, 2) << part;
+        EXPECT_EQ(r->groups[0].groupIndex, 0) << part;
+        EXPECT_EQ(r->groups[0].layerCount, 3) << part;
+        EXPECT_EQ(r->groups[0].presets[5].valid, 0) << part;
+        EXPECT_EQ(r->groups[1].groupIndex, 1) << part;
+        EXPECT_EQ(r->groups[1].layerCount, 1) << part;
+    }
+    EXPECT_EQ(r->groups[1].presets[5].valid, 1);
+}
