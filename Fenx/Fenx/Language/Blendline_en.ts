@@ -524,6 +524,10 @@
         <translation>Get screen info</translation>
     </message>
     <message>
+        <source>获取屏幕信息失败（错误码0x%1）。</source>
+        <translation>Getting the screen info failed (error code 0x%1).</translation>
+    </message>
+    <message>
         <source>正常模式</source>
         <translation>Normal</translation>
     </message>

@@ -132,7 +132,10 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
 
     if (!IsFailure(r) && m_nCorrectState != 3) ReadCorrectState(idx, false);
     g_pCaliBlendlineLogic->SetChroma(m_nCorrectState == 2);
-    auto noCards = [this, r] {
+    // Whether the user was told something of this read.
+    bool told = false;
+    auto noCards = [this, r, &told] {
+        told = true;
         CCustomMessageBox::information(this,
                                        r == kNoProcessor ? tr("没有探测到指定的主控。")
                                                          : tr("当前选择的主控中没有探测到接收卡。"),
@@ -148,12 +151,14 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
         if (!online) {
             CCustomMessageBox::information(this, tr("没有探测到当前选择主控。"), CMB_Ok, CMB_Ok,
                                            kNoAutoClose);
+            told = true;
             ok = true;
         } else if (hasTiles && n > 0) {
             QString text;
             const int res = CheckConnection(idx, text);
             ok = res == 0;
             if (!ok) TellLayoutResult(res, text);
+            told = !ok;
         } else if (hasTiles) {
             noCards();
             ok = true;
@@ -167,6 +172,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
     } else if (!online) {
         CCustomMessageBox::information(this, tr("没有探测到当前选择主控。"), CMB_Ok, CMB_Ok,
                                        kNoAutoClose);
+        told = true;
     } else if (n > 0) {
         g_pReceiverLogic->ReadbackConnection(idx, -1, this);
         g_pCaliBlendlineLogic->Init();
@@ -174,7 +180,14 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
         noCards();
     }
     m_listButton[0]->setEnabled(true);
-    if (IsFailure(r)) return;
+    if (IsFailure(r)) {
+        // Cards of some port went unanswered: what was read is partial.
+        if (!told)
+            CCustomMessageBox::information(
+                this, tr("获取屏幕信息失败（错误码0x%1）。").arg(QString::number(r, 16).toUpper()),
+                CMB_Ok, CMB_Ok, kNoAutoClose);
+        return;
+    }
     const bool over = g_pReceiverLogic->IsReceiverOver(idx, m_nCorrectState == 2, true);
     if (hasPorts && ok && SenderHasCabinet(idx) && !over) {
         g_pRuntimeData->SetGotScreenInfo(true);
@@ -211,10 +224,14 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfoMulti() {
         if (!g_pSenderLogic->IsSenderOnline(s))
             return stop(tr("没有探测到主控%1。").arg(s + 1), 0xFFFFFFFF);
     bar->SetRange(0, 50);
-    g_pReceiverLogic->DetectPortReceiver(-1, -1, bar);
+    const uint32_t r = g_pReceiverLogic->DetectPortReceiver(-1, -1, bar);
     for (int s : senders)
         if (g_pReceiverLogic->GetRcvCount(s, -1) == 0)
             return stop(tr("主控%1中没有探测到接收卡。").arg(s + 1), 0x4800);
+    // Cards of some port went unanswered: what was read is partial.
+    if (IsFailure(r))
+        return stop(tr("获取屏幕信息失败（错误码0x%1）。").arg(QString::number(r, 16).toUpper()),
+                    0x4800);
     bar->SetRange(50, 100);
     g_pReceiverLogic->DetectModule(-1, -1, bar);
     bar->End();

@@ -463,11 +463,18 @@ uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvs
         std::vector<SReturnInfo*> outcomes;
         m_pDeviceSetIO->SendReceiveData(ids, kQuickDetect, 0, i, 2, packet.data(), unsigned(wire),
                                         60, outcomes);
+        // A sender whose port has cards and that gave no answer has cards
+        // not counted: told, as a reply refused, whatever the others gave.
+        if (outcomes.size() < ids.size()) refused = RC_NO_REPLY;
         for (const SReturnInfo* o : outcomes) {
-            if (!o || o->nRet != 0 || !o->nDataLen || !o->pData) continue;
+            if (!o) continue;
+            if (o->nRet != 0) {
+                refused = o->nRet;
+                continue;
+            }
+            if (!o->nDataLen || !o->pData) continue;
             const uint64_t rc =
                 StoreAnswers(o->nDevice, i, o->pData, o->nDataLen, param, stored, nullptr);
-            // A reply refused is told, whatever the other ports gave.
             if (rc != RC_OK) refused = rc;
         }
         DeleteReturnInfos(outcomes);

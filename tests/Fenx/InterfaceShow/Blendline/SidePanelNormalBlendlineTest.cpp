@@ -758,6 +758,72 @@ TEST_F(SidePanelNormalTest, CardsWithoutCabinetsAreReadBack) {
     EXPECT_NE(panel->AskForLockPort(), 2);
 }
 
+// A receiver detection that failed with some cards found (a port's answer
+// lost) gives a partial screen: told, and the screen information is not
+// taken, with cabinets as without them, in either view.
+TEST_F(SidePanelNormalTest, AReadOfThePortsThatFailedIsTold) {
+    const QString told = "获取屏幕信息失败（错误码0xE0830033）。";
+    for (const bool cabinets : {false, true}) {
+        SCOPED_TRACE(cabinets ? "cabinets" : "no cabinets");
+        if (cabinets) {
+            MakeScreen(2);
+        } else {
+            AddSender(2);
+            sender.ports[0] = 2;
+            receiver.cards[{0, 0}] = 2;
+            sender.senderCount = 1;
+            Project().SetCurrentSender(0);
+            panel = new CSidePanelNormalBlendlineDlg(parent.get());
+            panel->RefreshWindow();
+        }
+        Runtime().SetGotScreenInfo(false);
+        receiver.detect = 0xE0830033u;
+        messages.clear();
+        ReadScreen();
+        EXPECT_EQ(messages, QStringList{told});
+        EXPECT_FALSE(Runtime().IsGotScreenInfo());
+        receiver.detect = 0;
+        messages.clear();
+        ReadScreen();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        // The fake's read-back places no cabinet.
+        EXPECT_EQ(Runtime().IsGotScreenInfo(), cabinets);
+        delete panel;
+        panel = nullptr;
+        Project().DeleteAllSender();
+        receiver.cards.clear();
+        receiver.areas.clear();
+    }
+
+    for (int u = 0; u < 2; ++u) {
+        CSender* s = AddSender(2);
+        sender.ports[u] = 2;
+        AddTile(s, 0, 0, 0, 64, 64, 0);
+        receiver.cards[{u, 0}] = 1;
+        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
+    }
+    sender.senderCount = 2;
+    Project().SetCurrentSender(0);
+    auto* tree = new CBlendlineTreeDlg(parent.get());
+    tree->RefreshWindow();
+    tree->GetTreeWidget()->clearSelection();
+    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
+    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    receiver.detect = 0xE0830033u;
+    messages.clear();
+    panel->ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{told});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    receiver.detect = 0;
+    messages.clear();
+    panel->ActionSlots(0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Runtime().IsGotScreenInfo());
+}
+
 // The correction already active only re-applies the editor's settings; a
 // module correction without valid module data takes the cards; demo mode
 // neither waits nor verifies, and correction off ends PC simulation.

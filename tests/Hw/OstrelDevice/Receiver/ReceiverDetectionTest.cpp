@@ -250,6 +250,32 @@ TEST_F(ReceiverDetection, StarNetworkOfZSenders) {
     EXPECT_TRUE(b.Unexpected().empty());
 }
 
+// Every sender at once: a sender whose port has cards and gave no answer
+// fails the detection, its cards not counted, while the cards of the
+// others that answered are kept.
+TEST_F(ReceiverDetection, StarNetworkSenderThatDidNotAnswerIsTold) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator a("127.0.40.7", 9099, 0);
+    CDeviceSimulator b("127.0.40.8", 9099, 0);
+    StartSim(a);
+    StartSim(b);
+    a.ExpectUdp(ZFrame(0, 2, 2, 0, DetectPack(0xFF)),
+                {ZAnswer(Card(17, 0, 0, 64, 64)), ZAnswer("", false)});
+    CDeviceChainIOUDP la(Ip("127.0.40.7"), 9099);
+    CDeviceChainIOUDP lb(Ip("127.0.40.8"), 9099);
+    SRcvSet s(enSenderZ, enCnntUDPStarNet, &la);
+    s.set->GetDeviceSetIO()->AddChainIO(&lb);
+    const uint32_t ida = Ip("127.0.40.7"), idb = Ip("127.0.40.8");
+    s.AddZ(ida, 3, 0x4);
+    s.AddZ(idb, 3, 0x4);
+    auto p = Param();
+    EXPECT_NE(s.Op()->QuickDetectReceivers(0xFFFFFFFFu, 2, *p), RC_OK);
+    EXPECT_TRUE(a.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_EQ(s.Store()->GetRcvCountByIndex(ida, 2), 1);
+    EXPECT_EQ(s.Store()->GetRcvCountByIndex(idb, 2), 0);
+    EXPECT_EQ(b.Unexpected().size(), 1u);
+}
+
 TEST_F(ReceiverDetection, PointersStopAtTheCallersCapacity) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.40.9", 9099, 0);
