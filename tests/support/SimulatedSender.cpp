@@ -286,6 +286,13 @@ std::string CSimulatedSender::CardEeprom(unsigned port, unsigned card, uint32_t 
     return c ? c->Eeprom(address, length) : std::string();
 }
 
+std::string CSimulatedSender::CardInfo(unsigned port, unsigned card, size_t offset,
+                                       size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CSimCard* c = Card(port, card);
+    return c && offset < c->Info().size() ? c->Info().substr(offset, length) : std::string();
+}
+
 std::string CSimulatedSender::CardCoefficients(unsigned port, unsigned card,
                                                CSimCard::ECoefArea area, size_t length) const {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -92,6 +92,8 @@ public:
     // Copies of what the cards keep, under the state lock.
     std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length) const;
     std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length) const;
+    // Bytes of a card's information block, as it answers a detection.
+    std::string CardInfo(unsigned port, unsigned card, size_t offset, size_t length) const;
     std::string CardCoefficients(unsigned port, unsigned card, CSimCard::ECoefArea area,
                                  size_t length) const;
     std::string CardLastPacket(unsigned port, unsigned card, uint8_t code) const;

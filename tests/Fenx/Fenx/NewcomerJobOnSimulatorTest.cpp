@@ -61,8 +61,33 @@ std::string Be16(unsigned v) {
     return std::string{char((v >> 8) & 0xFF), char(v & 0xFF)};
 }
 
+std::string Rects(const QList<QRect>& rects) {
+    std::string out;
+    for (const QRect& r : rects)
+        out += QString("(%1,%2 %3x%4)")
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height())
+                   .toStdString();
+    return out;
+}
+
 class NewcomerJobOnSimulator : public SimulatorJob, public ::testing::WithParamInterface<SSimJob> {
 protected:
+    // The areas the first port's cards report (left, top, right, bottom).
+    std::string CardAreas(unsigned cards) const {
+        std::string out;
+        for (unsigned c = 0; c < cards; ++c) {
+            const std::string a = m_sim->CardInfo(0, c, 17, 8);
+            if (a.size() < 8) return out + " card " + std::to_string(c) + " missing";
+            const auto at = [&](int k) {
+                return std::to_string(uint8_t(a[k]) << 8 | uint8_t(a[k + 1]));
+            };
+            out += "(" + at(0) + "," + at(2) + "-" + at(4) + "," + at(6) + ")";
+        }
+        return out;
+    }
     void SetUp() override {
         StartOn(GetParam().model, CardPorts(), kCards, 0, kCabinetSize);
         if (IsSkipped() || HasFatalFailure()) return;
@@ -210,8 +235,8 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
             // port short and reads again; on a stream a lost answer fails the
             // step.
             EXPECT_TRUE(faulty && GetParam().model == 'S')
-                << At() << " read back " << Cabinets().size() << " cabinets, the port's cards hold "
-                << drawn.size();
+                << At() << " read back " << Rects(Cabinets()) << ", drawn " << Rects(drawn)
+                << ", the port's cards hold " << CardAreas(unsigned(drawn.size()));
             RecordProperty("ShortReadBackNotTold", Cabinets().size());
             return false;
         },
