@@ -153,9 +153,10 @@ namespace {
 // What no detection answer carries keeps the value last set: a Z card's
 // fading time, internal frame rate, virtual-pixel offsets, dynamic-brightness
 // adjustment coefficients and per-port brightness coefficients, a processor
-// group's original canvas, and a processor's groups whole when the read
-// that follows missed some of their answers. Taken before a copy, put back after it when the
-// same ID still holds a device of the same type.
+// group's original canvas, and a processor's groups whole, or its net ports'
+// areas, when the read that follows missed some of their answers. Taken
+// before a copy, put back after it when the same ID still holds a device of
+// the same type.
 class CKeptValues {
 public:
     CKeptValues(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v,
@@ -173,10 +174,20 @@ public:
                            {}});
             std::memcpy(m_z.back().portBright, r->portBrightCoef, sizeof(r->portBrightCoef));
         }
-        for (const SProcessorVInfo* r : v)
-            if (only == 0xFFFFFFFFu || r->processorID == only)
-                m_v.push_back({r->processorID, r->processorType, r->groupsUnread, r->curGroupIndex,
-                               r->groupCount, r->groups});
+        for (const SProcessorVInfo* r : v) {
+            if (only != 0xFFFFFFFFu && r->processorID != only) continue;
+            m_v.push_back({r->processorID,
+                           r->processorType,
+                           r->groupsUnread,
+                           r->curGroupIndex,
+                           r->groupCount,
+                           r->groups,
+                           r->portAreasUnread,
+                           {}});
+            for (int b = 0; b < std::min(r->boardCount, kVMaxBoards); ++b)
+                if (r->boards[b].boardClass == enBoardClassOutput)
+                    m_v.back().ports.push_back({r->boards[b].slotNum, r->boards[b].ports});
+        }
     }
     void Restore(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v) const {
         for (SNewSenderCardInfo* r : z)
@@ -192,6 +203,7 @@ public:
         for (SProcessorVInfo* r : v)
             for (const SV& k : m_v) {
                 if (k.id != r->processorID || k.type != r->processorType) continue;
+                if (r->portAreasUnread && !k.portAreasUnread) RestorePorts(k, *r);
                 // Groups whose read missed answers: the groups known before
                 // stand whole, rather than partly empty ones.
                 if (r->groupsUnread && !k.groupsUnread) {
@@ -211,6 +223,31 @@ public:
     }
 
 private:
+    struct SV;
+    // Net ports whose read missed answers: each output board takes the
+    // areas its ports had, or its ports whole when it came without them.
+    static void RestorePorts(const SV& k, SProcessorVInfo& r) {
+        r.portAreasUnread = 0;
+        for (int b = 0; b < std::min(r.boardCount, kVMaxBoards); ++b) {
+            SBoardInfo& board = r.boards[b];
+            if (board.boardClass != enBoardClassOutput) continue;
+            for (const auto& was : k.ports) {
+                if (was.first != board.slotNum) continue;
+                if (board.ports.empty()) {
+                    board.ports = was.second;
+                    continue;
+                }
+                for (SVOutputPortEntry& e : board.ports)
+                    for (const SVOutputPortEntry& old : was.second)
+                        if (old.portNum == e.portNum) {
+                            e.x = old.x;
+                            e.y = old.y;
+                            e.width = old.width;
+                            e.height = old.height;
+                        }
+            }
+        }
+    }
     // A device of another type under the same ID keeps nothing.
     struct SZ {
         unsigned int id;
@@ -226,6 +263,9 @@ private:
         uint8_t groupsUnread;
         int32_t curGroupIndex, groupCount;
         std::vector<SScreenGroupVInfo> groups;
+        uint8_t portAreasUnread;
+        // The output boards' net ports by slot.
+        std::vector<std::pair<int32_t, std::vector<SVOutputPortEntry>>> ports;
     };
     std::vector<SZ> m_z;
     std::vector<SV> m_v;

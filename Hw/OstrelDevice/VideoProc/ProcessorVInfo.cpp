@@ -696,6 +696,7 @@ void CopyOutputs(const CHwProcessorInfo& p, int slot, SProcessorVInfo& r, SBoard
 }
 
 void CopyBoards(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
+    if (part == -1 || part == 8) r.portAreasUnread = p.IsPortAreasUnread();
     std::vector<SBoardProtocolIndex> slots;
     p.GetAllBoardSlotNumInfo(slots);
     r.boardCount = int(slots.size()) < kVMaxBoards ? int(slots.size()) : kVMaxBoards;

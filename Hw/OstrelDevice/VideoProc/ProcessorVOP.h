@@ -495,6 +495,7 @@ private:
     uint32_t DetectProcessorFully(unsigned int id);
     uint32_t DetectOneFully(unsigned int id, bool collect);
     void MarkGroupsRead(unsigned int id, bool whole);
+    void MarkPortAreasRead(unsigned int id, bool whole);
     uint32_t DetectCascade(const SVDetectPrcParam& param);
     uint32_t DetectStarNet(const SVDetectPrcParam& param);
     void PruneInvalidCardInfo();

@@ -426,8 +426,22 @@ uint32_t CProcessorVOP::DetectAllSenderOutputBoardInfo() {
         &CProcessorVOP::DetectAllOutputPortControlArea,
         &CProcessorVOP::DetectAllOutputVideoSignalInfo,
     };
-    for (int slot : StarSlots(enBoardClassOutput))
-        for (Item item : kItems) (this->*item)(slot);
+    // A processor of the board that missed its net ports or their areas is
+    // marked, as for the groups.
+    for (unsigned int id : m_vecProcessorID) MarkPortAreasRead(id, true);
+    for (int slot : StarSlots(enBoardClassOutput)) {
+        std::vector<unsigned int> missed;
+        for (Item item : kItems) {
+            const bool shown = item == &CProcessorVOP::DetectAllOutputNetPortInfo ||
+                               item == &CProcessorVOP::DetectAllOutputPortControlArea;
+            const CStarMissed noting(shown ? &missed : nullptr);
+            (this->*item)(slot);
+        }
+        for (unsigned int id : missed) {
+            const CHwProcessorInfo* model = Model(id);
+            if (model && model->GetBoardMark(slot)) MarkPortAreasRead(id, false);
+        }
+    }
     return RC_OK;
 }
 

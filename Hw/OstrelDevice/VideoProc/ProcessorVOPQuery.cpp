@@ -663,6 +663,12 @@ void CProcessorVOP::MarkGroupsRead(unsigned int id, bool whole) {
     if (CHwProcessorInfo* model = Model(id)) model->SetGroupsUnread(!whole);
 }
 
+// The same for the net ports: a port of a board built afresh whose area
+// went unanswered stands at 0, 0.
+void CProcessorVOP::MarkPortAreasRead(unsigned int id, bool whole) {
+    if (CHwProcessorInfo* model = Model(id)) model->SetPortAreasUnread(!whole);
+}
+
 uint32_t CProcessorVOP::DetectAllScreenGroupNameInfo(unsigned int id) {
     const CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
@@ -744,7 +750,7 @@ uint32_t CProcessorVOP::DetectAllOutputPortInfo(unsigned int id) {
     if (rc == RC_OK) rc = DetectBoardCountInfo(id);
     if (rc != RC_OK) return rc;
     model->CreatBoardInfoObjectEx();
-    DetectOutputBoardSourceInfo(id);
+    bool whole = DetectOutputBoardSourceInfo(id) == RC_OK;
     std::vector<SBoardProtocolIndex> boards;
     model->GetVaildBoardMark(boards, enBoardClassOutput);
     const SVRegularBasicInfo* basic = Service()->GetProcessorBasicInfo(id);
@@ -759,8 +765,9 @@ uint32_t CProcessorVOP::DetectAllOutputPortInfo(unsigned int id) {
             DetectFiberPortInfo(id, board);
             for (int f = 0; f < fibres; ++f) DetectFiberVideoLoop(id, board, f);
         }
-        DetectNetPortInfo(id, board);
-        DetectPortControlArea(id, board);
+        if (DetectNetPortInfo(id, board) != RC_OK) whole = false;
+        if (DetectPortControlArea(id, board) != RC_OK) whole = false;
     }
+    MarkPortAreasRead(id, whole);
     return RC_OK;
 }

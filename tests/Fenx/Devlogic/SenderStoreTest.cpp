@@ -642,6 +642,60 @@ TEST_F(SenderStore, OnlyTheSameDeviceKeepsWhatNoReplyCarries) {
     }
 }
 
+// A processor whose net ports' read missed answers (a board built afresh
+// has its ports at 0, 0, or none) keeps the areas last read, or the ports
+// whole; a read whole replaces them, and another model under the ID keeps
+// nothing.
+TEST_F(SenderStore, PortAreasReadInPartKeepTheAreasLastRead) {
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single ? "single" : "whole");
+        const auto copy = [&] {
+            return single ? Store().CopySenderDataFromHw(3, -1) : Store().CopySenderDataFromHw();
+        };
+        engine.sets.clear();
+        CFakeDeviceSet& v = Set(enProcessorV, 1);
+        v.prc.v.records = {VRecord(3, 0x20003)};
+        SProcessorVInfo& hw = v.prc.v.records[0];
+        hw.boardCount = 2;
+        hw.boards[0].present = 1;
+        hw.boards[0].boardClass = 5;
+        hw.boards[0].slotNum = 7;
+        hw.boards[0].ports = {{0, 1, 0, 0, 700, 400, 384, 128}, {1, 1, 0, 0, 0, 128, 384, 128}};
+        hw.boards[1].present = 1;
+        hw.boards[1].boardClass = 5;
+        hw.boards[1].slotNum = 8;
+        hw.boards[1].ports = {{4, 1, 0, 0, 16, 32, 64, 64}};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        ASSERT_EQ(Store().GetPortArea(3, 0), QRect(700, 400, 384, 128));
+
+        // Read in part: the first board's areas at 0, 0, the second's ports
+        // missing.
+        for (SVOutputPortEntry& e : hw.boards[0].ports) e.x = e.y = e.width = e.height = 0;
+        hw.boards[1].ports.clear();
+        hw.portAreasUnread = 1;
+        ASSERT_EQ(copy(), 0u);
+        EXPECT_EQ(Store().GetPortArea(3, 0), QRect(700, 400, 384, 128));
+        EXPECT_EQ(Store().GetPortArea(3, 1), QRect(0, 128, 384, 128));
+        EXPECT_EQ(Store().GetPortArea(3, 4), QRect(16, 32, 64, 64));
+        const SProcessorVInfo* got = Store().GetProcessorVinfoById(3);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->portAreasUnread, 0);
+
+        // Read whole: the new areas.
+        hw.portAreasUnread = 0;
+        hw.boards[0].ports[0].x = 10;
+        ASSERT_EQ(copy(), 0u);
+        EXPECT_EQ(Store().GetPortArea(3, 0), QRect(10, 0, 0, 0));
+
+        // Another model under the ID, read in part: nothing of the other.
+        hw.processorType = 0x20004;
+        hw.portAreasUnread = 1;
+        ASSERT_EQ(copy(), 0u);
+        EXPECT_EQ(Store().GetPortArea(3, 0), QRect(10, 0, 0, 0));
+        EXPECT_EQ(Store().GetPortArea(3, 4), QRect());
+    }
+}
+
 // A processor whose groups' read missed answers (a model built afresh
 // holds none of what was lost: the layers, the canvas, a group) leaves the
 // groups last read in place whole; groups read whole replace them, and a

@@ -439,6 +439,50 @@ TEST_F(VideoProcDetection, StarProcessorsMissingTheirGroupsOrWindowsAreMarked) {
     }
 }
 
+// A processor whose net ports or their control areas went unanswered is
+// marked, along a cascade and over a star network: its output board built
+// afresh holds its ports at 0, 0, which would stand for the ports' areas.
+TEST_F(VideoProcDetection, ProcessorsMissingTheirPortAreasAreMarked) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim whole("127.0.0.2"), noAreas("127.0.0.3");
+    for (Sim* s : {&whole, &noAreas}) {
+        StartSim(*s);
+        ScriptFullProcessor(*s);
+        s->AnswerEveryKind(true);
+        // Net port 0 of the output board in slot 7 (12-byte records, a
+        // 16-bit count) and its area at 700, 400 (24, an 8-bit count).
+        s->SetRecord(161, Sim::Block(161, Hex("07 00 A0 00 00 00 00 00 00 00 01 00"),
+                                     Hex("0C 00 00 00 01 00")));
+        s->SetRecord(162, Sim::Block(162,
+                                     Hex("07 00 A0 00 00 00 00 BC 02 00 00 90 01 00 00"
+                                         " 80 01 00 00 80 00 00 00 00"),
+                                     Hex("18 00 00 00 01")));
+    }
+    noAreas.SetRawReply(162, "");
+    SVDetectPrcParam full = Mode(2);
+    for (Sim* s : {&whole, &noAreas}) {
+        SVNet cascade(s == &whole ? "127.0.0.2" : "127.0.0.3");
+        testing::internal::CaptureStdout();
+        cascade.VOP()->DetectAllProcessor(full);
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(Asked(*s, 162).size(), 0u);
+        const CHwProcessorInfo* model = cascade.Service()->GetProcessorInfo(0);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->IsPortAreasUnread(), s == &noAreas) << "cascade";
+        auto r = std::make_unique<SProcessorVInfo>();
+        ASSERT_TRUE(cascade.Service()->GetProcessVInfoByID(0, r.get(), -1));
+        EXPECT_EQ(r->portAreasUnread, s == &noAreas ? 1 : 0);
+    }
+    SVNet star(std::vector<std::string>{"127.0.0.2", "127.0.0.3"}, enCnntTCPStarNet);
+    star.VOP()->DetectAllProcessor(full);
+    ASSERT_EQ(star.Service()->GetProcessorCount(), 2);
+    for (size_t i = 0; i < 2; ++i) {
+        const CHwProcessorInfo* model = star.Service()->GetProcessorInfo(star.ID(i));
+        ASSERT_NE(model, nullptr) << i;
+        EXPECT_EQ(model->IsPortAreasUnread(), i == 1) << "star, processor " << i;
+    }
+}
+
 // Every listed group is read once, in list order, and the first failure is
 // the result: a failing group is no longer read again in place of the
 // groups after it. Group 1's last query (its other information) gets no
