@@ -397,9 +397,8 @@ const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {
 };
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs), kJobName);
 // The processor's cards on the faulty network, by hand with
-// --gtest_also_run_disabled_tests: a repeated answer of a card read there
-// can be taken for the next read's, and the connection read back then puts
-// cabinets where their cards are not, untold.
+// --gtest_also_run_disabled_tests: each detection there takes about a
+// minute, and the job 12 to 25 minutes, beyond a case's time in the suite.
 INSTANTIATE_TEST_SUITE_P(DISABLED_ProcessorCardsOnAFaultyNetwork, NewcomerJobOnSimulator,
                          ::testing::Values(SSimJob{"VLostLateAndDuplicated", 'V', true}), kJobName);
 
