@@ -183,7 +183,8 @@ public:
                            r->groupCount,
                            r->groups,
                            r->portAreasUnread,
-                           {}});
+                           {},
+                           r->scenesUnread});
             for (int b = 0; b < std::min(r->boardCount, kVMaxBoards); ++b)
                 if (r->boards[b].boardClass == enBoardClassOutput)
                     m_v.back().ports.push_back({r->boards[b].slotNum, r->boards[b].ports});
@@ -208,16 +209,25 @@ public:
                 // stand whole, rather than partly empty ones.
                 if (r->groupsUnread && !k.groupsUnread) {
                     r->groupsUnread = 0;
+                    r->scenesUnread = 0;
                     r->curGroupIndex = k.curGroupIndex;
                     r->groupCount = k.groupCount;
                     r->groups = k.groups;
                     continue;
                 }
+                // Scenes whose read missed answers: each group keeps the
+                // scenes known before.
+                const bool keepScenes = r->scenesUnread && !k.scenesUnread;
+                if (keepScenes) r->scenesUnread = 0;
                 for (SScreenGroupVInfo& g : r->groups)
                     for (const SScreenGroupVInfo& was : k.groups)
                         if (was.groupIndex == g.groupIndex) {
                             g.originalCanvasWidth = was.originalCanvasWidth;
                             g.originalCanvasHeight = was.originalCanvasHeight;
+                            if (!keepScenes) continue;
+                            g.presetCount = was.presetCount;
+                            std::copy(std::begin(was.presets), std::end(was.presets),
+                                      std::begin(g.presets));
                         }
             }
     }
@@ -266,6 +276,7 @@ private:
         uint8_t portAreasUnread;
         // The output boards' net ports by slot.
         std::vector<std::pair<int32_t, std::vector<SVOutputPortEntry>>> ports;
+        uint8_t scenesUnread;
     };
     std::vector<SZ> m_z;
     std::vector<SV> m_v;

@@ -35,6 +35,8 @@
 //   groupCount/groups  the model's screen groups in group-list order, <= 32
 //   groupsUnread       the model's mark of a detection whose group reads
 //                      missed answers (-1, 9)
+//   scenesUnread       the model's mark of a detection whose reads of the
+//                      groups' preset scenes missed answers (-1, 9)
 //   portAreasUnread    the model's mark of a detection whose reads of the
 //                      net ports or their control areas missed answers (-1, 8)
 //   boardCount         the model's slot list, <= 64 (the logic layer's
@@ -393,6 +395,8 @@ struct SProcessorVInfo {
     // they are then not the processor's (a model built afresh holds nothing
     // of what was lost).
     uint8_t groupsUnread = 0;
+    // 1 when only the groups' preset scenes missed answers of theirs.
+    uint8_t scenesUnread = 0;
     // 1 when the detection that filled the output boards' net ports missed
     // answers of theirs: their areas are then not the processor's.
     uint8_t portAreasUnread = 0;

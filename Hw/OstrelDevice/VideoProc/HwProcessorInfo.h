@@ -208,6 +208,9 @@ public:
     // the groups hold is then not all the processor's.
     void SetGroupsUnread(bool unread) { m_groupsUnread = unread; }
     bool IsGroupsUnread() const { return m_groupsUnread; }
+    // The same for the groups' preset scenes alone.
+    void SetScenesUnread(bool unread) { m_scenesUnread = unread; }
+    bool IsScenesUnread() const { return m_scenesUnread; }
     // The same for the net ports of the output boards and their areas.
     void SetPortAreasUnread(bool unread) { m_portAreasUnread = unread; }
     bool IsPortAreasUnread() const { return m_portAreasUnread; }
@@ -229,6 +232,7 @@ private:
     bool m_bGroupCountChanged = true;
     std::atomic<bool> m_groupsUnread{false};
     std::atomic<bool> m_portAreasUnread{false};
+    std::atomic<bool> m_scenesUnread{false};
     SInputVideoHotBackup m_videoHotBackup;
     std::vector<SInputVideoGrouping> m_vecVideoGrouping;
     mutable std::mutex m_mutexBoardIndex;

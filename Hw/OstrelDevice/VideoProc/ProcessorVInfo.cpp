@@ -560,7 +560,10 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
     }
     r.curGroupIndex = p.GetCurrentGroupIndex();
     r.groupCount = count;
-    if (whole) r.groupsUnread = p.IsGroupsUnread();
+    if (whole) {
+        r.groupsUnread = p.IsGroupsUnread();
+        r.scenesUnread = p.IsScenesUnread();
+    }
     r.groups.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
         SScreenGroupVInfo& g = r.groups[size_t(i)];

@@ -496,6 +496,7 @@ private:
     uint32_t DetectOneFully(unsigned int id, bool collect);
     void MarkGroupsRead(unsigned int id, bool whole);
     void MarkPortAreasRead(unsigned int id, bool whole);
+    void MarkScenesRead(unsigned int id, bool whole);
     uint32_t DetectCascade(const SVDetectPrcParam& param);
     uint32_t DetectStarNet(const SVDetectPrcParam& param);
     void PruneInvalidCardInfo();

@@ -470,18 +470,27 @@ uint32_t CProcessorVOP::DetectAllSenderGroupInfo() {
         &CProcessorVOP::DetectAllGroupOtherInfo,
     };
     // The canvas and the windows: a processor of the group that missed
-    // either is marked (the others are asked too, and may well say nothing).
+    // either is marked (the others are asked too, and may well say nothing);
+    // so is one that missed the group's preset scenes, apart.
+    for (unsigned int id : m_vecProcessorID) MarkScenesRead(id, true);
     for (int group : StarGroups()) {
-        std::vector<unsigned int> missed;
+        std::vector<unsigned int> missed, missedScenes;
         for (Item item : kItems) {
             const bool shown = item == &CProcessorVOP::DetectAllGroupOutputSpliceInfo ||
                                item == &CProcessorVOP::DetectAllGroupLayerInfo;
-            const CStarMissed noting(shown ? &missed : nullptr);
+            const bool scenes = item == &CProcessorVOP::DetectAllGroupSceneCount ||
+                                item == &CProcessorVOP::DetectAllGroupSceneName ||
+                                item == &CProcessorVOP::DetectAllGroupSceneContent;
+            const CStarMissed noting(shown ? &missed : scenes ? &missedScenes : nullptr);
             (this->*item)(group);
         }
         for (unsigned int id : missed) {
             CHwProcessorInfo* model = Model(id);
             if (model && model->GetGroupInfo(group)) MarkGroupsRead(id, false);
+        }
+        for (unsigned int id : missedScenes) {
+            CHwProcessorInfo* model = Model(id);
+            if (model && model->GetGroupInfo(group)) MarkScenesRead(id, false);
         }
     }
     return RC_OK;

@@ -654,6 +654,8 @@ uint32_t CProcessorVOP::DetectAllGroupTotalInfo(unsigned int id) {
         if (rc != RC_OK && first == RC_OK) first = rc;
     }
     MarkGroupsRead(id, first == RC_OK);
+    // A group read in part keeps the groups known before whole, scenes too.
+    MarkScenesRead(id, true);
     return first;
 }
 
@@ -661,6 +663,11 @@ uint32_t CProcessorVOP::DetectAllGroupTotalInfo(unsigned int id) {
 // would show a processor without its windows or its canvas.
 void CProcessorVOP::MarkGroupsRead(unsigned int id, bool whole) {
     if (CHwProcessorInfo* model = Model(id)) model->SetGroupsUnread(!whole);
+}
+
+// The same for the preset scenes alone.
+void CProcessorVOP::MarkScenesRead(unsigned int id, bool whole) {
+    if (CHwProcessorInfo* model = Model(id)) model->SetScenesUnread(!whole);
 }
 
 // The same for the net ports: a port of a board built afresh whose area

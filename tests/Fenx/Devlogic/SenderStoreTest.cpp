@@ -642,6 +642,40 @@ TEST_F(SenderStore, OnlyTheSameDeviceKeepsWhatNoReplyCarries) {
     }
 }
 
+// A processor whose groups' preset scenes alone went unanswered keeps the
+// scenes last read (a scene saved since among them) and takes the rest of
+// its groups as read; scenes read whole replace them.
+TEST_F(SenderStore, ScenesReadInPartKeepTheScenesLastRead) {
+    engine.sets.clear();
+    CFakeDeviceSet& v = Set(enProcessorV, 1);
+    v.prc.v.records = {VRecord(3, 0x20003)};
+    SProcessorVInfo& hw = v.prc.v.records[0];
+    hw.groupCount = 1;
+    hw.groups[0].layerCount = 2;
+    hw.groups[0].presetCount = 1;
+    hw.groups[0].presets[3].valid = 1;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+
+    hw.groups[0].layerCount = 1;
+    hw.groups[0].presetCount = 0;
+    hw.groups[0].presets[3] = SSceneVInfo();
+    hw.scenesUnread = 1;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    const SProcessorVInfo* got = Store().GetProcessorVinfoById(3);
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->groups.size(), 1u);
+    EXPECT_EQ(got->groups[0].layerCount, 1);
+    EXPECT_EQ(got->groups[0].presetCount, 1);
+    EXPECT_EQ(got->groups[0].presets[3].valid, 1);
+    EXPECT_EQ(got->scenesUnread, 0);
+
+    hw.scenesUnread = 0;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    got = Store().GetProcessorVinfoById(3);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->groups[0].presets[3].valid, 0);
+}
+
 // A processor whose net ports' read missed answers (a board built afresh
 // has its ports at 0, 0, or none) keeps the areas last read, or the ports
 // whole; a read whole replaces them, and another model under the ID keeps

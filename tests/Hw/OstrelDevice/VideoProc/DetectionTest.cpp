@@ -415,8 +415,8 @@ TEST_F(VideoProcDetection, StarLoopsWalkTheBoardsAndGroupsOfEveryProcessor) {
 // show it without its windows. One that answered everything is not.
 TEST_F(VideoProcDetection, StarProcessorsMissingTheirGroupsOrWindowsAreMarked) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    Sim whole("127.0.0.2"), noList("127.0.0.3"), noWindows("127.0.0.4");
-    for (Sim* s : {&whole, &noList, &noWindows}) {
+    Sim whole("127.0.0.2"), noList("127.0.0.3"), noWindows("127.0.0.4"), noScenes("127.0.0.5");
+    for (Sim* s : {&whole, &noList, &noWindows, &noScenes}) {
         StartSim(*s);
         s->AnswerEveryKind(true);
         s->SetRecord(0x60, Basic(false));
@@ -427,16 +427,20 @@ TEST_F(VideoProcDetection, StarProcessorsMissingTheirGroupsOrWindowsAreMarked) {
     }
     noList.SetRawReply(0x4A, "");
     noWindows.SetRawReply(58, "", -1, Hex("01 00 00 00 01"));
-    SVNet v(std::vector<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.4"}, enCnntTCPStarNet);
+    // The group's preset scenes alone unanswered: marked apart.
+    noScenes.SetRawReply(70, "", -1, Hex("01 00 00 00 01"));
+    SVNet v(std::vector<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"},
+            enCnntTCPStarNet);
     SVDetectPrcParam full = Mode(2);
     v.VOP()->DetectAllProcessor(full);
-    ASSERT_EQ(v.Service()->GetProcessorCount(), 3);
+    ASSERT_EQ(v.Service()->GetProcessorCount(), 4);
     ASSERT_EQ(Asked(noWindows, 58).size(), 1u);
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         const CHwProcessorInfo* model = v.Service()->GetProcessorInfo(v.ID(i));
         ASSERT_NE(model, nullptr) << i;
-        EXPECT_EQ(model->IsGroupsUnread(), i != 0) << "processor " << i;
+        EXPECT_EQ(model->IsGroupsUnread(), i == 1 || i == 2) << "processor " << i;
     }
+    EXPECT_TRUE(v.Service()->GetProcessorInfo(v.ID(3))->IsScenesUnread());
 }
 
 // A processor whose net ports or their control areas went unanswered is
