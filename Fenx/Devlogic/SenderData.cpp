@@ -153,8 +153,9 @@ namespace {
 // What no detection answer carries keeps the value last set: a Z card's
 // fading time, internal frame rate, virtual-pixel offsets, dynamic-brightness
 // adjustment coefficients and per-port brightness coefficients, a processor
-// group's original canvas, and a processor's groups whole, or its net ports'
-// areas, when the read that follows missed some of their answers. Taken
+// group's original canvas, and a processor's groups whole, its groups'
+// preset scenes, or its net ports' areas, when the read that follows missed
+// some of their answers. Taken
 // before a copy, put back after it when the same ID still holds a device of
 // the same type.
 class CKeptValues {

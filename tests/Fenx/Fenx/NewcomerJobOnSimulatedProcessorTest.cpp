@@ -350,7 +350,19 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
             if (!panel) return false;
             QTest::mouseClick(panel->SceneButton(number), Qt::LeftButton);
             Settle();
-            EXPECT_TRUE(panel->LoadButton()->isEnabled());
+            EXPECT_TRUE(panel->LoadButton()->isEnabled()) << [&] {
+                // What the panel's load depends on, to tell which was off.
+                SVSceneCycleInfo cycle = {};
+                feedstage::g_pFeedstageLogic->GetSceneCycleInfo(Sender(), cycle);
+                return QString("scene %1 selected %2, its button on %3, valid %4, cycle %5")
+                    .arg(number)
+                    .arg(panel->SelectedScene())
+                    .arg(panel->SceneButton(number)->isEnabled())
+                    .arg(feedstage::g_pFeedstageLogic->IsPresetValid(
+                        Sender(), CPresetPanelDlg::SceneIndexToID(Sender(), number)))
+                    .arg(cycle.bCycleOn)
+                    .toStdString();
+            }();
             QTest::mouseClick(panel->LoadButton(), Qt::LeftButton);
             const bool back = QTest::qWaitFor(
                 [&] { return Rects(Processor().Layers(0)) == Rects(added); }, 20000);
