@@ -214,6 +214,10 @@
         <source>没有检测到主控。</source>
         <translation>No sender was detected.</translation>
     </message>
+    <message>
+        <source>探测主控失败（错误码0x%1）。</source>
+        <translation>Detecting the senders failed (error code 0x%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

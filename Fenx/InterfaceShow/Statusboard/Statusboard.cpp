@@ -249,6 +249,7 @@ void CStatusboard::DoDetectedReceiver(bool) {
     }
     ReportDuplicates(ips, duplicates);
     if (duplicates == 0) ReportNothingFound();
+    ReportFailed(result);
     if (result != 0) {
         g_pReceiverLogic->RemoveAllRcv();
         g_pReceiverLogic->DeleteAllRcvInfo();
@@ -262,6 +263,7 @@ void CStatusboard::DoDetectedSender() {
     if (!g_pSenderLogic) return;
     unsigned ips[kMaxAddresses] = {};
     int duplicates = 0;
+    uint32_t result = 0;
     {
         SDetectProgress progress(this);
         progress.bar.SetValue(4);
@@ -269,11 +271,12 @@ void CStatusboard::DoDetectedSender() {
         DiscoverBesideBar(g_pSenderLogic, ips, duplicates, this, &progress.bar);
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
         progress.Range(30, 100);
-        DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);
+        result = DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);
         progress.bar.End();
     }
     ReportDuplicates(ips, duplicates);
     if (duplicates == 0) ReportNothingFound();
+    ReportFailed(result);
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1u, false, false, false);
 }
 
@@ -282,6 +285,17 @@ void CStatusboard::DoDetectedSender() {
 void CStatusboard::ReportNothingFound() {
     if (!g_pSenderLogic || (g_pProjectData && g_pProjectData->GetDemoModeEnable())) return;
     if (g_pSenderLogic->GetDeviceSetInfos(nullptr) <= 0) Inform(this, tr("没有检测到主控。"));
+}
+
+// A detection that failed where a device set was found leaves the page
+// without its senders, or some of them: said, so that a user does not take
+// it for senders gone and tries again. Cards of senders of two types have
+// their own message.
+void CStatusboard::ReportFailed(uint32_t result) {
+    if (result == 0 || result == kMultiSenderCards || !g_pSenderLogic) return;
+    if (g_pProjectData && g_pProjectData->GetDemoModeEnable()) return;
+    if (g_pSenderLogic->GetDeviceSetInfos(nullptr) <= 0) return;
+    Inform(this, tr("探测主控失败（错误码0x%1）。").arg(result, 8, 16, QChar('0')));
 }
 
 void CStatusboard::DoDeviceSetSelect(QUuid deviceSetID) {

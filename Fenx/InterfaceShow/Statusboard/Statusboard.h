@@ -57,6 +57,7 @@ private:
     void UpdateCaption();
     void ReportDuplicates(const unsigned* ips, int count);
     void ReportNothingFound();
+    void ReportFailed(uint32_t result);
     void RepolishDetect();
 
     QToolButton* m_pDetect = nullptr;

@@ -123,7 +123,7 @@ TEST_F(Page, DetectionWithNothingAnsweringSaysSo) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(Page, FailedSenderDetectionDropsTheCards) {
+TEST_F(Page, FailedSenderDetectionDropsTheCardsAndIsTold) {
     sender.sets.resize(1);
     sender.detectResult = 0xE083122A;
     page->DoDetectedReceiver(false);
@@ -131,9 +131,20 @@ TEST_F(Page, FailedSenderDetectionDropsTheCards) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], Tr("QObject", "探测到不同类型主控的接收卡。"));
     messages.clear();
-    sender.detectResult = 1;
+    // Any other failure where a device set was found is told, both ways of
+    // detecting: the page is left without the senders that did not answer.
+    const QString failed = Tr("CStatusboard", "探测主控失败（错误码0x%1）。").arg("e0831001");
+    sender.detectResult = 0xE0831001;
     page->DoDetectedReceiver(false);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages, QStringList{failed});
+    messages.clear();
+    page->DoDetectedSender();
+    EXPECT_EQ(messages, QStringList{failed});
+    messages.clear();
+    // Nothing found is told once, by its own message.
+    sender.sets.clear();
+    page->DoDetectedReceiver(false);
+    EXPECT_EQ(messages, QStringList{Tr("CStatusboard", "没有检测到主控。")});
 }
 
 TEST_F(Page, PickingTheShownDeviceSetDoesNothing) {
