@@ -97,6 +97,20 @@ void CProcessorZOP::DoSleep(unsigned int ms) {
 uint32_t CProcessorZOP::DetectAllProcessor(SZDetectPrcParam& param) {
     CProcessorZInfo* senders = ZInfo();
     if (!m_pDeviceInfo || !m_pDeviceSetIO || !senders) return RC_BAD_ARGUMENT;
+    // What only the item queries after the detection carry (presets, port
+    // groups and the like) is kept from the records before, found by ID, as
+    // a single detection keeps it: an item answer lost then leaves the
+    // values last read, not none.
+    std::vector<SNewSenderCardInfo> before;
+    for (int k = 0; const SNewSenderCardInfo* r = senders->GetSenderZInfoByIndex(k); ++k)
+        before.push_back(*r);
+    const auto keepSpecific = [&before](SNewSenderCardInfo* record) {
+        for (const SNewSenderCardInfo& old : before)
+            if (old.senderID == record->senderID && old.senderType == record->senderType) {
+                CProcessorZInfo::CopyNewSenderSpecifyInfo(record, &old);
+                return;
+            }
+    };
     m_pDeviceInfo->DeleteAllSenderInfo();
     if (param.bClearCardInfo) DeleteAllCardInfo();
     const uint32_t setType = m_pDeviceInfo->GetPrcType();
@@ -123,6 +137,7 @@ uint32_t CProcessorZOP::DetectAllProcessor(SZDetectPrcParam& param) {
                 break;
             }
             record->senderID = i;
+            keepSpecific(record.get());
             const bool last = record->chainEnd;
             senders->AddNewSenderInfo(record.release());
             if (last) break;
@@ -147,6 +162,7 @@ uint32_t CProcessorZOP::DetectAllProcessor(SZDetectPrcParam& param) {
         CProcessorZInfo::InitFromDetectBack(o->pData, o->nDataLen, record.get());
         if (record->senderType != setType) continue;
         record->senderID = o->nDevice;
+        keepSpecific(record.get());
         senders->AddNewSenderInfo(record.release());
         ++accepted;
     }

@@ -195,6 +195,41 @@ TEST_F(ZFamilyDetection, StarNetworkAndUnknownLinks) {
     EXPECT_TRUE(a.Unexpected().empty());
 }
 
+// A full detection builds each record afresh; what only the item queries
+// after it carry is kept from the sender's record before, so that an item
+// answer lost on the way leaves the port groups last read, not none.
+TEST_F(ZFamilyDetection, AFullDetectionKeepsWhatOnlyTheItemQueriesCarried) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.2", 0, 9999);
+    StartSim(sim);
+    std::string group(41, '\0');
+    group[0] = 1;
+    group[1 + 32] = 0x0F;
+    const std::string specific = Block(20, group);
+    std::string specificReply = Hex("F1 00");
+    specificReply.push_back(char(specific.size() + 4));
+    specificReply.push_back('\0');
+    specificReply += specific;
+    sim.ExpectTcp(Query(0), {Answer(40, kChainEnd)});
+    sim.ExpectTcp(Query(0, 3, 0), {specificReply});
+    sim.ExpectTcp(Query(0), {Answer(40, kChainEnd, 6)});
+    SZNet z("127.0.0.2");
+    SZDetectPrcParam all;
+    ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
+    SZDetectSpecialInfo groups;
+    groups.nSpecifyType = 3;
+    ASSERT_EQ(z.Op()->DetectOneProcessor(0, groups), RC_OK);
+    ASSERT_EQ(z.Info()->GetSenderZInfoByID(0)->portGroupCount, 1);
+    ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
+    const SNewSenderCardInfo* r = z.Info()->GetSenderZInfoByID(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->portCount, 6);  // the general information is the new answer's
+    EXPECT_EQ(r->portGroupCount, 1);
+    EXPECT_EQ(r->portGroups[0].groupPortMask[0], 0x0F);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected()[0];
+}
+
 TEST_F(ZFamilyDetection, OneSenderAgainAndItsSpecificInformation) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.0.2", 0, 9999);
