@@ -1,8 +1,19 @@
 #include "SimFaults.h"
 
+#include <cstdlib>
+
 namespace fenxtest {
 
-CSimFaults::CSimFaults(const SRates& rates) : m_rates(rates), m_state(rates.seed) {}
+namespace {
+// FENX_SIM_SEED, when set, gives every simulated device of the run another
+// sequence of faults: the faulty-network cases walked again by hand.
+uint64_t Seed(uint64_t given) {
+    const char* v = std::getenv("FENX_SIM_SEED");
+    return v && *v ? std::strtoull(v, nullptr, 10) : given;
+}
+}  // namespace
+
+CSimFaults::CSimFaults(const SRates& rates) : m_rates(rates), m_state(Seed(rates.seed)) {}
 
 double CSimFaults::Uniform() {
     // splitmix64: the same sequence on every platform and library.
