@@ -24,6 +24,7 @@
 #include "FeedstageToolBarDlg.h"
 #include "FeedstageTreeWidget.h"
 #include "ICaliBlendlineLogic.h"
+#include "IReceiverLogic.h"
 #include "IFeedstageLogic.h"
 #include "ModuleDataFeedstage.h"
 #include "ProcessorTreeWidget.h"
@@ -355,7 +356,19 @@ protected:
             Settle();
             const QStringList said = m_messages.Take();
             EXPECT_TRUE(said.isEmpty() || Faulty()) << said.join(" | ").toStdString();
-            return said.isEmpty() && GetRuntimeData()->IsGotScreenInfo();
+            if (!said.isEmpty() || !GetRuntimeData()->IsGotScreenInfo()) return false;
+            // Each card of a port answers the read in a datagram of its own
+            // and the last one closes the answer, with no count: a card's
+            // datagram lost, or come after the closing one, leaves the port
+            // a card short, which no program can tell from a card fewer.
+            // The page shows the cards found; a user short of one reads
+            // the screen again.
+            int found = 0;
+            for (unsigned p = 0; p < kPorts; ++p)
+                found += blendline::g_pReceiverLogic->GetRcvCount(Sender(), int(p));
+            if (found == int(kPorts * kCards)) return true;
+            EXPECT_TRUE(Faulty()) << found << " cards found";
+            return false;
         });
     }
 
