@@ -152,7 +152,8 @@ namespace {
 
 // What no detection answer carries keeps the value last set: a Z card's
 // fading time, internal frame rate, virtual-pixel offsets, dynamic-brightness
-// adjustment coefficients and per-port brightness coefficients, a processor
+// adjustment coefficients and per-port brightness coefficients, its presets
+// when their query went unanswered (one saved since among them), a processor
 // group's original canvas, and a processor's groups whole, its groups'
 // preset scenes, or its net ports' areas, when the read that follows missed
 // some of their answers. Taken
@@ -172,8 +173,11 @@ public:
                            r->virtualPixColOffset,
                            {r->peakBrightnessAdjCoef[0], r->peakBrightnessAdjCoef[1],
                             r->peakBrightnessAdjCoef[2], r->peakBrightnessAdjCoef[3]},
+                           {},
+                           r->presetValidMask,
                            {}});
             std::memcpy(m_z.back().portBright, r->portBrightCoef, sizeof(r->portBrightCoef));
+            std::memcpy(m_z.back().presets, r->presets, sizeof(r->presets));
         }
         for (const SProcessorVInfo* r : v) {
             if (only != 0xFFFFFFFFu && r->processorID != only) continue;
@@ -201,6 +205,10 @@ public:
                     r->virtualPixColOffset = k.col;
                     std::memcpy(r->peakBrightnessAdjCoef, k.adjCoef, sizeof(k.adjCoef));
                     std::memcpy(r->portBrightCoef, k.portBright, sizeof(k.portBright));
+                    if (!r->presetsUnread) continue;
+                    r->presetsUnread = 0;
+                    r->presetValidMask = k.presetMask;
+                    std::memcpy(r->presets, k.presets, sizeof(k.presets));
                 }
         for (SProcessorVInfo* r : v)
             for (const SV& k : m_v) {
@@ -267,6 +275,8 @@ private:
         uint32_t vsync, row, col;
         uint8_t adjCoef[4];
         float portBright[64];
+        uint32_t presetMask;
+        decltype(SNewSenderCardInfo::presets) presets;
     };
     struct SV {
         unsigned int id;

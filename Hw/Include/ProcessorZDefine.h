@@ -363,6 +363,9 @@ struct SNewSenderCardInfo {
     uint16_t fadingTime;       // milliseconds
     uint32_t insideVsyncFreq;  // thousandths of a hertz
     uint32_t virtualPixRowOffset, virtualPixColOffset;
+    // 1 when the last query of the presets went unanswered: their names and
+    // mask are then those read before it, older than any saved since.
+    uint8_t presetsUnread;
 
     static bool CompareLess(const SNewSenderCardInfo* a, const SNewSenderCardInfo* b) {
         return a->senderID < b->senderID;

@@ -863,6 +863,7 @@ uint32_t CProcessorZInfo::CopyNewSenderSpecifyInfo(SNewSenderCardInfo* dest,
     if (!dest || !src) return RC_GENERAL_FAILURE;
     std::memcpy(dest->presets, src->presets, sizeof dest->presets);
     dest->presetValidMask = src->presetValidMask;
+    dest->presetsUnread = src->presetsUnread;
     dest->edidDetail = src->edidDetail;
     dest->splitLineEnabled = src->splitLineEnabled;
     dest->splitLineWord0 = src->splitLineWord0;

@@ -19,6 +19,7 @@ constexpr uint32_t kNoSenderAnswered = 0xE0831222u;
 constexpr uint32_t kSomeNotSenders = 0xE0831238u;
 constexpr uint32_t kQueryNotSent = 0xE0830031u;
 constexpr uint32_t kBadEdid = RC_NULL_OUTPUT;  // no EDID, or not 128 or 256 bytes
+constexpr unsigned char kPresetItem = 19;      // the presets' names and mask
 
 // A zeroed payload of fixed length filled at byte offsets. Writes that would
 // reach past the end are cut at the end, so no caller-given count can size
@@ -184,12 +185,17 @@ uint32_t CProcessorZOP::DetectOneProcessor(unsigned int id, SZDetectSpecialInfo&
     unsigned int len = kReplySize;
     const uint32_t rc = m_pDeviceSetIO->SendReceiveData(
         id, 0x8000, 0, 0, 0x02, query, kProbePayload, kProbeTimeoutMs, reply.data(), len);
-    if (rc != RC_OK) return rc;
     if (info.nSpecifyType != 0) {
         SNewSenderCardInfo* existing = senders->GetSenderZInfoByID(id);
-        if (!existing) return RC_NO_OBJECT;
-        return senders->InitNewSenderSpecifyInfo(reply.data(), len, existing);
+        if (!existing) return rc != RC_OK ? rc : RC_NO_OBJECT;
+        const uint32_t read =
+            rc != RC_OK ? rc : senders->InitNewSenderSpecifyInfo(reply.data(), len, existing);
+        // The presets kept from an earlier read may lack one saved since:
+        // the logic keeps its own then.
+        if (info.nSpecifyType == kPresetItem) existing->presetsUnread = read != RC_OK;
+        return read;
     }
+    if (rc != RC_OK) return rc;
     std::unique_ptr<SNewSenderCardInfo> record(new SNewSenderCardInfo{});
     uint32_t result = CProcessorZInfo::InitFromDetectBack(reply.data(), len, record.get());
     if (record->senderType != m_pDeviceInfo->GetPrcType()) return RC_REPLY_CHECK1;

@@ -1,6 +1,7 @@
 // The sender data store: refreshes from the engine, lookups, address lists,
 // the monitoring record and the helpers the store owns.
 #include <QTextCodec>
+#include <cstring>
 #include <iterator>
 
 #include "ConfigData.h"
@@ -674,6 +675,44 @@ TEST_F(SenderStore, ScenesReadInPartKeepTheScenesLastRead) {
     got = Store().GetProcessorVinfoById(3);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->groups[0].presets[3].valid, 0);
+}
+
+// A Z sender whose presets' query went unanswered keeps the presets the
+// logic knew (one saved since the last read among them) through a full or
+// a single copy; presets read again replace them.
+TEST_F(SenderStore, PresetsUnansweredKeepThePresetsLastKnown) {
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single ? "single" : "full");
+        engine.sets.clear();
+        CFakeDeviceSet& z = Set(enSenderZ, 1);
+        z.prc.z.records = {ZRecord(5, 16)};
+        SNewSenderCardInfo& hw = z.prc.z.records[0];
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        SNewSenderCardInfo* saved = Store().GetNewSenderInfoById(5);
+        ASSERT_NE(saved, nullptr);
+        saved->presetValidMask = 0x4;
+        std::memcpy(saved->presets[2].presetName, "Evening show", 13);
+        saved->presets[2].presetIsColor = true;
+        const auto copy = [&] {
+            return single ? Store().CopySenderDataFromHw(5, -1) : Store().CopySenderDataFromHw();
+        };
+
+        hw.presetsUnread = 1;
+        ASSERT_EQ(copy(), 0u);
+        const SNewSenderCardInfo* got = Store().GetNewSenderInfoById(5);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->presetValidMask, 0x4u);
+        EXPECT_STREQ(got->presets[2].presetName, "Evening show");
+        EXPECT_TRUE(got->presets[2].presetIsColor);
+        EXPECT_EQ(got->presetsUnread, 0);
+
+        hw.presetsUnread = 0;
+        ASSERT_EQ(copy(), 0u);
+        got = Store().GetNewSenderInfoById(5);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->presetValidMask, 0u);
+        EXPECT_STREQ(got->presets[2].presetName, "");
+    }
 }
 
 // A processor whose net ports' read missed answers (a board built afresh

@@ -230,6 +230,55 @@ TEST_F(ZFamilyDetection, AFullDetectionKeepsWhatOnlyTheItemQueriesCarried) {
     EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected()[0];
 }
 
+// The presets' query unanswered marks the record: the presets it holds are
+// those read before, kept through a full detection, and the mark goes with
+// the next answer. Preset 2 "Evening show", mask 04 00 00 00 at byte 776.
+TEST_F(ZFamilyDetection, PresetsUnansweredAreMarked) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.2", 0, 9999);
+    StartSim(sim);
+    std::string presets(772, '\0');
+    presets.replace(48 * 2, 12, "Evening show");
+    presets[768] = 0x04;
+    const std::string block = Block(19, presets);
+    std::string reply = Hex("F1 00");
+    reply.push_back(char((block.size() + 4) & 0xFF));
+    reply.push_back(char((block.size() + 4) >> 8));
+    reply += block;
+    sim.ExpectTcp(Query(0), {Answer(40, kChainEnd)});
+    sim.ExpectTcp(Query(0, 19, 0), {reply});
+    sim.ExpectTcp(Query(0, 19, 0));
+    sim.ExpectTcp(Query(0), {Answer(40, kChainEnd)});
+    sim.ExpectTcp(Query(0, 19, 0), {reply});
+    SZNet z("127.0.0.2");
+    SZDetectPrcParam all;
+    ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
+    SZDetectSpecialInfo ask;
+    ask.nSpecifyType = 19;
+    ASSERT_EQ(z.Op()->DetectOneProcessor(0, ask), RC_OK);
+    const SNewSenderCardInfo* r = z.Info()->GetSenderZInfoByID(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->presetValidMask, 0x4u);
+    EXPECT_STREQ(r->presets[2].presetName, "Evening show");
+    EXPECT_EQ(r->presetsUnread, 0);
+
+    EXPECT_NE(z.Op()->DetectOneProcessor(0, ask), RC_OK);
+    r = z.Info()->GetSenderZInfoByID(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->presetsUnread, 1);
+    EXPECT_EQ(r->presetValidMask, 0x4u);
+    ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
+    r = z.Info()->GetSenderZInfoByID(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->presetsUnread, 1);
+    EXPECT_EQ(r->presetValidMask, 0x4u);
+
+    ASSERT_EQ(z.Op()->DetectOneProcessor(0, ask), RC_OK);
+    EXPECT_EQ(z.Info()->GetSenderZInfoByID(0)->presetsUnread, 0);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected()[0];
+}
+
 TEST_F(ZFamilyDetection, OneSenderAgainAndItsSpecificInformation) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.0.2", 0, 9999);
