@@ -431,6 +431,11 @@ public:
         return ListOf(&ISenderLogic::GetFoundDeviceSetInfos);
     }
 
+    // The first sender whose presets the last detection could not read, none
+    // having been known before (-1 for none): its preset menu would show
+    // them missing, which a user must be told.
+    virtual int GetPresetsUnreadSender() { return -1; }
+
 protected:
     ~ISenderLogic() = default;
 

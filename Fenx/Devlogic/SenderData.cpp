@@ -175,7 +175,8 @@ public:
                             r->peakBrightnessAdjCoef[2], r->peakBrightnessAdjCoef[3]},
                            {},
                            r->presetValidMask,
-                           {}});
+                           {},
+                           r->presetsUnread});
             std::memcpy(m_z.back().portBright, r->portBrightCoef, sizeof(r->portBrightCoef));
             std::memcpy(m_z.back().presets, r->presets, sizeof(r->presets));
         }
@@ -206,7 +207,7 @@ public:
                     std::memcpy(r->peakBrightnessAdjCoef, k.adjCoef, sizeof(k.adjCoef));
                     std::memcpy(r->portBrightCoef, k.portBright, sizeof(k.portBright));
                     if (!r->presetsUnread) continue;
-                    r->presetsUnread = 0;
+                    r->presetsUnread = k.presetsUnread;
                     r->presetValidMask = k.presetMask;
                     std::memcpy(r->presets, k.presets, sizeof(k.presets));
                 }
@@ -277,6 +278,7 @@ private:
         float portBright[64];
         uint32_t presetMask;
         decltype(SNewSenderCardInfo::presets) presets;
+        uint8_t presetsUnread;  // the presets kept were never read either
     };
     struct SV {
         unsigned int id;

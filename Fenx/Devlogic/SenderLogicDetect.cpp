@@ -103,6 +103,17 @@ std::vector<uint8_t> PresetItems(uint32_t type, bool full) {
     return items;
 }
 
+// One item of a Z sender asked; the presets, which the preset menu offers,
+// up to twice more while unanswered: a lost or late answer is far likelier
+// than a sender that keeps none, and a late one holds back the answers
+// behind it on the stream for longer than one query waits.
+void AskItem(IProcessorZOP& op, unsigned int id, uint8_t item) {
+    SZDetectSpecialInfo ask;
+    ask.nSpecifyType = item;
+    for (int left = item == 19 ? 3 : 1; left > 0; --left)
+        if (op.DetectOneProcessor(id, ask) == RC_OK) return;
+}
+
 }  // namespace
 
 uint32_t CSenderLogic::DetectAllSenderPreset() {
@@ -123,11 +134,7 @@ uint32_t CSenderLogic::DetectAllSenderPreset() {
         const unsigned id = r->senderID;
         const uint32_t type = r->senderType;
         // Each answer lands in the engine's record; a failed one leaves it.
-        for (uint8_t item : PresetItems(type, true)) {
-            SZDetectSpecialInfo ask;
-            ask.nSpecifyType = item;
-            m_pProcessorZOP->DetectOneProcessor(id, ask);
-        }
+        for (uint8_t item : PresetItems(type, true)) AskItem(*m_pProcessorZOP, id, item);
     }
     return found ? RC_OK : 0xE0831222u;
 }
@@ -288,6 +295,16 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
     return read;
 }
 
+int CSenderLogic::GetPresetsUnreadSender() {
+    if (IsDemo() || !g_pSenderData || !g_pProjectData) return -1;
+    // The copy keeps the presets it knew, so a mark left on it means none.
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(IdOf(i));
+        if (z && z->presetsUnread) return i;
+    }
+    return -1;
+}
+
 uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
     const CDetectingFlag detecting(m_bDetecting);
     uint32_t result = read.result;
@@ -390,11 +407,7 @@ SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
     }
     if (prcClass == enSenderZ && type != SEND_CARD_TYPE_GestrinEx &&
         type != SEND_CARD_TYPE_Irvasco && UpdateInterface() && m_pProcessorZOP)
-        for (uint8_t item : PresetItems(type, false)) {
-            SZDetectSpecialInfo ask;
-            ask.nSpecifyType = item;
-            m_pProcessorZOP->DetectOneProcessor(id, ask);
-        }
+        for (uint8_t item : PresetItems(type, false)) AskItem(*m_pProcessorZOP, id, item);
     if (g_pSenderData) g_pSenderData->CopySenderDataFromHw(id, -1, false);
     DetectVideoOutSplitLines(id);
     return read;

@@ -218,6 +218,10 @@
         <source>探测主控失败（错误码0x%1）。</source>
         <translation>Detecting the senders failed (error code 0x%1).</translation>
     </message>
+    <message>
+        <source>未能读取主控%1的预置，请重新探测。</source>
+        <translation>The presets of sender %1 could not be read; detect again.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -290,10 +290,17 @@ void CStatusboard::ReportNothingFound() {
 // A detection that failed where a device set was found leaves the page
 // without its senders, or some of them: said, so that a user does not take
 // it for senders gone and tries again. Cards of senders of two types have
-// their own message.
+// their own message. A detection that went well but could not read a
+// sender's presets, none known before, leaves its preset menu short: said
+// too.
 void CStatusboard::ReportFailed(uint32_t result) {
-    if (result == 0 || result == kMultiSenderCards || !g_pSenderLogic) return;
+    if (result == kMultiSenderCards || !g_pSenderLogic) return;
     if (g_pProjectData && g_pProjectData->GetDemoModeEnable()) return;
+    if (result == 0) {
+        const int unread = g_pSenderLogic->GetPresetsUnreadSender();
+        if (unread >= 0) Inform(this, tr("未能读取主控%1的预置，请重新探测。").arg(unread + 1));
+        return;
+    }
     if (g_pSenderLogic->GetDeviceSetInfos(nullptr) <= 0) return;
     Inform(this, tr("探测主控失败（错误码0x%1）。").arg(result, 8, 16, QChar('0')));
 }

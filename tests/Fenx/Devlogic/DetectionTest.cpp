@@ -254,6 +254,49 @@ TEST_F(Detection, ZPresetItemsFollowTheModel) {
     EXPECT_TRUE(zop.items.empty());
 }
 
+// The presets' query unanswered is asked up to twice more, in a full and in
+// a single detection; the other items are asked once whatever they answer.
+TEST_F(Detection, ZPresetsUnansweredAreAskedAgain) {
+    struct CLossyZOP : CRecordingZOP {
+        int presetsLost = 0;  // of the next presets' queries
+        int othersLost = 0;
+        uint32_t DetectOneProcessor(unsigned int id, SZDetectSpecialInfo& info) override {
+            CRecordingZOP::DetectOneProcessor(id, info);
+            int& lost = info.nSpecifyType == 19 ? presetsLost : othersLost;
+            return lost > 0 && lost-- ? 0xE0830033u : 0u;
+        }
+    };
+    struct SCase {
+        const char* what;
+        int presetsLost, othersLost;
+        std::vector<int> asked;
+    } const cases[] = {
+        {"answered", 0, 0, {19, 20}},          {"one lost", 1, 0, {19, 19, 20}},
+        {"two lost", 2, 0, {19, 19, 19, 20}},  {"every one lost", 5, 0, {19, 19, 19, 20}},
+        {"another item lost", 0, 1, {19, 20}},
+    };
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records = {ZRecord(0, 73)};
+    set.type = 73;
+    for (const bool single : {false, true})
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (single ? ", single" : ", full"));
+            CLossyZOP zop;
+            zop.presetsLost = c.presetsLost;
+            zop.othersLost = c.othersLost;
+            set.op.prc.zop = &zop;
+            if (single)
+                g_pSenderLogic->DetectOneSender(0);
+            else
+                g_pSenderLogic->DetectAllSender(nullptr, false);
+            std::vector<int> asked;
+            for (const auto& item : zop.items)
+                if (item.second != 57) asked.push_back(item.second);
+            EXPECT_EQ(asked, c.asked);
+            set.op.prc.zop = nullptr;
+        }
+}
+
 TEST_F(Detection, TestPatternRateFollowsTheProjectFrameRate) {
     CFakeDeviceSet& set = Set(enSenderZ, 2);
     CRecordingZOP zop;

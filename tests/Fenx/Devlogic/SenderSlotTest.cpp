@@ -142,10 +142,11 @@ public:
         EXPECT_TRUE(odd.empty()) << what << ": " << (odd.empty() ? "" : odd[0].substr(0, 200));
     }
     // The single detections of the preset items 19 and 20 of senders 2 and
-    // 3 of model 40, each answered by an empty reply.
+    // 3 of model 40, each answered by an empty reply; an empty answer reads
+    // no presets, so item 19 is asked twice more.
     void ExpectPresetItems() {
         for (unsigned id : {2u, 3u})
-            for (char item : {'\x13', '\x14'})
+            for (char item : {'\x13', '\x13', '\x13', '\x14'})
                 sim->ExpectUdp(Hex("01 00 3E 00") + LE16(id) +
                                    Hex("00 02 00 00 00 00 00 00 01 00") + item +
                                    std::string(45, '\0'),
@@ -293,7 +294,7 @@ TEST_F(SenderSlots, FactoryRestoreInOneCommandWithItsProgress) {
     EXPECT_TRUE(bar.values.empty());
 
     // The detection before the restore asks each sender its preset items
-    // 19 and 20 (answered empty), then the reset goes to senders 2 and 3
+    // 19 (three times) and 20, answered empty, then the reset goes to senders 2 and 3
     // (bits 2 and 3 of the bitmap) with no payload, then the detection
     // after it.
     ExpectPresetItems();

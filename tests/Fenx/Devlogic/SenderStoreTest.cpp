@@ -8,6 +8,7 @@
 #include "DevlogicFixture.h"
 #include "Monitor/MonitorDetectData.h"
 #include "RuntimeData.h"
+#include "SenderLogic.h"
 
 using namespace devlogictest;
 
@@ -713,6 +714,27 @@ TEST_F(SenderStore, PresetsUnansweredKeepThePresetsLastKnown) {
         EXPECT_EQ(got->presetValidMask, 0u);
         EXPECT_STREQ(got->presets[2].presetName, "");
     }
+}
+
+// A copy whose presets' query went unanswered with nothing known before
+// keeps the mark through further unanswered copies, and the logic names
+// that sender to be told; presets read leave nothing to tell.
+TEST_F(SenderStore, PresetsUnreadWithNoneKnownNameTheirSender) {
+    CFakeDeviceSet& z = Set(enSenderZ, 2);
+    z.prc.z.records = {ZRecord(4, 16), ZRecord(5, 16)};
+    z.prc.z.records[1].presetsUnread = 1;
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) GetProjectData()->GetSender(i)->SetIndex(4 + i);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    ASSERT_NE(g_pSenderLogic, nullptr);
+    const int unread = g_pSenderLogic->GetPresetsUnreadSender();
+    EXPECT_EQ(unread, 1) << "the second sender, ID 5";
+    // Unanswered again: still none known, however many copies.
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(g_pSenderLogic->GetPresetsUnreadSender(), unread);
+    z.prc.z.records[1].presetsUnread = 0;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(g_pSenderLogic->GetPresetsUnreadSender(), -1);
 }
 
 // A processor whose net ports' read missed answers (a board built afresh

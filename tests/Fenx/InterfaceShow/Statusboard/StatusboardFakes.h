@@ -48,6 +48,7 @@ public:
         Record("SetSpecifyIPtoDetect", nullptr);
     }
     void DeleteAllSenderInfo() override { Record("DeleteAllSenderInfo", nullptr); }
+    int GetPresetsUnreadSender() override { return presetsUnread; }
     bool IsProcessorV() override { return processorV; }
     int GetFirstONScIndex() override { return 0; }
     int GetDeviceSetInfos(SHwDeviceSetInfo* out) override {
@@ -123,6 +124,7 @@ public:
     std::set<int> disabledPorts, connectedPorts, connectedFibres, toFiber, mixed;
     QUuid curSet;
     uint32_t detectResult = 0;
+    int presetsUnread = -1;
     uint32_t type = 21;
     int ports = 6;
     int fibres = 0;
