@@ -396,10 +396,16 @@ const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {
     return std::string(info.param.name);
 };
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs), kJobName);
-// The processor's cards on the faulty network, by hand with
-// --gtest_also_run_disabled_tests: each detection there takes about a
-// minute, and the job 12 to 25 minutes, beyond a case's time in the suite.
+// The processor's cards on the faulty network: each detection there takes
+// about a minute, and the job 12 to 25 minutes (a long case of the suite);
+// under the sanitizers longer than that, so there by hand, with
+// --gtest_also_run_disabled_tests.
+#ifdef FENX_SANITIZED
 INSTANTIATE_TEST_SUITE_P(DISABLED_ProcessorCardsOnAFaultyNetwork, NewcomerJobOnSimulator,
                          ::testing::Values(SSimJob{"VLostLateAndDuplicated", 'V', true}), kJobName);
+#else
+INSTANTIATE_TEST_SUITE_P(ProcessorCardsOnAFaultyNetwork, NewcomerJobOnSimulator,
+                         ::testing::Values(SSimJob{"VLostLateAndDuplicated", 'V', true}), kJobName);
+#endif
 
 }  // namespace

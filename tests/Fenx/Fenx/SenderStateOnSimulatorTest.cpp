@@ -627,9 +627,15 @@ INSTANTIATE_TEST_SUITE_P(Networks, SenderStateOnSimulator, ::testing::Values(fal
                          kNetworkName);
 INSTANTIATE_TEST_SUITE_P(Networks, SeamOnSFamily, ::testing::Values(false, true), kNetworkName);
 INSTANTIATE_TEST_SUITE_P(Networks, SeamOnProcessor, ::testing::Values(false), kNetworkName);
-// By hand, with --gtest_also_run_disabled_tests: on the faulty network it
-// takes 4 to 8 minutes, too long for the suite under the sanitizers.
+// On the faulty network it takes 4 to 8 minutes, under the sanitizers
+// longer than a case may take: there by hand, with
+// --gtest_also_run_disabled_tests.
+#ifdef FENX_SANITIZED
 INSTANTIATE_TEST_SUITE_P(DISABLED_ProcessorCardsOnAFaultyNetwork, SeamOnProcessor,
                          ::testing::Values(true), kNetworkName);
+#else
+INSTANTIATE_TEST_SUITE_P(ProcessorCardsOnAFaultyNetwork, SeamOnProcessor, ::testing::Values(true),
+                         kNetworkName);
+#endif
 
 }  // namespace
