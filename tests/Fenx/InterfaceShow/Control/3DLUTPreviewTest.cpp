@@ -33,8 +33,21 @@ public:
             waitpid(m_pid, nullptr, 0);
         }
     }
+    // Under load a server now and then fails its own start (its keymap not
+    // compiled): it has exited then, and another is started.
     bool Start() {
         if (m_pid > 0) return true;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (StartOnce()) return true;
+            if (m_pid > 0) waitpid(m_pid, nullptr, 0);
+            m_pid = 0;
+            usleep(200 * 1000);
+        }
+        return false;
+    }
+
+private:
+    bool StartOnce() {
         int fds[2];
         if (pipe(fds) != 0) return false;
         const std::string fd = std::to_string(fds[1]);
@@ -61,7 +74,6 @@ public:
         return true;
     }
 
-private:
     pid_t m_pid = 0;
 };
 CXServer g_server;
