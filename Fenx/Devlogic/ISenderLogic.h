@@ -431,10 +431,14 @@ public:
         return ListOf(&ISenderLogic::GetFoundDeviceSetInfos);
     }
 
-    // The first sender whose presets the last detection could not read, none
-    // having been known before (-1 for none): its preset menu would show
-    // them missing, which a user must be told.
-    virtual int GetPresetsUnreadSender() { return -1; }
+    // The parts of the sender's records the last detection left unread,
+    // nothing of them known before (0: none). What the pages show of them
+    // then is not the device's, which a user must be told.
+    static constexpr uint32_t kUnreadPresets = 1;    // a Z sender's presets
+    static constexpr uint32_t kUnreadPortAreas = 2;  // a processor's net ports or areas
+    static constexpr uint32_t kUnreadGroups = 4;     // a processor's screen groups
+    static constexpr uint32_t kUnreadScenes = 8;     // their preset scenes
+    virtual uint32_t GetUnreadParts(int) { return 0; }
 
 protected:
     ~ISenderLogic() = default;

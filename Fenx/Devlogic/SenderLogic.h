@@ -49,7 +49,7 @@ public:
     uint32_t DetectAllSenderApply(const SDetectRead& read, bool clearCards) override;
     SDetectRead DetectOneSenderRead(int index) override;
     uint32_t DetectOneSenderApply(int index, const SDetectRead& read) override;
-    int GetPresetsUnreadSender() override;
+    uint32_t GetUnreadParts(int index) override;
     void UpdateSetSenderInfo(bool addNew) override;
     void UpDateDataSenderToProject() override;
     uint32_t CopySenderDataFromHw() override;

@@ -295,14 +295,16 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
     return read;
 }
 
-int CSenderLogic::GetPresetsUnreadSender() {
-    if (IsDemo() || !g_pSenderData || !g_pProjectData) return -1;
-    // The copy keeps the presets it knew, so a mark left on it means none.
-    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
-        const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(IdOf(i));
-        if (z && z->presetsUnread) return i;
-    }
-    return -1;
+uint32_t CSenderLogic::GetUnreadParts(int index) {
+    if (IsDemo() || !g_pSenderData || index < 0) return 0;
+    // The copy keeps what it knew, so a mark left on it means none.
+    const unsigned id = IdOf(index);
+    if (const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id))
+        return z->presetsUnread ? kUnreadPresets : 0;
+    const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id);
+    if (!v) return 0;
+    return (v->portAreasUnread ? kUnreadPortAreas : 0) | (v->groupsUnread ? kUnreadGroups : 0) |
+           (v->scenesUnread ? kUnreadScenes : 0);
 }
 
 uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {

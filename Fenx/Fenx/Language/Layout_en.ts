@@ -305,6 +305,10 @@
         <source>是否重新保存？</source>
         <translation>Save again?</translation>
     </message>
+    <message>
+        <source>未能读取主控%1的全部信息，请重新探测。</source>
+        <translation>Not all the information of sender %1 could be read; detect again.</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>
@@ -933,7 +937,7 @@
     </message>
     <message>
         <source>工程中没有主控。请在“设备信息”页面探测设备。</source>
-        <translation>The project has no sender. Detect the devices on the "Device info" page.</translation>
+        <translation>The project has no sender. Detect the devices on the &quot;Device info&quot; page.</translation>
     </message>
 </context>
 <context>

@@ -219,8 +219,8 @@
         <translation>Detecting the senders failed (error code 0x%1).</translation>
     </message>
     <message>
-        <source>未能读取主控%1的预置，请重新探测。</source>
-        <translation>The presets of sender %1 could not be read; detect again.</translation>
+        <source>未能读取主控%1的全部信息，请重新探测。</source>
+        <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,15 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
             detected = false;
         }
     }
-    if (detected && r == 0) {
+    // A port whose area went unread, none known before, would put its
+    // cards at the wrong place, untold.
+    int unread = -1;
+    const int n = detected && r == 0 ? g_pProjectData->GetSenderCount() : 0;
+    for (int i = 0; i < n && unread < 0; ++i)
+        if ((s == -1 || s == i) &&
+            (g_pSenderLogic->GetUnreadParts(i) & ISenderLogic::kUnreadPortAreas))
+            unread = i;
+    if (detected && r == 0 && unread < 0) {
         auto* bar = new CCustomProgressbar(this, false);
         bar->setLabelText(tr("回读..."));
         Span(bar, 0, 100, this);
@@ -104,7 +112,9 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
             RunOffGui([] { Wait(500); });
         }
     }
-    if (r == kSenderNotDetected) {
+    if (unread >= 0) {
+        Inform(tr("未能读取主控%1的全部信息，请重新探测。").arg(unread + 1));
+    } else if (r == kSenderNotDetected) {
         Inform(s >= 0 ? tr("没有探测到当前主控。") : tr("没有探测到主控。"));
     } else if (r == kNoReceiver) {
         if (s == -1)

@@ -290,15 +290,18 @@ void CStatusboard::ReportNothingFound() {
 // A detection that failed where a device set was found leaves the page
 // without its senders, or some of them: said, so that a user does not take
 // it for senders gone and tries again. Cards of senders of two types have
-// their own message. A detection that went well but could not read a
-// sender's presets, none known before, leaves its preset menu short: said
-// too.
+// their own message. A detection that went well but left part of a
+// sender's records unread, none known before, is said too.
 void CStatusboard::ReportFailed(uint32_t result) {
     if (result == kMultiSenderCards || !g_pSenderLogic) return;
     if (g_pProjectData && g_pProjectData->GetDemoModeEnable()) return;
     if (result == 0) {
-        const int unread = g_pSenderLogic->GetPresetsUnreadSender();
-        if (unread >= 0) Inform(this, tr("未能读取主控%1的预置，请重新探测。").arg(unread + 1));
+        const int n = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
+        for (int i = 0; i < n; ++i)
+            if (g_pSenderLogic->GetUnreadParts(i) != 0) {
+                Inform(this, tr("未能读取主控%1的全部信息，请重新探测。").arg(i + 1));
+                return;
+            }
         return;
     }
     if (g_pSenderLogic->GetDeviceSetInfos(nullptr) <= 0) return;

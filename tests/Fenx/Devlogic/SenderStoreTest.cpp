@@ -716,10 +716,11 @@ TEST_F(SenderStore, PresetsUnansweredKeepThePresetsLastKnown) {
     }
 }
 
-// A copy whose presets' query went unanswered with nothing known before
-// keeps the mark through further unanswered copies, and the logic names
-// that sender to be told; presets read leave nothing to tell.
-TEST_F(SenderStore, PresetsUnreadWithNoneKnownNameTheirSender) {
+// A copy whose presets' query went unanswered, or whose processor's net
+// ports, groups or scenes were read in part, with nothing known before
+// keeps the mark through further such copies, and the logic tells that
+// sender read in part; a whole read leaves nothing to tell.
+TEST_F(SenderStore, PartsReadInPartWithNoneKnownAreNamed) {
     CFakeDeviceSet& z = Set(enSenderZ, 2);
     z.prc.z.records = {ZRecord(4, 16), ZRecord(5, 16)};
     z.prc.z.records[1].presetsUnread = 1;
@@ -727,14 +728,39 @@ TEST_F(SenderStore, PresetsUnreadWithNoneKnownNameTheirSender) {
     for (int i = 0; i < 2; ++i) GetProjectData()->GetSender(i)->SetIndex(4 + i);
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     ASSERT_NE(g_pSenderLogic, nullptr);
-    const int unread = g_pSenderLogic->GetPresetsUnreadSender();
-    EXPECT_EQ(unread, 1) << "the second sender, ID 5";
+    EXPECT_EQ(g_pSenderLogic->GetUnreadParts(0), 0u);
+    EXPECT_EQ(g_pSenderLogic->GetUnreadParts(1), ISenderLogic::kUnreadPresets);
     // Unanswered again: still none known, however many copies.
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
-    EXPECT_EQ(g_pSenderLogic->GetPresetsUnreadSender(), unread);
+    EXPECT_EQ(g_pSenderLogic->GetUnreadParts(1), ISenderLogic::kUnreadPresets);
     z.prc.z.records[1].presetsUnread = 0;
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
-    EXPECT_EQ(g_pSenderLogic->GetPresetsUnreadSender(), -1);
+    EXPECT_EQ(g_pSenderLogic->GetUnreadParts(1), 0u);
+
+    struct SMark {
+        const char* name;
+        uint8_t SProcessorVInfo::*mark;
+        uint32_t part;
+    };
+    const SMark marks[] = {
+        {"net ports", &SProcessorVInfo::portAreasUnread, ISenderLogic::kUnreadPortAreas},
+        {"groups", &SProcessorVInfo::groupsUnread, ISenderLogic::kUnreadGroups},
+        {"scenes", &SProcessorVInfo::scenesUnread, ISenderLogic::kUnreadScenes}};
+    for (const SMark& m : marks) {
+        SCOPED_TRACE(m.name);
+        engine.sets.clear();
+        Store().DeleteAllProcessorInfo();  // nothing known
+        CFakeDeviceSet& v = Set(enProcessorV, 1);
+        v.prc.v.records = {VRecord(4, 0x20002)};
+        v.prc.v.records[0].*m.mark = 1;
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        EXPECT_EQ(g_pSenderLogic->GetUnreadParts(0), m.part);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        EXPECT_EQ(g_pSenderLogic->GetUnreadParts(0), m.part);
+        v.prc.v.records[0].*m.mark = 0;
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        EXPECT_EQ(g_pSenderLogic->GetUnreadParts(0), 0u);
+    }
 }
 
 // A processor whose net ports' read missed answers (a board built afresh

@@ -41,6 +41,7 @@ struct SFakeSender {
     bool fibreOrPort = false;
     QString ip;
     QString typeName;
+    uint32_t unreadParts = 0;  // what the last detection left unread
 };
 
 class CFakeSenderLogic : public CSenderLogicStub {
@@ -60,6 +61,7 @@ public:
     bool IsSenderS() override { return familyS; }
     bool IsSenderZ() override { return familyZ; }
     bool IsSenderOnline(int i) override { return Rec(i).online; }
+    uint32_t GetUnreadParts(int i) override { return Rec(i).unreadParts; }
     int GetPortCount(int i) override { return Rec(i).ports; }
     bool IsSupportSplitNetPort(int i) override { return Rec(i).split; }
     float OutputPortSpeedValue(int i) override { return Rec(i).speed; }

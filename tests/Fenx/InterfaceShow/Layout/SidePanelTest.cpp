@@ -969,6 +969,36 @@ TEST_F(SidePanel, ReadBackOutcomesAndTheirTexts) {
     layout::SetWaitFn(nullptr);
 }
 
+// A detection that left a processor's net-port areas unread, none known
+// before, would put the cards read back at the wrong place: told, nothing
+// read back; what else went unread does not hold the read back.
+TEST_F(SidePanel, ReadBackOverPortAreasUnreadIsTold) {
+    OpenPanel();
+    layout::SetWaitFn([](int) {});
+    panelSender.At(0).unreadParts = ISenderLogic::kUnreadPortAreas | ISenderLogic::kUnreadGroups;
+    for (const int s : {0, -1}) {
+        SCOPED_TRACE(s);
+        shown.clear();
+        prcv.calls.clear();
+        Panel()->ReadBackRcvConnection(s, -1);
+        EXPECT_EQ(
+            shown,
+            QStringList{
+                Tr("CConnectionSidePanelDlg", "未能读取主控%1的全部信息，请重新探测。").arg(1)});
+        EXPECT_TRUE(prcv.calls.filter("Readback").isEmpty()) << prcv.calls.join(' ').toStdString();
+        EXPECT_TRUE(prcv.calls.filter("DetectPortReceiver").isEmpty());
+        EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
+    }
+    panelSender.At(0).unreadParts = ISenderLogic::kUnreadGroups | ISenderLogic::kUnreadPresets;
+    shown.clear();
+    prcv.calls.clear();
+    Panel()->ReadBackRcvConnection(0, -1);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(' ').toStdString();
+    EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"))
+        << prcv.calls.join(' ').toStdString();
+    layout::SetWaitFn(nullptr);
+}
+
 TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
     CSender* s = OpenPanel();
     Project().SetDemoModeEnable(true);

@@ -48,7 +48,7 @@ public:
         Record("SetSpecifyIPtoDetect", nullptr);
     }
     void DeleteAllSenderInfo() override { Record("DeleteAllSenderInfo", nullptr); }
-    int GetPresetsUnreadSender() override { return presetsUnread; }
+    uint32_t GetUnreadParts(int index) override { return index == partlyRead ? kUnreadPresets : 0; }
     bool IsProcessorV() override { return processorV; }
     int GetFirstONScIndex() override { return 0; }
     int GetDeviceSetInfos(SHwDeviceSetInfo* out) override {
@@ -124,7 +124,7 @@ public:
     std::set<int> disabledPorts, connectedPorts, connectedFibres, toFiber, mixed;
     QUuid curSet;
     uint32_t detectResult = 0;
-    int presetsUnread = -1;
+    int partlyRead = -1;  // the sender the last detection read in part
     uint32_t type = 21;
     int ports = 6;
     int fibres = 0;

@@ -147,12 +147,14 @@ TEST_F(Page, FailedSenderDetectionDropsTheCardsAndIsTold) {
     EXPECT_EQ(messages, QStringList{Tr("CStatusboard", "没有检测到主控。")});
 }
 
-// A detection that went well but left a sender's presets unread, none known
-// before, says so both ways of detecting; in demo mode nothing is said.
-TEST_F(Page, PresetsLeftUnreadAreTold) {
+// A detection that went well but left part of a sender's records unread,
+// none known before, says so both ways of detecting; in demo mode nothing
+// is said.
+TEST_F(Page, SendersReadInPartAreTold) {
+    AddSenders(2);
     sender.sets.resize(1);
-    sender.presetsUnread = 1;
-    const QString told = Tr("CStatusboard", "未能读取主控%1的预置，请重新探测。").arg(2);
+    sender.partlyRead = 1;
+    const QString told = Tr("CStatusboard", "未能读取主控%1的全部信息，请重新探测。").arg(2);
     page->DoDetectedReceiver(false);
     EXPECT_TRUE(receiver.log.isEmpty()) << receiver.log.join(' ').toStdString();
     EXPECT_EQ(messages, QStringList{told});
@@ -164,7 +166,7 @@ TEST_F(Page, PresetsLeftUnreadAreTold) {
     page->DoDetectedSender();
     GetProjectData()->SetDemoModeEnable(false);
     EXPECT_TRUE(messages.isEmpty());
-    sender.presetsUnread = -1;
+    sender.partlyRead = -1;
     page->DoDetectedSender();
     EXPECT_TRUE(messages.isEmpty());
 }
