@@ -799,6 +799,10 @@
         <source>设置...</source>
         <translation>Applying settings...</translation>
     </message>
+    <message>
+        <source>未能读取主控%1的全部信息，请重新探测。</source>
+        <translation>Not all the information of sender %1 could be read; detect again.</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarBlendline</name>

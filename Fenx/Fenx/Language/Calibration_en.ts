@@ -497,6 +497,10 @@ Output port: %1, receiving card: %2</translation>
         <source>设置成功。</source>
         <translation>Setting done.</translation>
     </message>
+    <message>
+        <source>未能读取主控%1的全部信息，请重新探测。</source>
+        <translation>Not all the information of sender %1 could be read; detect again.</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationToolBarDlg</name>

@@ -621,6 +621,10 @@
         <source>选择的箱体中有接收卡不支持色域调整，请只选择支持的箱体。</source>
         <translation>Some receiving cards of the selected cabinets do not support gamut adjustment; select only cabinets that support it.</translation>
     </message>
+    <message>
+        <source>未能读取主控%1的全部信息，请重新探测。</source>
+        <translation>Not all the information of sender %1 could be read; detect again.</translation>
+    </message>
 </context>
 <context>
     <name>CSimpleAdjustmentDlg</name>

@@ -104,11 +104,16 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
     g_pReceiverLogic->RcvSingleSetCorrectRelease();
     g_pCaliBlendlineLogic->Init();
     DetectAllBesideBar(g_pSenderLogic, true, this, bar);
-    if (!g_pSenderLogic->IsSenderOnline(idx)) {
+    const bool found = g_pSenderLogic->IsSenderOnline(idx);
+    // Port areas unread, none known before, would place the cards wrong.
+    if (!found || (g_pSenderLogic->GetUnreadParts(idx) & ISenderLogic::kUnreadPortAreas)) {
         bar->End();
         delete bar;
-        CCustomMessageBox::information(this, tr("没有探测到指定的主控。"), CMB_Ok, CMB_Ok,
-                                       kNoAutoClose);
+        CCustomMessageBox::information(
+            this,
+            found ? tr("未能读取主控%1的全部信息，请重新探测。").arg(idx + 1)
+                  : tr("没有探测到指定的主控。"),
+            CMB_Ok, CMB_Ok, kNoAutoClose);
         g_pRuntimeData->SetGotScreenInfo(false);
         m_listButton[0]->setEnabled(true);
         HostRefresh(0x5000, false, true);
@@ -223,6 +228,9 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfoMulti() {
     for (int s : senders)
         if (!g_pSenderLogic->IsSenderOnline(s))
             return stop(tr("没有探测到主控%1。").arg(s + 1), 0xFFFFFFFF);
+    for (int s : senders)
+        if (g_pSenderLogic->GetUnreadParts(s) & ISenderLogic::kUnreadPortAreas)
+            return stop(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1), 0xFFFFFFFF);
     bar->SetRange(0, 50);
     const uint32_t r = g_pReceiverLogic->DetectPortReceiver(-1, -1, bar);
     for (int s : senders)

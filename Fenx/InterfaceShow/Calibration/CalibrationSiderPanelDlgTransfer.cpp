@@ -184,9 +184,9 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     const int s = GetWorkingSenderIndex();
     cali->Init();
     cali->SetRcvCalibrationStatus(s, -1, -1, enCDS_NULL);
-    auto fail = [&](const char* text) {
+    auto fail = [&](const QString& text) {
         bar.End();
-        Inform(this, tr(text));
+        Inform(this, text);
         if (g_pRuntimeData) g_pRuntimeData->SetGotScreenInfo(false);
         EnableRelated(false);
         Refresh(0x5000, true);
@@ -196,13 +196,15 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     bar.SetRange(5, 20);
     DetectAllBesideBar(g_pSenderLogic, true, this, &bar);
     bar.SetValue(20);
-    if (!g_pSenderLogic->IsSenderOnline(s))
-        return fail(QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "没有探测到指定的主控。"));
+    if (!g_pSenderLogic->IsSenderOnline(s)) return fail(tr("没有探测到指定的主控。"));
+    // Port areas unread, none known before, would place the cards wrong.
+    if (g_pSenderLogic->GetUnreadParts(s) & ISenderLogic::kUnreadPortAreas)
+        return fail(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1));
     bar.SetRange(20, 50);
     g_pReceiverLogic->DetectPortReceiver(s, -1, &bar);
     bar.SetValue(50);
     const int n = RcvCount(s, -1);
-    if (n == 0) return fail(QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "没有探测到接收卡。"));
+    if (n == 0) return fail(tr("没有探测到接收卡。"));
     bar.SetRange(50, 100);
     g_pReceiverLogic->DetectModule(s, -1, &bar);
     bar.End();
@@ -272,6 +274,8 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
     };
     for (int s : senders) {
         if (!g_pSenderLogic->IsSenderOnline(s)) return fail(tr("没有探测到主控%1。").arg(s + 1));
+        if (g_pSenderLogic->GetUnreadParts(s) & ISenderLogic::kUnreadPortAreas)
+            return fail(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1));
     }
     bar.SetRange(3, 49);
     g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);

@@ -105,9 +105,12 @@ void CSidePanelHuecraftDlg::DoGetScreenInfo() {
     QList<int> selected;
     if (g_pModuleDataHuecraft) g_pModuleDataHuecraft->GetSelSenderArray(selected);
     for (int s : selected) {
-        if (sl->IsSenderOnline(s)) continue;
+        // Port areas unread, none known before, would place the cards wrong.
+        const bool found = sl->IsSenderOnline(s);
+        if (found && !(sl->GetUnreadParts(s) & ISenderLogic::kUnreadPortAreas)) continue;
         bar->End();
-        Inform(this, tr("没有探测到主控%1。").arg(s + 1));
+        Inform(this, found ? tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1)
+                           : tr("没有探测到主控%1。").arg(s + 1));
         g_pRuntimeData->SetGotScreenInfo(false);
         m_listPushButton[0]->setEnabled(true);
         if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4800, false, true, false);

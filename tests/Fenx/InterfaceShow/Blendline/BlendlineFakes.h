@@ -39,6 +39,8 @@ public:
     QString GetSenderTypeName(int, bool) override { return typeName; }
 
     bool IsSenderOnline(int i) override { return !offline.contains(i); }
+    QMap<int, uint32_t> unread;  // what the last detection left unread
+    uint32_t GetUnreadParts(int i) override { return unread.value(i); }
     bool IsSenderToFiber(int i) override { return fibre.contains(i); }
     bool IsSenderByPass(int i) override { return bypass.contains(i); }
     uint32_t GetSenderTypeValue(int i) override { return type.value(i); }

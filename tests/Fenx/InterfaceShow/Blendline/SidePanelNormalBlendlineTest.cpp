@@ -758,6 +758,31 @@ TEST_F(SidePanelNormalTest, CardsWithoutCabinetsAreReadBack) {
     EXPECT_NE(panel->AskForLockPort(), 2);
 }
 
+// A detection that left the sender's port areas unread, none known before,
+// would place its cards wrong: told, nothing read; other parts unread do
+// not hold the read.
+TEST_F(SidePanelNormalTest, PortAreasUnreadStopTheScreenInformation) {
+    AddSender(2);
+    sender.ports[0] = 2;
+    receiver.cards[{0, 0}] = 2;
+    sender.senderCount = 1;
+    Project().SetCurrentSender(0);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    sender.unread[0] = ISenderLogic::kUnreadPortAreas;
+    messages.clear();
+    receiver.calls.clear();
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"未能读取主控1的全部信息，请重新探测。"});
+    EXPECT_TRUE(receiver.calls.filter("DetectPortReceiver").isEmpty());
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    sender.unread[0] = ISenderLogic::kUnreadScenes;
+    messages.clear();
+    ReadScreen();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(receiver.calls.contains("ReadbackConnection(0,-1)"));
+}
+
 // A receiver detection that failed with some cards found (a port's answer
 // lost) gives a partial screen: told, and the screen information is not
 // taken, with cabinets as without them, in either view.
@@ -964,6 +989,15 @@ TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
     EXPECT_EQ(messages, QStringList{"没有探测到主控2。"});
     EXPECT_FALSE(Runtime().IsGotScreenInfo());
     sender.offline.clear();
+    // Its port areas unread, none known: told, no card asked.
+    sender.unread[1] = ISenderLogic::kUnreadPortAreas;
+    messages.clear();
+    receiver.calls.clear();
+    panel->ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"未能读取主控2的全部信息，请重新探测。"});
+    EXPECT_TRUE(receiver.calls.filter("DetectPortReceiver").isEmpty());
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    sender.unread.clear();
     receiver.cards.remove({1, 0});
     messages.clear();
     receiver.calls.clear();

@@ -533,6 +533,15 @@ TEST_F(CalibrationPanel, ScreenInformationNamesWhatIsMissing) {
     EXPECT_TRUE(cr.calls.contains("ReadbackConnection(0,-1)"));
     EXPECT_EQ(cali.calls.count("Init"), 4) << "once per read, once more after the read-back";
     EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+
+    // Its port areas unread, none known: told before any card is asked.
+    cs.At(0).unreadParts = ISenderLogic::kUnreadPortAreas;
+    cr.calls.clear();
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    EXPECT_EQ(shown, QStringList{Panel("未能读取主控%1的全部信息，请重新探测。").arg(1)});
+    EXPECT_TRUE(cr.calls.filter("DetectPortReceiver").isEmpty())
+        << cr.calls.join(' ').toStdString();
+    EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
 }
 
 TEST_F(CalibrationPanel, SettingsMenuOffersWhatTheCardsAndViewAllow) {

@@ -52,6 +52,7 @@ struct SFakeSender {
     QString name;
     uint32_t type = 0;
     bool bypass = false;
+    uint32_t unreadParts = 0;  // what the last detection left unread
 };
 
 class CFakeSenderLogic : public CNullSenderLogic {
@@ -64,6 +65,7 @@ public:
     SFakeSender Rec(int i) const { return senders.value(i); }
 
     bool IsSenderOnline(int i) override { return Rec(i).online; }
+    uint32_t GetUnreadParts(int i) override { return Rec(i).unreadParts; }
     bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
     uint32_t GetSenderTypeValue(int i) override { return Rec(i).type; }
     bool IsSenderByPass(int i) override { return Rec(i).bypass; }

@@ -388,6 +388,9 @@ protected:
         } else if (name == "secondOffline") {
             sender.At(1).online = false;
             Select({0, 1});
+        } else if (name == "secondPortAreasUnread") {
+            sender.At(1).unreadParts = ISenderLogic::kUnreadPortAreas;
+            Select({0, 1});
         } else if (name == "noCardsAfterDetection") {
             Select({0});
         } else if (name == "noSenderDetected") {
@@ -445,6 +448,8 @@ const SFailure kFailures[] = {
     {"nothingSelected", "请选择主控。", true, true},
     {"oneOfflineSender", "没有探测到指定的主控。", true, true},
     {"secondOffline", "没有探测到主控2。", true, false},
+    // Its port areas unread, none known: the cards would be placed wrong.
+    {"secondPortAreasUnread", "未能读取主控2的全部信息，请重新探测。", true, false},
     {"noCardsAfterDetection", "当前选择的主控中没有探测到接收卡。", true, false},
     {"noSenderDetected", "没有探测到指定的主控。", true, false},
     {"countsDiffer", "箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。", true, false},
