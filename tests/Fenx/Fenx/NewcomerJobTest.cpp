@@ -77,6 +77,8 @@ struct SJob {
     int ports;
     bool processor;
     ELanguageType language;
+    // The top of the first port's block, where a job places it.
+    int y0 = 0;
 };
 
 const SJob kJobs[] = {
@@ -760,6 +762,58 @@ TEST_P(NewcomerJobOnTwoPorts, SavedReadBackAndEveryPageReadsTheSameScreen) {
               "")
         << At();
 }
+
+// Blocks of 2 x 3 cabinets of the shipped P10 type (96 x 96) on the
+// Gestrin: the first port's at the canvas corner or 400 pixels below it, the
+// second port's beside the corner block, at (192, 0). The drag of 100 x 200
+// scene pixels gives (100 + 2 * 96 - 48) / 96 = 2 columns and (200 + 2 * 96
+// - 48) / 96 = 3 rows.
+class NewcomerJobOnTwoGestrinPorts : public NewcomerJob {};
+
+TEST_P(NewcomerJobOnTwoGestrinPorts, EveryCabinetIsReadBackWhereDrawnAndEveryPageAgrees) {
+    SMessages messages;
+    const int y0 = GetParam().y0;
+    ASSERT_NO_FATAL_FAILURE(SwitchCalibrationOn());
+    NewDemoProjectFromTheMenu();
+    ASSERT_EQ(GetProjectData()->GetDemoSenderType(), 21);
+    const char* p10 = "P10 outdoor 32x16 1-4 scan";
+    ASSERT_NO_FATAL_FAILURE(DrawBlock(0, p10, QPointF(0, y0), QPointF(100, 200)));
+    ASSERT_NO_FATAL_FAILURE(DrawBlock(1, p10, QPointF(192, 0), QPointF(100, 200)));
+    const QList<QRect> first = Cabinets(0), second = Cabinets(1);
+    // Routed row by row, each row turning back.
+    const auto block = [](int x, int y) {
+        return QList<QRect>{{x, y, 96, 96},      {x + 96, y, 96, 96},  {x + 96, y + 96, 96, 96},
+                            {x, y + 96, 96, 96}, {x, y + 192, 96, 96}, {x + 96, y + 192, 96, 96}};
+    };
+    ASSERT_EQ(first, block(0, y0));
+    ASSERT_EQ(second, block(192, 0));
+    messages.Take();
+    ASSERT_EQ(PressOnSidePanel(messages, true),
+              QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    const struct {
+        EInterfaceDlg page;
+        const char* context;
+    } pages[] = {{enBlendlineDlg, "CSidePanelNormalBlendlineDlg"},
+                 {enColorBrightDlg, "CSidePanelHuecraftDlg"},
+                 {enCalibrationDlg, "CCalibrationSiderPanelDlg"}};
+    for (const auto& p : pages)
+        EXPECT_EQ(ScreenInformation(messages, p.page, p.context).join(" | ").toStdString(), "")
+            << At() << " " << p.context;
+    for (int p = 0; p < 2; ++p) Tiles(p)->DeleteAllTiles();
+    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(Cabinets(0), first) << At();
+    EXPECT_EQ(Cabinets(1), second) << At();
+}
+
+const SJob kGestrinWalls[] = {
+    {"AtTheCorner", 0, 21, 6, false, enLanguageChinese, 0},
+    {"BelowTheCorner", 0, 21, 6, false, enLanguageEnglish, 400},
+};
+INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJobOnTwoGestrinPorts,
+                         ::testing::ValuesIn(kGestrinWalls),
+                         [](const ::testing::TestParamInfo<SJob>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJobOnTwoPorts, ::testing::ValuesIn(kWallJobs),
                          [](const ::testing::TestParamInfo<SJob>& info) {

@@ -195,11 +195,17 @@ inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPoi
     QWidget* vp = canvas->viewport();
     const QPoint press = canvas->mapFromScene(from);
     const QPoint at = canvas->mapFromScene(to);
-    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    // Events of their own: QTest takes a press at the viewport's corner,
+    // (0, 0), for one at its centre.
+    QMouseEvent down(QEvent::MouseButtonPress, press, vp->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &down);
     QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(vp, &move);
-    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &up);
 }
 
 // A simulated sender answering on a free loopback address; null, with the
@@ -342,21 +348,30 @@ protected:
         return found;
     }
 
+    // The port's menu "Add cabinets" with the type, then a drag on the
+    // canvas from `at` by `by` (scene pixels) that places and routes a block.
+    void DrawBlock(int port, const char* type, QPointF at, QPointF by) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+        Settle();
+        ASSERT_NE(LayoutPage(), nullptr);
+        ASSERT_TRUE(ChooseFromPortMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), type}));
+        ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+        // The press where the view shows it.
+        Canvas()->centerOn(at + by / 2);
+        Settle();
+        DragOnCanvas(Canvas(), at, at + by);
+        Settle();
+        ASSERT_EQ(Cabinets(port).size(), Tiles(port)->GetCount()) << "every cabinet is routed";
+    }
+
     // Draw: the first port's menu "Add cabinets" with the type, then a drag
     // on the canvas that places and routes a block of them. The drag of
     // 350 x 50 scene pixels with 192-pixel cabinets gives
     // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
     // row, grown down-right from the press at `at`: routed left to right.
     void DrawCabinets(QPointF at = QPointF(100, 400), int port = 0) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
-        Settle();
-        ASSERT_NE(LayoutPage(), nullptr);
-        ASSERT_TRUE(ChooseFromPortMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
-        ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-        DragOnCanvas(Canvas(), at, at + QPointF(350, 50));
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(DrawBlock(port, kCabinet, at, QPointF(350, 50)));
         const QList<QRect> drawn = Cabinets(port);
-        ASSERT_EQ(drawn.size(), Tiles(port)->GetCount()) << "every cabinet is routed";
         ASSERT_EQ(AtOrigin(drawn),
                   (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}));
     }
