@@ -10,7 +10,8 @@
 // The video processor's cards go through the same steps on a sound network
 // (its steps of its own, on the faulty one too, are the processor job's); on
 // the faulty network by hand: each detection of the processor there takes
-// about a minute, and the retries' detections run the case for many.
+// about a minute, and the retries' detections run the case for many. The
+// Z sender's job once more on a wall of two ports, with each page's screen.
 #include "WholeJob.h"
 
 #include <QFile>

@@ -2,7 +2,9 @@
 // sending card and the video processor in both languages: each step pressed
 // through the widgets a user presses, each result checked behind the screen
 // (the demo devices' records, the project and exported files read back with
-// the project's readers and with python3, the values after reopening).
+// the project's readers and with python3, the values after reopening). Then
+// the job on a wall of two ports, the first away from the canvas origin and
+// the second beside it, on two sending-card models.
 #include "WholeJob.h"
 
 #include <QContextMenuEvent>
