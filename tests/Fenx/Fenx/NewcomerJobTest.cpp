@@ -36,10 +36,12 @@
 #include "IFeedstageLogic.h"
 #include "LightAdjWidget.h"
 #include "ColorAdjWidget.h"
+#include "CustomComboBox.h"
 #include "CustomSpinBox.h"
 #include "BlendlineGlobal.h"
 #include "BlendlineViewArea.h"
 #include "ICaliBlendlineLogic.h"
+#include "HuecraftView.h"
 #include "Layout.h"
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
@@ -64,6 +66,7 @@
 #include "TileSet.h"
 #include "TilesViewArea.h"
 #include "ToolBarDlg.h"
+#include "ToolBarHuecraft.h"
 
 namespace {
 
@@ -717,6 +720,7 @@ protected:
     }
     // The seam between the second port's first two cabinets, on the canvas.
     QPoint SecondPortSeam() const { return QPoint(m_second[1].left(), m_second[0].center().y()); }
+    void UnsentSeamChange(SMessages& messages);
     QList<QRect> m_first, m_second;
 };
 
@@ -816,6 +820,90 @@ INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJobOnTwoGestrinPorts,
                          [](const ::testing::TestParamInfo<SJob>& info) {
                              return std::string(info.param.name);
                          });
+
+// The wall saved, the project saved too, and a seam changed on the
+// soft-edge page but not sent: the change is all that is unsent.
+void NewcomerJobOnTwoPorts::UnsentSeamChange(SMessages& messages) {
+    ASSERT_NO_FATAL_FAILURE(DrawAndSave(messages)) << At();
+    // The project saved: only the seam change is unsent.
+    const QString project = m_dir.filePath("wall.prj");
+    const QStringList saved = SaveProjectAs(messages, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << saved.join('|').toStdString();
+    EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "")
+        << At();
+    SeamChangedAndSaved(messages, SecondPortSeam(), m_dir.path(), false);
+    ASSERT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+}
+
+// Exit with the unsent seam change asks first; the user cancels, and the
+// window and the change stay.
+TEST_P(NewcomerJobOnTwoPorts, AnUnsentSeamChangeIsAskedAboutOnExit) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(UnsentSeamChange(messages));
+    QAction* exit = MenuBarEntry(m_host, Tr("QMenuArea", "退出"));
+    ASSERT_NE(exit, nullptr);
+    messages.Take();
+    messages.answer = CMB_Cancel;
+    exit->trigger();
+    Settle();
+    messages.answer = CMB_Ok;
+    EXPECT_FALSE(messages.Take().isEmpty()) << At() << ": the unsent change is not asked about";
+    EXPECT_TRUE(m_window->isVisible()) << At();
+    EXPECT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+}
+
+// After three language switches every page still holds what it read: the
+// colour-adjustment page draws at the zoom its box names, the soft-edge page
+// keeps its screen, its tools and the unsent change.
+TEST_P(NewcomerJobOnTwoPorts, EveryPageKeepsWhatItReadAfterThreeLanguageSwitches) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(UnsentSeamChange(messages));
+    // The colour-adjustment page read too: it draws at the zoom its box
+    // names.
+    EXPECT_EQ(ScreenInformation(messages, enColorBrightDlg, "CSidePanelHuecraftDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "")
+        << At();
+    const auto zoomDrawn = [&](const char* when) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+        Settle();
+        auto* view = m_window->findChild<CHuecraftView*>();
+        auto* tools = m_window->findChild<CToolBarHuecraft*>();
+        ASSERT_TRUE(view && tools);
+        const QString zoom = tools->GetZoomCombo()->text();
+        ASSERT_TRUE(zoom.endsWith('%')) << zoom.toStdString();
+        EXPECT_NEAR(view->transform().m11() * 100, zoom.chopped(1).toDouble(), 1.0)
+            << At() << " " << when << ": the box says " << zoom.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(zoomDrawn("before the switches"));
+
+    // Three switches, each made on the layout page: the job's language, the
+    // other, the job's again, the other.
+    const ELanguageType other =
+        GetParam().language == enLanguageChinese ? enLanguageEnglish : enLanguageChinese;
+    for (ELanguageType language : {other, GetParam().language, other}) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+        Settle();
+        Language(language);
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(zoomDrawn("after a switch"));
+    }
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+    Settle();
+    EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo()) << At();
+    EXPECT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    for (const char* text : {"修改设置", "重置为", "修缝模式"}) {
+        bool on = false;
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && b->text() == Tr(ctx, text)) on = true;
+        EXPECT_TRUE(on) << At() << " " << text << " is off after the switches";
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJobOnTwoPorts, ::testing::ValuesIn(kWallJobs),
                          [](const ::testing::TestParamInfo<SJob>& info) {
