@@ -8,6 +8,7 @@
 
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
+#include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
 #include "ExcuteSaveLayout.h"
@@ -104,6 +105,28 @@ bool BackupSource(const CLayoutProject& project, const CPort& p, int& srcSender,
     srcSender = project.GetScIndexByID(p.m_backupSrcSenderId);
     srcPort = p.m_backupSrcPortIndex;
     return true;
+}
+
+// The port's area into a Z record's entry of the port.
+void PutPortArea(SNewSenderCardInfo& z, int port, const QRect& b) {
+    if (port < 0 || port >= 44) return;
+    z.portAreas[port] = {uint16_t(b.left()), uint16_t(b.top()), uint16_t(b.width()),
+                         uint16_t(b.height())};
+}
+
+// The port's area into every net-port record of the processor's output
+// boards that carries the port (the processor's groups hold no port areas
+// of their own in this record).
+void PutPortArea(SProcessorVInfo& v, int port, const QRect& b) {
+    for (auto& board : v.boards)
+        if (board.present && board.boardClass == 5)
+            for (auto& e : board.ports)
+                if (e.portNum == port) {
+                    e.x = b.left();
+                    e.y = b.top();
+                    e.width = b.width();
+                    e.height = b.height();
+                }
 }
 
 }  // namespace
@@ -443,17 +466,25 @@ int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int
     if (!demo) layout->SetSenderInfo(sender, port, info);
 
     // The port's area in the cached sender record, under the lock that
-    // guards the sender store (the real-time worker writes here too).
-    if (!demo && g_pSenderData) {
+    // guards the sender store (the real-time worker writes here too). The
+    // demo device keeps it in its own record, as a sender does: its cards
+    // lie within the port's area, so a read-back adds the area's corner.
+    if (demo && g_pDemoSenderData) {
+        CDeviceManagerLock storeLock(DevlogicDeviceManager());
+        if (l->IsProcessorV()) {
+            if (SProcessorVInfo* v = g_pDemoSenderData->GetVerSenderInfo())
+                PutPortArea(*v, port, b);
+        } else {
+            PutPortArea(*g_pDemoSenderData->GetNewSenderInfo(), port, b);
+        }
+    } else if (!demo && g_pSenderData) {
         CDeviceManagerLock storeLock(DevlogicDeviceManager());
         const uint32_t id = Id(sender);
         const int cls = m_pDeviceSet ? int(m_pDeviceSet->GetPrcClass()) : 0;
         if (cls == enSenderZ) {
             SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id);
             if (!z) return 0;
-            if (port >= 0 && port < 44)
-                z->portAreas[port] = {uint16_t(b.left()), uint16_t(b.top()), uint16_t(b.width()),
-                                      uint16_t(b.height())};
+            PutPortArea(*z, port, b);
         } else if (cls == enSenderS) {
             SSenderCardInfo* sr = g_pSenderData->GetSenderInfoById(id);
             if (!sr) return 0;
@@ -465,15 +496,7 @@ int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int
             }
         } else if (cls == enProcessorV) {
             if (SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id))
-                for (auto& board : v->boards)
-                    if (board.present && board.boardClass == 5)
-                        for (auto& e : board.ports)
-                            if (e.portNum == port) {
-                                e.x = b.left();
-                                e.y = b.top();
-                                e.width = b.width();
-                                e.height = b.height();
-                            }
+                PutPortArea(*v, port, b);
         }
     }
 

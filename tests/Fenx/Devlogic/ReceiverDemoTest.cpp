@@ -278,3 +278,83 @@ TEST_F(ReceiverDemo, ReadBackTurnsTheDemoCardsIntoCabinets) {
     EXPECT_EQ(sixth->GetHeight(), 270);
     ExpectNothingSent();
 }
+
+// A wall of two ports saved on every demo model and read back: each port's
+// cabinets come back where they were drawn, wherever the port stands on the
+// canvas, and the demo device keeps each port's area as the bound of its
+// cabinets. Blocks of 2 x 3 cabinets of 96 x 96: the first port's block at
+// (0, y0), the second port's beside it at (192, 0); a block's bound is
+// 192 x 288.
+struct SWall {
+    int model;
+    int y0;
+};
+
+void PrintTo(const SWall& wall, std::ostream* os) {
+    *os << "model " << wall.model << " at y " << wall.y0;
+}
+
+class ReceiverDemoWall : public ReceiverDemo, public ::testing::WithParamInterface<SWall> {
+protected:
+    // The block on the port, routed row by row; its rectangles in
+    // connection order.
+    QList<QRect> Block(int port, int x0, int y0) {
+        CTileSet* set = GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+        QList<QRect> out;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                auto* t = new CTile;
+                t->SetWidth(96);
+                t->SetHeight(96);
+                t->SetX(x0 + 96 * col);
+                t->SetY(y0 + 96 * row);
+                set->AddTile(t);
+                t->SetConnectionIndex(int(out.size()), set);
+                out << QRect(x0 + 96 * col, y0 + 96 * row, 96, 96);
+            }
+        return out;
+    }
+    QList<QRect> ReadBack(int port) {
+        CTileSet* set = GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+        QList<QRect> out;
+        for (int k = 0; k < set->GetCount(); ++k)
+            if (const CTile* t = set->GetTileByRcvCnnt(k))
+                out << QRect(t->GetX(), t->GetY(), t->GetWidth(), t->GetHeight());
+        return out;
+    }
+};
+
+TEST_P(ReceiverDemoWall, EveryCabinetIsReadBackWhereItWasDrawn) {
+    const SWall wall = GetParam();
+    Use(wall.model);
+    GetProjectData()->GetSender(0)->SetCanvasSize(QSize(3840, 2160));
+    const QList<QRect> first = Block(0, 0, wall.y0);
+    const QList<QRect> second = Block(1, 192, 0);
+    CFakeBar bar;
+    ASSERT_EQ(Logic().SavePortConnection(0, -1, &bar, true), RC_OK);
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    ExpectNothingSent();
+    // The demo device's port areas are the blocks' bounds.
+    EXPECT_EQ(g_pSenderLogic->GetPortArea(0, 0), QRect(0, wall.y0, 192, 288));
+    EXPECT_EQ(g_pSenderLogic->GetPortArea(0, 1), QRect(192, 0, 192, 288));
+    EXPECT_EQ(g_pSenderLogic->GetPortOffset(0, 1), QPoint(192, 0));
+    // Its cards lie within their port's area, from the area's corner.
+    EXPECT_EQ(Logic().GetRcvControlArea(0, 1, 5), QRect(96, 192, 96, 96));
+
+    for (int p = 0; p < 2; ++p)
+        GetProjectData()->GetSender(0)->GetPort(p)->m_portProject.GetTileSet()->DeleteAllTiles();
+    ASSERT_EQ(Logic().ReadbackConnection(0, -1, nullptr), RC_OK);
+    EXPECT_EQ(ReadBack(0), first);
+    EXPECT_EQ(ReadBack(1), second);
+    ExpectNothingSent();
+}
+
+const SWall kWalls[] = {
+    {16, 0}, {16, 400}, {17, 0}, {17, 400}, {21, 0},      {21, 400},
+    {35, 0}, {35, 400}, {46, 0}, {46, 400}, {0x20002, 0}, {0x20002, 400},
+};
+INSTANTIATE_TEST_SUITE_P(DemoModels, ReceiverDemoWall, ::testing::ValuesIn(kWalls),
+                         [](const ::testing::TestParamInfo<SWall>& info) {
+                             return "Model" + std::to_string(info.param.model) + "At" +
+                                    std::to_string(info.param.y0);
+                         });

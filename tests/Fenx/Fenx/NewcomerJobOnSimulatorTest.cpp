@@ -10,7 +10,8 @@
 // The video processor's cards go through the same steps on a sound network
 // (its steps of its own, on the faulty one too, are the processor job's); on
 // the faulty network by hand: each detection of the processor there takes
-// about a minute, and the retries' detections run the case for many.
+// about a minute, and the retries' detections run the case for many. The
+// Z sender's job once more on a wall of two ports, with each page's screen.
 #include "WholeJob.h"
 
 #include <QFile>
@@ -390,6 +391,97 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
     if (faulty) {
         EXPECT_GT(m_sim->FaultyAnswers(), 0u);
     }
+}
+
+// The job on a wall of two ports of a simulated Z sender with three cards
+// behind each: the first port's cabinets away from the canvas origin, the
+// second's beside them.
+class NewcomerJobOnTwoSimulatedPorts : public SimulatorJob {
+protected:
+    void SetUp() override {
+        StartOn('Z', 2, kCards, 0, kCabinetSize);
+        if (IsSkipped() || HasFatalFailure()) return;
+    }
+};
+
+TEST_F(NewcomerJobOnTwoSimulatedPorts, SavedReadBackAndEveryPageReadsTheSameScreen) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(SwitchCalibrationOn());
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    messages.Take();
+    QList<QRect> first, second;
+    ASSERT_NO_FATAL_FAILURE(DrawWall(QPointF(700, 400), first, second));
+    messages.Take();
+
+    // Saved: each card keeps its rectangle within its port's picture (left,
+    // top, right, bottom as big-endian words, right and bottom exclusive).
+    ASSERT_EQ(PressOnSidePanel(messages, true),
+              QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    const QList<QRect> blocks[2] = {AtOrigin(first), AtOrigin(second)};
+    for (unsigned p = 0; p < 2; ++p)
+        for (int c = 0; c < blocks[p].size(); ++c) {
+            const QRect& r = blocks[p][c];
+            EXPECT_EQ(m_sim->CardEeprom(p, unsigned(c), 2, 8), Be16(r.left()) + Be16(r.top()) +
+                                                                   Be16(r.left() + r.width()) +
+                                                                   Be16(r.top() + r.height()))
+                << "port " << p << " card " << c;
+        }
+
+    // Each page's "Get screen information" right after the save.
+    const struct {
+        EInterfaceDlg page;
+        const char* context;
+    } pages[] = {{enBlendlineDlg, "CSidePanelNormalBlendlineDlg"},
+                 {enColorBrightDlg, "CSidePanelHuecraftDlg"},
+                 {enCalibrationDlg, "CCalibrationSiderPanelDlg"}};
+    for (const auto& p : pages) {
+        EXPECT_EQ(ScreenInformation(messages, p.page, p.context).join(" | ").toStdString(), "")
+            << p.context;
+        EXPECT_EQ(Cabinets(0), first) << p.context;
+        EXPECT_EQ(Cabinets(1), second) << p.context;
+    }
+
+    // Read back from the cards, the cabinets taken off first: every one
+    // where it was drawn.
+    for (int p = 0; p < 2; ++p) Tiles(p)->DeleteAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    Settle();
+    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList());
+    EXPECT_EQ(Cabinets(0), first) << Rects(Cabinets(0));
+    EXPECT_EQ(Cabinets(1), second) << Rects(Cabinets(1));
+
+    // A seam of the second port changed and saved to the cards: the two
+    // cards beside it (the second port's first and second) keep coefficients
+    // of their own, the second port's third card and the first port's second,
+    // beside no changed seam, the same as each other. Read back once more,
+    // every cabinet stays where drawn and the page finds the same screen.
+    EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "");
+    const SSeamWork seam = SeamChangedAndSaved(
+        messages, QPoint(second[1].left(), second[0].center().y()), m_dir.path());
+    ASSERT_FALSE(seam.reset.isEmpty());
+    EXPECT_NE(seam.saved, seam.reset) << "the seam change is not in what was saved";
+    const auto coefficients = [&](unsigned port, unsigned card) {
+        return m_sim->CardCoefficients(port, card, fenxtest::CSimCard::kBright8,
+                                       size_t(kCabinetSize.width() * kCabinetSize.height()));
+    };
+    EXPECT_EQ(coefficients(1, 2), coefficients(0, 1));
+    EXPECT_NE(coefficients(1, 0), coefficients(1, 2));
+    EXPECT_NE(coefficients(1, 1), coefficients(1, 2));
+    EXPECT_NE(coefficients(1, 2), std::string(coefficients(1, 2).size(), '\xFF'))
+        << "nothing saved";
+    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList());
+    EXPECT_EQ(Cabinets(0), first) << Rects(Cabinets(0));
+    EXPECT_EQ(Cabinets(1), second) << Rects(Cabinets(1));
+    EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "");
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 
 const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {

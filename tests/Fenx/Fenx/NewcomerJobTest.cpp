@@ -2,7 +2,9 @@
 // sending card and the video processor in both languages: each step pressed
 // through the widgets a user presses, each result checked behind the screen
 // (the demo devices' records, the project and exported files read back with
-// the project's readers and with python3, the values after reopening).
+// the project's readers and with python3, the values after reopening). Then
+// the job on a wall of two ports, the first away from the canvas origin and
+// the second beside it, on two sending-card models.
 #include "WholeJob.h"
 
 #include <QContextMenuEvent>
@@ -34,10 +36,12 @@
 #include "IFeedstageLogic.h"
 #include "LightAdjWidget.h"
 #include "ColorAdjWidget.h"
+#include "CustomComboBox.h"
 #include "CustomSpinBox.h"
 #include "BlendlineGlobal.h"
 #include "BlendlineViewArea.h"
 #include "ICaliBlendlineLogic.h"
+#include "HuecraftView.h"
 #include "Layout.h"
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
@@ -62,6 +66,7 @@
 #include "TileSet.h"
 #include "TilesViewArea.h"
 #include "ToolBarDlg.h"
+#include "ToolBarHuecraft.h"
 
 namespace {
 
@@ -77,6 +82,8 @@ struct SJob {
     int ports;
     bool processor;
     ELanguageType language;
+    // The top of the first port's block, where a job places it.
+    int y0 = 0;
 };
 
 const SJob kJobs[] = {
@@ -176,11 +183,15 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     const QList<QRect> placed = AtOrigin(drawn);
     EXPECT_EQ(DemoCards(), placed) << At();
 
-    // 5. Read it back: the same cabinets, in the same order.
+    // The demo device keeps the port's area as the block's bound.
+    EXPECT_EQ(g_pDemoSenderData->GetPortArea(0, 0), Bound(drawn)) << At();
+
+    // 5. Read it back: the same cabinets, in the same order, where they were
+    // drawn.
     ASSERT_TRUE(panel->ReadBackButton()->isEnabled());
     QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Cabinets(), placed) << At() << " " << messages.texts.join('|').toStdString();
+    EXPECT_EQ(Cabinets(), drawn) << At() << " " << messages.texts.join('|').toStdString();
     messages.Take();
 
     // 6. Choose the cabinet type (the cabinets read back are custom ones)
@@ -383,7 +394,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(Line(read, "model"), QString::number(job.model)) << all;
         EXPECT_EQ(Line(read, "class"), job.processor ? "4" : "2") << all;
         EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(job.ports)) << all;
-        EXPECT_EQ(Lines(read, "tile"), TileLines(placed, md5)) << all;
+        EXPECT_EQ(Lines(read, "tile"), TileLines(drawn, md5)) << all;
         EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
         // The gamma chosen in the save dialog is kept for the type.
         const QStringList gammas = Lines(read, "gamma");
@@ -399,7 +410,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         const QStringList said = OpenProject(messages, project);
         EXPECT_EQ(m_host->GetProjectPath(), project) << said.join('|').toStdString();
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
-        EXPECT_EQ(Cabinets(), placed) << At();
+        EXPECT_EQ(Cabinets(), drawn) << At();
         for (int i = 0; i < Tiles()->GetCount(); ++i)
             EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType)
                 << At() << " " << i << " "
@@ -544,7 +555,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         const SRcvCardInfo* card = g_pDemoReceiverData->GetReceiverInfo(0, 0, 0);
         ASSERT_NE(card, nullptr);
         const QRect area(card->areaLeft, card->areaTop, card->areaWidth, card->areaHeight);
-        // The seam along the card's side that borders another card.
+        // The seam along the card's side that borders another card, on the
+        // canvas: the cards lie within the port's area.
         QPoint seamAt(-1, -1);
         for (const QRect& r : DemoCards()) {
             if (r != area && r.left() == area.right() + 1 && r.top() == area.top())
@@ -554,6 +566,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
                 seamAt = QPoint(area.center().x(), r.top());
         }
         ASSERT_NE(seamAt, QPoint(-1, -1)) << At();
+        seamAt += g_pDemoSenderData->GetPortArea(0, 0).topLeft();
         // The page's coefficients exported from its tool bar, read back.
         QString target;
         blendline::SetFileDialogRunner([&](QWidget*, bool, const QString&, const QString&,
@@ -630,17 +643,20 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         const QString out = QString::fromUtf8(info.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(selected))))
             << out.toStdString();
-        // The first port's row: 3 cabinets at (0, 0) (the table of 16 ports
-        // has no room for the position), 3 x 192 by 192 pixels, 576 x 192 =
-        // 110592 pixels.
+        // The first port's row: 3 cabinets at the port's area, where they
+        // were drawn (the table of 16 ports has no room for the position),
+        // 3 x 192 by 192 pixels, 576 x 192 = 110592 pixels.
         QProcess text;
         text.start("pdftotext", {"-layout", pdf, "-"});
         ASSERT_TRUE(text.waitForStarted(10000)) << "pdftotext is missing (poppler-utils)";
         text.waitForFinished(60000);
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_TRUE(page.contains(job.processor ? "Yarrowin" : "Gestrin")) << page.toStdString();
-        EXPECT_TRUE(
-            page.contains(QRegularExpression("\\b1\\s+3\\s+(0\\s+0\\s+)?576\\s+192\\s+110592\\b")))
+        const QRect bound = Bound(drawn);
+        EXPECT_TRUE(page.contains(
+            QRegularExpression(QString("\\b1\\s+3\\s+(%1\\s+%2\\s+)?576\\s+192\\s+110592\\b")
+                                   .arg(bound.x())
+                                   .arg(bound.y()))))
             << page.toStdString();
     }
 
@@ -670,6 +686,226 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJob, ::testing::ValuesIn(kJobs),
+                         [](const ::testing::TestParamInfo<SJob>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The job on a wall of two ports, the first away from the canvas origin,
+// the second beside it, on a model whose demo ports have fixed areas
+// elsewhere (the Gestrin's side by side from the origin, 320 wide; the
+// Verrandel PRO's ten per row, 384 wide).
+const SJob kWallJobs[] = {
+    {"GestrinChinese", 0, 21, 6, false, enLanguageChinese},
+    {"VerrandelPROEnglish", 4, 35, 10, false, enLanguageEnglish},
+};
+
+class NewcomerJobOnTwoPorts : public NewcomerJob {
+protected:
+    // Draw, save the connection: the demo device keeps each port's area as
+    // its block's bound, its cards within it from the area's corner.
+    void DrawAndSave(SMessages& messages) {
+        ASSERT_NO_FATAL_FAILURE(SwitchCalibrationOn());
+        NewDemoProjectFromTheMenu();
+        ASSERT_TRUE(GetProjectData()->GetDemoModeEnable());
+        ASSERT_EQ(GetProjectData()->GetDemoSenderType(), GetParam().model);
+        messages.Take();
+        ASSERT_NO_FATAL_FAILURE(DrawWall(QPointF(100, 400), m_first, m_second));
+        messages.Take();
+        ASSERT_EQ(PressOnSidePanel(messages, true),
+                  QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+        EXPECT_EQ(DemoCards(0), AtOrigin(m_first));
+        EXPECT_EQ(DemoCards(1), AtOrigin(m_second));
+        EXPECT_EQ(g_pDemoSenderData->GetPortArea(0, 0), Bound(m_first));
+        EXPECT_EQ(g_pDemoSenderData->GetPortArea(0, 1), Bound(m_second));
+    }
+    // The seam between the second port's first two cabinets, on the canvas.
+    QPoint SecondPortSeam() const { return QPoint(m_second[1].left(), m_second[0].center().y()); }
+    void UnsentSeamChange(SMessages& messages);
+    QList<QRect> m_first, m_second;
+};
+
+TEST_P(NewcomerJobOnTwoPorts, SavedReadBackAndEveryPageReadsTheSameScreen) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(DrawAndSave(messages)) << At();
+
+    // Each page's "Get screen information" right after the save finds the
+    // connection the project holds, and leaves the cabinets where drawn.
+    const struct {
+        EInterfaceDlg page;
+        const char* context;
+    } pages[] = {{enBlendlineDlg, "CSidePanelNormalBlendlineDlg"},
+                 {enColorBrightDlg, "CSidePanelHuecraftDlg"},
+                 {enCalibrationDlg, "CCalibrationSiderPanelDlg"}};
+    for (const auto& p : pages) {
+        EXPECT_EQ(ScreenInformation(messages, p.page, p.context).join(" | ").toStdString(), "")
+            << At() << " " << p.context;
+        EXPECT_EQ(Cabinets(0), m_first) << At() << " " << p.context;
+        EXPECT_EQ(Cabinets(1), m_second) << At() << " " << p.context;
+    }
+
+    // Read back on the layout page: every cabinet where it was drawn.
+    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(Cabinets(0), m_first) << At();
+    EXPECT_EQ(Cabinets(1), m_second) << At();
+
+    // A seam of the second port changed and saved to the demo cards: what
+    // was saved holds the change. Read back once more, every cabinet stays
+    // where drawn and the soft-edge page finds the same screen.
+    EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "")
+        << At();
+    const SSeamWork seam = SeamChangedAndSaved(messages, SecondPortSeam(), m_dir.path());
+    ASSERT_FALSE(seam.reset.isEmpty()) << At();
+    EXPECT_NE(seam.saved, seam.reset) << At() << ": the seam change is not in what was saved";
+    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(Cabinets(0), m_first) << At();
+    EXPECT_EQ(Cabinets(1), m_second) << At();
+    EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "")
+        << At();
+}
+
+// Blocks of 2 x 3 cabinets of the shipped P10 type (96 x 96) on the
+// Gestrin: the first port's at the canvas corner or 400 pixels below it, the
+// second port's beside the corner block, at (192, 0). The drag of 100 x 200
+// scene pixels gives (100 + 2 * 96 - 48) / 96 = 2 columns and (200 + 2 * 96
+// - 48) / 96 = 3 rows.
+class NewcomerJobOnTwoGestrinPorts : public NewcomerJob {};
+
+TEST_P(NewcomerJobOnTwoGestrinPorts, EveryCabinetIsReadBackWhereDrawnAndEveryPageAgrees) {
+    SMessages messages;
+    const int y0 = GetParam().y0;
+    ASSERT_NO_FATAL_FAILURE(SwitchCalibrationOn());
+    NewDemoProjectFromTheMenu();
+    ASSERT_EQ(GetProjectData()->GetDemoSenderType(), 21);
+    const char* p10 = "P10 outdoor 32x16 1-4 scan";
+    ASSERT_NO_FATAL_FAILURE(DrawBlock(0, p10, QPointF(0, y0), QPointF(100, 200)));
+    ASSERT_NO_FATAL_FAILURE(DrawBlock(1, p10, QPointF(192, 0), QPointF(100, 200)));
+    const QList<QRect> first = Cabinets(0), second = Cabinets(1);
+    // Routed row by row, each row turning back.
+    const auto block = [](int x, int y) {
+        return QList<QRect>{{x, y, 96, 96},      {x + 96, y, 96, 96},  {x + 96, y + 96, 96, 96},
+                            {x, y + 96, 96, 96}, {x, y + 192, 96, 96}, {x + 96, y + 192, 96, 96}};
+    };
+    ASSERT_EQ(first, block(0, y0));
+    ASSERT_EQ(second, block(192, 0));
+    messages.Take();
+    ASSERT_EQ(PressOnSidePanel(messages, true),
+              QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    const struct {
+        EInterfaceDlg page;
+        const char* context;
+    } pages[] = {{enBlendlineDlg, "CSidePanelNormalBlendlineDlg"},
+                 {enColorBrightDlg, "CSidePanelHuecraftDlg"},
+                 {enCalibrationDlg, "CCalibrationSiderPanelDlg"}};
+    for (const auto& p : pages)
+        EXPECT_EQ(ScreenInformation(messages, p.page, p.context).join(" | ").toStdString(), "")
+            << At() << " " << p.context;
+    for (int p = 0; p < 2; ++p) Tiles(p)->DeleteAllTiles();
+    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(Cabinets(0), first) << At();
+    EXPECT_EQ(Cabinets(1), second) << At();
+}
+
+const SJob kGestrinWalls[] = {
+    {"AtTheCorner", 0, 21, 6, false, enLanguageChinese, 0},
+    {"BelowTheCorner", 0, 21, 6, false, enLanguageEnglish, 400},
+};
+INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJobOnTwoGestrinPorts,
+                         ::testing::ValuesIn(kGestrinWalls),
+                         [](const ::testing::TestParamInfo<SJob>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The wall saved, the project saved too, and a seam changed on the
+// soft-edge page but not sent: the change is all that is unsent.
+void NewcomerJobOnTwoPorts::UnsentSeamChange(SMessages& messages) {
+    ASSERT_NO_FATAL_FAILURE(DrawAndSave(messages)) << At();
+    // The project saved: only the seam change is unsent.
+    const QString project = m_dir.filePath("wall.prj");
+    const QStringList saved = SaveProjectAs(messages, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << saved.join('|').toStdString();
+    EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "")
+        << At();
+    SeamChangedAndSaved(messages, SecondPortSeam(), m_dir.path(), false);
+    ASSERT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+}
+
+// Exit with the unsent seam change asks first; the user cancels, and the
+// window and the change stay.
+TEST_P(NewcomerJobOnTwoPorts, AnUnsentSeamChangeIsAskedAboutOnExit) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(UnsentSeamChange(messages));
+    QAction* exit = MenuBarEntry(m_host, Tr("QMenuArea", "退出"));
+    ASSERT_NE(exit, nullptr);
+    messages.Take();
+    messages.answer = CMB_Cancel;
+    exit->trigger();
+    Settle();
+    messages.answer = CMB_Ok;
+    EXPECT_FALSE(messages.Take().isEmpty()) << At() << ": the unsent change is not asked about";
+    EXPECT_TRUE(m_window->isVisible()) << At();
+    EXPECT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+}
+
+// After three language switches every page still holds what it read: the
+// colour-adjustment page draws at the zoom its box names, the soft-edge page
+// keeps its screen, its tools and the unsent change.
+TEST_P(NewcomerJobOnTwoPorts, EveryPageKeepsWhatItReadAfterThreeLanguageSwitches) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(UnsentSeamChange(messages));
+    // The colour-adjustment page read too: it draws at the zoom its box
+    // names.
+    EXPECT_EQ(ScreenInformation(messages, enColorBrightDlg, "CSidePanelHuecraftDlg")
+                  .join(" | ")
+                  .toStdString(),
+              "")
+        << At();
+    const auto zoomDrawn = [&](const char* when) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+        Settle();
+        auto* view = m_window->findChild<CHuecraftView*>();
+        auto* tools = m_window->findChild<CToolBarHuecraft*>();
+        ASSERT_TRUE(view && tools);
+        const QString zoom = tools->GetZoomCombo()->text();
+        ASSERT_TRUE(zoom.endsWith('%')) << zoom.toStdString();
+        EXPECT_NEAR(view->transform().m11() * 100, zoom.chopped(1).toDouble(), 1.0)
+            << At() << " " << when << ": the box says " << zoom.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(zoomDrawn("before the switches"));
+
+    // Three switches, each made on the layout page: the job's language, the
+    // other, the job's again, the other.
+    const ELanguageType other =
+        GetParam().language == enLanguageChinese ? enLanguageEnglish : enLanguageChinese;
+    for (ELanguageType language : {other, GetParam().language, other}) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+        Settle();
+        Language(language);
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(zoomDrawn("after a switch"));
+    }
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+    Settle();
+    EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo()) << At();
+    EXPECT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    for (const char* text : {"修改设置", "重置为", "修缝模式"}) {
+        bool on = false;
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && b->text() == Tr(ctx, text)) on = true;
+        EXPECT_TRUE(on) << At() << " " << text << " is off after the switches";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJobOnTwoPorts, ::testing::ValuesIn(kWallJobs),
                          [](const ::testing::TestParamInfo<SJob>& info) {
                              return std::string(info.param.name);
                          });

@@ -13,7 +13,10 @@
 
 #include <memory>
 
+#include "BlendlineGlobal.h"
+#include "BlendlineViewArea.h"
 #include "ChangeTileTypeDlg.h"
+#include "ConnectionSidePanelDlg.h"
 #include "ConnectionViewDlg.h"
 #include "ControlGlobal.h"
 #include "ControlTreeView.h"
@@ -23,6 +26,8 @@
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
 #include "Port.h"
+#include "ICaliBlendlineLogic.h"
+#include "ISenderLogic.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "SaveRcvParameterDlg.h"
@@ -190,11 +195,17 @@ inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPoi
     QWidget* vp = canvas->viewport();
     const QPoint press = canvas->mapFromScene(from);
     const QPoint at = canvas->mapFromScene(to);
-    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    // Events of their own: QTest takes a press at the viewport's corner,
+    // (0, 0), for one at its centre.
+    QMouseEvent down(QEvent::MouseButtonPress, press, vp->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &down);
     QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(vp, &move);
-    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &up);
 }
 
 // A simulated sender answering on a free loopback address; null, with the
@@ -337,23 +348,203 @@ protected:
         return found;
     }
 
+    // The port's menu "Add cabinets" with the type, then a drag on the
+    // canvas from `at` by `by` (scene pixels) that places and routes a block.
+    void DrawBlock(int port, const char* type, QPointF at, QPointF by) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+        Settle();
+        ASSERT_NE(LayoutPage(), nullptr);
+        ASSERT_TRUE(ChooseFromPortMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), type}));
+        ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+        // The press where the view shows it.
+        Canvas()->centerOn(at + by / 2);
+        Settle();
+        DragOnCanvas(Canvas(), at, at + by);
+        Settle();
+        ASSERT_EQ(Cabinets(port).size(), Tiles(port)->GetCount()) << "every cabinet is routed";
+    }
+
     // Draw: the first port's menu "Add cabinets" with the type, then a drag
     // on the canvas that places and routes a block of them. The drag of
     // 350 x 50 scene pixels with 192-pixel cabinets gives
     // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
     // row, grown down-right from the press at `at`: routed left to right.
-    void DrawCabinets(QPointF at = QPointF(100, 400)) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
-        Settle();
-        ASSERT_NE(LayoutPage(), nullptr);
-        ASSERT_TRUE(ChooseFromPortMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
-        ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-        DragOnCanvas(Canvas(), at, at + QPointF(350, 50));
-        Settle();
-        const QList<QRect> drawn = Cabinets();
-        ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
+    void DrawCabinets(QPointF at = QPointF(100, 400), int port = 0) {
+        ASSERT_NO_FATAL_FAILURE(DrawBlock(port, kCabinet, at, QPointF(350, 50)));
+        const QList<QRect> drawn = Cabinets(port);
         ASSERT_EQ(AtOrigin(drawn),
                   (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}));
+    }
+
+    // A wall of two ports: three cabinets on the first port pressed at `at`
+    // (away from the canvas origin), three on the second pressed beside
+    // them, at the first block's top-right corner. The blocks' rectangles
+    // in connection order.
+    void DrawWall(QPointF at, QList<QRect>& first, QList<QRect>& second) {
+        ASSERT_NO_FATAL_FAILURE(DrawCabinets(at, 0));
+        first = Cabinets(0);
+        const QRect bound = Bound(first);
+        ASSERT_NE(bound.topLeft(), QPoint(0, 0));
+        ASSERT_NO_FATAL_FAILURE(DrawCabinets(QPointF(bound.right() + 1, bound.top()), 1));
+        second = Cabinets(1);
+        ASSERT_EQ(Cabinets(0), first) << "the first port's cabinets stay";
+        ASSERT_EQ(Bound(second).left(), bound.right() + 1) << "the second block is beside";
+        ASSERT_EQ(Bound(second).top(), bound.top());
+    }
+    static QRect Bound(const QList<QRect>& rects) {
+        QRect box;
+        for (const QRect& r : rects) box |= r;
+        return box;
+    }
+    // The installed page switches and the calibration page, which they
+    // leave off, switched on as a site that calibrates switches it on in
+    // the same settings file.
+    void SwitchCalibrationOn() {
+        QFile installed(FENX_SOURCE_DIR "/scripts/SystemConfigUI.ini");
+        ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+        SwitchPages(QString::fromUtf8(installed.readAll()).remove("[Config]\n").toStdString() +
+                    "SupportCalibration=1\nShowCalibration=1\n");
+        Settle();
+    }
+    // The layout page's "Save connection" or "Read back connection"; what
+    // the program said.
+    QStringList PressOnSidePanel(SMessages& messages, bool save) {
+        if (!m_host->SwitchInterfaceType(enLayoutDesignDlg)) return {"no layout page"};
+        Settle();
+        CConnectionSidePanelDlg* panel = LayoutPage()->GetConnectionSidePanelDlg();
+        QAbstractButton* b = save ? panel->SaveButton() : panel->ReadBackButton();
+        if (!b->isEnabled()) return {"the button is off"};
+        QTest::mouseClick(b, Qt::LeftButton);
+        Settle();
+        return messages.Take();
+    }
+    // The sender's node clicked in the visible tree of the page.
+    void ChooseSenderInTree() {
+        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+            if (!tree->isVisible()) continue;
+            tree->expandAll();
+            Settle();
+            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+                if (item->GetNodeType() == EnProcessorNode) {
+                    tree->scrollToItem(item);
+                    Settle();
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center());
+                    Settle();
+                    break;
+                }
+        }
+    }
+    // A visible button of the window that is on, by text or tip.
+    QAbstractButton* OnButton(const QString& text) const {
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+                return b;
+        return nullptr;
+    }
+    QAction* AnyMenuEntry(const QString& text) const {
+        for (QMenu* menu : m_window->findChildren<QMenu*>())
+            if (QAction* a = MenuEntryAnywhere(menu, text)) return a;
+        return nullptr;
+    }
+    // "Get screen information" on the page (its side panel's button of
+    // `context`), the sender chosen in its tree first; what the page said.
+    // The page has the screen when the runtime says so.
+    QStringList ScreenInformation(SMessages& messages, EInterfaceDlg page, const char* context) {
+        if (!m_host->SwitchInterfaceType(page)) return {"no page"};
+        Settle();
+        ChooseSenderInTree();
+        messages.Take();
+        QAbstractButton* read = OnButton(Tr(context, "获取屏幕信息"));
+        if (!read) return {QString("no button on page %1").arg(int(page))};
+        fenxtest::WhileModal([&] { read->click(); }, [](QWidget*) {});
+        Settle();
+        QStringList said = messages.Take();
+        if (!GetRuntimeData()->IsGotScreenInfo()) said << "no screen information";
+        return said;
+    }
+
+    // On the soft-edge page, its screen read: a brightness correction from
+    // the cards switched on, the seams reset to 0.85, seam mode, the seam at
+    // canvas point `seamAt` picked, "+1%", and, when `save`, "Save
+    // coefficients > to the receiving cards". The page's exports (its tool
+    // bar's "Export") after the reset and after the save, into `dir`.
+    struct SSeamWork {
+        QByteArray reset, saved;
+    };
+    SSeamWork SeamChangedAndSaved(SMessages& messages, QPoint seamAt, const QString& dir,
+                                  bool save = true) {
+        SSeamWork out;
+        const char* ctx = "CSidePanelNormalBlendlineDlg";
+        QAction* on = AnyMenuEntry(Tr(ctx, "启用亮度校正（来自接收卡）"));
+        EXPECT_NE(on, nullptr);
+        if (!on) return out;
+        messages.answer = CMB_Yes;
+        on->trigger();
+        Settle();
+        messages.answer = CMB_Ok;
+        messages.Take();
+        QAction* reset = AnyMenuEntry(Tr(ctx, "重置为0.85"));
+        EXPECT_NE(reset, nullptr);
+        if (!reset) return out;
+        reset->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList());
+        QAbstractButton* seamMode = OnButton(Tr(ctx, "修缝模式"));
+        EXPECT_NE(seamMode, nullptr) << "no seam mode after the reset";
+        if (!seamMode) return out;
+        seamMode->click();
+        Settle();
+        QString target;
+        blendline::SetFileDialogRunner([&](QWidget*, bool, const QString&, const QString&,
+                                           const QString& filter, QString* selected) {
+            if (selected) *selected = filter;
+            return target;
+        });
+        const QString kind = blendline::g_pCaliBlendlineLogic->GetChroma() ? "9wCoef" : "3wCoef";
+        const auto exportTo = [&](const QString& name) {
+            target = dir + "/" + name + "." + kind;
+            QAbstractButton* b = OnButton(Tr("CToolBarBlendline", "导出（Ctrl+E）"));
+            if (!b) return QByteArray();
+            b->click();
+            Settle();
+            EXPECT_EQ(messages.Take(), QStringList{Tr("CImportExportManage", "导出成功。")})
+                << name.toStdString();
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        out.reset = exportTo("reset");
+        auto* canvas = m_window->findChild<CBlendlineViewArea*>();
+        EXPECT_NE(canvas, nullptr);
+        if (canvas) {
+            canvas->centerOn(QPointF(seamAt));
+            Settle();
+            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              canvas->mapFromScene(QPointF(seamAt)));
+            Settle();
+        }
+        EXPECT_NE(blendline::g_pCaliBlendlineLogic->CurLineGetLine(), nullptr)
+            << "no seam picked at " << seamAt.x() << "," << seamAt.y();
+        if (QAbstractButton* plus = OnButton("+1%")) {
+            plus->click();
+            Settle();
+        } else {
+            ADD_FAILURE() << "no +1%";
+        }
+        EXPECT_EQ(messages.Take(), QStringList());
+        if (save) {
+            if (QAction* toCards = AnyMenuEntry(Tr(ctx, "保存校正系数到接收卡"))) {
+                toCards->trigger();
+                Settle();
+                EXPECT_EQ(messages.Take(), QStringList{Tr(ctx, "保存成功。")});
+            } else {
+                ADD_FAILURE() << "no save to the cards";
+            }
+            EXPECT_FALSE(blendline::g_pCaliBlendlineLogic->IsDataModified());
+            out.saved = exportTo("saved");
+        }
+        blendline::SetFileDialogRunner(nullptr);
+        return out;
     }
 
     // The entry of `path` in the canvas menu of the cabinet of connection
