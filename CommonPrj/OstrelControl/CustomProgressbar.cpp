@@ -49,25 +49,27 @@ int CCustomProgressbar::GetValue() {
 }
 
 void CCustomProgressbar::SetValue(int value) {
-    if (!m_bValueSeen) {
-        m_bValueSeen = true;
-        // On the GUI thread the pause keeps painting and timers going, so the
-        // program does not freeze for it; user input waits for the work.
-        if (QThread::currentThread() == thread() && thread() == qApp->thread()) {
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 50) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-                QThread::msleep(1);
-            }
-        } else {
-            QThread::msleep(50);
-        }
-    }
+    const bool first = !m_bValueSeen;
+    m_bValueSeen = true;
+    const bool gui = QThread::currentThread() == thread() && thread() == qApp->thread();
+    if (first && !gui) QThread::msleep(50);
     value = std::clamp(value, 0, 100);
-    if (value <= m_nValue && QProgressDialog::value() >= 0) return;
-    m_nValue = std::max(m_nValue, value);
-    setValue(m_bEnded ? m_nValue : std::min(m_nValue, 99));
+    if (value > m_nValue || QProgressDialog::value() < 0) {
+        m_nValue = std::max(m_nValue, value);
+        setValue(m_bEnded ? m_nValue : std::min(m_nValue, 99));
+    }
+    if (first && gui) {
+        // The first value shows the dialog; the pause lets it paint before
+        // the work that follows keeps the event loop away, and keeps timers
+        // going meanwhile. User input waits for the work.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+            QThread::msleep(1);
+        }
+        if (isVisible()) repaint();
+    }
 }
 
 void CCustomProgressbar::End() {
