@@ -1,5 +1,6 @@
 #include "CustomProgressbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -42,7 +43,22 @@ CCustomProgressbar::CCustomProgressbar(QWidget* parent, bool cancellable)
     if (Hook()) Hook()(this);
 }
 
-CCustomProgressbar::~CCustomProgressbar() = default;
+CCustomProgressbar::~CCustomProgressbar() {
+    if (isVisible()) {
+        hide();
+        GiveBackActivation();
+    }
+}
+
+// A modal dialog that goes leaves no window active where no window
+// manager hands the activation on: the window it stood over takes it
+// back, or its shortcuts would wait for a click.
+void CCustomProgressbar::GiveBackActivation() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == this) owner->activateWindow();
+}
 
 int CCustomProgressbar::GetValue() {
     return m_nValue;
@@ -79,7 +95,10 @@ void CCustomProgressbar::End() {
         m_nValue = 100;
         setValue(100);
     }
-    hide();
+    if (isVisible()) {
+        hide();
+        GiveBackActivation();
+    }
 }
 
 void CCustomProgressbar::SetRange(int low, int high) {

@@ -3,6 +3,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -180,4 +181,34 @@ TEST(CustomProgressbar, IsPaintedOnTheScreenWhenTheFirstValueReturns) {
         for (int x = place.left(); x <= place.right(); ++x)
             if (qGray(shown.pixel(x, y)) > 120) ++light;
     EXPECT_GT(light, 10) << "no text painted";
+}
+
+// The window the dialog was shown over is the active one again once it
+// ends: its shortcuts (Ctrl+Z on the layout page) work without a click.
+TEST(CustomProgressbar, GivesTheActivationBackToItsWindowWhenItEnds) {
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    {
+        CCustomProgressbar bar(&window, false);
+        bar.SetValue(10);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &bar);
+        bar.End();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+    }
+    // Also when the dialog goes without being ended.
+    {
+        auto* bar = new CCustomProgressbar(&window, false);
+        bar->SetValue(10);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), bar);
+        delete bar;
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+    }
 }
