@@ -1,5 +1,6 @@
 #include "CustomProgressbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -42,32 +43,49 @@ CCustomProgressbar::CCustomProgressbar(QWidget* parent, bool cancellable)
     if (Hook()) Hook()(this);
 }
 
-CCustomProgressbar::~CCustomProgressbar() = default;
+CCustomProgressbar::~CCustomProgressbar() {
+    if (isVisible()) {
+        hide();
+        GiveBackActivation();
+    }
+}
+
+// A modal dialog that goes leaves no window active where no window
+// manager hands the activation on: the window it stood over takes it
+// back, or its shortcuts would wait for a click.
+void CCustomProgressbar::GiveBackActivation() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == this) owner->activateWindow();
+}
 
 int CCustomProgressbar::GetValue() {
     return m_nValue;
 }
 
 void CCustomProgressbar::SetValue(int value) {
-    if (!m_bValueSeen) {
-        m_bValueSeen = true;
-        // On the GUI thread the pause keeps painting and timers going, so the
-        // program does not freeze for it; user input waits for the work.
-        if (QThread::currentThread() == thread() && thread() == qApp->thread()) {
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 50) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-                QThread::msleep(1);
-            }
-        } else {
-            QThread::msleep(50);
-        }
-    }
+    const bool first = !m_bValueSeen;
+    m_bValueSeen = true;
+    const bool gui = QThread::currentThread() == thread() && thread() == qApp->thread();
+    if (first && !gui) QThread::msleep(50);
     value = std::clamp(value, 0, 100);
-    if (value <= m_nValue && QProgressDialog::value() >= 0) return;
-    m_nValue = std::max(m_nValue, value);
-    setValue(m_bEnded ? m_nValue : std::min(m_nValue, 99));
+    if (value > m_nValue || QProgressDialog::value() < 0) {
+        m_nValue = std::max(m_nValue, value);
+        setValue(m_bEnded ? m_nValue : std::min(m_nValue, 99));
+    }
+    if (first && gui) {
+        // The first value shows the dialog; the pause lets it paint before
+        // the work that follows keeps the event loop away, and keeps timers
+        // going meanwhile. User input waits for the work.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+            QThread::msleep(1);
+        }
+        if (isVisible()) repaint();
+    }
 }
 
 void CCustomProgressbar::End() {
@@ -77,7 +95,10 @@ void CCustomProgressbar::End() {
         m_nValue = 100;
         setValue(100);
     }
-    hide();
+    if (isVisible()) {
+        hide();
+        GiveBackActivation();
+    }
 }
 
 void CCustomProgressbar::SetRange(int low, int high) {

@@ -38,6 +38,8 @@ public:
     static void SetCreateHook(CreateHook hook);
 
 private:
+    void GiveBackActivation();
+
     QPushButton* m_pCancel = nullptr;
     int m_nValue = 0;
     bool m_bValueSeen = false;

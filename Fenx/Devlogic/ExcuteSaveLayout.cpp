@@ -58,10 +58,40 @@ bool CExcuteSaveLayout::SaveLayout() {
         if (multi && partner != m_sender && m_sender != -1) m_partner = partner;
     }
 
+    auto concerned = [&](int i) { return i == m_sender || m_sender == -1 || i == m_partner; };
+    // Each card takes a record on its port and one on the fixed backup
+    // port: a wall past the layout's records is refused before anything
+    // is written, not cut short.
+    long long records = 0, cards = 0;
+    for (int i = 0; i < senders; ++i) {
+        CSender* s = concerned(i) ? m_project.GetSender(i) : nullptr;
+        if (!s || !l->IsSenderOnline(i)) continue;
+        const int n = std::min(l->GetPortCount(i), 80);
+        for (int j = 0; j < n; ++j) {
+            if ((m_port != -1 && j != m_port) || !s->GetPort(j)) continue;
+            if (GetTileSetData(i, j) && m_tiles.GetCount() > 0) {
+                cards += m_tiles.GetRcvCount();
+                records += 2LL * m_tiles.GetRcvCount();
+            }
+        }
+    }
+    if (records > CRcvLayout::MAX_RECEIVERS) {
+        if (m_pBar) m_pBar->End();
+        if (m_bSave)
+            CCustomMessageBox::information(
+                nullptr,
+                QObject::tr("带固定备份输出口的主控，连接关系最多可保存%1张接收卡（每张接收卡在备份"
+                            "输出口上另占一条记录），当前有%2张。连接关系未保存。")
+                    .arg(int(CRcvLayout::MAX_RECEIVERS) / 2)
+                    .arg(cards),
+                CMB_Ok, CMB_Ok);
+        return false;
+    }
+
     long long total = 0;
     int next = 0;
     for (int i = 0; i < senders; ++i) {
-        if (!(i == m_sender || m_sender == -1 || i == m_partner)) continue;
+        if (!concerned(i)) continue;
         CSender* s = m_project.GetSender(i);
         if (!s || !l->IsSenderOnline(i)) continue;
         if (m_bSave) {
@@ -89,8 +119,6 @@ bool CExcuteSaveLayout::SaveLayout() {
                     GetNoReceiver(i, j);
                 }
                 total += 2LL * m_tiles.GetRcvCount();
-                // The layout numbers its receivers in 16 bits.
-                if (total > 0xFFFF) return false;
                 m_pLayout->ChangeTotalCount(uint16_t(total));
                 if (!demo) SavePortControl(i, j);
                 CTileSet cabinets;

@@ -265,11 +265,12 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     if (counted == 0 || total == 0)
         return fail(unconnected ? QObject::tr("请先设置连接关系。")
                                 : QObject::tr("请先添加箱体。"));
-    // The layout numbers its receivers in 16 bits.
-    if (total > 0xFFFF) {
-        EndBar(bar);
-        return RC_GENERAL_FAILURE;
-    }
+    // A wall past the layout's records is refused before anything is
+    // written, not cut short.
+    if (total > CRcvLayout::MAX_RECEIVERS)
+        return fail(QObject::tr("连接关系最多可保存%1张接收卡，当前有%2张。连接关系未保存。")
+                        .arg(int(CRcvLayout::MAX_RECEIVERS))
+                        .arg(total));
 
     std::unique_ptr<CRcvLayout> layout(new CRcvLayout(nullptr));
     layout->SetSimpleStyle(false);

@@ -34,6 +34,9 @@ void CCabinetTypeLibrary::Apply(const SType& type, CHWParamRcvGeneral& general) 
     general.m_moduleWidth = type.moduleWidth;
     general.m_moduleHeight = type.moduleHeight;
     general.SetScanMode(type.scan);
+    // The pixel order follows the module and its scan, as after a reset;
+    // left alone it keeps the default 32 x 32 module's order.
+    general.ResetSeqAndGama();
     general.SetMaxWidth(type.width);
     general.SetMaxHeight(type.height);
     general.m_maxWidthWithVoid = type.width;

@@ -3,7 +3,11 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -148,4 +152,63 @@ TEST(CustomProgressbar, SetCancelSetsAndClearsTheFlagThatIsPolled) {
     EXPECT_TRUE(face->IsCanceled());
     bar.SetCancel(false);
     EXPECT_FALSE(face->IsCanceled());
+}
+
+// A dialog that shows while the work that follows keeps the event loop
+// away is painted before the first value returns: its background and its
+// text are on the screen, not an empty rectangle.
+TEST(CustomProgressbar, IsPaintedOnTheScreenWhenTheFirstValueReturns) {
+    CCustomProgressbar bar;
+    bar.setLabelText("opening...");
+    bar.resize(300, 90);
+    bar.SetValue(1);
+    ASSERT_TRUE(bar.isVisible());
+    // What the screen holds of the window now, no event handled since.
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(bar.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_GE(shown.width(), 10);
+    ASSERT_GE(shown.height(), 10);
+    // The style's background in a corner, and the label's text in light
+    // pixels within its place.
+    EXPECT_EQ(QColor(shown.pixel(2, 2)), QColor(42, 42, 42));
+    const QLabel* label = bar.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    const QRect place = label->geometry() & shown.rect();
+    int light = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (qGray(shown.pixel(x, y)) > 120) ++light;
+    EXPECT_GT(light, 10) << "no text painted";
+}
+
+// The window the dialog was shown over is the active one again once it
+// ends: its shortcuts (Ctrl+Z on the layout page) work without a click.
+TEST(CustomProgressbar, GivesTheActivationBackToItsWindowWhenItEnds) {
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    {
+        CCustomProgressbar bar(&window, false);
+        bar.SetValue(10);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &bar);
+        bar.End();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+    }
+    // Also when the dialog goes without being ended.
+    {
+        auto* bar = new CCustomProgressbar(&window, false);
+        bar->SetValue(10);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), bar);
+        delete bar;
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+    }
 }

@@ -2,7 +2,9 @@
 // the demo operations build and extend them, a save lays the project's
 // cabinets onto them and a read-back turns them into cabinets, and nothing
 // is ever handed to the engine.
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "ColorBrightLogic.h"
@@ -358,3 +360,139 @@ INSTANTIATE_TEST_SUITE_P(DemoModels, ReceiverDemoWall, ::testing::ValuesIn(kWall
                              return "Model" + std::to_string(info.param.model) + "At" +
                                     std::to_string(info.param.y0);
                          });
+
+// Walls on the demo Verrandel PRO, whose ports each have a fixed backup
+// port: every card takes a layout record on its port and another on the
+// backup, and the layout holds 9,999 records. 4,999 cards are saved and
+// read back whole; 5,000, and the 9,500 of ports 2 to 20 with 500 each,
+// are refused before anything is written, the limit said.
+class ReceiverDemoLargeWall : public ReceiverDemo {
+protected:
+    void SetUp() override {
+        ReceiverDemo::SetUp();
+        GetProjectData()->SetDemoModeEnable(true);
+        GetProjectData()->SetDemoSenderType(35);
+        AddProjectSenders(1, 20);
+        g_pSenderLogic->InitDemoData();
+        ASSERT_EQ(g_pSenderLogic->GetPortCount(0), 20);
+        ASSERT_TRUE(g_pSenderLogic->IsSupportFixedBackUp(35, 0));
+        GetProjectData()->GetSender(0)->SetCanvasSize(QSize(3840, 2160));
+    }
+    CTileSet* Tiles(int port) {
+        return GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+    }
+    // `count` cabinets of 16 x 16 on each of ports 2 to 20 (the last port
+    // takes what is left), 25 across; their places relative to the port's
+    // first cabinet.
+    std::map<int, std::vector<QRect>> Draw(int perPort, int total) {
+        std::map<int, std::vector<QRect>> drawn;
+        for (int port = 1; port < 20 && total > 0; ++port) {
+            const int x0 = (port % 5) * 400, y0 = (port / 5) * 320;
+            const int n = std::min(perPort, total);
+            total -= n;
+            for (int k = 0; k < n; ++k) {
+                auto* t = new CTile;
+                t->SetWidth(16);
+                t->SetHeight(16);
+                t->SetX(x0 + (k % 25) * 16);
+                t->SetY(y0 + (k / 25) * 16);
+                Tiles(port)->AddTile(t);
+                t->SetConnectionIndex(k, Tiles(port));
+                drawn[port].push_back(QRect((k % 25) * 16, (k / 25) * 16, 16, 16));
+            }
+        }
+        return drawn;
+    }
+};
+
+TEST_F(ReceiverDemoLargeWall, OfAsManyCardsAsTheLayoutHoldsIsReadBackWhole) {
+    const std::map<int, std::vector<QRect>> drawn = Draw(500, 4999);
+    ASSERT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_OK);
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(Logic().GetRcvCount(0, -1), 4999);
+    for (int port = 1; port < 20; ++port) Tiles(port)->DeleteAllTiles();
+    ASSERT_EQ(Logic().ReadbackConnection(0, -1, nullptr), RC_OK);
+    for (const auto& [port, rects] : drawn) {
+        SCOPED_TRACE(port);
+        ASSERT_EQ(Tiles(port)->GetCount(), int(rects.size()));
+        const CTile* first = Tiles(port)->GetTileByRcvCnnt(0);
+        ASSERT_NE(first, nullptr);
+        std::vector<QRect> back;
+        for (int k = 0; k < int(rects.size()); ++k) {
+            const CTile* t = Tiles(port)->GetTileByRcvCnnt(k);
+            ASSERT_NE(t, nullptr) << k;
+            back.push_back(QRect(t->GetX() - first->GetX(), t->GetY() - first->GetY(),
+                                 t->GetWidth(), t->GetHeight()));
+        }
+        EXPECT_EQ(back, rects);
+    }
+    ExpectNothingSent();
+}
+
+TEST_F(ReceiverDemoLargeWall, PastWhatTheLayoutHoldsIsRefusedBeforeAnythingIsWritten) {
+    for (const int cards : {5000, 9500}) {
+        SCOPED_TRACE(cards);
+        for (int port = 0; port < 20; ++port) Tiles(port)->DeleteAllTiles();
+        g_pSenderLogic->InitDemoData();
+        Draw(500, cards);
+        // The demo cards as they were: five on each port.
+        ASSERT_EQ(Logic().GetRcvCount(0, 19), 5);
+        texts.clear();
+        EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
+        EXPECT_EQ(texts, (std::vector<QString>{
+                             QString("带固定备份输出口的主控，连接关系最多可保存4999张接收卡（每张"
+                                     "接收卡在备份输出口上另占一条记录），当前有%1张。连接关系未保"
+                                     "存。")
+                                 .arg(cards)}));
+        EXPECT_EQ(Logic().GetRcvCount(0, -1), 5 * 20) << "the cards keep what they held";
+        EXPECT_EQ(Logic().GetRcvCount(0, 19), 5);
+    }
+    ExpectNothingSent();
+}
+
+// The demo Verrandel has no fixed backup: one layout record per card, so
+// 9,999 cards on ten ports are saved whole and 10,000 refused, the limit
+// said, the demo cards kept as they were.
+TEST_F(ReceiverDemo, AWallPastTheLayoutsRecordsIsRefusedWithTheLimit) {
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(17);
+    AddProjectSenders(1, 16);
+    g_pSenderLogic->InitDemoData();
+    ASSERT_EQ(g_pSenderLogic->GetPortCount(0), 16);
+    ASSERT_FALSE(g_pSenderLogic->IsSupportFixedBackUp(17, 0));
+    GetProjectData()->GetSender(0)->SetCanvasSize(QSize(3840, 2160));
+    for (const int cards : {10000, 9999}) {
+        SCOPED_TRACE(cards);
+        for (int port = 0; port < 16; ++port) {
+            CTileSet* set =
+                GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+            set->DeleteAllTiles();
+            const int n = std::clamp(cards - 1000 * port, 0, 1000);
+            for (int k = 0; k < n; ++k) {
+                auto* t = new CTile;
+                t->SetWidth(16);
+                t->SetHeight(16);
+                t->SetX((port % 4) * 640 + (k % 40) * 16);
+                t->SetY((port / 4) * 400 + (k / 40) * 16);
+                set->AddTile(t);
+                t->SetConnectionIndex(k, set);
+            }
+        }
+        texts.clear();
+        const int before = Logic().GetRcvCount(0, -1);
+        const uint32_t rc = Logic().SavePortConnection(0, -1, nullptr, true);
+        if (cards > 9999) {
+            EXPECT_EQ(rc, RC_GENERAL_FAILURE);
+            EXPECT_EQ(texts,
+                      (std::vector<QString>{
+                          "连接关系最多可保存9999张接收卡，当前有10000张。连接关系未保存。"}));
+            EXPECT_EQ(Logic().GetRcvCount(0, -1), before) << "the cards keep what they held";
+        } else {
+            EXPECT_EQ(rc, RC_OK);
+            EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+            EXPECT_EQ(Logic().GetRcvCount(0, -1), 9999);
+            EXPECT_EQ(Logic().GetRcvCount(0, 9), 999);
+        }
+    }
+    ExpectNothingSent();
+}

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "HWParamRcvGeneral.h"
@@ -47,6 +48,45 @@ const std::map<QString, QSize> kShipped = {
     {"P4 indoor 64x32 1-16 scan", {256, 128}},
     {"P10 outdoor 32x16 1-4 scan", {96, 96}},
 };
+
+// What each type's module is: its size, its scan, the driver chip and the
+// cabinet it fills, as the type's name and the module's data sheet say.
+struct SModule {
+    int width, height, scan, chip, cabinetWidth, cabinetHeight;
+};
+const std::map<QString, SModule> kModules = {
+    {"P2.5 indoor 128x64 1-32 scan", {128, 64, 32, 162, 256, 192}},
+    {"P3 indoor 64x64 1-32 scan", {64, 64, 32, 162, 192, 192}},
+    {"P4 indoor 64x32 1-16 scan", {64, 32, 16, 0, 256, 128}},
+    {"P10 outdoor 32x16 1-4 scan", {32, 16, 4, 0, 96, 96}},
+};
+
+// What python3, reading the parameter image of `path` from the format's
+// byte layout ("file": a parameter file; "flash": a card's main parameter
+// sector), finds wrong against the module: every block, and the pixel
+// order entry by entry, pixel i at scan line i / c, position i mod c, with
+// c the module's pixels over its scan count. Empty when nothing.
+QString FaultsByPython(const QString& mode, const QString& path, const SModule& m) {
+    QProcess p;
+    p.start("python3", {FENX_SOURCE_DIR "/tests/Fenx/Fenx/read_card_parameters.py", mode, path,
+                        QString::number(m.width), QString::number(m.height),
+                        QString::number(m.scan), QString::number(m.chip),
+                        QString::number(m.cabinetWidth), QString::number(m.cabinetHeight)});
+    if (!p.waitForStarted(20000)) return "python3 missing";
+    if (!p.waitForFinished(120000)) return "python3 did not finish";
+    const QString said =
+        QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return said.isEmpty() ? QString("python3 failed") : said;
+    return said;
+}
+
+// Bytes into a file of the folder; its path.
+QString Written(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return QString();
+    return f.fileName();
+}
 
 class ShippedCabinetTypes : public WholeProgram {
 protected:
@@ -147,6 +187,15 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
     expected.sort();
     EXPECT_EQ(names, expected);
 
+    // Each installed file describes its module: every block in place and
+    // the pixel order of its own module and scan.
+    for (const auto& [name, module] : kModules) {
+        CProduct* listed = library->FindProductFromFileName(name);
+        ASSERT_NE(listed, nullptr) << name.toStdString();
+        EXPECT_EQ(FaultsByPython("file", listed->GetParamPath(), module).toStdString(), "")
+            << name.toStdString();
+    }
+
     ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
     m_window->resize(kSizes[0]);
     m_window->show();
@@ -201,6 +250,14 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
         EXPECT_EQ(g.m_chipType, 162);
         EXPECT_FLOAT_EQ(g.m_gamma, 2.5f);
     }
+    // The image the first card keeps, as python3 reads it.
+    const SRcvCardRecord* record =
+        g_pDemoReceiverData->GetCardRecord(0, 0, tiles->GetTile(0)->GetConnectionIndex());
+    ASSERT_NE(record, nullptr);
+    QTemporaryDir dir;
+    const QString kept = Written(dir, "card.rcvp", record->basicParams);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(FaultsByPython("file", kept, kModules.at(kType)).toStdString(), "");
 }
 
 }  // namespace
@@ -285,6 +342,13 @@ void ShippedCabinetTypesOnASimulatedSender::Job(bool faulty) {
             EXPECT_EQ(uint8_t(page[4]), 64);
             EXPECT_EQ(uint8_t(page[5]), 64);
             EXPECT_EQ(uint8_t(page[7]), 32);
+            // The whole sector as python3 reads it: the pixel order the
+            // card drives and the parameter image behind it.
+            const std::string sector = m_sim->CardFlash(0, unsigned(card), 7 << 8, 65536);
+            QTemporaryDir dir;
+            const QString kept = Written(dir, "sector7.bin", QByteArray::fromStdString(sector));
+            ASSERT_FALSE(kept.isEmpty());
+            EXPECT_EQ(FaultsByPython("flash", kept, kModules.at(kType)).toStdString(), "");
         }
     }
 

@@ -3,6 +3,7 @@
 // scan and cabinet size it was written with.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -71,6 +72,32 @@ TEST(ShippedCabinetTypes, EachFileReadsBackAsWritten) {
         // Whole modules fill the cabinet.
         EXPECT_EQ(s.width % s.moduleWidth, 0);
         EXPECT_EQ(s.height % s.moduleHeight, 0);
+    }
+}
+
+// Each file as python3 reads it from the format's byte layout: every block
+// in its place and the pixel order of its own module, pixel i at scan line
+// i / c, position i mod c, with c the module's pixels over its scan count
+// (once every shipped file kept the default 32 x 32 module's order).
+TEST(ShippedCabinetTypes, EachFileCarriesItsModulesPixelOrderAsPythonReadsIt) {
+    const std::filesystem::path dir(FENX_CABINET_TYPES_DIR);
+    for (const Shipped& s : kShipped) {
+        SCOPED_TRACE(s.name);
+        const std::string path = (dir / (std::string(s.name) + ".rcvp")).string();
+        const std::string command = std::string("python3 '") + FENX_SOURCE_DIR +
+                                    "/tests/Fenx/Fenx/read_card_parameters.py' file '" + path +
+                                    "' " + std::to_string(s.moduleWidth) + " " +
+                                    std::to_string(s.moduleHeight) + " " + std::to_string(s.scan) +
+                                    " " + std::to_string(s.chip) + " " + std::to_string(s.width) +
+                                    " " + std::to_string(s.height) + " 2>&1";
+        FILE* out = popen(command.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        std::string said;
+        char buf[512];
+        while (size_t n = std::fread(buf, 1, sizeof buf, out)) said.append(buf, n);
+        const int status = pclose(out);
+        EXPECT_EQ(status, 0) << said;
+        EXPECT_EQ(said, "");
     }
 }
 
