@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QUuid>
 #include <QString>
 #include <functional>
 
@@ -183,6 +185,9 @@ private:
     // A change of the devices that came while the project was held.
     bool m_bDevicesChangeHeld = false;
     int m_heldDeviceSets = 0;
+    // The device sets this run has found: a project read from one of them
+    // belongs to it, one from a file of another run to none yet.
+    QSet<QUuid> m_seenDeviceSets;
     // The project's state beside its undo history when it was last saved,
     // opened or made.
     CProjectUnrecordedState m_unrecorded;
