@@ -32,6 +32,7 @@
 #include "XmlDocumentReader.h"
 #include <QDomDocument>
 #include "Huecraft.h"
+#include "ICaliBlendlineLogic.h"
 #include "IMonitorLogic.h"
 #include "Layout.h"
 #include "Calibration.h"
@@ -822,8 +823,37 @@ bool CManagerLedSetting::ProjectSaveAs() {
     return ProjectSave(file);
 }
 
+bool CManagerLedSetting::HasUnsentChanges() const {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    return cali && (cali->IsDataModified() || cali->GetModifiedRcvCount() > 0);
+}
+
+// Coefficients changed on the calibration page and seams on the soft-edge
+// page live until they are sent to the cards: leaving the project asks
+// about them as about the project. Yes sends them as the pages' own saves
+// do; a save that fails (it says so) keeps the program where it is.
+bool CManagerLedSetting::AskUnsentChanges() {
+    if (!HasUnsentChanges()) return true;
+    const StandardButton answer = CCustomMessageBox::question(
+        GetParentWnd(), tr("校正页或融合页有尚未保存到接收卡的修改，是否保存？"), CMB_YesNoCancel,
+        CMB_Cancel);
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (answer == CMB_No) {
+        cali->SetDataModified(false);
+        cali->ClearModifiedRcv(0xFFFFFFFFu);
+        return true;
+    }
+    if (answer != CMB_Yes) return false;
+    for (EInterfaceDlg page : {enBlendlineDlg, enCalibrationDlg})
+        if (IFenxLabel* module = GetPage(page))
+            if (!module->SaveUnsentChanges()) return false;
+    return !HasUnsentChanges();
+}
+
 bool CManagerLedSetting::ProjectClose(bool save) {
-    if (!save || !IsProjectModified()) return true;
+    if (!save) return true;
+    if (!AskUnsentChanges()) return false;
+    if (!IsProjectModified()) return true;
     const StandardButton answer = CCustomMessageBox::question(
         GetParentWnd(), tr("工程已修改，是否保存？"), CMB_YesNoCancel, CMB_Cancel);
     if (answer == CMB_Yes) return ProjectSave(QString());

@@ -84,6 +84,10 @@ public:
     bool StartDemoProject(int demoType);
     QString GetProjectPath() const { return m_projectPath; }
     bool IsProjectModified() const;
+    // Changes of the calibration and soft-edge pages not yet sent to the cards.
+    bool HasUnsentChanges() const;
+    // Asks about them (save / discard / cancel); false to stay.
+    bool AskUnsentChanges();
     // Replaces the module entry of a page (the start page's entry is built
     // in; the other page modules join the table when they are built).
     void SetPageEntry(EInterfaceDlg page, PageEntry entry);
