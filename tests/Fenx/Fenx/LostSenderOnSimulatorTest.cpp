@@ -72,8 +72,9 @@ protected:
             return !m_stop.load();
         });
         ASSERT_NE(m_host->GetAutoDetect(), nullptr);
-        QObject::connect(m_host->GetAutoDetect(), &CAutoDetectThread::RoundDone, m_window.get(),
-                         [this](int) { ++m_roundsSeen; }, Qt::QueuedConnection);
+        QObject::connect(
+            m_host->GetAutoDetect(), &CAutoDetectThread::RoundDone, m_window.get(),
+            [this](int) { ++m_roundsSeen; }, Qt::QueuedConnection);
     }
     void TearDown() override {
         m_stop = true;
@@ -211,8 +212,9 @@ TEST_P(LostSenderOnSimulator, AnotherDeviceNeverTakesTheLostSendersPlace) {
     Settle();
     QTest::mouseClick(panel->SaveButton(), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(messages.Take(),
-              QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_EQ(
+        messages.Take(),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
     EXPECT_TRUE(OtherCards() == otherBefore) << "the other device's cards were written";
     EXPECT_TRUE(Kept() == kept) << "kept " << Text(Kept()) << "\nbefore " << Text(kept);
     for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
