@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "BlendlineGlobal.h"
+#include "Devlogic.h"
 #include "BlendlineViewArea.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
@@ -626,8 +627,8 @@ TEST_P(SenderStateOnSimulator, CalibrationSwitchedOnTheSeamPageIsKeptByTheCards)
 // change and the cards as they were, yes saves it to the cards as the
 // page's own save does (they keep the changed coefficients) and the new
 // project follows.
-class UnsentSeamChange : public SenderStateOnSimulator {};
-TEST_P(UnsentSeamChange, IsAskedAboutAndSavedToTheCardsOnNew) {
+class UnsentChanges : public SenderStateOnSimulator {};
+TEST_P(UnsentChanges, IsAskedAboutAndSavedToTheCardsOnNew) {
     ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
     ASSERT_TRUE(ScreenInfo());
     const char* ctx = "CSidePanelNormalBlendlineDlg";
@@ -692,7 +693,76 @@ TEST_P(UnsentSeamChange, IsAskedAboutAndSavedToTheCardsOnNew) {
     EXPECT_GT(after[0] + after[1], 0u) << "the seam change is not in the cards";
     EXPECT_TRUE(m_host->GetProjectPath().isEmpty()) << "the new project followed";
 }
-INSTANTIATE_TEST_SUITE_P(Networks, UnsentSeamChange, ::testing::Values(false),
+// The same on the calibration page: every coefficient reset to 0.85 there
+// ("Reset > Reset to 0.85"), not yet saved. On Exit, cancel keeps the
+// window, the change and the cards as they were; yes on New saves it to
+// every card, as the page's save does.
+TEST_P(UnsentChanges, CalibrationCoefficientsAreAskedAboutAndSavedOnNew) {
+    // The page switched on, as the settings do for a suite that has it.
+    SwitchPages(kAllPagesOn);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enCalibrationDlg));
+    Settle();
+    for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+        if (!tree->isVisible()) continue;
+        tree->expandAll();
+        Settle();
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode) {
+                tree->scrollToItem(item);
+                Settle();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  tree->visualItemRect(item).center());
+                Settle();
+                break;
+            }
+    }
+    const char* ctx = "CCalibrationSiderPanelDlg";
+    QAbstractButton* read = Button(Tr(ctx, "获取屏幕信息"));
+    ASSERT_NE(read, nullptr);
+    read->click();
+    Settle();
+    ASSERT_EQ(m_messages.Take(), QStringList());
+    ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+    const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
+    // The cards that keep 217 (0.85) for blue, green and red at every pixel.
+    const auto at085 = [&] {
+        int n = 0;
+        for (unsigned p = 0; p < kPorts; ++p)
+            for (unsigned c = 0; c < kCards; ++c) {
+                const std::string kept =
+                    m_sim->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
+                bool all = kept.size() == pixels * 4;
+                for (size_t i = 0; all && i < pixels; ++i)
+                    all = kept.compare(i * 4, 3, "\xD9\xD9\xD9") == 0;
+                n += all;
+            }
+        return n;
+    };
+    ASSERT_EQ(at085(), 0);
+    QAction* reset = Entry(Tr(ctx, "重置为 0.85"));
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    Settle();
+    ASSERT_EQ(m_messages.Take(), QStringList{Tr(ctx, "是否需要重置全部的校正系数？")});
+    ASSERT_GT(GetHwCaliBlendlineLogic()->GetModifiedRcvCount(), 0);
+    m_answer = m_dir.filePath("unsent.prj");
+    ASSERT_TRUE(m_host->ProjectSave(m_answer));
+    const QStringList asked = {
+        Tr("CManagerLedSetting", "校正页或融合页有尚未保存到接收卡的修改，是否保存？")};
+
+    m_messages.answer = CMB_Cancel;
+    EXPECT_FALSE(m_window->close());
+    m_messages.answer = CMB_Ok;
+    EXPECT_EQ(m_messages.Take(), asked);
+    EXPECT_GT(GetHwCaliBlendlineLogic()->GetModifiedRcvCount(), 0);
+    EXPECT_EQ(at085(), 0) << "nothing was sent";
+
+    EXPECT_EQ(FromMenuBar("新建工程", CMB_Yes), asked + QStringList{Tr(ctx, "保存成功。")});
+    EXPECT_EQ(GetHwCaliBlendlineLogic()->GetModifiedRcvCount(), 0);
+    EXPECT_EQ(at085(), int(kPorts * kCards));
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty()) << "the new project followed";
+}
+INSTANTIATE_TEST_SUITE_P(Networks, UnsentChanges, ::testing::Values(false),
                          [](const ::testing::TestParamInfo<bool>&) {
                              return std::string("Sound");
                          });
