@@ -303,6 +303,10 @@ uint32_t CSenderData::CopySenderDataFromHw() {
     return rc;
 }
 
+void CSenderData::DiscardProjectPortCount() {
+    m_projectPortCount = 0;
+}
+
 void CSenderData::PortCountToProject() {
     const int portCount = m_projectPortCount.exchange(0);
     if (portCount > 0 && g_pProjectData)

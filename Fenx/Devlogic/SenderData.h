@@ -42,6 +42,8 @@ public:
     // the port count they give to every project sender (on the GUI thread).
     uint32_t CopyRecordsFromHw();
     void PortCountToProject();
+    // The port count of the last copy dropped: it belongs to no project sender.
+    void DiscardProjectPortCount();
     void DeleteSenderInfo(unsigned int id);
 
     SSenderCardInfo* GetSenderInfo(int index) const;

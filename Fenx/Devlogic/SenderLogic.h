@@ -42,7 +42,9 @@ public:
     void SetSpecifyIPtoDetect(unsigned int* ips, int count) override;
     // Detects every sender of the current set and brings the store and the
     // project up to date; 0xE083010A when the set differs from the one of
-    // the previous detection and no change was asked for.
+    // the previous detection and no change was asked for. A project whose
+    // senders came from another set is then left as it was, its senders
+    // offline.
     uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards) override;
     uint32_t DetectOneSender(int index) override;
     SDetectRead DetectAllSenderRead(bool clearCards) override;

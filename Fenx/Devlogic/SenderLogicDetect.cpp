@@ -43,6 +43,19 @@ bool Monitoring() {
 // The set of the previous full detection.
 QUuid s_lastSetID;
 
+// The current set is another than the one the previous detection read and
+// the one the project's senders were read from, and nobody asked for the
+// change: the project's device stopped answering and the engine went on to
+// the next set it knows. Its senders must not take that device's name,
+// ports or cards.
+bool ForeignSetUnasked(const QUuid& current) {
+    if (s_lastSetID.isNull() || s_lastSetID == current || Monitoring()) return false;
+    if (g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet()) return false;
+    if (!g_pProjectData || g_pProjectData->GetSenderCount() == 0) return false;
+    const QUuid project = g_pProjectData->GetID();
+    return !project.isNull() && project != current;
+}
+
 }  // namespace
 
 unsigned int CSenderLogic::IdOf(int index) const {
@@ -310,6 +323,17 @@ uint32_t CSenderLogic::GetUnreadParts(int index) {
 uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
     const CDetectingFlag detecting(m_bDetecting);
     uint32_t result = read.result;
+    if ((read.stage == SDetectRead::kRead || read.stage == SDetectRead::kCopyFailed) &&
+        ForeignSetUnasked(GetCurDeviceSetID())) {
+        // What was read is another device's: the project keeps its senders,
+        // shown offline, and the previous set stays the one to compare with
+        // until a change is asked for.
+        if (g_pSenderData) {
+            g_pSenderData->DiscardProjectPortCount();
+            g_pSenderData->DeleteAllProcessorInfo();
+        }
+        return RC_SET_CHANGED;
+    }
     switch (read.stage) {
         case SDetectRead::kNoSet:
             return result;
@@ -424,6 +448,10 @@ uint32_t CSenderLogic::DetectOneSenderApply(int, const SDetectRead& read) {
         all.stage = read.fallbackStage;
         DetectAllSenderApply(all, true);
         return read.result;
+    }
+    if (ForeignSetUnasked(GetCurDeviceSetID())) {
+        if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
+        return RC_SET_CHANGED;
     }
     UpdateSetSenderInfo(false);
     UpDateDataSenderToProject();

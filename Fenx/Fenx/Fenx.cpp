@@ -156,6 +156,11 @@ bool CFenx::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CFenx::closeEvent(QCloseEvent* event) {
+    // Changes not yet sent to the cards are asked about before the projects.
+    if (m_pHost && !m_pHost->AskUnsentChanges()) {
+        event->ignore();
+        return;
+    }
     const bool changed = m_pHost && m_pHost->IsProjectModified();
     if (g_pProjectManagement && g_pProjectManagement->GetProjectCount() > 1 && changed) {
         const StandardButton answer = CCustomMessageBox::question(

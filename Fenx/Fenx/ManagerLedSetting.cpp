@@ -32,6 +32,7 @@
 #include "XmlDocumentReader.h"
 #include <QDomDocument>
 #include "Huecraft.h"
+#include "ICaliBlendlineLogic.h"
 #include "IMonitorLogic.h"
 #include "Layout.h"
 #include "Calibration.h"
@@ -432,7 +433,10 @@ void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
     }
 }
 
-// A sender plugged in joins the project; one lost shows offline.
+// A sender plugged in joins a project without senders. The project's own
+// device lost shows offline, and no other device takes its place unasked:
+// the engine goes on to the next set it knows, which the project's senders
+// never read from (the user picks it on the device page).
 void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
     if (!g_pSenderLogic || !g_pProjectData || g_pProjectData->GetDemoModeEnable()) return;
     // A save or an open is reading the project beside the event loop.
@@ -445,14 +449,34 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
     if (deviceSets > 0) {
         // The sets as they are now, whatever the round counted.
         const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetDeviceSetList();
-        if (!infos.empty() && (g_pSenderLogic->IsCurrentDeviceSetValid() ||
-                               g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0)) {
+        const QUuid own = g_pProjectData->GetID();
+        const bool bound =
+            g_pProjectData->GetSenderCount() > 0 && !own.isNull() && m_seenDeviceSets.contains(own);
+        for (const SHwDeviceSetInfo& info : infos) m_seenDeviceSets.insert(info.id);
+        QUuid read;
+        if (bound) {
+            for (const SHwDeviceSetInfo& info : infos)
+                if (info.id == own && g_pSenderLogic->IsDeviceSetValid(own)) read = own;
+        } else if (!infos.empty()) {
+            read = g_pSenderLogic->IsCurrentDeviceSetValid() ? g_pSenderLogic->GetCurDeviceSetID()
+                                                             : infos[0].id;
+        }
+        if (read.isNull()) {
+            // The project's senders read nothing another device answered.
+            g_pSenderLogic->DeleteAllSenderInfo();
+        } else if (read == g_pSenderLogic->GetCurDeviceSetID() ||
+                   g_pSenderLogic->SetCurDeviceSet(read) == 0) {
+            // A project without senders takes what answers: nothing of it
+            // is lost, so the change is its own.
+            if (!bound && g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
             // Read on a worker beside a bar; a change arriving meanwhile waits.
             OnSetCursor(true);
-            DetectAllBesideBar(g_pSenderLogic, false, GetParentWnd());
+            const uint32_t r = DetectAllBesideBar(g_pSenderLogic, false, GetParentWnd());
             OnSetCursor(false);
-            g_pSenderLogic->UpdateSetSenderInfo(true);
-            g_pSenderLogic->UpDateDataSenderToProject();
+            if (r == 0) {
+                g_pSenderLogic->UpdateSetSenderInfo(true);
+                g_pSenderLogic->UpDateDataSenderToProject();
+            }
         }
     } else {
         g_pSenderLogic->DeleteAllSenderInfo();
@@ -585,10 +609,17 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     // flag is left alone unless the project takes a set found.
     const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetFoundDeviceSetList();
     const int sets = int(infos.size());
+    for (const SHwDeviceSetInfo& info : infos) m_seenDeviceSets.insert(info.id);
     if (sets > 0) {
         const bool demo = g_pProjectData->GetDemoModeEnable();
         g_pProjectData->SetDemoModeEnable(false);
-        if (g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0) {
+        // The project's own set when it answers, else the first found; the
+        // user's command asks for the change.
+        QUuid pick = infos[0].id;
+        for (const SHwDeviceSetInfo& info : infos)
+            if (!demo && info.id == g_pProjectData->GetID()) pick = info.id;
+        if (g_pSenderLogic->SetCurDeviceSet(pick) == 0) {
+            if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
             DetectAllBesideBar(logic, true, parent, &bar);
             g_pSenderLogic->UpdateSetSenderInfo(true);
             g_pSenderLogic->UpDateDataSenderToProject();
@@ -792,8 +823,37 @@ bool CManagerLedSetting::ProjectSaveAs() {
     return ProjectSave(file);
 }
 
+bool CManagerLedSetting::HasUnsentChanges() const {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    return cali && (cali->IsDataModified() || cali->GetModifiedRcvCount() > 0);
+}
+
+// Coefficients changed on the calibration page and seams on the soft-edge
+// page live until they are sent to the cards: leaving the project asks
+// about them as about the project. Yes sends them as the pages' own saves
+// do; a save that fails (it says so) keeps the program where it is.
+bool CManagerLedSetting::AskUnsentChanges() {
+    if (!HasUnsentChanges()) return true;
+    const StandardButton answer = CCustomMessageBox::question(
+        GetParentWnd(), tr("校正页或融合页有尚未保存到接收卡的修改，是否保存？"), CMB_YesNoCancel,
+        CMB_Cancel);
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (answer == CMB_No) {
+        cali->SetDataModified(false);
+        cali->ClearModifiedRcv(0xFFFFFFFFu);
+        return true;
+    }
+    if (answer != CMB_Yes) return false;
+    for (EInterfaceDlg page : {enBlendlineDlg, enCalibrationDlg})
+        if (IFenxLabel* module = GetPage(page))
+            if (!module->SaveUnsentChanges()) return false;
+    return !HasUnsentChanges();
+}
+
 bool CManagerLedSetting::ProjectClose(bool save) {
-    if (!save || !IsProjectModified()) return true;
+    if (!save) return true;
+    if (!AskUnsentChanges()) return false;
+    if (!IsProjectModified()) return true;
     const StandardButton answer = CCustomMessageBox::question(
         GetParentWnd(), tr("工程已修改，是否保存？"), CMB_YesNoCancel, CMB_Cancel);
     if (answer == CMB_Yes) return ProjectSave(QString());

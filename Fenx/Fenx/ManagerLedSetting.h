@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QUuid>
 #include <QString>
 #include <functional>
 
@@ -82,6 +84,10 @@ public:
     bool StartDemoProject(int demoType);
     QString GetProjectPath() const { return m_projectPath; }
     bool IsProjectModified() const;
+    // Changes of the calibration and soft-edge pages not yet sent to the cards.
+    bool HasUnsentChanges() const;
+    // Asks about them (save / discard / cancel); false to stay.
+    bool AskUnsentChanges();
     // Replaces the module entry of a page (the start page's entry is built
     // in; the other page modules join the table when they are built).
     void SetPageEntry(EInterfaceDlg page, PageEntry entry);
@@ -183,6 +189,9 @@ private:
     // A change of the devices that came while the project was held.
     bool m_bDevicesChangeHeld = false;
     int m_heldDeviceSets = 0;
+    // The device sets this run has found: a project read from one of them
+    // belongs to it, one from a file of another run to none yet.
+    QSet<QUuid> m_seenDeviceSets;
     // The project's state beside its undo history when it was last saved,
     // opened or made.
     CProjectUnrecordedState m_unrecorded;

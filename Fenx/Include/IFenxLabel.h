@@ -20,4 +20,8 @@ public:
     virtual bool DoImportColorSpace(QMenu*, CColorSpace*) { return false; }
     virtual bool DoImportCoef(QMenu*, float*) { return false; }
     virtual bool DoExportLXY(QWidget*, CLxy*, QString, bool, bool) { return false; }
+    // Sends to the cards the changes the page holds that have not gone out
+    // yet, as its own save does (telling the user); false when they could
+    // not go. The calibration and soft-edge modules override it.
+    virtual bool SaveUnsentChanges() { return true; }
 };

@@ -287,6 +287,10 @@
         <source>导出失败，主控%1的型号未知，请检测主控后再导出。</source>
         <translation>Export failed: the model of sender %1 is not known. Detect the senders, then export again.</translation>
     </message>
+    <message>
+        <source>校正页或融合页有尚未保存到接收卡的修改，是否保存？</source>
+        <translation>The calibration page or the soft-edge page has changes not yet saved to the receiving cards. Save them?</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

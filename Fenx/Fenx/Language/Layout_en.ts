@@ -309,6 +309,10 @@
         <source>未能读取主控%1的全部信息，请重新探测。</source>
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
+    <message>
+        <source>主控%1不在线，连接关系没有保存。</source>
+        <translation>Sender %1 is offline; the connection was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>

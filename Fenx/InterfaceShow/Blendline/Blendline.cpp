@@ -15,6 +15,7 @@
 #include "Devlogic.h"
 #include "FenxData.h"
 #include "GlobalTipsInfo.h"
+#include "ICaliBlendlineLogic.h"
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataBlendline.h"
@@ -132,6 +133,16 @@ void CBlendline::InitConnect() {
 // The normal panel when the normal soft edge is shown, the advanced one
 // otherwise: also with neither switch on (the settings file the program
 // writes itself has no support keys), so that a panel always shows.
+// The seam changes go as the shown panel's save button sends them.
+bool CBlendline::SaveUnsentChanges() {
+    if (!g_pCaliBlendlineLogic || !g_pCaliBlendlineLogic->IsDataModified()) return true;
+    if (NormalPanelShown())
+        m_pNormalPanel->ActionSlots(102, 0);
+    else
+        m_pAdvancePanel->ActionSlots(12);
+    return !g_pCaliBlendlineLogic->IsDataModified();
+}
+
 bool CBlendline::NormalPanelShown() const {
     return g_pConfigData && g_pConfigData->IsShowNormalBlendline();
 }

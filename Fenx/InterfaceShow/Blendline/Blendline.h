@@ -32,6 +32,7 @@ public:
     void MoveWindow(QRect& rect) override;
     void RefreshWindow(uint32_t mask, bool partial, bool relayed) override;
     void InterShowWindow(bool show) override;
+    bool SaveUnsentChanges() override;
 
     CToolBarBlendline* GetToolBar() const { return m_pToolBar; }
     CBlendlineTreeDlg* GetTreeDlg() const { return m_pTreeDlg; }

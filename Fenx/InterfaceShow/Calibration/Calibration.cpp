@@ -164,6 +164,23 @@ void CCalibration::MoveWindow(QRect& rect) {
     setGeometry(rect);
 }
 
+// Every card with coefficients changed since its last save goes, as the
+// side panel's save sends them, whatever port or card is selected.
+bool CCalibration::SaveUnsentChanges() {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (!cali || (cali->GetModifiedRcvCount() == 0 && !cali->IsDataModified())) return true;
+    const int port = m_pSidePanel->GetSelectedPort();
+    const int card = m_pSidePanel->GetSelectedCard();
+    m_pSidePanel->SetSelectedPort(-1);
+    m_pSidePanel->SetSelectedCard(-1);
+    m_pSidePanel->DealButtonSendCoef(false, false);
+    m_pSidePanel->SetSelectedPort(port);
+    m_pSidePanel->SetSelectedCard(card);
+    if (cali->GetModifiedRcvCount() > 0) return false;
+    cali->SetDataModified(false);
+    return true;
+}
+
 void CCalibration::InterShowWindow(bool show) {
     setVisible(show);
 }

@@ -26,6 +26,7 @@ public:
     void MoveWindow(QRect& rect) override;
     void RefreshWindow(uint32_t mask, bool partial, bool relayed) override;
     void InterShowWindow(bool show) override;
+    bool SaveUnsentChanges() override;
 
     void Load() {}
     void SetLanguage() {}

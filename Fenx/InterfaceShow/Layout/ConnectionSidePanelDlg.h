@@ -56,6 +56,7 @@ public:
     // After a save that left cards differing (r), the question to save the
     // target (mode's sender, -1 all) again, as often as the user says yes.
     uint32_t SaveUnsavedAgain(uint32_t r, int target);
+    int OfflineSaveTarget(int mode) const;
     int AskForLockPort() override;
 
     // The selection edits of the spin boxes.

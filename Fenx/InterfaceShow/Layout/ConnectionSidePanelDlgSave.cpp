@@ -132,10 +132,29 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
     ReadBackButton()->setEnabled(true);
 }
 
+// The first sender the save addresses that no device answers for, -1 when
+// none: the current one, or of all senders each with cabinets.
+int CConnectionSidePanelDlg::OfflineSaveTarget(int mode) const {
+    if (!g_pSenderLogic || !g_pProjectData) return -1;
+    const int current = g_pProjectData->GetCurSenderIndex();
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* sender = g_pProjectData->GetSender(i);
+        if (!sender || (mode != 2 && i != current) || g_pSenderLogic->IsSenderOnline(i)) continue;
+        if (mode != 2) return i;
+        for (int p = 0; p < sender->GetPortCount(); ++p)
+            if (CPort* port = sender->GetPort(p))
+                if (port->m_portProject.GetTileSet()->GetCount() > 0) return i;
+    }
+    return -1;
+}
+
 void CConnectionSidePanelDlg::SaveConnection(int mode) {
     if (!g_pSenderLogic || !g_pReceiverLogic || !g_pProjectData) return;
     if (g_pSenderLogic->GetSenderCount() < 1) {
-        Inform(tr("没有探测到主控。"));
+        // The project's senders are named when they are what is missing.
+        const int offline = OfflineSaveTarget(mode);
+        Inform(offline >= 0 ? tr("主控%1不在线，连接关系没有保存。").arg(offline + 1)
+                            : tr("没有探测到主控。"));
         return;
     }
     const int current = g_pProjectData->GetCurSenderIndex();
@@ -205,6 +224,15 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     Span(bar, 5, 5, this);
     DetectAllBesideBar(g_pSenderLogic, true, this, bar);
     const int target = mode == 2 ? -1 : current;
+    // The save goes to the project's own senders or nowhere: the detection
+    // found their device gone (another set answering in its place is not
+    // read into the project, 0xE083010A) or one of them lost.
+    if (const int offline = OfflineSaveTarget(mode); offline >= 0) {
+        bar->End();
+        delete bar;
+        Inform(tr("主控%1不在线，连接关系没有保存。").arg(offline + 1));
+        return;
+    }
     Span(bar, 5, 30, this);
     uint32_t r = 0;
     {

@@ -43,14 +43,37 @@ TEST_F(Detection, AChangedSetIsReportedUnlessAChangeWasAsked) {
     EXPECT_EQ(a.op.prc.allCalls, (std::vector<bool>{true}));
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "same set";
 
+    // The project's senders came from set 0. Set 1 answering in its place
+    // unasked (set 0 stopped answering) is reported and not read into the
+    // project, whose senders show offline, until a change is asked for.
+    const QUuid own = GetProjectData()->GetID();
+    ASSERT_EQ(own, GUID2QUuid(engine.sets[0]->id));
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
+    GetProjectData()->GetSender(0)->SetPortCount(6);
     engine.current = 1;
-    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au);
-    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "remembered now";
-
-    engine.current = 0;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au) << i;
+        EXPECT_EQ(GetProjectData()->GetID(), own) << i;
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 2) << i;
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6) << i;
+        EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0)) << i;
+        EXPECT_EQ(g_pSenderLogic->GetSenderCount(), 0) << i;
+    }
     GetRuntimeData()->SetChangeDeviceSet(true);
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "the user chose it";
     EXPECT_FALSE(GetRuntimeData()->GetChangeDeviceSet()) << "the flag is cleared";
+    EXPECT_EQ(GetProjectData()->GetID(), GUID2QUuid(engine.sets[1]->id));
+    EXPECT_TRUE(g_pSenderLogic->IsSenderOnline(0));
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 8);
+
+    // A project without senders loses nothing: the change is reported once
+    // and the set taken.
+    GetProjectData()->SetToDefault();
+    engine.current = 0;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au);
+    EXPECT_EQ(GetProjectData()->GetID(), own);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 2);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "remembered now";
 
     engine.current = 1;
     GetRuntimeData()->SetChangeDeviceSet(false);

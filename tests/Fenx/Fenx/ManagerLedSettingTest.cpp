@@ -33,6 +33,7 @@
 #include "CustomComboBox.h"
 #include "CustomRectItem.h"
 #include "ISenderLogic.h"
+#include "ICaliBlendlineLogic.h"
 #include "Blendline.h"
 #include "BaseWidget.h"
 #include "Control.h"
@@ -1008,6 +1009,107 @@ TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {
     EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
     EXPECT_EQ(Tree()->GetRootNode()->childCount(), 1);
     EXPECT_FALSE(m_host->IsProjectModified());
+}
+
+// A page whose save of the changes not yet sent records the call and, when
+// it succeeds, takes the marks off as the pages' own saves do.
+class CUnsentPage : public CFakePage {
+public:
+    using CFakePage::CFakePage;
+    bool SaveUnsentChanges() override {
+        ++saves;
+        if (!succeeds) return false;
+        GetHwCaliBlendlineLogic()->SetDataModified(false);
+        GetHwCaliBlendlineLogic()->ClearModifiedRcv(0xFFFFFFFFu);
+        return true;
+    }
+    int saves = 0;
+    bool succeeds = true;
+};
+
+// Coefficients changed on the calibration page (a card marked) and seams
+// on the soft-edge page (the data marked) are asked about on Quit, New and
+// Open, the project itself saved: cancel keeps the window and the marks,
+// no drops them and goes on, yes has the pages send them (each page's save
+// is asked) and goes on only when they went.
+TEST_F(MainWindow, QuitNewAndOpenAskAboutChangesNotSentToTheCards) {
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/unsent.prj";
+    SwitchPages(kAllPagesOn);
+    CUnsentPage* pages[2] = {};
+    const EInterfaceDlg kinds[2] = {enBlendlineDlg, enCalibrationDlg};
+    for (int i = 0; i < 2; ++i) {
+        const EInterfaceDlg kind = kinds[i];
+        CUnsentPage** slot = &pages[i];
+        m_host->SetPageEntry(kind, [slot](IQuarvelindLabel* host, IFenxLabel** out) {
+            if (!*slot) *slot = new CUnsentPage(host->GetParentWnd());
+            *out = *slot;
+            return true;
+        });
+        ASSERT_TRUE(m_host->SwitchInterfaceType(kind));
+        ASSERT_NE(pages[i], nullptr);
+    }
+    ICaliBlendlineLogic* cali = GetHwCaliBlendlineLogic();
+    const QStringList asked = {
+        Tr("CManagerLedSetting", "校正页或融合页有尚未保存到接收卡的修改，是否保存？")};
+    struct SChange {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> held;
+    };
+    const SChange changes[] = {
+        {"seam", [cali] { cali->SetDataModified(true); },
+         [cali] { return cali->IsDataModified(); }},
+        {"calibration card", [cali] { cali->AddModifiedRcv(0x00010002u); },
+         [cali] { return cali->GetModifiedRcvCount() == 1; }},
+    };
+    for (const SChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_host->ProjectSave(path));
+        ASSERT_FALSE(m_host->IsProjectModified());
+        c.make();
+        {
+            SHook hook(CMB_Cancel);
+            EXPECT_FALSE(m_window->close());
+            EXPECT_FALSE(m_host->ProjectNew());
+            EXPECT_FALSE(m_host->ProjectOpen(path, false, false, -1));
+            EXPECT_EQ(hook.texts, asked + asked + asked);
+        }
+        EXPECT_TRUE(c.held()) << "cancel keeps the change";
+        EXPECT_EQ(pages[0]->saves + pages[1]->saves, 0);
+
+        // Yes with a save that fails (the page says so): the program stays.
+        pages[0]->succeeds = false;
+        {
+            SHook hook(CMB_Yes);
+            EXPECT_FALSE(m_host->ProjectNew());
+            EXPECT_EQ(hook.texts, asked);
+        }
+        EXPECT_TRUE(c.held());
+        pages[0]->succeeds = true;
+        pages[0]->saves = pages[1]->saves = 0;
+        // Yes: both pages send what they hold, then the open goes on.
+        {
+            SHook hook(CMB_Yes);
+            EXPECT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+            EXPECT_EQ(hook.texts, asked);
+        }
+        EXPECT_EQ(pages[0]->saves, 1);
+        EXPECT_EQ(pages[1]->saves, 1);
+        EXPECT_FALSE(c.held());
+        pages[0]->saves = pages[1]->saves = 0;
+
+        // No: dropped, and New goes on without another question.
+        c.make();
+        {
+            SHook hook(CMB_No);
+            EXPECT_TRUE(m_host->ProjectNew());
+            EXPECT_EQ(hook.texts, asked);
+        }
+        EXPECT_FALSE(c.held());
+        EXPECT_EQ(pages[0]->saves + pages[1]->saves, 0);
+        ASSERT_TRUE(NewDemoProject(m_host, 0));
+    }
+    QFile::remove(path);
 }
 
 // Every project opened or saved is listed in the project menu and on the

@@ -18,6 +18,8 @@
 #include <optional>
 
 #include "BlendlineGlobal.h"
+#include "Devlogic.h"
+#include "BlendlineViewArea.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
@@ -619,6 +621,151 @@ TEST_P(SenderStateOnSimulator, CalibrationSwitchedOnTheSeamPageIsKeptByTheCards)
     if (!switched("不启用校正")) return;
     kept(0);
 }
+
+// A seam changed on the page and not yet saved to the cards, then
+// "Project > New project": the question comes first; cancel keeps the
+// change and the cards as they were, yes saves it to the cards as the
+// page's own save does (they keep the changed coefficients) and the new
+// project follows.
+class UnsentChanges : public SenderStateOnSimulator {};
+TEST_P(UnsentChanges, IsAskedAboutAndSavedToTheCardsOnNew) {
+    ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+    ASSERT_TRUE(ScreenInfo());
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    EXPECT_EQ(FromSeamPage("启用亮度校正（来自接收卡）", CMB_Yes),
+              QStringList{Tr(ctx, "设置成功。")});
+    EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
+    ASSERT_EQ(FromSeamPage("保存校正系数到接收卡"), QStringList{Tr(ctx, "保存成功。")});
+    // Each card keeps 217 (0.85) for blue, green and red at every pixel;
+    // the pixels that hold anything else, per card of the first port.
+    const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
+    const auto changed = [&] {
+        std::vector<size_t> out;
+        for (unsigned c = 0; c < kCards; ++c) {
+            const std::string kept =
+                m_sim->CardCoefficients(0, c, fenxtest::CSimCard::kBright8, pixels * 4);
+            size_t n = kept.size() == pixels * 4 ? 0 : pixels;
+            for (size_t i = 0; kept.size() == pixels * 4 && i < pixels; ++i)
+                n += kept.compare(i * 4, 3, "\xD9\xD9\xD9") != 0;
+            out.push_back(n);
+        }
+        return out;
+    };
+    const std::vector<size_t> none(kCards, 0);
+    ASSERT_EQ(changed(), none);
+
+    // The seam between the first two cards raised by 1 % in seam mode.
+    QAbstractButton* seamMode = Button(Tr(ctx, "修缝模式"));
+    ASSERT_NE(seamMode, nullptr);
+    seamMode->click();
+    Settle();
+    const CTile* first = Tiles()->GetTileByConnection(0);
+    const CTile* second = Tiles()->GetTileByConnection(1);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(second->GetPosition().x(), first->GetPosition().x() + first->GetWidth());
+    const QPointF seamAt(second->GetPosition().x(), first->GetPosition().y() + 16);
+    auto* canvas = m_window->findChild<CBlendlineViewArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      canvas->mapFromScene(seamAt));
+    Settle();
+    ASSERT_NE(blendline::g_pCaliBlendlineLogic->CurLineGetLine(), nullptr) << "no seam picked";
+    QAbstractButton* plus = Button("+1%");
+    ASSERT_NE(plus, nullptr);
+    plus->click();
+    Settle();
+    ASSERT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified());
+    m_messages.Take();
+    // The project itself saved: only the seam change is asked about.
+    m_answer = m_dir.filePath("unsent.prj");
+    ASSERT_TRUE(m_host->ProjectSave(m_answer));
+    const QStringList asked = {
+        Tr("CManagerLedSetting", "校正页或融合页有尚未保存到接收卡的修改，是否保存？")};
+
+    EXPECT_EQ(FromMenuBar("新建工程", CMB_Cancel), asked);
+    EXPECT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified());
+    EXPECT_EQ(changed(), none) << "nothing was sent";
+    EXPECT_EQ(m_host->GetProjectPath(), m_answer) << "the project stays open";
+
+    EXPECT_EQ(FromMenuBar("新建工程", CMB_Yes), asked + QStringList{Tr(ctx, "保存成功。")});
+    EXPECT_FALSE(blendline::g_pCaliBlendlineLogic->IsDataModified());
+    const std::vector<size_t> after = changed();
+    EXPECT_GT(after[0] + after[1], 0u) << "the seam change is not in the cards";
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty()) << "the new project followed";
+}
+// The same on the calibration page: every coefficient reset to 0.85 there
+// ("Reset > Reset to 0.85"), not yet saved. On Exit, cancel keeps the
+// window, the change and the cards as they were; yes on New saves it to
+// every card, as the page's save does.
+TEST_P(UnsentChanges, CalibrationCoefficientsAreAskedAboutAndSavedOnNew) {
+    // The page switched on, as the settings do for a suite that has it.
+    SwitchPages(kAllPagesOn);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enCalibrationDlg));
+    Settle();
+    for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+        if (!tree->isVisible()) continue;
+        tree->expandAll();
+        Settle();
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode) {
+                tree->scrollToItem(item);
+                Settle();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  tree->visualItemRect(item).center());
+                Settle();
+                break;
+            }
+    }
+    const char* ctx = "CCalibrationSiderPanelDlg";
+    QAbstractButton* read = Button(Tr(ctx, "获取屏幕信息"));
+    ASSERT_NE(read, nullptr);
+    read->click();
+    Settle();
+    ASSERT_EQ(m_messages.Take(), QStringList());
+    ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+    const size_t pixels = size_t(kCardSize.width()) * size_t(kCardSize.height());
+    // The cards that keep 217 (0.85) for blue, green and red at every pixel.
+    const auto at085 = [&] {
+        int n = 0;
+        for (unsigned p = 0; p < kPorts; ++p)
+            for (unsigned c = 0; c < kCards; ++c) {
+                const std::string kept =
+                    m_sim->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
+                bool all = kept.size() == pixels * 4;
+                for (size_t i = 0; all && i < pixels; ++i)
+                    all = kept.compare(i * 4, 3, "\xD9\xD9\xD9") == 0;
+                n += all;
+            }
+        return n;
+    };
+    ASSERT_EQ(at085(), 0);
+    QAction* reset = Entry(Tr(ctx, "重置为 0.85"));
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    Settle();
+    ASSERT_EQ(m_messages.Take(), QStringList{Tr(ctx, "是否需要重置全部的校正系数？")});
+    ASSERT_GT(GetHwCaliBlendlineLogic()->GetModifiedRcvCount(), 0);
+    m_answer = m_dir.filePath("unsent.prj");
+    ASSERT_TRUE(m_host->ProjectSave(m_answer));
+    const QStringList asked = {
+        Tr("CManagerLedSetting", "校正页或融合页有尚未保存到接收卡的修改，是否保存？")};
+
+    m_messages.answer = CMB_Cancel;
+    EXPECT_FALSE(m_window->close());
+    m_messages.answer = CMB_Ok;
+    EXPECT_EQ(m_messages.Take(), asked);
+    EXPECT_GT(GetHwCaliBlendlineLogic()->GetModifiedRcvCount(), 0);
+    EXPECT_EQ(at085(), 0) << "nothing was sent";
+
+    EXPECT_EQ(FromMenuBar("新建工程", CMB_Yes), asked + QStringList{Tr(ctx, "保存成功。")});
+    EXPECT_EQ(GetHwCaliBlendlineLogic()->GetModifiedRcvCount(), 0);
+    EXPECT_EQ(at085(), int(kPorts * kCards));
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty()) << "the new project followed";
+}
+INSTANTIATE_TEST_SUITE_P(Networks, UnsentChanges, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) {
+                             return std::string("Sound");
+                         });
 
 const auto kNetworkName = [](const ::testing::TestParamInfo<bool>& info) {
     return std::string(info.param ? "LostLateAndDuplicated" : "Sound");
