@@ -7,12 +7,14 @@
 #include "WholeProgram.h"
 
 #include <QAbstractButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
 
 #include <QTreeWidgetItemIterator>
 
+#include "ControlTreeView.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageTreeWidget.h"
 #include "ReceiverHeaderView.h"
@@ -231,6 +233,100 @@ TEST_P(SimulatedProcessorProgram, LeavesDemoModeShowsTheProcessorAsTheDemoOfItsM
     EXPECT_EQ(demo.model, sim.model);
     EXPECT_EQ(demo.ports, sim.ports);
     EXPECT_EQ(demo.inputs, sim.inputs);
+}
+
+// A ".vp" exported from the processor found at its address imports back
+// into it: the file names the processor by the address its network record
+// holds (it held 0.0.0.0, and the import of that same file said it found no
+// parameters for the processor and took nothing), and a second export after
+// the import holds every section as the first did. The inputs' section is
+// left out of the comparison: the simulated processor does not yet answer
+// the per-input colour it keeps, so what the import sent reads back only
+// after it.
+TEST_P(SimulatedProcessorProgram, ParameterFileExportedFromTheProcessorImportsBackIntoIt) {
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable());
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    Page()->DetectButton()->click();
+    Settle();
+    ASSERT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path;
+    CManagerLedSetting::SetFileDialogRunner(
+        [&](QWidget*, bool, const QString&, const QString&, const QString&) { return path; });
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    Settle();
+    auto* view = m_window->findChild<CControlTreeView*>();
+    ASSERT_NE(view, nullptr);
+    auto act = [&](int action, const QString& file) {
+        path = file;
+        said.clear();
+        ASSERT_NE(view->GetAction(action), nullptr);
+        view->GetAction(action)->trigger();
+        Settle();
+    };
+    constexpr int kImportOne = 9, kExportOne = 10;
+    const QString first = dir.filePath("first.vp"), second = dir.filePath("second.vp");
+    act(kExportOne, first);
+    EXPECT_EQ(said, QStringList{Tr("CControlTreeView", "导出成功。")});
+    act(kImportOne, first);
+    EXPECT_EQ(said, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    act(kExportOne, second);
+    EXPECT_EQ(said, QStringList{Tr("CControlTreeView", "导出成功。")});
+    CCustomMessageBox::SetShowHook(nullptr);
+    CManagerLedSetting::SetFileDialogRunner(nullptr);
+
+    // python3's XML reader: the address, the strategy flag, and each section
+    // of the two files side by side.
+    const char* script = R"(
+import sys, xml.etree.ElementTree as ET
+a, b = (ET.parse(f).getroot() for f in sys.argv[1:3])
+ip = int(a.find('Processor_1').findtext('NetIP'), 8)
+print('.'.join(str((ip >> (8 * k)) & 255) for k in range(4)), a.findtext('bSpecifyIP'))
+def sections(root):
+    out = {}
+    for e in root:
+        if e.tag == 'Processor_1':
+            for s in e: out['Processor_1/' + s.tag] = ET.tostring(s)
+        else:
+            out[e.tag] = ET.tostring(e)
+    return out
+sa, sb = sections(a), sections(b)
+for s in (sa, sb): s.pop('Processor_1/inputParamXmlRoot', None)
+print(len(sa), ' '.join(sorted(k for k in set(sa) | set(sb) if sa.get(k) != sb.get(k))))
+def leaves(e, path, out):
+    if len(e) == 0: out.append((path, e.text))
+    for i, c in enumerate(e): leaves(c, path + '/' + c.tag + str(i), out)
+la, lb = [], []
+leaves(a, '', la); leaves(b, '', lb)
+for x, y in zip(la, lb):
+    if x != y and 'inputParamXmlRoot' not in x[0]:
+        sys.stderr.write('%s: %s / %s\n' % (x[0], x[1], y[1]))
+)";
+    QProcess python;
+    python.start("python3", {"-c", script, first, second});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines =
+        QString::fromUtf8(python.readAllStandardOutput()).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << python.readAllStandardError().toStdString();
+    const QStringList named = lines[0].split(' ');
+    ASSERT_EQ(named.size(), 2);
+    EXPECT_NE(named[0], "0.0.0.0");
+    EXPECT_EQ(named[1], "1");
+    const QStringList counted = lines[1].split(' ');
+    EXPECT_GT(counted[0].toInt(), 10);
+    EXPECT_EQ(counted.size(), 1) << "sections that differ: " << lines[1].toStdString()
+                                 << python.readAllStandardError().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Processor, SimulatedProcessorProgram, ::testing::Values('V'),
