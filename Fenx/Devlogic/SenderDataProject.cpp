@@ -197,6 +197,11 @@ void CSenderData::UpDateDataToProjectSender() {
         if (!z) {
             sender->SetVirtualPixRowOffset(0);
             sender->SetVirtualPixColOffset(0);
+        } else if (SNewSenderCardInfo* kept = GetNewSenderInfoById(id)) {
+            // The pages read the record: it shows the project's values.
+            kept->insideVsyncFreq = sender->GetVSyncFreq();
+            kept->virtualPixRowOffset = sender->GetVirtualPixRowOffset();
+            kept->virtualPixColOffset = sender->GetVirtualPixColOffset();
         }
         if (logic.IsSupportSharpenAdjust(i) || logic.IsSupportDynamicBrightness(i)) {
             SHWPeakBrightnessCoefTable peak;

@@ -1971,5 +1971,9 @@
         <source>向左偏移</source>
         <translation>Offset left</translation>
     </message>
+    <message>
+        <source>设备不报告虚拟像素偏移，显示的是工程中保存的值。</source>
+        <translation>The device does not report the offsets of the virtual pixels; the value saved in the project is shown.</translation>
+    </message>
 </context>
 </TS>

@@ -493,6 +493,10 @@ TEST_F(ProjectVideoZ, WhatTheDeviceDoesNotReportStaysTheProjects) {
     EXPECT_EQ(Project().GetVSyncFreq(), 50000u);
     EXPECT_EQ(Project().GetVirtualPixRowOffset(), 1);
     EXPECT_EQ(Project().GetVirtualPixColOffset(), 1);
+    // and the queries the pages ask answer the project's values
+    EXPECT_EQ(g_pSenderLogic->GetInternalVsyncFreq(0), 50000u);
+    EXPECT_TRUE(g_pSenderLogic->GetVirtualPixRowOffset(0));
+    EXPECT_TRUE(g_pSenderLogic->GetVirtualPixColOffset(0));
     Sender3D after;
     Project().Get3D(after);
     EXPECT_EQ(after.mode, 2);
