@@ -96,7 +96,8 @@ void CSimZState::Seed(uint64_t seed) {
     // Picture and colour: brightness and gains below 1, a temperature that
     // is not 6500, the calibration colours and the custom colour space.
     std::string& c = m_general[5];
-    c.replace(0, 4, fraction(0.05f, 0.95f));
+    // The brightness on a whole percent, the sender's own step.
+    c.replace(0, 4, FloatBytes(float(uint8_t(byte(5, 95))) / 100.0f));
     for (int k = 1; k < 4; ++k) c.replace(size_t(4 * k), 4, fraction(0.1f, 0.9f));
     c.replace(16, 2, Le16(3000 + 100 * unsigned(uint8_t(byte(1, 60)))));
     c[18] = 1;  // colour-temperature enabled

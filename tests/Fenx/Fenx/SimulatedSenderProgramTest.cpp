@@ -4,7 +4,7 @@
 // of the S family on datagrams, and a video processor on its stream.
 // Started so, the program leaves demo mode; the device page's detection
 // shows the sender, its ports and the cards behind each.
-#include "WholeProgram.h"
+#include "WholeJob.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -31,6 +31,7 @@
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
 #include "SenderTreeDefine.h"
+#include "DeviceSimulator.h"
 #include "SimulatedSender.h"
 #include "Statusboard.h"
 
@@ -582,6 +583,79 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     for (const auto& a : artNet) fields.push_back({a.name, double(a.device), double(a.project)});
     Walk(fields);
 }
+
+// The Z family's state saved in the project and sent back: the project
+// file (python3's zipfile and XML reader) names the sender's model, ports and
+// address, opened again it is sent back with the parameter file's import
+// (the road a user takes to write a project to a sender), and the sender then
+// keeps what it kept before: brightness, colour temperature, black screen and
+// freeze as they were.
+class SeededZSenderProgram : public SeededSenderProgram {};
+
+TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Detect());
+    const std::string status = m_sim->ZGeneral(3), colour = m_sim->ZGeneral(5),
+                      network = m_sim->ZGeneral(14);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString answer;
+    CManagerLedSetting::SetFileDialogRunner(
+        [&](QWidget*, bool, const QString&, const QString&, const QString&) { return answer; });
+    SMessages messages;
+    auto run = [&](QAction* action, const QString& file) {
+        ASSERT_NE(action, nullptr);
+        answer = file;
+        action->trigger();
+        Settle();
+    };
+    const QString project = dir.filePath("seeded.prj");
+    run(MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为...")), project);
+    EXPECT_TRUE(messages.Take().isEmpty());
+    const QString read = Python(
+        "import sys,zipfile,xml.etree.ElementTree as E\n"
+        "z=zipfile.ZipFile(sys.argv[1])\n"
+        "n=[n for n in z.namelist() if n.endswith('.prj')][0]\n"
+        "r=E.fromstring(z.read(n).replace(b'\\x00', b'').replace(b'\\x01', b''))\n"
+        "s=[e for e in r.iter() if e.tag.startswith('Sender_')][0]\n"
+        "a=int(s.get('IPAddr')) & 0xFFFFFFFF\n"
+        "print(s.get('SenderType'), s.get('PortCount'), "
+        "'.'.join(str((a >> (8 * k)) & 255) for k in range(4)))\n",
+        {project});
+    const QString address = QString("%1.%2.%3.%4")
+                                .arg(uint8_t(network[1]))
+                                .arg(uint8_t(network[2]))
+                                .arg(uint8_t(network[3]))
+                                .arg(uint8_t(network[4]));
+    EXPECT_EQ(read.trimmed(), QString("53 %1 %2").arg(kPorts).arg(address));
+
+    messages.answer = CMB_No;
+    run(MenuBarEntry(m_host, Tr("QMenuArea", "打开工程...")), project);
+    messages.answer = CMB_Ok;
+    messages.Take();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    Settle();
+    auto* view = m_window->findChild<CControlTreeView*>();
+    ASSERT_NE(view, nullptr);
+    constexpr int kImportOne = 9, kExportOne = 10;
+    const QString params = dir.filePath("seeded.scp");
+    run(view->GetAction(kExportOne), params);
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")});
+    const size_t before = m_sim->Requests();
+    run(view->GetAction(kImportOne), params);
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    CManagerLedSetting::SetFileDialogRunner(nullptr);
+    // It was sent (the brightness among it), and changed nothing kept.
+    EXPECT_GT(m_sim->Requests(), before);
+    EXPECT_EQ(fenxtest::ToHex(m_sim->SenderCommand(0x21)), fenxtest::ToHex(colour.substr(0, 4)));
+    EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(3)), fenxtest::ToHex(status));
+    EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(5)), fenxtest::ToHex(colour));
+    for (const std::string& n : m_sim->NotUnderstood()) ADD_FAILURE() << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, SeededZSenderProgram, ::testing::Values('Z'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Families, SeededSenderProgram, ::testing::Values('Z', 'S'),
                          [](const ::testing::TestParamInfo<char>& i) {
