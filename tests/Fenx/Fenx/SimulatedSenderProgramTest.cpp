@@ -464,6 +464,11 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
             {"freeze", double(a[0x87] != 0), double(s->IsFreezed())},
             {"zero latency", double(a[0x72] != 0), double(s->IsZeroLatency())},
             {"low latency", double(a[0x72] != 0), double(s->IsLowLatency())},
+            {"red", double(uint8_t(a[0x2B]) * 257), double(s->GetCurColorRGB().rgba64().red())},
+            {"green", double(uint8_t(a[0x2C]) * 257), double(s->GetCurColorRGB().rgba64().green())},
+            {"blue", double(uint8_t(a[0x2D]) * 257), double(s->GetCurColorRGB().rgba64().blue())},
+            {"fibre output", double((a[0xAB] >> 1) & 1), double(s->IsFiberout())},
+            {"sync source", double(a[0xB0] == 1), double(s->IsSyncSource())},
         };
         Walk(sFields);
         return;
