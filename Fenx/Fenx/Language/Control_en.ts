@@ -150,6 +150,10 @@
         <source>无信号</source>
         <translation>No signal</translation>
     </message>
+    <message>
+        <source>设备不报告3D放置方式和垂直偏移，显示的是工程中保存的值。</source>
+        <translation>The device does not report where the right-eye signal is placed nor its vertical offset; the values saved in the project are shown.</translation>
+    </message>
 </context>
 <context>
     <name>CAdvColorAdjWidget</name>
