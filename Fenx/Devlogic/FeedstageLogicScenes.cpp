@@ -466,6 +466,8 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int
         z = Src().ZRecord(id);
     }
     if (z) z->insideVsyncFreq = freq;
+    // No detection answer carries the rate: the project keeps the one set.
+    if (CSender* s = Src().ProjectSender(index)) s->SetVSyncFreq(freq);
     return 0;
 }
 

@@ -445,7 +445,12 @@ int CSenderData::GetSenderIPInfo(unsigned int id, SHwIPInfo& info) const {
         info.gateway = word(z->gateway);
     } else if (const SProcessorVInfo* v = CurV(id)) {
         info.bAutoGetIP = v->addrMode;
+        // A processor that takes its address automatically reports the one
+        // in use in the second block; one that left it empty is known by
+        // its configured address, never by 0.0.0.0 (a parameter file
+        // exported so named no processor to import it into).
         const uint32_t* block = v->addr[v->addrMode ? 1 : 0];
+        if (v->addrMode && block[0] == 0) block = v->addr[0];
         info.ipAddr = Swap(block[0]);
         info.subnetMask = Swap(block[1]);
         info.gateway = Swap(block[2]);

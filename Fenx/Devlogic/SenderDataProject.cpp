@@ -79,17 +79,21 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetAdjByColorTemp(byTemp);
         sender->SetColorTempValue(ct.colorTemp);
         sender->SetCurColorRGB(QColor::fromRgba64(ct.gainR * 257, ct.gainG * 257, ct.gainB * 257));
-        sender->SetCurTestModel(GetTestmode(id));
+        // An S sender reports neither a test mode nor a picture adjustment:
+        // the project keeps its own, no zero stands in for them.
+        if (!isS) sender->SetCurTestModel(GetTestmode(id));
 
         SHwPictureAdjust pic;
         GetPictureAdjustParam(id, pic);
-        sender->SetPicAdjEnable(pic.bEnable == 1);
-        sender->SetSatuValue(Truncate(double(pic.saturation) * 100.0));
-        sender->SetContrastValue(Truncate(double(pic.contrast) * 100.0));
+        if (!isS) {
+            sender->SetPicAdjEnable(pic.bEnable == 1);
+            sender->SetSatuValue(Truncate(double(pic.saturation) * 100.0));
+            sender->SetContrastValue(Truncate(double(pic.contrast) * 100.0));
+        }
         if (isV) {
             sender->SetHueValue(Truncate(double(pic.hue) * 1024.0));
             sender->SetBrightCompValue(pic.brightComp);
-        } else {
+        } else if (!isS) {
             sender->SetHueValue(Truncate(double(pic.hue) * 100.0 + 3000.0));
             sender->SetBrightCompValue(pic.brightComp + 30);
         }
@@ -114,9 +118,11 @@ void CSenderData::UpDateDataToProjectSender() {
         Sender3D d3;
         sender->Get3D(d3);
         d3.bEnable = hw.bEnable3D;
-        d3.mode = hw.mode;
+        // A Z record carries neither the 3D mode nor a vertical offset: the
+        // project keeps its own.
+        if (!z) d3.mode = hw.mode;
         d3.rightOffsetH = hw.xOffset;
-        d3.rightOffsetV = hw.yOffset;
+        if (!z) d3.rightOffsetV = hw.yOffset;
         d3.bRightFirst = !hw.bRightFirst;
         d3.delayTime = int(hw.delayTime);
         for (int k = 0; k < 4; ++k) d3.right[k] = LayerSignalOf(hw.rightEyeInputNumber[k]);
@@ -182,11 +188,21 @@ void CSenderData::UpDateDataToProjectSender() {
         if (source) sender->SetFadeTime(uint16_t(source->GetSenderFadingTime(i)));
         sender->SetVsyncDelay(isS ? 0u : uint32_t(GetVSyncDelay(id)));
         if (source) sender->SetSyncLockSocue(source->GetGenLockInputNumber(i));
-        sender->SetVSyncFreq(z ? GetInternalVsyncFreq(id) : 0);
+        // No detection answer carries a Z sender's internal rate or its
+        // virtual-pixel offsets: the project keeps the ones set (the
+        // setters write them there), never a 0 for an unread value.
+        if (!z) sender->SetVSyncFreq(0);
         sender->SetVirtualPixStatus(z ? GetVirtualPixState(id) : 0);
         sender->SetVirtualPixRouting(z ? GetVirtualPixTrace(id) : 1);
-        sender->SetVirtualPixRowOffset(z ? GetVirtualPixRowOffset(id) : 0);
-        sender->SetVirtualPixColOffset(z ? GetVirtualPixColOffset(id) : 0);
+        if (!z) {
+            sender->SetVirtualPixRowOffset(0);
+            sender->SetVirtualPixColOffset(0);
+        } else if (SNewSenderCardInfo* kept = GetNewSenderInfoById(id)) {
+            // The pages read the record: it shows the project's values.
+            kept->insideVsyncFreq = sender->GetVSyncFreq();
+            kept->virtualPixRowOffset = sender->GetVirtualPixRowOffset();
+            kept->virtualPixColOffset = sender->GetVirtualPixColOffset();
+        }
         if (logic.IsSupportSharpenAdjust(i) || logic.IsSupportDynamicBrightness(i)) {
             SHWPeakBrightnessCoefTable peak;
             GetPeakBrightnessCoef(id, peak);

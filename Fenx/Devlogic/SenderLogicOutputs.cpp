@@ -695,6 +695,11 @@ uint32_t CSenderLogic::SetVirtualPixOffset(int* indexes, int count, SZVirtualPix
         z->virtualPixRowOffset = value->first;
         z->virtualPixColOffset = value->second;
     }
+    // No detection answer carries the offsets: the project keeps the ones set.
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetVirtualPixRowOffset(value->first);
+        s.SetVirtualPixColOffset(value->second);
+    });
     return RC_OK;
 }
 

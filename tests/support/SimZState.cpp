@@ -1,6 +1,7 @@
 #include "SimZState.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fenxtest {
 
@@ -16,6 +17,12 @@ uint32_t Le32At(const std::string& s, size_t at) {
 std::string Le32(uint32_t v) {
     return Le16(v & 0xFFFF) + Le16(v >> 16);
 }
+std::string FloatBytes(float f) {
+    uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof f, "a 32-bit float");
+    std::memcpy(&bits, &f, sizeof bits);
+    return Le32(bits);
+}
 constexpr uint32_t kProjectMagic = 0xAABBCCDDu;
 constexpr uint32_t kProjectAt = CSimZState::kProjectAreaStart << 16;
 constexpr uint32_t kProjectBytes = CSimZState::kProjectAreaSize << 16;
@@ -25,7 +32,118 @@ CSimZState::CSimZState()
     : m_canvas(4, '\0'),
       m_layers(kLayers * kLayerSize, '\0'),
       m_presets(kPresets * kPresetSize, '\0'),
-      m_portGroups(1 + 16 * 40, '\0') {}
+      m_portGroups(1 + 16 * 40, '\0') {
+    // A sender out of the box: the screen shown (status word 0, bit 0), at
+    // full brightness with unit gains, 6500 K.
+    std::string status(kStatusSize, '\0');
+    status[0] = 1;
+    std::string colour(kColourSize, '\0');
+    for (int k = 0; k < 4; ++k) colour.replace(size_t(4 * k), 4, FloatBytes(1.0f));
+    colour.replace(16, 2, Le16(6500));
+    m_general[3] = status;
+    m_general[5] = colour;
+    m_general[13] = std::string(kThreeDSize, '\0');
+    m_general[14] = std::string(kNetworkSize, '\0');
+    m_general[15] = std::string(kArtNetSize, '\0');
+    m_general[17] = std::string(kPictureSize, '\0');
+    m_general[33] = std::string(kAudioSize, '\0');
+}
+
+std::string CSimZState::General(uint8_t type) const {
+    const auto it = m_general.find(type);
+    return it == m_general.end() ? std::string() : it->second;
+}
+
+void CSimZState::Seed(uint64_t seed) {
+    uint64_t x = seed;
+    // splitmix64: a byte from 1 to 255 that is not `avoid`.
+    auto next = [&x]() {
+        uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    auto byte = [&](unsigned from, unsigned to) { return char(from + next() % (to - from + 1)); };
+    auto fraction = [&](float lo, float hi) {
+        return FloatBytes(lo + (hi - lo) * float(next() % 1000 + 1) / 1002.0f);
+    };
+    // Status (block bytes less 8): every flag of word 0 but the chain's
+    // end, and those of words 1 and 3, set; the values the project takes.
+    std::string& st = m_general[3];
+    // Bit 0 clear shows the screen black; the layout stays the program's
+    // (bit 12) and the protected blocks plain (bit 24).
+    st.replace(0, 4, Le32(0xFFFFFFFFu & ~(1u << 0 | 1u << 6 | 1u << 12 | 1u << 24)));
+    st.replace(4, 4, Le32(0xFFFFFFFEu));  // bit 0 clear: video input type 1
+    st.replace(12, 4, Le32(0xFFFFFFFFu));
+    st[28] = byte(1, 9);  // test mode
+    st[30] = 1;           // sync source
+    st[31] = 1;           // fading on
+    st[42] = byte(1, 2);  // output colour depth
+    for (size_t at : {43u, 45u, 47u}) st.replace(at, 2, Le16(unsigned(uint8_t(byte(1, 255)))));
+    st[50] = byte(1, 3);                                       // self frame rate
+    st.replace(57, 4, Le32(uint32_t(uint8_t(byte(1, 200)))));  // VSync delay
+    st[70] = byte(1, 5);   // HDR status (not 6 or 7: those are switched off)
+    st[81] = byte(1, 4);   // input audio
+    st[86] = byte(2, 8);   // VSync multiplication frequency
+    st[92] = byte(1, 3);   // VSync lock
+    st[93] = byte(1, 3);   // network-port configuration
+    st[95] = byte(1, 3);   // VSync multiplication way
+    st[100] = 1;           // VSync multiplication flag
+    st[102] = byte(1, 3);  // low-latency board
+    st[105] = byte(1, 3);  // virtual-pixel state
+    st[107] = byte(1, 3);  // virtual-pixel extend
+    st[108] = 1;           // virtual-pixel trace
+    // Picture and colour: brightness and gains below 1, a temperature that
+    // is not 6500, the calibration colours and the custom colour space.
+    std::string& c = m_general[5];
+    // The brightness on a whole percent, the sender's own step.
+    c.replace(0, 4, FloatBytes(float(uint8_t(byte(5, 95))) / 100.0f));
+    for (int k = 1; k < 4; ++k) c.replace(size_t(4 * k), 4, fraction(0.1f, 0.9f));
+    c.replace(16, 2, Le16(3000 + 100 * unsigned(uint8_t(byte(1, 60)))));
+    c[18] = 1;  // colour-temperature enabled
+    c[20] = 1;  // known after calibration
+    for (size_t at = 21; at < 69; at += 4) c.replace(at, 4, fraction(0.05f, 0.7f));
+    c[73] = byte(1, 4);  // colour-space mode
+    for (size_t at = 74; at < 106; at += 4) c.replace(at, 4, fraction(0.05f, 0.7f));
+    c[106] = byte(1, 3);                                             // colour-space transform
+    c.replace(107, 2, Le16(100 + unsigned(uint8_t(byte(1, 200)))));  // HDR brightness
+    c[117] = 1;                                                      // HDR dynamic calibration
+    c[122] = 1;                                                      // known before calibration
+    for (size_t at = 123; at < 171; at += 4) c.replace(at, 4, fraction(0.05f, 0.7f));
+    // 3D: on, the eye, the four layer sources, order, offsets, delay and
+    // the right-eye inputs.
+    std::string& d = m_general[13];
+    d[0] = 1;
+    d[1] = 1;
+    for (int k = 2; k < 6; ++k) d[k] = byte(1, 40);
+    d[6] = byte(1, 3);
+    d.replace(7, 2, Le16(unsigned(uint8_t(byte(1, 200)))));
+    d.replace(9, 2, Le16(unsigned(uint8_t(byte(1, 200)))));
+    for (int k = 20; k < 28; ++k) d[k] = byte(1, 40);
+    // Network: a fixed address 192.168.x.y/24 by 192.168.x.1.
+    std::string& n = m_general[14];
+    n[0] = 0;
+    const char third = byte(1, 254), fourth = byte(2, 254);
+    n.replace(1, 4, std::string{char(192), char(168), third, fourth});
+    n.replace(5, 4, std::string{char(255), char(255), char(255), 0});
+    n.replace(9, 4, std::string{char(192), char(168), third, 1});
+    n.replace(13, 2, Le16(unsigned(uint8_t(byte(1, 200)))));
+    // Art-Net: every byte of the block.
+    std::string& a = m_general[15];
+    for (char& b : a) b = byte(1, 200);
+    a[2] = 0x0F;
+    // Picture adjustment: on, hue, saturation, brightness, contrast.
+    std::string& p = m_general[17];
+    p[0] = 1;
+    p.replace(1, 4, fraction(0.1f, 0.9f));
+    p.replace(5, 4, fraction(1.05f, 1.9f));
+    p.replace(9, 4, Le32(uint32_t(uint8_t(byte(1, 60)))));
+    p.replace(13, 4, fraction(1.05f, 1.9f));
+    // Audio: the volume and its mode.
+    std::string& au = m_general[33];
+    au[0] = byte(1, 100);
+    au[2] = byte(1, 3);
+}
 
 uint32_t CSimZState::Crc32(const std::string& bytes, size_t at, size_t length) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -69,6 +187,21 @@ bool CSimZState::TakeSetting(uint8_t command, const std::string& p) {
         case 0x75:  // a preset's name: 47 bytes of text, the flag byte stays
             if (p.size() < 1 + 47 || index >= kPresets) return true;
             m_presets.replace(index * kPresetSize, 47, p, 1, 47);
+            return true;
+        case 0x21:  // brightness: a float from 0 to 1
+            if (p.size() >= 4) m_general[5].replace(0, 4, p, 0, 4);
+            return true;
+        case 0x22:  // colour temperature, kelvin
+            if (p.size() >= 2) m_general[5].replace(16, 2, p, 0, 2);
+            return true;
+        case 0x11:  // screen shown (1) or black (0): status word 0, bit 0
+        case 0x12:  // screen locked (1) or free: bit 1
+            if (p.empty()) return true;
+            {
+                const char bit = command == 0x11 ? 1 : 2;
+                char& word = m_general[3][0];
+                word = char(p[0] ? (word | bit) : (word & ~bit));
+            }
             return true;
         case 0x76:  // the port groups, reported as they came
             m_portGroups = p.substr(0, 1 + 16 * 40);

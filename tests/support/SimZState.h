@@ -1,5 +1,8 @@
 #pragma once
-// What a simulated Z-family sender keeps beyond its port areas: the layers
+// What a simulated Z-family sender keeps beyond its port areas: its status,
+// picture and colour, 3D, network, Art-Net, picture-adjustment and audio
+// blocks (a real device's defaults: the screen shown at full brightness,
+// 6500 K, unless seeded), the layers
 // and the canvas, the presets (names, which are saved, the layers each one
 // saved), the port groups, and its own flash of target 1, where a project
 // is stored as a header (magic, length, CRC-32) and the file. Each answer
@@ -24,8 +27,28 @@ public:
     // program checks no layout.
     CSimZState();
 
+    // Data sizes of the general blocks kept here (without the 8-byte head):
+    // status, picture and colour, 3D, network, Art-Net, picture adjustment
+    // and audio.
+    static constexpr size_t kStatusSize = 122;
+    static constexpr size_t kColourSize = 175;
+    static constexpr size_t kThreeDSize = 28;
+    static constexpr size_t kNetworkSize = 32;
+    static constexpr size_t kArtNetSize = 29;
+    static constexpr size_t kPictureSize = 17;
+    static constexpr size_t kAudioSize = 20;
+
+    // Every byte of the general blocks that a detection reads takes a value
+    // drawn from the seed, none of them zero nor the default; the bits that
+    // end the chain and the port count stay the answer's own. The same seed
+    // gives the same state.
+    void Seed(uint64_t seed);
+    // The data of a general block by its type (3, 5, 13, 14, 15, 17, 33);
+    // empty for any other.
+    std::string General(uint8_t type) const;
+
     // A sender command with its payload; false when it is not one of the
-    // layer, preset or port-group settings kept here.
+    // layer, preset, port-group or picture settings kept here.
     bool TakeSetting(uint8_t command, const std::string& payload);
     // A flash command (target, sub-function, address, length, data); the
     // bytes of a read go to *read, empty for the others. False when the
@@ -54,7 +77,8 @@ public:
 private:
     void Erase(uint32_t from, uint32_t length);
 
-    std::string m_canvas;  // width, height
+    std::map<uint8_t, std::string> m_general;  // general blocks by type
+    std::string m_canvas;                      // width, height
     std::string m_layers;
     std::string m_presets;
     uint32_t m_presetMask = 0;

@@ -78,6 +78,8 @@ CSimulatedSender::CSimulatedSender(const SOptions& options)
                 new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
     // A processor's cards stand behind its first net ports.
     if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor(&m_cards, &m_mutex));
+    if (m_options.model == 'Z' && m_options.stateSeed) m_z.Seed(m_options.stateSeed);
+    if (m_options.model == 'S') SeedS();
 }
 
 CSimulatedSender::~CSimulatedSender() {
@@ -165,6 +167,8 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
                 *error = a + " wants a rate from 0 to 1: " + v;
                 return false;
             }
+        } else if (a == "--state-seed") {
+            o->stateSeed = std::strtoull(v, nullptr, 10);
         } else if (a == "--seed") {
             o->faults.seed = std::strtoull(v, nullptr, 10);
         } else {
@@ -360,9 +364,10 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     std::string names(130, '\0');
     const std::string name = m_options.senderName.substr(0, 63);
     names.replace(0, name.size(), name);
-    // Status: word 0 bit 6 ends the chain (one sender), the port count.
-    std::string status(122, '\0');
-    status[0] = 1 << 6;
+    // Status as kept; word 0 bit 6 ends the chain (one sender), the port
+    // count.
+    std::string status = m_z.General(3);
+    status[0] = char(status[0] | 1 << 6);
     status[24] = char(m_options.ports);
     status[65] = char(CSimZState::kProjectAreaStart);
     status[66] = char(CSimZState::kProjectAreaSize);
@@ -384,6 +389,7 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     }
     std::string blocks = ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) +
                          ZBlock(6, areas) + ZBlock(7, ports) + ZBlock(10, m_z.LayersBlock());
+    for (uint8_t type : {5, 13, 14, 15, 17, 33}) blocks += ZBlock(type, m_z.General(type));
     if (!m_options.inputs.empty()) blocks += ZBlock(8, InputsBlock(m_options.inputs));
     return ZReply(0xF1, blocks);
 }
@@ -497,16 +503,42 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
     }
 }
 
-std::string CSimulatedSender::SDetectAnswer() const {
+void CSimulatedSender::SeedS() {
     // The detect-back block, 512 bytes from AA; byte 1 (at most 15) says
-    // nothing more is to be asked.
-    std::string a(512, '\0');
+    // nothing more is to be asked. A device's defaults: the screen shown
+    // (0x24), full brightness (0x25), 6500 K (0xFF 0xFF).
+    std::string& a = m_sState;
+    a.assign(512, '\0');
     a[0] = char(0xAA);
     a[0x02] = 3;  // FPGA 3.10
     a[0x03] = 10;
-    a[0x70] = 1;           // ARM 1.0
-    a[0x25] = char(0xFF);  // full brightness
-    a[0x50] = 0x33;        // the type byte that follows is valid
+    a[0x70] = 1;  // ARM 1.0
+    a[0x24] = 1;
+    a[0x25] = char(0xFF);
+    a[0x2F] = a[0x30] = char(0xFF);
+    if (!m_options.stateSeed) return;
+    uint64_t x = m_options.stateSeed;
+    auto byte = [&x](unsigned from, unsigned to) {
+        uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return char(from + (z ^ (z >> 31)) % (to - from + 1));
+    };
+    a[0x24] = 0;              // black
+    a[0x25] = byte(20, 240);  // brightness
+    a[0x28] = 1;              // better grey
+    const unsigned kelvin = 3000 + 100 * unsigned(uint8_t(byte(1, 60)));
+    a[0x2F] = char(kelvin >> 8);
+    a[0x30] = char(kelvin & 0xFF);
+    a[0x72] = 1;           // zero delay
+    a[0x73] = byte(1, 2);  // 10 or 12 bits
+    a[0x74] = 0x01;        // genlock is the sync source
+    a[0x87] = 1;           // screen locked
+}
+
+std::string CSimulatedSender::SDetectAnswer() const {
+    std::string a = m_sState;
+    a[0x50] = 0x33;  // the type byte that follows is valid
     a[0x51] = char(SenderType());
     a[0x8A] = 1;  // the last sender of the cascade
     // Port areas, x, y, width, height as little-endian words: ports 0 to 3
@@ -583,6 +615,16 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         replies.push_back(std::string{char(0x99), char(0x03), '\0', char(4), f[4]});
     }
     Say("sender frame " + std::to_string(first) + " of " + std::to_string(f.size()) + " bytes");
+}
+
+std::string CSimulatedSender::ZGeneral(uint8_t type) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_z.General(type);
+}
+
+std::string CSimulatedSender::SDetectBlock() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return SDetectAnswer();
 }
 
 std::string CSimulatedSender::SenderFlash(uint32_t address, size_t length) const {

@@ -62,6 +62,11 @@ public:
         std::vector<SInput> inputs;
         // What every card reports of itself.
         SSimCardLook card;
+        // Not 0: the sender's own state (Z: its general blocks; S: its
+        // detect-back block) drawn from this seed, every value a detection
+        // reads neither zero nor a device's default; 0: a device's defaults
+        // (the screen shown at full brightness).
+        uint64_t stateSeed = 0;
         CSimFaults::SRates faults;
         bool verbose = false;  // a line on standard output per request
     };
@@ -74,7 +79,7 @@ public:
     // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --type N --name TEXT
     // --input KIND:WxH@RATE --card-type N --card-version M.N
     // --card-temperature T --card-running-time MS --loss R --late R --dup R
-    // --seed N"; false with a message for anything else.
+    // --seed N --state-seed N"; false with a message for anything else.
     static bool ParseArguments(int argc, char** argv, SOptions* options, std::string* error);
 
     // Binds the sockets (the address must be in 127.0.0.0/8) and starts the
@@ -115,6 +120,10 @@ public:
     std::string Preset(unsigned index) const;
     uint32_t PresetsSaved() const;
     std::string PortGroups() const;
+    // Z family: a general block's data as kept (see CSimZState::General).
+    std::string ZGeneral(uint8_t type) const;
+    // S family: the detect-back block as it is answered now.
+    std::string SDetectBlock() const;
     // Z family: the file of the project stored in the sender; false when
     // its area holds no whole image.
     bool SenderProject(std::string* file) const;
@@ -160,6 +169,8 @@ private:
     std::string ZDetectAnswer(unsigned position) const;
     void ZFrame(const std::string& frame, std::vector<std::string>& replies);
     std::string SDetectAnswer() const;
+    // S family: the detect-back block kept, a device's defaults or seeded.
+    void SeedS();
     void SFrame(const std::string& frame, std::vector<std::string>& replies);
     // A flash command frame (AA, command, address); the answer, AA and the
     // status 3 (done), with the bytes of a read.
@@ -180,6 +191,7 @@ private:
     std::map<uint8_t, std::string> m_senderCommands;
     CSimZState m_z;  // Z family: layers, presets, port groups, own flash
     std::map<uint8_t, std::string> m_senderFrames;
+    std::string m_sState;  // S family: the detect-back block
     // S family: the sender's own SPI flash, 256-byte pages by address.
     std::map<uint32_t, std::string> m_senderFlash;
     std::vector<std::string> m_notUnderstood;

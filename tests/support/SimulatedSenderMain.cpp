@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                      "%s\nusage: %s --model Z|S|V --ip 127.0.0.N --cards PORTSxCARDS "
                      "[--type N] [--name TEXT] [--input KIND:WxH@RATE] [--card-type N] "
                      "[--card-version M.N] [--card-temperature T] [--card-running-time MS] "
-                     "[--loss R] [--late R] [--dup R] [--seed N] [--verbose]\n",
+                     "[--loss R] [--late R] [--dup R] [--seed N] [--state-seed N] [--verbose]\n",
                      error.c_str(), argv[0]);
         return 2;
     }

@@ -150,6 +150,10 @@
         <source>无信号</source>
         <translation>No signal</translation>
     </message>
+    <message>
+        <source>设备不报告3D放置方式和垂直偏移，显示的是工程中保存的值。</source>
+        <translation>The device does not report where the right-eye signal is placed nor its vertical offset; the values saved in the project are shown.</translation>
+    </message>
 </context>
 <context>
     <name>CAdvColorAdjWidget</name>
@@ -1970,6 +1974,10 @@
     <message>
         <source>向左偏移</source>
         <translation>Offset left</translation>
+    </message>
+    <message>
+        <source>设备不报告虚拟像素偏移，显示的是工程中保存的值。</source>
+        <translation>The device does not report the offsets of the virtual pixels; the value saved in the project is shown.</translation>
     </message>
 </context>
 </TS>

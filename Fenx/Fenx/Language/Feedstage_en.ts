@@ -508,6 +508,10 @@ Size: (%4,%5)</translation>
         <source>当前锁相源：%1</source>
         <translation>Current source: %1</translation>
     </message>
+    <message>
+        <source>设备不报告内部VSync帧率，显示的是工程中保存的值。</source>
+        <translation>The device does not report the internal VSync rate; the value saved in the project is shown.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedstageToolBarDlg</name>

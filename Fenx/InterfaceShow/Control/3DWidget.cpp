@@ -280,6 +280,13 @@ void C3DWidget::SetControlStatus() {
         SetBtnEnable(!locked);
         SetCtlEnabled(!locked, false);
     }
+    // A Z sender reports neither the placement nor a vertical offset: what
+    // is shown is the project's.
+    const QString kept = g_pSenderLogic && g_pSenderLogic->IsSenderZ()
+                             ? tr("设备不报告3D放置方式和垂直偏移，显示的是工程中保存的值。")
+                             : QString();
+    m_pYLabel->setToolTip(kept);
+    for (QRadioButton* b : m_placements) b->setToolTip(kept);
     CSender* s = ProjectSender();
     if (!s) return;
     Sender3D r;

@@ -61,6 +61,10 @@ void CVirtualPixDlg::InitControl() {
     m_pWiring = new CCustomComboBox(this);
     m_pRow = new CCustomComboBox(this);
     m_pColumn = new CCustomComboBox(this);
+    // No detection answer carries the offsets: what is shown is the project's
+    // (the boxes' own tips show a text cut short).
+    for (QLabel* l : {m_pRowLabel, m_pColumnLabel})
+        l->setToolTip(tr("设备不报告虚拟像素偏移，显示的是工程中保存的值。"));
 }
 
 void CVirtualPixDlg::SetControlRect() {

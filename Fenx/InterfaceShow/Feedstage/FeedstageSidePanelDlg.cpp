@@ -225,6 +225,9 @@ void CFeedstageSidePanelDlg::InitVSyncGroup() {
     m_pRateLabel->setFixedSize(90, 26);
     m_pRateBox = new CCustomComboBox(m_pVSyncGroup);
     m_pRateBox->setFixedSize(120, 26);
+    // No detection answer carries the rate: what is shown is the project's
+    // (the box's own tip shows a text cut short).
+    m_pRateLabel->setToolTip(tr("设备不报告内部VSync帧率，显示的是工程中保存的值。"));
     // Both labels take the width of the longer text, 90 at least.
     const int labelWidth = qMax(FitWidth(lockLabel, 90), FitWidth(m_pRateLabel, 90));
     lockLabel->setFixedWidth(labelWidth);

@@ -34,8 +34,16 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
         g_pFeedstageLogic->GetInputSignalCutInfo(sender, input, r);
         setWindowTitle(g_pFeedstageLogic->GetInputSignalTypeString(sender, input, false));
     }
-    const int W = r.bSignal ? r.signalWidth : r.refWidth;
-    const int H = r.bSignal ? r.signalHeight : r.refHeight;
+    int W = r.bSignal ? r.signalWidth : r.refWidth;
+    int H = r.bSignal ? r.signalHeight : r.refHeight;
+    // An input that reports neither a signal nor a format gives no canvas
+    // to fit the crop into: the crop the device keeps stands, on the
+    // smallest canvas that holds it, and nothing is sent for it.
+    const bool canvasKnown = W > 0 && H > 0;
+    if (!canvasKnown) {
+        W = r.cutX + r.cutWidth;
+        H = r.cutY + r.cutHeight;
+    }
 
     m_pPanel = new CSettingCutSidePanelDlg(sender, m_pRecord, this);
     m_pPanel->setFixedWidth(270);
@@ -65,7 +73,9 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
     // A stored crop is fitted into the canvas; one that leaves fewer than
     // 64 pixels is replaced by the whole canvas, switched off.
     bool changed = false;
-    if (r.cutX + r.cutWidth > W) {
+    if (!canvasKnown) {
+        // nothing to fit against
+    } else if (r.cutX + r.cutWidth > W) {
         r.cutWidth = uint16_t(std::max(W - r.cutX, 0));
         changed = true;
     }
@@ -73,7 +83,7 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
         r.cutHeight = uint16_t(std::max(H - r.cutY, 0));
         changed = true;
     }
-    if (W - r.cutX < 64 || H - r.cutY < 64) {
+    if (canvasKnown && (W - r.cutX < 64 || H - r.cutY < 64)) {
         r.bCutOn = 0;
         r.cutX = r.cutY = 0;
         r.cutWidth = uint16_t(W);

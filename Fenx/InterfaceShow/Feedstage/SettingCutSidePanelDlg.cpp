@@ -148,6 +148,10 @@ CSettingCutSidePanelDlg::CSettingCutSidePanelDlg(int sender, SSenderVideoAndClip
     m_pClose = new QPushButton(tr("关闭"), content);
     m_pClose->setFixedSize(100, 26);
     m_pClose->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    // Return in a crop field ends the edit; it must not press this button
+    // as the dialog's default.
+    m_pClose->setAutoDefault(false);
+    m_pClose->setDefault(false);
     column->addWidget(m_pClose, 0, Qt::AlignRight);
     column->addSpacing(10);
     connect(m_pClose, &QPushButton::clicked, this, [this] {
@@ -442,6 +446,33 @@ void CSettingCutSidePanelDlg::OnChangeCutRectBtnClicked(int i) {
 }
 
 void CSettingCutSidePanelDlg::OnCutButtonChecked(bool) {
+    // A crop below the device's 64-pixel minimum is never switched on: the
+    // fields take the whole canvas, and on a canvas too small for a crop
+    // the switch stays off.
+    const QSize c = Canvas();
+    const bool canvasFits = c.width() >= 64 && c.height() >= 64;
+    if ((V(kCutWidth) < 64 || V(kCutHeight) < 64) && !m_pRecord->bCutOn && !canvasFits) {
+        m_pCutWarning->setText(V(kCutWidth) < 64 ? tr("裁剪宽度不能小于64！")
+                                                 : tr("裁剪高度不能小于64！"));
+        m_pCutWarning->show();
+        return;
+    }
+    if ((V(kCutWidth) < 64 || V(kCutHeight) < 64) && canvasFits) {
+        const QRect whole(0, 0, c.width(), c.height());
+        m_bReady = false;
+        Set(kX, 0);
+        Set(kY, 0);
+        Set(kCutWidth, whole.width());
+        Set(kCutHeight, whole.height());
+        m_nLastCutWidth = whole.width();
+        m_nLastCutHeight = whole.height();
+        m_bReady = true;
+        m_pCutWarning->hide();
+        if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetShowRect(whole);
+        m_pRecord->cutX = m_pRecord->cutY = 0;
+        m_pRecord->cutWidth = uint16_t(whole.width());
+        m_pRecord->cutHeight = uint16_t(whole.height());
+    }
     m_pRecord->bCutOn = m_pRecord->bCutOn ? 0 : 1;
     SetControlEnable(m_pRecord->bCutOn != 0);
     if (!m_bEven || (V(kCutWidth) % 2 == 0 && V(kCutHeight) % 2 == 0)) SaveToSender();

@@ -474,3 +474,55 @@ TEST_F(ProjectVideoV, TheAfterCalibrationModeCodeReachesTheProjectWhole) {
     EXPECT_EQ(ex.bKnown, 2);
     EXPECT_TRUE(ex.bHdrDynamicCali) << "the record is taken whole";
 }
+
+// What no detection answer carries stays the project's own, with no 0 in
+// its place: a Z sender's internal frame rate, virtual-pixel offsets, 3D
+// mode and vertical 3D offset (a fresh record, nothing set in this session,
+// gave 0 for each and the next write sent it), and an S sender's test mode
+// and picture adjustment.
+TEST_F(ProjectVideoZ, WhatTheDeviceDoesNotReportStaysTheProjects) {
+    Project().SetVSyncFreq(50000);
+    Project().SetVirtualPixRowOffset(1);
+    Project().SetVirtualPixColOffset(1);
+    Sender3D d3;
+    Project().Get3D(d3);
+    d3.mode = 2;
+    d3.rightOffsetV = 7;
+    Project().Set3D(d3);
+    Store().UpDateDataToProjectSender();
+    EXPECT_EQ(Project().GetVSyncFreq(), 50000u);
+    EXPECT_EQ(Project().GetVirtualPixRowOffset(), 1);
+    EXPECT_EQ(Project().GetVirtualPixColOffset(), 1);
+    // and the queries the pages ask answer the project's values
+    EXPECT_EQ(g_pSenderLogic->GetInternalVsyncFreq(0), 50000u);
+    EXPECT_TRUE(g_pSenderLogic->GetVirtualPixRowOffset(0));
+    EXPECT_TRUE(g_pSenderLogic->GetVirtualPixColOffset(0));
+    Sender3D after;
+    Project().Get3D(after);
+    EXPECT_EQ(after.mode, 2);
+    EXPECT_EQ(after.rightOffsetV, 7);
+}
+
+class ProjectUpdateS : public CDevlogicFixture {};
+
+TEST_F(ProjectUpdateS, WhatAnSSenderDoesNotReportStaysTheProjects) {
+    CFakeDeviceSet& set = Set(enSenderS, 1);
+    set.prc.s.records.push_back(SRecord(0, 7));
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    CSender& s = *GetProjectData()->GetSender(0);
+    s.SetDeviceClass(1);
+    s.SetCurTestModel(3);
+    s.SetPicAdjEnable(true);
+    s.SetHueValue(3100);
+    s.SetSatuValue(120);
+    s.SetBrightCompValue(40);
+    s.SetContrastValue(90);
+    Store().UpDateDataToProjectSender();
+    EXPECT_EQ(s.GetCurTestModel(), 3);
+    EXPECT_TRUE(s.IsPicAdjEnable());
+    EXPECT_EQ(s.GetHueValue(), 3100);
+    EXPECT_EQ(s.GetSatuValue(), 120);
+    EXPECT_EQ(s.GetBrightCompValue(), 40);
+    EXPECT_EQ(s.GetContrastValue(), 90);
+}

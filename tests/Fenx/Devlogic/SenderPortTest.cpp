@@ -250,6 +250,34 @@ TEST_F(SenderPort, ProcessorBoardsAndAddress) {
     EXPECT_EQ(zip.ipAddr, 0x0A01A8C0u) << "first number in the lowest byte";
 }
 
+// A processor that takes its address automatically but reports no address
+// in use is named by its configured one (it gave 0.0.0.0, and a parameter
+// file exported with it matched no processor on import); the mode stays.
+TEST_F(SenderPort, ProcessorWithoutAnAddressInUseGivesItsConfiguredOne) {
+    const struct {
+        uint8_t mode;
+        uint32_t configured, inUse;  // network order
+        uint32_t expected;           // first number in the lowest byte
+    } cases[] = {
+        {1, 0xC0A801C0u, 0, 0xC001A8C0u},            // 192.168.1.192
+        {1, 0xC0A801C0u, 0x0A000014u, 0x1400000Au},  // 10.0.0.20 in use
+        {0, 0xC0A801C0u, 0x0A000014u, 0xC001A8C0u},
+        {0, 0, 0x0A000014u, 0},
+    };
+    for (const auto& c : cases) {
+        SProcessorVInfo v = VRecord(1, 0x20002);
+        v.addrMode = c.mode;
+        v.addr[0][0] = c.configured;
+        v.addr[0][1] = 0xFFFFFF00u;
+        v.addr[1][0] = c.inUse;
+        DetectV({v});
+        SHwIPInfo ip;
+        EXPECT_EQ(Store().GetSenderIPInfo(1, ip), 0);
+        EXPECT_EQ(ip.bAutoGetIP, c.mode);
+        EXPECT_EQ(ip.ipAddr, c.expected) << std::hex << c.configured << " " << c.inUse;
+    }
+}
+
 // An S sender's signal text comes from its detect-back block: bit 2 of the
 // input flags (byte 117) says a signal is present, bit 0 DVI, and the rate
 // is 125 MHz over the frame period (bytes 60-63). Blocks laid out by hand.

@@ -1661,10 +1661,12 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         CSender& s = *Project(i);
+        // No picture adjustment in an S record: a new project's own stays
+        // (zeros took the place of saturation and contrast).
         EXPECT_EQ(s.GetHueValue(), 3000);
-        EXPECT_EQ(s.GetSatuValue(), 0);
+        EXPECT_EQ(s.GetSatuValue(), 100);
         EXPECT_EQ(s.GetBrightCompValue(), 30);
-        EXPECT_EQ(s.GetContrastValue(), 0);
+        EXPECT_EQ(s.GetContrastValue(), 100);
         EXPECT_FALSE(s.IsPicAdjEnable());
         EXPECT_EQ(s.GetVsyncDelay(), 0u);
         EXPECT_EQ(s.GetVirtualPixRouting(), 1) << "no Z record";

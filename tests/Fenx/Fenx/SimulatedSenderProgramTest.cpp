@@ -4,23 +4,34 @@
 // of the S family on datagrams, and a video processor on its stream.
 // Started so, the program leaves demo mode; the device page's detection
 // shows the sender, its ports and the cards behind each.
-#include "WholeProgram.h"
+#include "WholeJob.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include <QTreeWidgetItemIterator>
 
+#include "ControlTreeView.h"
+#include "CustomSpinBox.h"
 #include "FeedstageLayerView.h"
+#include "FreezeBlackWidget.h"
+#include "LightAdjWidget.h"
 #include "FeedstageTreeWidget.h"
 #include "ReceiverHeaderView.h"
 #include "ReceiverListModel.h"
 #include "ReceiverListView.h"
+#include "Sender.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
 #include "SenderTreeDefine.h"
+#include "DeviceSimulator.h"
 #include "SimulatedSender.h"
 #include "Statusboard.h"
 
@@ -113,6 +124,36 @@ TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
     }
     EXPECT_GT(m_sim->Requests(), 0u);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// The simulated sender out of the box is a real device's: its control page
+// opens at full brightness with the screen shown (it opened at 0 % with
+// "Black screen" ticked, a black wall on hardware).
+TEST_P(SimulatedSenderProgram, ControlPageOpensAtFullBrightnessWithTheScreenShown) {
+    m_host->OpenStartProject();
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    CCustomMessageBox::SetShowHook([](CCustomMessageBox* box) { box->Answer(CMB_Ok); });
+    Page()->DetectButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    Settle();
+    auto* light = m_window->findChild<CLightAdjWidget*>();
+    auto* black = m_window->findChild<CFreezeBlackWidget*>();
+    ASSERT_TRUE(light && black);
+    EXPECT_EQ(light->GetValueBox()->value(), 100.0);
+    EXPECT_EQ(light->GetSlider()->value(), 100);
+    EXPECT_FALSE(black->GetBlackout()->isChecked());
+    EXPECT_FALSE(black->GetFreeze()->isChecked());
+    const CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetBrightness(), 100);
+    EXPECT_FALSE(s->IsBlackout());
+    EXPECT_EQ(s->GetColorTempValue(), 6500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderProgram, ::testing::Values('Z', 'S'),
@@ -233,7 +274,395 @@ TEST_P(SimulatedProcessorProgram, LeavesDemoModeShowsTheProcessorAsTheDemoOfItsM
     EXPECT_EQ(demo.inputs, sim.inputs);
 }
 
+// A ".vp" exported from the processor found at its address imports back
+// into it: the file names the processor by the address its network record
+// holds (it held 0.0.0.0, and the import of that same file said it found no
+// parameters for the processor and took nothing), and a second export after
+// the import holds every section as the first did. The inputs' section is
+// left out of the comparison: the simulated processor does not yet answer
+// the per-input colour it keeps, so what the import sent reads back only
+// after it.
+TEST_P(SimulatedProcessorProgram, ParameterFileExportedFromTheProcessorImportsBackIntoIt) {
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable());
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    Page()->DetectButton()->click();
+    Settle();
+    ASSERT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path;
+    CManagerLedSetting::SetFileDialogRunner(
+        [&](QWidget*, bool, const QString&, const QString&, const QString&) { return path; });
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    Settle();
+    auto* view = m_window->findChild<CControlTreeView*>();
+    ASSERT_NE(view, nullptr);
+    auto act = [&](int action, const QString& file) {
+        path = file;
+        said.clear();
+        ASSERT_NE(view->GetAction(action), nullptr);
+        view->GetAction(action)->trigger();
+        Settle();
+    };
+    constexpr int kImportOne = 9, kExportOne = 10;
+    const QString first = dir.filePath("first.vp"), second = dir.filePath("second.vp");
+    act(kExportOne, first);
+    EXPECT_EQ(said, QStringList{Tr("CControlTreeView", "导出成功。")});
+    act(kImportOne, first);
+    EXPECT_EQ(said, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    act(kExportOne, second);
+    EXPECT_EQ(said, QStringList{Tr("CControlTreeView", "导出成功。")});
+    CCustomMessageBox::SetShowHook(nullptr);
+    CManagerLedSetting::SetFileDialogRunner(nullptr);
+
+    // python3's XML reader: the address, the strategy flag, and each section
+    // of the two files side by side.
+    const char* script = R"(
+import sys, xml.etree.ElementTree as ET
+a, b = (ET.parse(f).getroot() for f in sys.argv[1:3])
+ip = int(a.find('Processor_1').findtext('NetIP'), 8)
+print('.'.join(str((ip >> (8 * k)) & 255) for k in range(4)), a.findtext('bSpecifyIP'))
+def sections(root):
+    out = {}
+    for e in root:
+        if e.tag == 'Processor_1':
+            for s in e: out['Processor_1/' + s.tag] = ET.tostring(s)
+        else:
+            out[e.tag] = ET.tostring(e)
+    return out
+sa, sb = sections(a), sections(b)
+for s in (sa, sb): s.pop('Processor_1/inputParamXmlRoot', None)
+print(len(sa), ' '.join(sorted(k for k in set(sa) | set(sb) if sa.get(k) != sb.get(k))))
+def leaves(e, path, out):
+    if len(e) == 0: out.append((path, e.text))
+    for i, c in enumerate(e): leaves(c, path + '/' + c.tag + str(i), out)
+la, lb = [], []
+leaves(a, '', la); leaves(b, '', lb)
+for x, y in zip(la, lb):
+    if x != y and 'inputParamXmlRoot' not in x[0]:
+        sys.stderr.write('%s: %s / %s\n' % (x[0], x[1], y[1]))
+)";
+    QProcess python;
+    python.start("python3", {"-c", script, first, second});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines =
+        QString::fromUtf8(python.readAllStandardOutput()).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << python.readAllStandardError().toStdString();
+    const QStringList named = lines[0].split(' ');
+    ASSERT_EQ(named.size(), 2);
+    EXPECT_NE(named[0], "0.0.0.0");
+    EXPECT_EQ(named[1], "1");
+    const QStringList counted = lines[1].split(' ');
+    EXPECT_GT(counted[0].toInt(), 10);
+    EXPECT_EQ(counted.size(), 1) << "sections that differ: " << lines[1].toStdString()
+                                 << python.readAllStandardError().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Processor, SimulatedProcessorProgram, ::testing::Values('V'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Little-endian values of a simulator's block, as its answer lays them out.
+unsigned U16(const std::string& b, size_t at) {
+    return unsigned(uint8_t(b[at])) | unsigned(uint8_t(b[at + 1])) << 8;
+}
+uint32_t U32(const std::string& b, size_t at) {
+    return uint32_t(U16(b, at)) | uint32_t(U16(b, at + 2)) << 16;
+}
+float F32(const std::string& b, size_t at) {
+    const uint32_t bits = U32(b, at);
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+int RoundHalfAway(double v) {
+    return int(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+// The simulated sender set to a state drawn from a fixed seed, in which each
+// value its detection answers is neither zero nor a device's default.
+class SeededSenderProgram : public SimulatedSenderProgram {
+protected:
+    static constexpr uint64_t kSeed = 20270101;
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = GetParam();
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        o.stateSeed = kSeed;
+        // A Z model with HDR and exact colour (the type-40 sender has neither,
+        // and its detection leaves their fields at 0).
+        if (o.model == 'Z') o.senderType = 53;
+        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+        std::string why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        WholeProgram::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+    }
+    void Detect() {
+        m_host->OpenStartProject();
+        ASSERT_FALSE(GetProjectData()->GetDemoModeEnable());
+        m_window->resize(kSizes[0]);
+        m_window->show();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+        Settle();
+        QStringList said;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            said << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        Page()->DetectButton()->click();
+        Settle();
+        CCustomMessageBox::SetShowHook(nullptr);
+        EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    }
+    struct SField {
+        const char* name;
+        double device;   // worked from the simulator's bytes by the rules of its answer
+        double project;  // what the project's sender holds
+    };
+    static void Walk(const std::vector<SField>& fields) {
+        for (const SField& f : fields) EXPECT_EQ(f.project, f.device) << f.name;
+    }
+};
+
+// The Z family: each field of the project's sender that a detection fills,
+// against the sender's kept state (status, picture and colour, 3D, network,
+// Art-Net, picture adjustment and audio blocks).
+TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
+    ASSERT_NO_FATAL_FAILURE(Detect());
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_NE(s, nullptr);
+    if (GetParam() == 'S') {
+        const std::string a = m_sim->SDetectBlock();
+        // Brightness on the 2.5 curve, colour temperature high then low.
+        const double level = uint8_t(a[0x25]) / 255.0;
+        const std::vector<SField> sFields{
+            {"brightness", double(RoundHalfAway(std::pow(level, 2.5) * 100.0)),
+             double(s->GetBrightness())},
+            {"colour temperature", double(uint8_t(a[0x2F]) * 256 + uint8_t(a[0x30])),
+             double(s->GetColorTempValue())},
+            {"blackout", double(a[0x24] == 0), double(s->IsBlackout())},
+            {"freeze", double(a[0x87] != 0), double(s->IsFreezed())},
+            {"zero latency", double(a[0x72] != 0), double(s->IsZeroLatency())},
+            {"low latency", double(a[0x72] != 0), double(s->IsLowLatency())},
+            {"red", double(uint8_t(a[0x2B]) * 257), double(s->GetCurColorRGB().rgba64().red())},
+            {"green", double(uint8_t(a[0x2C]) * 257), double(s->GetCurColorRGB().rgba64().green())},
+            {"blue", double(uint8_t(a[0x2D]) * 257), double(s->GetCurColorRGB().rgba64().blue())},
+            {"fibre output", double((a[0xAB] >> 1) & 1), double(s->IsFiberout())},
+            {"sync source", double(a[0xB0] == 1), double(s->IsSyncSource())},
+        };
+        Walk(sFields);
+        return;
+    }
+    const std::string st = m_sim->ZGeneral(3), c = m_sim->ZGeneral(5), d = m_sim->ZGeneral(13),
+                      n = m_sim->ZGeneral(14), art = m_sim->ZGeneral(15), pic = m_sim->ZGeneral(17),
+                      au = m_sim->ZGeneral(33);
+    const uint32_t word0 = U32(st, 0);
+    auto bit = [&](int b) { return double((word0 >> b) & 1); };
+    auto gain = [&](int k) { return double(RoundHalfAway(F32(c, 4 + 4 * k) * 255.0) * 257); };
+    const QRgba64 rgb = s->GetCurColorRGB().rgba64();
+    std::vector<SField> fields{
+        {"brightness", double(RoundHalfAway(F32(c, 0) * 100.0)), double(s->GetBrightness())},
+        {"colour temperature", double(U16(c, 16)), double(s->GetColorTempValue())},
+        {"by colour temperature", 0, double(s->IsAdjByColorTemp())},
+        {"red", gain(0), double(rgb.red())},
+        {"green", gain(1), double(rgb.green())},
+        {"blue", gain(2), double(rgb.blue())},
+        {"test mode", double(uint8_t(st[28])), double(s->GetCurTestModel())},
+        {"picture adjustment", double(pic[0] == 1), double(s->IsPicAdjEnable())},
+        {"hue", double(int(F32(pic, 1) * 100.0 + 3000.0)), double(s->GetHueValue())},
+        {"saturation", double(int(F32(pic, 5) * 100.0)), double(s->GetSatuValue())},
+        {"brightness compensation", double(int32_t(U32(pic, 9)) + 30),
+         double(s->GetBrightCompValue())},
+        {"contrast", double(int(F32(pic, 13) * 100.0)), double(s->GetContrastValue())},
+        {"HDR", double(st[70] != 0), double(s->IsHDREnable())},
+        {"HDR status", double(uint8_t(st[70])), double(s->GetHDRStatus())},
+        {"HDR dynamic calibration", double(c[117] == 1), double(s->IsHDRDynamicCali())},
+        {"colour-space transform", double(uint8_t(c[106])), double(s->GetColorSpaceTransMode())},
+        {"exact colour", double((U32(st, 4) >> 5) & 1), double(s->IsExactColorEnable())},
+        {"freeze", bit(1), double(s->IsFreezed())},
+        {"blackout", 1 - bit(0), double(s->IsBlackout())},
+        {"better grey", bit(7), double(s->IsBetterGray())},
+        {"zero latency", bit(4), double(s->IsZeroLatency())},
+        {"low latency", bit(4), double(s->IsLowLatency())},
+        {"fibre output", bit(3), double(s->IsFiberout())},
+        {"network-port configuration", double(uint8_t(st[93])), double(s->GetNetPortConfig())},
+        {"low-latency board", double(uint8_t(st[102])), double(s->GetLowLatencyBoard())},
+        // The sync-source switch is the S family's: a Z sender's project
+        // takes it as off, whatever the record's byte.
+        {"sync source", 0, double(s->IsSyncSource())},
+        {"input audio", double(uint8_t(st[81])), double(s->GetInputAudio())},
+        {"volume", double(uint8_t(au[0])), double(s->GetInputVolume())},
+        {"VSync multiplication", double(uint8_t(st[86])), double(s->GetVSyncMultiFreq())},
+        {"VSync multiplication way", double(uint8_t(st[95])), double(s->GetVSyncMultiWay())},
+        {"VSync multiplication flag", double(st[100] != 0), double(s->GetVSyncMultiFlag())},
+        {"VSync delay", double(U32(st, 57)), double(s->GetVsyncDelay())},
+        {"virtual pixels", double(uint8_t(st[105])), double(s->GetVirtualPixStatus())},
+        {"virtual-pixel trace", double(st[108] & 1), double(s->GetVirtualPixRouting())},
+        {"address",
+         double(uint32_t(uint8_t(n[1])) | uint32_t(uint8_t(n[2])) << 8 |
+                uint32_t(uint8_t(n[3])) << 16 | uint32_t(uint8_t(n[4])) << 24),
+         double(uint32_t(s->GetNetSenderIP()))},
+    };
+    SExactColorParam exact;
+    s->GetExactColorInfo(exact);
+    fields.push_back({"colour-space mode", double(uint8_t(c[73])), double(exact.colorMode)});
+    fields.push_back({"known after calibration", double(uint8_t(c[20])), double(exact.bKnown)});
+    fields.push_back(
+        {"known before calibration", double(uint8_t(c[122])), double(exact.preScreenMode)});
+    fields.push_back({"screen brightness", double(U16(c, 107)), double(exact.ledBrightness)});
+    for (int k = 0; k < 4; ++k) {
+        const SColorPrimary& post = exact.primaries[k];
+        const SColorPrimary& pre = exact.preScreen[k];
+        fields.push_back({"after calibration, luminance", F32(c, 21 + 12 * k), post.luminance});
+        fields.push_back({"after calibration, x", F32(c, 25 + 12 * k), post.lumX});
+        fields.push_back({"after calibration, y", F32(c, 29 + 12 * k), post.lumY});
+        fields.push_back({"custom space, x", F32(c, 74 + 8 * k), post.spaceX});
+        fields.push_back({"custom space, y", F32(c, 78 + 8 * k), post.spaceY});
+        fields.push_back({"before calibration, luminance", F32(c, 123 + 12 * k), pre.luminance});
+        fields.push_back({"before calibration, x", F32(c, 127 + 12 * k), pre.lumX});
+        fields.push_back({"before calibration, y", F32(c, 131 + 12 * k), pre.lumY});
+    }
+    Sender3D d3;
+    s->Get3D(d3);
+    fields.push_back({"3D", double(d[0] != 0), double(d3.bEnable)});
+    fields.push_back({"3D eye order", double(d[6] == 0), double(d3.bRightFirst)});
+    fields.push_back({"3D horizontal offset", double(U16(d, 7)), double(d3.rightOffsetH)});
+    fields.push_back({"3D delay", double(U16(d, 9)), double(d3.delayTime)});
+    for (int k = 0; k < 4; ++k) {
+        fields.push_back({"3D left eye", double(uint8_t(d[2 + k])), double(d3.left[k].sourceType)});
+        fields.push_back(
+            {"3D right eye", double(uint8_t(d[20 + k])), double(d3.right[k].sourceType)});
+    }
+    SenderDMX dmx;
+    s->GetDMX(dmx);
+    const unsigned address = U16(art, 0);
+    const struct {
+        const char* name;
+        unsigned device;
+        int project;
+    } artNet[] = {
+        {"net", address >> 8, dmx.netAddress},
+        {"sub-net", (address >> 4) & 0xF, dmx.subNetAddress},
+        {"universe", address & 0xF, dmx.universe},
+        {"brightness on", art[2] & 1u, dmx.brightness.bEnable},
+        {"RGB on", (art[2] >> 1) & 1u, dmx.rgb.bEnable},
+        {"colour temperature on", (art[2] >> 2) & 1u, dmx.colorTemp.bEnable},
+        {"test mode on", (art[2] >> 3) & 1u, dmx.testMode.bEnable},
+        {"brightness channel", U16(art, 3), dmx.brightness.channel},
+        {"brightness maximum", uint8_t(art[5]), dmx.brightnessMax},
+        {"brightness minimum", uint8_t(art[6]), dmx.brightnessMin},
+        {"red channel", U16(art, 7), dmx.rgb.channel},
+        {"red maximum", uint8_t(art[9]), dmx.rMax},
+        {"red minimum", uint8_t(art[10]), dmx.rMin},
+        {"green channel", U16(art, 11), dmx.gChannel},
+        {"green maximum", uint8_t(art[13]), dmx.gMax},
+        {"green minimum", uint8_t(art[14]), dmx.gMin},
+        {"blue channel", U16(art, 15), dmx.bChannel},
+        {"blue maximum", uint8_t(art[17]), dmx.bMax},
+        {"blue minimum", uint8_t(art[18]), dmx.bMin},
+        {"colour-temperature channel", U16(art, 19), dmx.colorTemp.channel},
+        {"colour-temperature maximum", uint8_t(art[21]) * 100u, dmx.colorTempMax},
+        {"colour-temperature minimum", uint8_t(art[22]) * 100u, dmx.colorTempMin},
+        {"test-mode channel", U16(art, 27), dmx.testMode.channel},
+    };
+    for (const auto& a : artNet) fields.push_back({a.name, double(a.device), double(a.project)});
+    Walk(fields);
+}
+
+// The Z family's state saved in the project and sent back: the project
+// file (python3's zipfile and XML reader) names the sender's model, ports and
+// address, opened again it is sent back with the parameter file's import
+// (the road a user takes to write a project to a sender), and the sender then
+// keeps what it kept before: brightness, colour temperature, black screen and
+// freeze as they were.
+class SeededZSenderProgram : public SeededSenderProgram {};
+
+TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Detect());
+    const std::string status = m_sim->ZGeneral(3), colour = m_sim->ZGeneral(5),
+                      network = m_sim->ZGeneral(14);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString answer;
+    CManagerLedSetting::SetFileDialogRunner(
+        [&](QWidget*, bool, const QString&, const QString&, const QString&) { return answer; });
+    SMessages messages;
+    auto run = [&](QAction* action, const QString& file) {
+        ASSERT_NE(action, nullptr);
+        answer = file;
+        action->trigger();
+        Settle();
+    };
+    const QString project = dir.filePath("seeded.prj");
+    run(MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为...")), project);
+    EXPECT_TRUE(messages.Take().isEmpty());
+    const QString read = Python(
+        "import sys,zipfile,xml.etree.ElementTree as E\n"
+        "z=zipfile.ZipFile(sys.argv[1])\n"
+        "n=[n for n in z.namelist() if n.endswith('.prj')][0]\n"
+        "r=E.fromstring(z.read(n).replace(b'\\x00', b'').replace(b'\\x01', b''))\n"
+        "s=[e for e in r.iter() if e.tag.startswith('Sender_')][0]\n"
+        "a=int(s.get('IPAddr')) & 0xFFFFFFFF\n"
+        "print(s.get('SenderType'), s.get('PortCount'), "
+        "'.'.join(str((a >> (8 * k)) & 255) for k in range(4)))\n",
+        {project});
+    const QString address = QString("%1.%2.%3.%4")
+                                .arg(uint8_t(network[1]))
+                                .arg(uint8_t(network[2]))
+                                .arg(uint8_t(network[3]))
+                                .arg(uint8_t(network[4]));
+    EXPECT_EQ(read.trimmed(), QString("53 %1 %2").arg(kPorts).arg(address));
+
+    messages.answer = CMB_No;
+    run(MenuBarEntry(m_host, Tr("QMenuArea", "打开工程...")), project);
+    messages.answer = CMB_Ok;
+    messages.Take();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    Settle();
+    auto* view = m_window->findChild<CControlTreeView*>();
+    ASSERT_NE(view, nullptr);
+    constexpr int kImportOne = 9, kExportOne = 10;
+    const QString params = dir.filePath("seeded.scp");
+    run(view->GetAction(kExportOne), params);
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")});
+    const size_t before = m_sim->Requests();
+    run(view->GetAction(kImportOne), params);
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    CManagerLedSetting::SetFileDialogRunner(nullptr);
+    // It was sent (the brightness among it), and changed nothing kept.
+    EXPECT_GT(m_sim->Requests(), before);
+    EXPECT_EQ(fenxtest::ToHex(m_sim->SenderCommand(0x21)), fenxtest::ToHex(colour.substr(0, 4)));
+    EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(3)), fenxtest::ToHex(status));
+    EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(5)), fenxtest::ToHex(colour));
+    for (const std::string& n : m_sim->NotUnderstood()) ADD_FAILURE() << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, SeededZSenderProgram, ::testing::Values('Z'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Families, SeededSenderProgram, ::testing::Values('Z', 'S'),
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });

@@ -383,6 +383,13 @@ TEST_F(Stereo3D, EyeOrderPlacementAndOffsetsLoadFromTheRecord) {
     page->RefreshWindow();
     EXPECT_TRUE(page->Placement(0)->isChecked());
     EXPECT_TRUE(sender.sent3D.isEmpty()) << "loading sends nothing";
+    // A Z sender reports neither: the page says the values are the project's.
+    const QString kept = "设备不报告3D放置方式和垂直偏移，显示的是工程中保存的值。";
+    for (bool z : {false, true}) {
+        sender.senderZ = z;
+        page->RefreshWindow();
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(page->Placement(k)->toolTip(), z ? kept : "") << k;
+    }
 }
 
 // A Yallorin in bypass with one layer checks the layer's size, not the

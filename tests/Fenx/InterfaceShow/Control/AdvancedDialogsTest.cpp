@@ -183,6 +183,9 @@ TEST_F(Advanced, VirtualPixelSizesAndMenus) {
     EXPECT_FALSE(dlg.RowBox()->isHidden());
     EXPECT_EQ(Entries(dlg.WiringBox()), (QStringList{"左右", "上下"}));
     EXPECT_EQ(Entries(dlg.ColumnBox()), (QStringList{"不偏移", "向左偏移"}));
+    // No detection answers the offsets: their labels say they are the project's.
+    for (QLabel* l : {dlg.RowLabel(), dlg.ColumnLabel()})
+        EXPECT_EQ(l->toolTip(), "设备不报告虚拟像素偏移，显示的是工程中保存的值。");
 }
 
 // One space after each label in Chinese (2052), none in another language.

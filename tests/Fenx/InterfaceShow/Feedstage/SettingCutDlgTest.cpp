@@ -13,6 +13,7 @@
 #include "CustomCutRectItem.h"
 #include <QGraphicsScene>
 #include "CustomSpinBox.h"
+#include "CustomSwitchButton.h"
 #include "FeedstageTestEnv.h"
 #include "SettingCutDlg.h"
 #include "SettingCutLayerView.h"
@@ -339,17 +340,65 @@ TEST_F(SettingCutDlgTest, FirstHoverRefreshesThePanelOnce) {
 }
 
 // An input the logic cannot find leaves the record empty: a 0 x 0 canvas,
-// the crop switched off and sent, and a dialog that still opens.
+// the crop off, nothing sent (there is nothing to fit), and a dialog that
+// still opens.
 TEST_F(SettingCutDlgTest, InputNotFoundOpensOnAnEmptyCanvas) {
     cut.stored = SSenderVideoAndClipInfo();
     CSettingCutDlg dlg(0, SSignalPosInfo());
     EXPECT_EQ(data->GetCutCanvasSize(), QSize(0, 0));
     EXPECT_FALSE(dlg.GetVideoAndClipInfo()->bCutOn);
-    EXPECT_EQ(Queued().size(), 1);
+    EXPECT_TRUE(Queued().isEmpty());
     dlg.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.GetCutRectItem(), nullptr);
     EXPECT_FLOAT_EQ(dlg.GetCutView()->Scale(), 1.0f);  // nothing to fit
+}
+
+// An input without a signal whose format the device did not tell has no
+// canvas to fit its crop into: the crop the device keeps is shown as it
+// is, on the canvas that holds it, switched on, and nothing is sent (it was
+// switched off at 0 x 0 and sent, so opening the dialog destroyed it).
+TEST_F(SettingCutDlgTest, CropOfAnInputWithoutAKnownSizeIsShownAndKept) {
+    cut.stored.refWidth = 0;
+    cut.stored.refHeight = 0;
+    Crop(100, 50, 640, 360);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    const SSenderVideoAndClipInfo* r = dlg.GetVideoAndClipInfo();
+    EXPECT_TRUE(r->bCutOn);
+    EXPECT_EQ(QRect(r->cutX, r->cutY, r->cutWidth, r->cutHeight), QRect(100, 50, 640, 360));
+    EXPECT_EQ(data->GetCutCanvasSize(), QSize(740, 410));
+    EXPECT_EQ(data->GetShowRect(), Corners(100, 50, 739, 409));
+    dlg.show();
+    QCoreApplication::processEvents();
+    CSettingCutSidePanelDlg* panel = dlg.GetSidePanel();
+    EXPECT_TRUE(panel->Switch()->isOpen());
+    const int shown[4] = {int(panel->Field(CSettingCutSidePanelDlg::kX)->value()),
+                          int(panel->Field(CSettingCutSidePanelDlg::kY)->value()),
+                          int(panel->Field(CSettingCutSidePanelDlg::kCutWidth)->value()),
+                          int(panel->Field(CSettingCutSidePanelDlg::kCutHeight)->value())};
+    EXPECT_EQ(shown[0], 100);
+    EXPECT_EQ(shown[1], 50);
+    EXPECT_EQ(shown[2], 640);
+    EXPECT_EQ(shown[3], 360);
+    EXPECT_NE(dlg.GetCutRectItem(), nullptr);
+    EXPECT_TRUE(Queued().isEmpty());
+}
+
+// Return in a crop field ends the edit and leaves the dialog open (the
+// panel's close button took it as the dialog's default and closed it).
+TEST_F(SettingCutDlgTest, ReturnInACropFieldKeepsTheDialogOpen) {
+    Crop(0, 0, 1920, 1080);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    dlg.show();
+    QCoreApplication::processEvents();
+    for (int code : {CSettingCutSidePanelDlg::kX, CSettingCutSidePanelDlg::kCutWidth}) {
+        CCustomSpinBox* field = dlg.GetSidePanel()->Field(code);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter);
+        EXPECT_TRUE(dlg.isVisible()) << code;
+        EXPECT_EQ(dlg.result(), 0) << code;
+    }
 }
 
 // A crop with exactly 64 pixels left on an axis is kept; 63 on the other

@@ -6,6 +6,7 @@
 
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
+#include "CustomSwitchButton.h"
 #include "FeedstageTestEnv.h"
 #include "SettingCutSidePanelDlg.h"
 
@@ -177,6 +178,41 @@ TEST_F(SettingCutSidePanelTest, SwitchTogglesTheCropAndSendsEachTime) {
     EXPECT_FALSE(cut.cuts[0].bCutOn);
     EXPECT_TRUE(cut.cuts[1].bCutOn);
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0x10000u, 0x10000u}));
+}
+
+// Switched on over fields below the 64-pixel minimum (a crop never set),
+// the crop takes the whole canvas: nothing under 64 reaches the device
+// (it went on at 0, 0, 0, 0). On a canvas too small for any crop the
+// switch stays off, says why and sends nothing.
+TEST_F(SettingCutSidePanelTest, SwitchNeverSendsACropBelowTheMinimum) {
+    record.sourceType = 17;
+    {
+        auto panel = Open(QSize(1920, 1080), QRect(0, 0, 0, 0));
+        record.bCutOn = 0;
+        panel->SetControlEnable(false);
+        panel->OnCutButtonChecked(true);
+        EXPECT_TRUE(record.bCutOn);
+        EXPECT_EQ(QRect(record.cutX, record.cutY, record.cutWidth, record.cutHeight),
+                  QRect(0, 0, 1920, 1080));
+        EXPECT_EQ(F(*panel, Panel::kCutWidth), 1920);
+        EXPECT_EQ(F(*panel, Panel::kCutHeight), 1080);
+        EXPECT_EQ(data->GetShowRect(), QRect(0, 0, 1920, 1080));
+        ASSERT_EQ(cut.cuts.size(), 1);
+        EXPECT_TRUE(cut.cuts[0].bCutOn);
+        EXPECT_EQ(cut.cuts[0].cutWidth, 1920);
+        EXPECT_EQ(cut.cuts[0].cutHeight, 1080);
+    }
+    cut.cuts.clear();
+    auto panel = Open(QSize(0, 0), QRect(0, 0, 0, 0));
+    record.bCutOn = 0;
+    panel->SetControlEnable(false);
+    panel->OnCutButtonChecked(true);
+    EXPECT_FALSE(record.bCutOn);
+    EXPECT_FALSE(panel->Switch()->isOpen());
+    EXPECT_TRUE(cut.cuts.isEmpty());
+    EXPECT_TRUE(Queued().isEmpty());
+    EXPECT_FALSE(panel->CutWarning()->isHidden());
+    EXPECT_EQ(panel->CutWarning()->text(), "裁剪宽度不能小于64！");
 }
 
 // The partner of a 3D pair gets the crop scaled by a real ratio: 1920 of

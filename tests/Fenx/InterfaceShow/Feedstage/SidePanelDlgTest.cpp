@@ -224,6 +224,8 @@ TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
     EXPECT_EQ(p->CurrentLockLabel()->text(), "当前锁相源：不锁相");
     EXPECT_EQ(p->FrameRateBox()->text(), "50Hz");
     EXPECT_TRUE(Entry(p->FrameRateMenu(), "50Hz")->isChecked());
+    // No detection answers the rate: its label says the value is the project's.
+    EXPECT_EQ(p->FrameRateLabel()->toolTip(), "设备不报告内部VSync帧率，显示的是工程中保存的值。");
 
     Entry(p->LockSourceMenu(), "自动锁相")->trigger();
     EXPECT_EQ(panelLogic.syncSources, (QList<unsigned char>{0}));

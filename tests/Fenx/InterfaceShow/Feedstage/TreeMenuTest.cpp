@@ -462,6 +462,40 @@ TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
     }
 }
 
+// A processor's input without a signal whose format is not known: its crop
+// is opened and closed as the processor keeps it (the dialog switched it off
+// at 0 x 0, and closing sent that over the processor's crop).
+TEST_F(FeedstageTreeMenuTest, OpeningAndClosingTheCropDialogKeepsACropOfAnInputOfUnknownSize) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tlogic.inputs = {In(37, 3, 1)};
+    tlogic.support = {37};
+    tlogic.cutInfo = SSenderVideoAndClipInfo{};
+    tlogic.cutInfo.slotNum = 3;
+    tlogic.cutInfo.sourceIndex = 1;
+    tlogic.cutInfo.bCutOn = 1;
+    tlogic.cutInfo.cutX = 100;
+    tlogic.cutInfo.cutWidth = 640;
+    tlogic.cutInfo.cutHeight = 360;
+    Build2();
+    feedstage::SetDialogRunner([](QDialog*) { return int(QDialog::Rejected); });
+    tlogic.calls.clear();
+    choose = "裁剪...";
+    Menu(Find(EnSignalNode, 37));
+    feedstage::SetDialogRunner(nullptr);
+    EXPECT_TRUE(tlogic.calls.contains("vcut 0 3 1 640")) << tlogic.calls.join("|").toStdString();
+    EXPECT_FALSE(tlogic.calls.contains("vcut 0 3 1 0")) << tlogic.calls.join("|").toStdString();
+    while (data->IsHasDataToSend()) {
+        SDataToSend item;
+        data->GetDataToSend(item);
+        const SSendCut* c = item.Get<SSendCut>();
+        if (!c) continue;
+        EXPECT_TRUE(c->crop.bCutOn);
+        EXPECT_EQ(c->crop.cutWidth, 640);
+    }
+}
+
 // EDID: a processor set runs the list dialog; another set the EDID dialog for
 // the input's code, going on only when it is accepted. Afterwards every
 // sender's picture is unfrozen and the tree and status bar refresh.
