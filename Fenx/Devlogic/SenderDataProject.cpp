@@ -123,6 +123,8 @@ void CSenderData::UpDateDataToProjectSender() {
         // The Z record's four layer-signal bytes are the layers' left-eye inputs.
         if (z)
             for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z->data3D[k];
+        if (const SScreenGroupVInfo* g = isV ? CurGroup(id) : nullptr)
+            LeftEyesOfLayers(*g, d3.left);
         sender->Set3D(d3);
         if (!isV) ZGradingToProject(id, isZ, *sender);
 
