@@ -157,6 +157,15 @@ void CSenderData::UpDateDataToProjectSender() {
             const uint32_t bit = uint32_t(v->processorType) - SENDER_TYPE_YARROWIN;
             if (bit <= 29 && ((0x3C200209u >> bit) & 1)) {
                 sender->SetInputAudio(uint8_t(v->audioSource.slotNum & 0xFF));
+                // A processor's project keeps the source whole: it is what a
+                // send writes back.
+                SSignalPosInfo source;
+                source.slotNum = int(v->audioSource.slotNum);
+                source.boardType = v->audioSource.boardType;
+                source.boardIndex = v->audioSource.boardIndex;
+                source.sourceType = int(v->audioSource.sourceType);
+                source.sourceIndex = v->audioSource.sourceIndex;
+                sender->SetInputAudioV(source);
                 sender->SetInputVolume(v->headphoneVolume);
             }
         }
