@@ -89,10 +89,12 @@ TEST(ProcessorStateToProject, TheDetectedStateReachesTheProjectSender) {
         {"HDR dynamic", double(g.hdrDynamic), double(exact.bHdrDynamicCali)},
     };
     for (int c = 0; c < 4; ++c) {
-        rows.push_back({"pre luminance", FloatAt(g.preColours, 3 * c), exact.preScreen[c].luminance});
+        rows.push_back(
+            {"pre luminance", FloatAt(g.preColours, 3 * c), exact.preScreen[c].luminance});
         rows.push_back({"pre x", FloatAt(g.preColours, 3 * c + 1), exact.preScreen[c].lumX});
         rows.push_back({"pre y", FloatAt(g.preColours, 3 * c + 2), exact.preScreen[c].lumY});
-        rows.push_back({"post luminance", FloatAt(g.postColours, 3 * c), exact.primaries[c].luminance});
+        rows.push_back(
+            {"post luminance", FloatAt(g.postColours, 3 * c), exact.primaries[c].luminance});
         rows.push_back({"post x", FloatAt(g.postColours, 3 * c + 1), exact.primaries[c].lumX});
         rows.push_back({"post y", FloatAt(g.postColours, 3 * c + 2), exact.primaries[c].lumY});
         rows.push_back({"space x", FloatAt(g.customSpace, 2 * c), exact.primaries[c].spaceX});

@@ -636,10 +636,11 @@ TEST_F(SimulatedProcessor, SettingsSentAreKeptAndReadBack) {
     g.postLuminance = 800;
     g.logo.on = true;
     g.cutY = {540, 1080};
-    EXPECT_EQ(Kept().State(), expected);
-
+    // The settings go without an answer; the detection's queries, on the
+    // same stream after them, are answered only once they are taken.
     ASSERT_EQ(Detect(), 1u);
     EXPECT_EQ(Op()->DetectScreenGroupLogoInfo(0, 0), RC_OK);
+    EXPECT_EQ(Kept().State(), expected);
     auto r = std::make_unique<SProcessorVInfo>();
     ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
     EXPECT_EQ(r->audioSwitch, 1);
