@@ -62,7 +62,7 @@
 //   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
 //   showing a signal, canvas from the splice record, presets (128, each with
 //   up to 32 layers) from the scene records at their scene number,
-//   signalBackup from the signal-backup record, black/freeze/test pattern from
+//   signalBackup/signalBackupInputs from the signal-backup record, black/freeze/test pattern from
 //   the screen-state block (freeze is its screen-locked flag, blackFadeTime
 //   its value after screen-on: the other-settings reply's milliseconds / 1000).
 //   Per group also: the exact colour (custom colour space, the pre- and
@@ -350,6 +350,9 @@ struct SScreenGroupVInfo {
     uint16_t presetCount = 0;
     SSceneVInfo presets[kVMaxPresets];  // entry n: preset scene number n
     uint8_t signalBackup = 0;
+    // The inputs the signal backup takes, as the processor lists them.
+    int32_t signalBackupCount = 0;  // <= 26
+    sVideoMark signalBackupInputs[26];
     SHwSender3D threeD;
     uint8_t zeroDelay = 0;
     uint8_t dynBrightEnable = 0;

@@ -519,14 +519,6 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             return Block(
                 kind, 68, 1, false,
                 std::string(1, char(g->first)) + Text(g->second.name, 64) + std::string(3, '\0'));
-        case 57: {
-            // EDID: 60 Hz, 1920 x 1080, eight bits.
-            if (g == m_groups.end()) return Block(kind, 269, 0, false, "");
-            std::string r(269, '\0');
-            r[0] = char(g->first);
-            Put(r, 3, Le16(6000) + Le16(1920) + Le16(1080));
-            return Block(kind, 269, 1, false, r);
-        }
         case 55: {
             // Canvas 8192 x 4320 of sixteen outputs spliced four by four.
             if (g == m_groups.end()) return Block(kind, 16, 0, false, "");
@@ -619,24 +611,27 @@ bool CSimVideoProcessor::SInput::operator==(const SInput& o) const {
            edidFlags == o.edidFlags && brightness == o.brightness &&
            colourTempOn == o.colourTempOn && colourTemp == o.colourTemp &&
            std::equal(gains, gains + 3, o.gains) && hue == o.hue && saturation == o.saturation &&
-           compensation == o.compensation && contrast == o.contrast && logo == o.logo &&
-           subtitle == o.subtitle;
+           compensation == o.compensation && contrast == o.contrast &&
+           std::equal(balance, balance + 3, o.balance) && logo == o.logo && subtitle == o.subtitle;
 }
 
 bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
-    return brightness == o.brightness && colourTempOn == o.colourTempOn &&
-           lowBright == o.lowBright && colourTemp == o.colourTemp &&
-           std::equal(gains, gains + 3, o.gains) && tone == o.tone && saturation == o.saturation &&
-           compensation == o.compensation && contrast == o.contrast && exactOn == o.exactOn &&
-           spaceMode == o.spaceMode && customSpace == o.customSpace && preMode == o.preMode &&
-           preColours == o.preColours && postMode == o.postMode && postSpace == o.postSpace &&
-           postLuminance == o.postLuminance && postColours == o.postColours &&
-           hdrMode == o.hdrMode && hdrDynamic == o.hdrDynamic && logo == o.logo &&
-           subtitle == o.subtitle && screenOn == o.screenOn && locked == o.locked &&
-           testMode == o.testMode && std::equal(testColour, testColour + 3, o.testColour) &&
-           fadeMs == o.fadeMs && cutOn == o.cutOn && cutX == o.cutX && cutY == o.cutY &&
-           on3D == o.on3D && rightFirst3D == o.rightFirst3D && delay3D == o.delay3D &&
-           mode3D == o.mode3D && x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes;
+    return edidRate == o.edidRate && edidWidth == o.edidWidth && edidHeight == o.edidHeight &&
+           edidFlags == o.edidFlags && backupValue == o.backupValue &&
+           backupInputs == o.backupInputs && brightness == o.brightness &&
+           colourTempOn == o.colourTempOn && lowBright == o.lowBright &&
+           colourTemp == o.colourTemp && std::equal(gains, gains + 3, o.gains) && tone == o.tone &&
+           saturation == o.saturation && compensation == o.compensation && contrast == o.contrast &&
+           exactOn == o.exactOn && spaceMode == o.spaceMode && customSpace == o.customSpace &&
+           preMode == o.preMode && preColours == o.preColours && postMode == o.postMode &&
+           postSpace == o.postSpace && postLuminance == o.postLuminance &&
+           postColours == o.postColours && hdrMode == o.hdrMode && hdrDynamic == o.hdrDynamic &&
+           logo == o.logo && subtitle == o.subtitle && screenOn == o.screenOn &&
+           locked == o.locked && testMode == o.testMode &&
+           std::equal(testColour, testColour + 3, o.testColour) && fadeMs == o.fadeMs &&
+           cutOn == o.cutOn && cutX == o.cutX && cutY == o.cutY && on3D == o.on3D &&
+           rightFirst3D == o.rightFirst3D && delay3D == o.delay3D && mode3D == o.mode3D &&
+           x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes;
 }
 
 bool CSimVideoProcessor::SState::operator==(const SState& o) const {
@@ -733,11 +728,23 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
         in.saturation = uint16_t(r.Other(20000, 10000));
         in.compensation = int16_t(r.Other(100, 0));
         in.contrast = uint16_t(r.Other(20000, 10000));
+        for (uint8_t& v : in.balance) v = uint8_t(r.Other(200, 0));
         VaryOverlay(r, in.logo, 64);
         VaryOverlay(r, in.subtitle, 64);
     }
     for (auto& e : s.groups) {
         SGroupState& g = e.second;
+        g.edidRate = uint16_t(r.Other(12000, 6000));
+        g.edidWidth = uint16_t(r.Other(4096, 1920));
+        g.edidHeight = uint16_t(r.Other(2160, 1080));
+        g.edidFlags = uint16_t(2 | 0x0100 | 0x0800);  // 12 bits, bits 8 and 11
+        g.backupValue = uint8_t(r.Other(3, 0));
+        for (int n = 0; n < 2; ++n) {
+            const SInputBoard& in = InputBoards()[r.Next() % InputBoards().size()];
+            g.backupInputs.push_back(Le16(in.slot) + std::string{char(in.boardType),
+                                                                 char(in.boardIndex),
+                                                                 char(in.sourceTypes[0]), 0});
+        }
         g.brightness = uint16_t(r.Other(9999, 10000));
         g.colourTempOn = false;
         g.lowBright = true;
@@ -819,9 +826,9 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                             char(a.sourceIndex), char(a.param1), 0, char(a.volume)});
         return b;
     }
-    if (kind == 1 || (kind >= 3 && kind <= 7)) {
+    if (kind == 1 || (kind >= 3 && kind <= 8)) {
         // The inputs of the board asked for, each behind its 6-byte head.
-        static const uint32_t kSize[8] = {0, 72, 0, 20, 272, 158, 16, 32};
+        static const uint32_t kSize[9] = {0, 72, 0, 20, 272, 158, 16, 32, 12};
         std::string r;
         unsigned n = 0;
         for (const SInputBoard& i : InputBoards()) {
@@ -853,6 +860,8 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                 } else if (kind == 6) {
                     e[6] = char(in.logo.on ? 1 : 0);
                     Put(e, 12, Le16(in.logo.x) + Le16(in.logo.y));
+                } else if (kind == 8) {
+                    Put(e, 6, std::string(reinterpret_cast<const char*>(in.balance), 3));
                 } else {
                     Put(e, 6, Le16(in.brightness));
                     e[8] = char(in.colourTempOn ? 1 : 0);
@@ -869,8 +878,9 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
         return Block(kind, kSize[kind], n, true, r);
     }
     const auto found = m_state.groups.find(group);
-    const bool groupKind = kind == 59 || kind == 60 || kind == 61 || kind == 62 || kind == 63 ||
-                           kind == 73 || kind == 75 || kind == 83 || kind == 87;
+    const bool groupKind = kind == 57 || kind == 59 || kind == 60 || kind == 61 || kind == 62 ||
+                           kind == 63 || kind == 73 || kind == 75 || kind == 83 || kind == 84 ||
+                           kind == 87;
     if (!groupKind) {
         *answered = false;
         return std::string();
@@ -879,6 +889,17 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
     const SGroupState& g = found->second;
     std::string r(1, char(group));
     switch (kind) {
+        case 57:
+            // Two spare bytes, rate, width, height, the flags word.
+            r += std::string(2, '\0') + Le16(g.edidRate) + Le16(g.edidWidth) + Le16(g.edidHeight) +
+                 Le16(g.edidFlags);
+            return Block(kind, 269, 1, false, Padded(r, 269));
+        case 84: {
+            // The value, two spare bytes, the count, the 6-byte positions.
+            r += std::string{char(g.backupValue), 0, 0, char(g.backupInputs.size())};
+            for (const std::string& e : g.backupInputs) r += Padded(e, 6);
+            return Block(kind, uint32_t(r.size()), 1, false, r);
+        }
         case 59: {
             const SOverlay& t = g.subtitle;
             r += std::string(1, char(t.on ? 1 : 0)) + Le16(t.x) + Le16(t.y) + Le16(t.area[0]) +
@@ -955,7 +976,7 @@ bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::
         }
         return true;
     }
-    if (command >= 0x401 && command <= 0x449) {
+    if (command >= 0x401 && command <= 0x44A) {
         // An input by the position in its first six bytes.
         const auto it = m_state.inputs.find(InputKey(uint16_t(Le16At(p, 0)), At(p, 5)));
         if (it == m_state.inputs.end() || p.size() < 7) return false;
@@ -1023,6 +1044,9 @@ bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::
             case 0x449:
                 in.contrast = uint16_t(Le16At(p, 6));
                 break;
+            case 0x44A:
+                for (int k = 0; k < 3; ++k) in.balance[k] = At(p, 6 + size_t(k));
+                break;
             default:
                 return false;
         }
@@ -1030,7 +1054,8 @@ bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::
     }
     const bool groupCommand = (command >= 0x1009 && command <= 0x1013 && command != 0x100D) ||
                               (command >= 0x1030 && command <= 0x1041) ||
-                              (command >= 0x1050 && command <= 0x1068) || command == 0x1080;
+                              (command >= 0x1050 && command <= 0x1068) || command == 0x1080 ||
+                              command == 0x1071 || command == 0x10A6;
     if (!groupCommand || p.size() < 2) return false;
     const auto it = m_state.groups.find(At(p, 0));
     if (it == m_state.groups.end()) return false;
@@ -1143,6 +1168,18 @@ bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::
             break;
         case 0x1068:
             g.hdrDynamic = At(p, 1) != 0;
+            break;
+        case 0x1071:
+            g.edidRate = word(3);
+            g.edidWidth = word(5);
+            g.edidHeight = word(7);
+            g.edidFlags = word(9);
+            break;
+        case 0x10A6:
+            g.backupValue = At(p, 1);
+            g.backupInputs.clear();
+            for (unsigned k = 0; k < word(4) && k < 26 && p.size() >= 6 + 6 * (k + 1); ++k)
+                g.backupInputs.push_back(p.substr(6 + 6 * k, 6));
             break;
         case 0x1080:
             // 3D: 1 the switch, 2 eye order and delay, 3 mode and offsets, 4

@@ -16,9 +16,9 @@
 // control areas, the group list, the group's name, EDID, colour, canvas,
 // layers, preset-scene list, names and contents. It keeps, answers and
 // takes the settings of: its audio; each input's name, crop, EDID, colour,
-// logo and subtitle; the group's colour, exact colour, HDR, logo,
-// subtitle, screen state (on, locked, test pattern, fade time), cutting
-// lines and 3D. Its defaults are
+// balance, logo and subtitle; the group's EDID, signal backup, colour,
+// exact colour, HDR, logo, subtitle, screen state (on, locked, test
+// pattern, fade time), cutting lines and 3D. Its defaults are
 // those of a processor as it leaves the factory: full brightness, screen on,
 // nothing locked, cropped or shown over the picture. Every other detect
 // frame gets a list of no records. Receiving cards may stand behind its first
@@ -109,11 +109,16 @@ public:
         uint16_t hue = 0, saturation = 10000;
         int16_t compensation = 0;
         uint16_t contrast = 10000;
+        uint8_t balance[3] = {};  // the signal balance's three values
         SOverlay logo, subtitle;
         bool operator==(const SInput& o) const;
     };
     // What a group keeps beside its layers and scenes.
     struct SGroupState {
+        // The output format: 60 Hz, 1920 x 1080, eight bits.
+        uint16_t edidRate = 6000, edidWidth = 1920, edidHeight = 1080, edidFlags = 0;
+        uint8_t backupValue = 0;
+        std::vector<std::string> backupInputs;  // 6-byte input positions, up to 26
         uint16_t brightness = 10000;
         bool colourTempOn = true, lowBright = false;
         uint16_t colourTemp = 6500;

@@ -488,8 +488,11 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
             o.linePos1[i] = uint16_t(l->positions2[i]);
         }
     }
-    if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n))
+    if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n)) {
         g.signalBackup = uint8_t(b->value);
+        g.signalBackupCount = Limited(int32_t(b->count), 26);
+        std::copy(b->entries, b->entries + 26, g.signalBackupInputs);
+    }
     // The 3D reply keeps the sender 3D block's order: enable, right eye first,
     // delay, mode, the two offsets, then the right-eye inputs.
     if (const SGroup3DInfo* d = p.GetScreenGroup3DInfo(n)) {

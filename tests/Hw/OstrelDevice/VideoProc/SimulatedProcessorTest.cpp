@@ -480,6 +480,8 @@ TEST_F(SimulatedProcessor, EveryKeptFieldReachesTheStateRecord) {
             rows.push_back({at + " saturation", in.saturation, e.saturation});
             rows.push_back({at + " compensation", in.compensation, e.lumaCompensation});
             rows.push_back({at + " contrast", in.contrast, e.contrast});
+            for (int c = 0; c < 3; ++c)
+                rows.push_back({at + " balance " + std::to_string(c), in.balance[c], e.balance[c]});
             OverlayRows(rows, at + " logo", in.logo, e.logo);
             rows.push_back({at + " subtitle x", in.subtitle.x, e.subtitle.x});
             rows.push_back({at + " subtitle y", in.subtitle.y, e.subtitle.y});
@@ -494,6 +496,26 @@ TEST_F(SimulatedProcessor, EveryKeptFieldReachesTheStateRecord) {
     ASSERT_EQ(r->groups.size(), 1u);
     const SScreenGroupVInfo& g = r->groups[0];
     const Kept::SGroupState& k = kept.groups.at(0);
+    rows.push_back({"EDID rate", k.edidRate, g.groupEdid.frameRate});
+    rows.push_back({"EDID width", k.edidWidth, g.groupEdid.width});
+    rows.push_back({"EDID height", k.edidHeight, g.groupEdid.height});
+    rows.push_back({"EDID depth",
+                    (k.edidFlags & 1)   ? 10
+                    : (k.edidFlags & 2) ? 12
+                                        : 8,
+                    g.groupEdid.bitDepth});
+    rows.push_back({"EDID bit 8", (k.edidFlags >> 8) & 1, g.groupEdid.optionBit8});
+    rows.push_back({"EDID bit 11", (k.edidFlags >> 11) & 1, g.groupEdid.bOptionBit11});
+    rows.push_back({"signal backup", k.backupValue, g.signalBackup});
+    rows.push_back({"backup inputs", int64_t(k.backupInputs.size()), g.signalBackupCount});
+    for (size_t c = 0; c < k.backupInputs.size(); ++c) {
+        const std::string& m = k.backupInputs[c];
+        const sVideoMark& got = g.signalBackupInputs[c];
+        rows.push_back({"backup slot", uint8_t(m[0]) | uint8_t(m[1]) << 8, got.slotNum});
+        rows.push_back({"backup board type", uint8_t(m[2]), got.boardType});
+        rows.push_back({"backup board index", uint8_t(m[3]), got.boardIndex});
+        rows.push_back({"backup source type", uint8_t(m[4]), got.sourceType});
+    }
     rows.push_back({"brightness", k.brightness, g.brightness});
     rows.push_back({"colour temperature on", k.colourTempOn, g.colorTempSwitch});
     rows.push_back({"low brightness", k.lowBright, g.betterGray});
