@@ -402,8 +402,6 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             return Whole(kind, 256);
         case 102:
             return Whole(kind, 71);
-        case 103:
-            return Whole(kind, 55);
         case 104:
             return Whole(kind, 56);
         case 107:
@@ -599,6 +597,11 @@ bool CSimVideoProcessor::SAudio::operator==(const SAudio& o) const {
            volume == o.volume;
 }
 
+bool CSimVideoProcessor::SModes::operator==(const SModes& o) const {
+    return realMapping == o.realMapping && bitCode == o.bitCode && deviceMode == o.deviceMode &&
+           fibreMode == o.fibreMode && videoOutputMode == o.videoOutputMode;
+}
+
 bool CSimVideoProcessor::SOverlay::operator==(const SOverlay& o) const {
     return on == o.on && x == o.x && y == o.y && std::equal(area, area + 3, o.area) &&
            style == o.style && font == o.font && std::equal(values, values + 3, o.values) &&
@@ -635,7 +638,7 @@ bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
 }
 
 bool CSimVideoProcessor::SState::operator==(const SState& o) const {
-    return audio == o.audio && inputs == o.inputs && groups == o.groups;
+    return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups;
 }
 
 CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
@@ -707,6 +710,11 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
     a.sourceIndex = k;
     a.param1 = uint8_t(r.Other(100, 0));
     a.volume = uint8_t(r.Other(100, 50));
+    s.modes.realMapping = true;
+    s.modes.bitCode = uint8_t(r.Other(2, 0));
+    s.modes.deviceMode = 1;
+    s.modes.fibreMode = uint8_t(r.Other(3, 0));
+    s.modes.videoOutputMode = uint8_t(r.Other(3, 0));
     for (auto& e : s.inputs) {
         SInput& in = e.second;
         in.name = r.Word("Input", 64);
@@ -824,6 +832,16 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
             std::string(1, char(a.on)) + Le16(a.slot) +
                 std::string{char(a.boardType), char(a.boardIndex), char(a.sourceType),
                             char(a.sourceIndex), char(a.param1), 0, char(a.volume)});
+        return b;
+    }
+    if (kind == 103) {
+        // Byte 12 bit 0 the real mapping, 20 the bit-width code, 47 to 49
+        // the device, fibre and video-output modes.
+        const SModes& m = m_state.modes;
+        std::string b = Whole(kind, 55);
+        b[12] = char(m.realMapping ? 1 : 0);
+        b[20] = char(m.bitCode);
+        Put(b, 47, std::string{char(m.deviceMode), char(m.fibreMode), char(m.videoOutputMode)});
         return b;
     }
     if (kind == 1 || (kind >= 3 && kind <= 8)) {
@@ -974,6 +992,16 @@ bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::
             a.param1 = At(p, 0);
             a.volume = At(p, 2);
         }
+        return true;
+    }
+    if (command == 0x5C && !p.empty()) {
+        m_state.modes.bitCode = At(p, 0);
+        return true;
+    }
+    if (command == 0x68 && !p.empty() && sub >= 1 && sub <= 3) {
+        uint8_t* mode[3] = {&m_state.modes.deviceMode, &m_state.modes.fibreMode,
+                            &m_state.modes.videoOutputMode};
+        *mode[sub - 1] = At(p, 0);
         return true;
     }
     if (command >= 0x401 && command <= 0x44A) {

@@ -15,15 +15,13 @@
 // so the program names them), the output boards' net ports and their
 // control areas, the group list, the group's name, EDID, colour, canvas,
 // layers, preset-scene list, names and contents. It keeps, answers and
-// takes the settings of: its audio; each input's name, crop, EDID, colour,
-// balance, logo and subtitle; the group's EDID, signal backup, colour,
-// exact colour, HDR, logo, subtitle, screen state (on, locked, test
-// pattern, fade time), cutting lines and 3D. Its defaults are
-// those of a processor as it leaves the factory: full brightness, screen on,
-// nothing locked, cropped or shown over the picture. Every other detect
-// frame gets a list of no records. Receiving cards may stand behind its first
-// net ports (the caller's chain of cards): a port's quick detection gets a
-// record of each card and the last answer (a port without cards the last
+// takes the settings of: its audio; its bit width and work modes; each input's name, crop, EDID,
+// colour, balance, logo and subtitle; the group's EDID, signal backup, colour, exact colour, HDR,
+// logo, subtitle, screen state (on, locked, test pattern, fade time), cutting lines and 3D. Its
+// defaults are those of a processor as it leaves the factory: full brightness, screen on, nothing
+// locked, cropped or shown over the picture. Every other detect frame gets a list of no records.
+// Receiving cards may stand behind its first net ports (the caller's chain of cards): a port's
+// quick detection gets a record of each card and the last answer (a port without cards the last
 // alone; every net-port record says cards are connected), and card packets
 // reach the cards, which keep what they are written and answer reads of
 // their block and memory; a net port's control area set is answered in the
@@ -148,9 +146,18 @@ public:
         std::vector<std::string> rightEyes;  // 6-byte input positions, up to 8
         bool operator==(const SGroupState& o) const;
     };
+    // The other information: the layout-from-the-processor flag, the video
+    // bit-width code (0 8 bits, 1 10, 2 12) and the three work modes.
+    struct SModes {
+        bool realMapping = false;
+        uint8_t bitCode = 0;
+        uint8_t deviceMode = 0, fibreMode = 0, videoOutputMode = 0;
+        bool operator==(const SModes& o) const;
+    };
     // The whole kept state of the parts above.
     struct SState {
         SAudio audio;
+        SModes modes;
         std::map<uint32_t, SInput> inputs;  // by slot << 8 | input
         std::map<uint8_t, SGroupState> groups;
         bool operator==(const SState& o) const;

@@ -445,6 +445,12 @@ TEST_F(SimulatedProcessor, EveryKeptFieldReachesTheStateRecord) {
     rows.push_back({"audio source index", a.sourceIndex, r->audioSource.sourceIndex});
     rows.push_back({"audio parameter 1", a.param1, r->audioParam1});
     rows.push_back({"headphone volume", a.volume, r->headphoneVolume});
+    const Kept::SModes& modes = kept.modes;
+    rows.push_back({"layout from the processor", modes.realMapping, r->cnntFromSender});
+    rows.push_back({"video bit width", 8 + 2 * modes.bitCode, r->outputColorDepth});
+    rows.push_back({"device mode", modes.deviceMode, r->deviceMode});
+    rows.push_back({"fibre mode", modes.fibreMode, r->fiberMode});
+    rows.push_back({"video output mode", modes.videoOutputMode, r->videoOutputMode});
 
     size_t inputs = 0;
     for (int b = 0; b < r->boardCount; ++b) {
