@@ -1115,6 +1115,8 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         // The record's four layer-signal bytes are the layers' left-eye inputs.
         if (!v)
             for (int k = 0; k < 4; ++k) d3.left[k].sourceType = m_sender.data3D[k];
+        else if (const SScreenGroupVInfo* g = Group(m_processor))
+            LeftEyesOfLayers(*g, d3.left);
         s->Set3D(d3);
         GradingToProject(i, *s);
 

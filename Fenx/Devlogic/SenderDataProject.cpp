@@ -129,6 +129,8 @@ void CSenderData::UpDateDataToProjectSender() {
         // The Z record's four layer-signal bytes are the layers' left-eye inputs.
         if (z)
             for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z->data3D[k];
+        if (const SScreenGroupVInfo* g = isV ? CurGroup(id) : nullptr)
+            LeftEyesOfLayers(*g, d3.left);
         sender->Set3D(d3);
         if (!isV) ZGradingToProject(id, isZ, *sender);
 
@@ -161,6 +163,15 @@ void CSenderData::UpDateDataToProjectSender() {
             const uint32_t bit = uint32_t(v->processorType) - SENDER_TYPE_YARROWIN;
             if (bit <= 29 && ((0x3C200209u >> bit) & 1)) {
                 sender->SetInputAudio(uint8_t(v->audioSource.slotNum & 0xFF));
+                // A processor's project keeps the source whole: it is what a
+                // send writes back.
+                SSignalPosInfo source;
+                source.slotNum = int(v->audioSource.slotNum);
+                source.boardType = v->audioSource.boardType;
+                source.boardIndex = v->audioSource.boardIndex;
+                source.sourceType = int(v->audioSource.sourceType);
+                source.sourceIndex = v->audioSource.sourceIndex;
+                sender->SetInputAudioV(source);
                 sender->SetInputVolume(v->headphoneVolume);
             }
         }

@@ -62,8 +62,17 @@
 //   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
 //   showing a signal, canvas from the splice record, presets (128, each with
 //   up to 32 layers) from the scene records at their scene number,
-//   signalBackup from the signal-backup record, black/freeze/test pattern from
-//   the screen-state block.
+//   signalBackup/signalBackupInputs from the signal-backup record, black/freeze/test pattern from
+//   the screen-state block (freeze is its screen-locked flag, blackFadeTime
+//   its value after screen-on: the other-settings reply's milliseconds / 1000).
+//   Per group also: the exact colour (custom colour space, the pre- and
+//   post-calibration modes and measured colours, the post-calibration
+//   standard space and luminance), the logo and the subtitle (-1, 9); per
+//   preset scene its cutting lines and colour (-1, 9, 10).
+//   audioSwitch, audioSource, audioParam1, headphoneVolume  the audio record
+//                      (kind 113) bytes 32, 33-38, 39 and 41 (-1)
+//   boards[].inputs[].logo/subtitle  the input's logo and subtitle (-1, 7)
+//   boards[].outputVideos[].name     the output video's name (-1, 8)
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -83,6 +92,72 @@ constexpr int kVMaxGroupLayers = 64;
 constexpr int kVMaxPresetLayers = 32;
 constexpr int kVMaxGroupOutputs = 128;
 constexpr int kVMaxVersions = 16;
+
+// A logo shown over a group or an input, and where.
+struct SVLogoEntry {
+    uint8_t shown = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+// The subtitle of an input: place, style, font, three values as the
+// processor keeps them, and up to 64 bytes of text.
+struct SVInputSubtitleEntry {
+    uint8_t shown = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+    uint8_t style[3] = {};
+    char fontName[64] = {};
+    uint16_t values[3] = {};
+    uint8_t extra = 0;
+    char text[64] = {};
+};
+
+// The subtitle of a screen group: its area (five values), style, font,
+// three values and up to 1024 bytes of text.
+struct SVGroupSubtitleEntry {
+    uint8_t shown = 0;
+    uint16_t area[5] = {};
+    uint8_t style[3] = {};
+    char fontName[64] = {};
+    uint16_t values[3] = {};
+    uint8_t extra = 0;
+    char text[1024] = {};
+};
+
+// Cutting lines: list 0 x positions, list 1 y positions.
+struct SVCuttingLineEntry {
+    uint8_t enable = 0;
+    int32_t count0 = 0;
+    int32_t count1 = 0;
+    uint16_t pos0[32] = {};
+    uint16_t pos1[32] = {};
+};
+
+// The colour of a preset scene: the group's colour, exact colour and HDR
+// as the scene was stored with them.
+struct SVColourEntry {
+    uint16_t brightness = 0;
+    uint8_t colorTempSwitch = 0;
+    uint8_t betterGray = 0;
+    uint16_t colorTemp = 0;
+    uint16_t gains[3] = {};
+    int16_t hue = 0;
+    int16_t brightComp = 0;
+    uint16_t saturation = 0;
+    uint16_t contrast = 0;
+    uint8_t exactColor = 0;
+    int32_t colorSpaceMode = 0;
+    float customColorSpace[8] = {};
+    uint8_t preCaliKnown = 0;
+    SHwLXY preCali[4];
+    uint8_t afterCaliKnown = 0;
+    uint8_t colorSpaceTrans = 0;
+    uint16_t hdrScreenBright = 0;
+    SHwLXY afterCali[4];
+    uint8_t hdrState = 0;
+    uint8_t hdrDynamicCali = 0;
+};
 
 struct SVInputEntry {
     uint8_t present = 0;
@@ -136,6 +211,8 @@ struct SVInputEntry {
     uint16_t cutHeight = 0;
     // The format the input offers its source, as the processor reports it.
     SInputVideoEDIDInfo edid{};
+    SVLogoEntry logo;
+    SVInputSubtitleEntry subtitle;
 };
 
 struct SVFiberEntry {
@@ -167,6 +244,7 @@ struct SVOutputVideoEntry {
     int32_t sourceType = 0;  // 160 DVI, 161 HDMI
     int32_t sourceIndex = 0;
     uint8_t flag = 0;
+    char name[64] = {};  // GBK
 };
 
 struct SBoardInfo {
@@ -190,6 +268,7 @@ struct SVLayerEntry {
     int32_t layerIndex = 0;
     int32_t boardIndex = 0;
     uint8_t inputNumber = 0;
+    uint8_t boardType = 0;  // of the source's board
     int32_t slotNumber = 0;
     int32_t sourceIndex = 0;
     uint8_t bShow = 0;
@@ -213,6 +292,8 @@ struct SSceneVInfo {
     char name[64] = {};
     int32_t layerCount = 0;
     SVLayerEntry layers[kVMaxPresetLayers];
+    SVCuttingLineEntry cuttingLines;
+    SVColourEntry colour;
 };
 
 // One output of a screen group: its name, then its place and signal.
@@ -269,6 +350,9 @@ struct SScreenGroupVInfo {
     uint16_t presetCount = 0;
     SSceneVInfo presets[kVMaxPresets];  // entry n: preset scene number n
     uint8_t signalBackup = 0;
+    // The inputs the signal backup takes, as the processor lists them.
+    int32_t signalBackupCount = 0;  // <= 26
+    sVideoMark signalBackupInputs[26];
     SHwSender3D threeD;
     uint8_t zeroDelay = 0;
     uint8_t dynBrightEnable = 0;
@@ -289,6 +373,8 @@ struct SScreenGroupVInfo {
     uint8_t otherByteGBit0 = 0;
     uint8_t otherByteH = 0;
     SGroupEDIDInfo groupEdid{};
+    SVLogoEntry logo;
+    SVGroupSubtitleEntry subtitle;
     // The splice: outputs in use, rows and columns. The canvas mode and the
     // cabinet arrangement are not reported back; they hold what was set.
     int32_t spliceOutputCount = 0;
@@ -380,7 +466,11 @@ struct SProcessorVInfo {
     uint8_t fiberMode = 0;
     uint8_t videoOutputMode = 0;
     uint8_t blackFade = 0;
+    // The audio record: the switch, the source, the first audio parameter
+    // and the second, the headphone volume.
+    uint8_t audioSwitch = 0;
     SHwSignalPosInfo audioSource;
+    int32_t audioParam1 = 0;
     int32_t headphoneVolume = 0;
     int32_t curGroupIndex = 0;
     int32_t groupCount = 0;
@@ -417,7 +507,8 @@ struct SProcessorVInfo {
 
 // Layout checks: the fixed parts keep their sizes and the record its order.
 static_assert(sizeof(SVLayerEntry) == 60, "layer entry layout changed");
-static_assert(sizeof(SSceneVInfo) == 4 + 64 + 4 + kVMaxPresetLayers * sizeof(SVLayerEntry),
+static_assert(sizeof(SSceneVInfo) == 4 + 64 + 4 + kVMaxPresetLayers * sizeof(SVLayerEntry) +
+                                         sizeof(SVCuttingLineEntry) + sizeof(SVColourEntry),
               "preset entry layout changed");
 static_assert(sizeof(SVPortGroupEntry) == 66, "port-group entry layout changed");
 static_assert(sizeof(SVSupportInfo) == 25, "support bytes changed");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace fenxtest {
 
@@ -188,7 +189,7 @@ std::vector<CSimVideoProcessor::SPort> CSimVideoProcessor::Ports() {
 
 CSimVideoProcessor::CSimVideoProcessor(const std::vector<std::unique_ptr<CSimCard>>* cards,
                                        std::mutex* cardLock)
-    : m_cards(cards), m_cardLock(cardLock) {
+    : m_state(Defaults()), m_cards(cards), m_cardLock(cardLock) {
     SGroup& g = m_groups[0];
     g.name = "Screen group 1";
     SLayer a;
@@ -366,6 +367,9 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
     const uint16_t boardSlot = uint16_t(Le16At(q, 22));
     const uint8_t group = At(q, 18) == 1 ? At(q, 22) : 0;
     const auto g = m_groups.find(group);
+    bool fromState = false;
+    const std::string kept = StateAnswer(kind, q, &fromState);
+    if (fromState) return kept;
     switch (kind) {
         case 0x60: {
             // Basic information: type 0x20000 + 2, version 1.2, the last of
@@ -398,16 +402,12 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             return Whole(kind, 256);
         case 102:
             return Whole(kind, 71);
-        case 103:
-            return Whole(kind, 55);
         case 104:
             return Whole(kind, 56);
         case 107:
             return Whole(kind, 30);
         case 108:
             return Whole(kind, 232);
-        case 113:
-            return Whole(kind, 59);
         case 126:
             return Whole(kind, 50);
         case 0x62: {
@@ -517,27 +517,6 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             return Block(
                 kind, 68, 1, false,
                 std::string(1, char(g->first)) + Text(g->second.name, 64) + std::string(3, '\0'));
-        case 57: {
-            // EDID: 60 Hz, 1920 x 1080, eight bits.
-            if (g == m_groups.end()) return Block(kind, 269, 0, false, "");
-            std::string r(269, '\0');
-            r[0] = char(g->first);
-            Put(r, 3, Le16(6000) + Le16(1920) + Le16(1080));
-            return Block(kind, 269, 1, false, r);
-        }
-        case 61: {
-            // Colour: full brightness, 6500 K on, full gains, saturation and
-            // contrast.
-            if (g == m_groups.end()) return Block(kind, 29, 0, false, "");
-            std::string r(29, '\0');
-            r[0] = char(g->first);
-            Put(r, 1, Le16(10000));
-            r[3] = 1;
-            Put(r, 4, Le16(6500) + Le16(10000) + Le16(10000) + Le16(10000));
-            Put(r, 18, Le16(10000));
-            Put(r, 22, Le16(10000));
-            return Block(kind, 29, 1, false, r);
-        }
         case 55: {
             // Canvas 8192 x 4320 of sixteen outputs spliced four by four.
             if (g == m_groups.end()) return Block(kind, 16, 0, false, "");
@@ -612,9 +591,652 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
     return Block(kind, ListRecordSize(kind), 0, Count16(kind), "");
 }
 
+bool CSimVideoProcessor::SAudio::operator==(const SAudio& o) const {
+    return on == o.on && slot == o.slot && boardType == o.boardType && boardIndex == o.boardIndex &&
+           sourceType == o.sourceType && sourceIndex == o.sourceIndex && param1 == o.param1 &&
+           volume == o.volume;
+}
+
+bool CSimVideoProcessor::SModes::operator==(const SModes& o) const {
+    return realMapping == o.realMapping && bitCode == o.bitCode && deviceMode == o.deviceMode &&
+           fibreMode == o.fibreMode && videoOutputMode == o.videoOutputMode;
+}
+
+bool CSimVideoProcessor::SOverlay::operator==(const SOverlay& o) const {
+    return on == o.on && x == o.x && y == o.y && std::equal(area, area + 3, o.area) &&
+           style == o.style && font == o.font && std::equal(values, values + 3, o.values) &&
+           extra == o.extra && text == o.text;
+}
+
+bool CSimVideoProcessor::SInput::operator==(const SInput& o) const {
+    return name == o.name && cropOn == o.cropOn && std::equal(crop, crop + 4, o.crop) &&
+           edidWidth == o.edidWidth && edidHeight == o.edidHeight && edidRate == o.edidRate &&
+           edidFlags == o.edidFlags && brightness == o.brightness &&
+           colourTempOn == o.colourTempOn && colourTemp == o.colourTemp &&
+           std::equal(gains, gains + 3, o.gains) && hue == o.hue && saturation == o.saturation &&
+           compensation == o.compensation && contrast == o.contrast &&
+           std::equal(balance, balance + 3, o.balance) && logo == o.logo && subtitle == o.subtitle;
+}
+
+bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
+    return edidRate == o.edidRate && edidWidth == o.edidWidth && edidHeight == o.edidHeight &&
+           edidFlags == o.edidFlags && backupValue == o.backupValue &&
+           backupInputs == o.backupInputs && brightness == o.brightness &&
+           colourTempOn == o.colourTempOn && lowBright == o.lowBright &&
+           colourTemp == o.colourTemp && std::equal(gains, gains + 3, o.gains) && tone == o.tone &&
+           saturation == o.saturation && compensation == o.compensation && contrast == o.contrast &&
+           exactOn == o.exactOn && spaceMode == o.spaceMode && customSpace == o.customSpace &&
+           preMode == o.preMode && preColours == o.preColours && postMode == o.postMode &&
+           postSpace == o.postSpace && postLuminance == o.postLuminance &&
+           postColours == o.postColours && hdrMode == o.hdrMode && hdrDynamic == o.hdrDynamic &&
+           logo == o.logo && subtitle == o.subtitle && screenOn == o.screenOn &&
+           locked == o.locked && testMode == o.testMode &&
+           std::equal(testColour, testColour + 3, o.testColour) && fadeMs == o.fadeMs &&
+           cutOn == o.cutOn && cutX == o.cutX && cutY == o.cutY && on3D == o.on3D &&
+           rightFirst3D == o.rightFirst3D && delay3D == o.delay3D && mode3D == o.mode3D &&
+           x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes;
+}
+
+bool CSimVideoProcessor::SState::operator==(const SState& o) const {
+    return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups;
+}
+
+CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
+    SState s;
+    for (const SInputBoard& b : InputBoards())
+        for (size_t k = 0; k < b.sourceTypes.size(); ++k)
+            s.inputs[InputKey(b.slot, uint8_t(k))] = SInput();
+    s.groups[0] = SGroupState();
+    return s;
+}
+
+namespace {
+
+// A small generator, so that a seed gives the same state on every run.
+struct SSeeded {
+    uint32_t x;
+    uint32_t Next() {
+        x = x * 1664525u + 1013904223u;
+        return x >> 8;
+    }
+    // A value from 1 to top other than the default.
+    uint32_t Other(uint32_t top, uint32_t fallback) {
+        uint32_t v = 1 + Next() % top;
+        if (v == fallback) v = v % top + 1;
+        return v;
+    }
+    std::string Word(const char* kind, size_t room) {
+        std::string w = std::string(kind) + "-" + std::to_string(Next() % 100000);
+        return w.substr(0, room);
+    }
+    std::string Floats(size_t count) {
+        std::string out;
+        for (size_t i = 0; i < count; ++i) {
+            const float f = float(1 + Next() % 9999) / 10000.0f;
+            char b[4];
+            std::memcpy(b, &f, 4);
+            out.append(b, 4);
+        }
+        return out;
+    }
+};
+
+void VaryOverlay(SSeeded& r, CSimVideoProcessor::SOverlay& o, size_t textRoom) {
+    o.on = true;
+    o.x = uint16_t(r.Other(4000, 0));
+    o.y = uint16_t(r.Other(2000, 0));
+    for (uint16_t& a : o.area) a = uint16_t(r.Other(1000, 0));
+    o.style = uint8_t(r.Other(7, 0));
+    o.font = r.Word("Font", 64);
+    for (uint16_t& v : o.values) v = uint16_t(r.Other(60000, 0));
+    o.extra = true;
+    o.text = r.Word("Text", textRoom);
+}
+
+}  // namespace
+
+CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
+    SSeeded r{seed};
+    SState s = Defaults();
+    SAudio& a = s.audio;
+    a.on = uint8_t(r.Other(2, 0));
+    // The source is one of the processor's inputs.
+    const SInputBoard& b = InputBoards()[r.Next() % InputBoards().size()];
+    a.slot = b.slot;
+    a.boardType = b.boardType;
+    a.boardIndex = b.boardIndex;
+    const uint8_t k = uint8_t(1 + r.Next() % (b.sourceTypes.size() - 1));
+    a.sourceType = b.sourceTypes[k];
+    a.sourceIndex = k;
+    a.param1 = uint8_t(r.Other(100, 0));
+    a.volume = uint8_t(r.Other(100, 50));
+    s.modes.realMapping = true;
+    s.modes.bitCode = uint8_t(r.Other(2, 0));
+    s.modes.deviceMode = 1;
+    s.modes.fibreMode = uint8_t(r.Other(3, 0));
+    s.modes.videoOutputMode = uint8_t(r.Other(3, 0));
+    for (auto& e : s.inputs) {
+        SInput& in = e.second;
+        in.name = r.Word("Input", 64);
+        in.cropOn = true;
+        in.crop[0] = uint16_t(r.Other(256, 0));
+        in.crop[1] = uint16_t(r.Other(256, 0));
+        in.crop[2] = uint16_t(64 + r.Other(2000, 4032));
+        in.crop[3] = uint16_t(64 + r.Other(1000, 2096));
+        in.edidWidth = uint16_t(r.Other(4096, 1920));
+        in.edidHeight = uint16_t(r.Other(2160, 1080));
+        in.edidRate = uint16_t(r.Other(12000, 6000));
+        // A depth of 10 or 12 bits, RGB, option bit 8, the third timing mode.
+        in.edidFlags = uint16_t(r.Other(2, 0) | 0x0004 | 0x0100 | 0x2000);
+        in.brightness = uint16_t(r.Other(9999, 10000));
+        in.colourTempOn = true;
+        in.colourTemp = uint16_t(2000 + r.Other(8000, 4500));
+        for (uint16_t& g : in.gains) g = uint16_t(r.Other(9999, 10000));
+        in.hue = uint16_t(r.Other(1000, 0));
+        in.saturation = uint16_t(r.Other(20000, 10000));
+        in.compensation = int16_t(r.Other(100, 0));
+        in.contrast = uint16_t(r.Other(20000, 10000));
+        for (uint8_t& v : in.balance) v = uint8_t(r.Other(200, 0));
+        VaryOverlay(r, in.logo, 64);
+        VaryOverlay(r, in.subtitle, 64);
+    }
+    for (auto& e : s.groups) {
+        SGroupState& g = e.second;
+        g.edidRate = uint16_t(r.Other(12000, 6000));
+        g.edidWidth = uint16_t(r.Other(4096, 1920));
+        g.edidHeight = uint16_t(r.Other(2160, 1080));
+        g.edidFlags = uint16_t(2 | 0x0100 | 0x0800);  // 12 bits, bits 8 and 11
+        g.backupValue = uint8_t(r.Other(3, 0));
+        for (int n = 0; n < 2; ++n) {
+            const SInputBoard& in = InputBoards()[r.Next() % InputBoards().size()];
+            g.backupInputs.push_back(Le16(in.slot) + std::string{char(in.boardType),
+                                                                 char(in.boardIndex),
+                                                                 char(in.sourceTypes[0]), 0});
+        }
+        g.brightness = uint16_t(r.Other(9999, 10000));
+        g.colourTempOn = false;
+        g.lowBright = true;
+        g.colourTemp = uint16_t(2000 + r.Other(8000, 4500));
+        for (uint16_t& v : g.gains) v = uint16_t(r.Other(9999, 10000));
+        g.tone = uint16_t(r.Other(1000, 0));
+        g.saturation = uint16_t(r.Other(20000, 10000));
+        g.compensation = uint16_t(r.Other(100, 0));
+        g.contrast = uint16_t(r.Other(20000, 10000));
+        g.exactOn = true;
+        g.spaceMode = uint8_t(r.Other(5, 0));
+        g.customSpace = r.Floats(8);
+        g.preMode = 1;
+        g.preColours = r.Floats(12);
+        g.postMode = 1;
+        g.postSpace = uint8_t(r.Other(5, 0));
+        g.postLuminance = uint16_t(r.Other(5000, 0));
+        g.postColours = r.Floats(12);
+        g.hdrMode = uint8_t(r.Other(5, 0));
+        g.hdrDynamic = true;
+        VaryOverlay(r, g.logo, 0);
+        VaryOverlay(r, g.subtitle, 1024);
+        g.screenOn = false;
+        g.locked = true;
+        g.testMode = uint8_t(r.Other(8, 0));
+        for (uint16_t& c : g.testColour) c = uint16_t(r.Other(4095, 0));
+        g.fadeMs = 1500;
+        g.cutOn = true;
+        g.cutX = {uint16_t(r.Other(4000, 0)), uint16_t(r.Other(4000, 0))};
+        g.cutY = {uint16_t(r.Other(2000, 0))};
+        g.on3D = true;
+        g.rightFirst3D = true;
+        g.delay3D = r.Other(100000, 0);
+        g.mode3D = uint8_t(r.Other(2, 0));
+        g.x3D = uint16_t(r.Other(4000, 0));
+        g.y3D = uint16_t(r.Other(2000, 0));
+        const SInputBoard& eye = InputBoards()[r.Next() % InputBoards().size()];
+        g.rightEyes = {Le16(eye.slot) + std::string{char(eye.boardType), char(eye.boardIndex),
+                                                    char(eye.sourceTypes[0]), 0}};
+    }
+    return s;
+}
+
+CSimVideoProcessor::SState CSimVideoProcessor::State() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+void CSimVideoProcessor::SetState(const SState& state) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state = state;
+}
+
+namespace {
+
+std::string Overlay(const CSimVideoProcessor::SOverlay& o) {
+    return std::string(1, char(o.on ? 1 : 0)) + Le16(o.x) + Le16(o.y);
+}
+
+void Positions(std::string& r, size_t at, const std::vector<uint16_t>& list) {
+    for (size_t i = 0; i < list.size() && i < 32; ++i) Put(r, at + 2 * i, Le16(list[i]));
+}
+
+}  // namespace
+
+std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
+                                            bool* answered) const {
+    *answered = true;
+    const uint16_t boardSlot = uint16_t(Le16At(q, 22));
+    const uint8_t group = At(q, 18) == 1 ? At(q, 22) : 0;
+    if (kind == 113) {
+        // Byte 32 the switch, 33-34 the slot, then board type and index,
+        // source type and index, the first parameter, a zero, the volume.
+        const SAudio& a = m_state.audio;
+        std::string b = Whole(kind, 59);
+        Put(b, 32,
+            std::string(1, char(a.on)) + Le16(a.slot) +
+                std::string{char(a.boardType), char(a.boardIndex), char(a.sourceType),
+                            char(a.sourceIndex), char(a.param1), 0, char(a.volume)});
+        return b;
+    }
+    if (kind == 103) {
+        // Byte 12 bit 0 the real mapping, 20 the bit-width code, 47 to 49
+        // the device, fibre and video-output modes.
+        const SModes& m = m_state.modes;
+        std::string b = Whole(kind, 55);
+        b[12] = char(m.realMapping ? 1 : 0);
+        b[20] = char(m.bitCode);
+        Put(b, 47, std::string{char(m.deviceMode), char(m.fibreMode), char(m.videoOutputMode)});
+        return b;
+    }
+    if (kind == 1 || (kind >= 3 && kind <= 8)) {
+        // The inputs of the board asked for, each behind its 6-byte head.
+        static const uint32_t kSize[9] = {0, 72, 0, 20, 272, 158, 16, 32, 12};
+        std::string r;
+        unsigned n = 0;
+        for (const SInputBoard& i : InputBoards()) {
+            if (i.slot != boardSlot) continue;
+            for (size_t k = 0; k < i.sourceTypes.size(); ++k, ++n) {
+                const auto found = m_state.inputs.find(InputKey(i.slot, uint8_t(k)));
+                const SInput in = found == m_state.inputs.end() ? SInput() : found->second;
+                std::string e = Le16(i.slot) + std::string{char(i.boardType), char(i.boardIndex),
+                                                           char(i.sourceTypes[k]), char(k)};
+                e.resize(kSize[kind], '\0');
+                if (kind == 1) {
+                    Put(e, 8, Text(in.name, 64));
+                } else if (kind == 3) {
+                    e[6] = char(in.cropOn ? 1 : 0);
+                    Put(e, 7,
+                        Le16(in.crop[0]) + Le16(in.crop[1]) + Le16(in.crop[2]) + Le16(in.crop[3]));
+                } else if (kind == 4) {
+                    Put(e, 6,
+                        Le16(in.edidRate) + Le16(in.edidWidth) + Le16(in.edidHeight) +
+                            Le32(in.edidFlags));
+                } else if (kind == 5) {
+                    const SOverlay& t = in.subtitle;
+                    Put(e, 6, Overlay(t));
+                    e[13] = char(t.style);
+                    Put(e, 14, Text(t.font, 64));
+                    Put(e, 78, Le16(t.values[0]) + Le16(t.values[1]) + Le16(t.values[2]));
+                    e[84] = char(t.extra ? 1 : 0);
+                    Put(e, 94, Text(t.text, 64));
+                } else if (kind == 6) {
+                    e[6] = char(in.logo.on ? 1 : 0);
+                    Put(e, 12, Le16(in.logo.x) + Le16(in.logo.y));
+                } else if (kind == 8) {
+                    Put(e, 6, std::string(reinterpret_cast<const char*>(in.balance), 3));
+                } else {
+                    Put(e, 6, Le16(in.brightness));
+                    e[8] = char(in.colourTempOn ? 1 : 0);
+                    Put(e, 9,
+                        Le16(in.colourTemp) + Le16(in.gains[0]) + Le16(in.gains[1]) +
+                            Le16(in.gains[2]));
+                    Put(e, 21,
+                        Le16(in.hue) + Le16(in.saturation) + Le16(uint16_t(in.compensation)) +
+                            Le16(in.contrast));
+                }
+                r += e;
+            }
+        }
+        return Block(kind, kSize[kind], n, true, r);
+    }
+    const auto found = m_state.groups.find(group);
+    const bool groupKind = kind == 57 || kind == 59 || kind == 60 || kind == 61 || kind == 62 ||
+                           kind == 63 || kind == 73 || kind == 75 || kind == 83 || kind == 84 ||
+                           kind == 87;
+    if (!groupKind) {
+        *answered = false;
+        return std::string();
+    }
+    if (found == m_state.groups.end()) return Block(kind, ListRecordSize(kind), 0, false, "");
+    const SGroupState& g = found->second;
+    std::string r(1, char(group));
+    switch (kind) {
+        case 57:
+            // Two spare bytes, rate, width, height, the flags word.
+            r += std::string(2, '\0') + Le16(g.edidRate) + Le16(g.edidWidth) + Le16(g.edidHeight) +
+                 Le16(g.edidFlags);
+            return Block(kind, 269, 1, false, Padded(r, 269));
+        case 84: {
+            // The value, two spare bytes, the count, the 6-byte positions.
+            r += std::string{char(g.backupValue), 0, 0, char(g.backupInputs.size())};
+            for (const std::string& e : g.backupInputs) r += Padded(e, 6);
+            return Block(kind, uint32_t(r.size()), 1, false, r);
+        }
+        case 59: {
+            const SOverlay& t = g.subtitle;
+            r += std::string(1, char(t.on ? 1 : 0)) + Le16(t.x) + Le16(t.y) + Le16(t.area[0]) +
+                 Le16(t.area[1]) + Le16(t.area[2]) + std::string(2, '\0') +
+                 std::string(1, char(t.style)) + Text(t.font, 64) + Le16(t.values[0]) +
+                 Le16(t.values[1]) + Le16(t.values[2]) + std::string(1, char(t.extra ? 1 : 0)) +
+                 std::string(4, '\0') + Text(t.text, 1024);
+            return Block(kind, 1114, 1, false, r);
+        }
+        case 60:
+            return Block(kind, 6, 1, false, r + Overlay(g.logo));
+        case 61:
+            // Brightness, the two switches, the temperature, the gains; tone,
+            // saturation, compensation and contrast from 16.
+            r += Le16(g.brightness) +
+                 std::string(1, char((g.colourTempOn ? 1 : 0) | (g.lowBright ? 2 : 0))) +
+                 Le16(g.colourTemp) + Le16(g.gains[0]) + Le16(g.gains[1]) + Le16(g.gains[2]) +
+                 std::string(4, '\0') + Le16(g.tone) + Le16(g.saturation) + Le16(g.compensation) +
+                 Le16(g.contrast);
+            return Block(kind, 29, 1, false, Padded(r, 29));
+        case 62:
+            r += std::string(1, char(g.exactOn ? 1 : 0)) + std::string(2, '\0') +
+                 std::string(1, char(g.spaceMode)) + Padded(g.customSpace, 32) +
+                 std::string(3, '\0') + std::string(1, char(g.preMode)) + Padded(g.preColours, 48) +
+                 std::string(3, '\0') + std::string{char(g.postMode), char(g.postSpace)} +
+                 Le16(g.postLuminance) + Padded(g.postColours, 48);
+            return Block(kind, 144, 1, false, r);
+        case 63:
+            return Block(kind, 3, 1, false,
+                         r + std::string{char(g.hdrMode), char(g.hdrDynamic ? 1 : 0)});
+        case 73: {
+            r += std::string{char(g.cutOn ? 1 : 0), char(g.cutX.size()), char(g.cutY.size())};
+            r = Padded(r, 136);
+            Positions(r, 8, g.cutX);
+            Positions(r, 72, g.cutY);
+            return Block(kind, 136, 1, false, r);
+        }
+        case 75:
+            r += std::string{char(g.screenOn ? 1 : 0), char(g.locked ? 1 : 0), 0, 0, 0, 0,
+                             char(g.testMode)} +
+                 Le16(g.testColour[0]) + Le16(g.testColour[1]) + Le16(g.testColour[2]);
+            return Block(kind, 14, 1, false, r);
+        case 83: {
+            // The two flags, the delay, the mode and the offsets, then the
+            // right-eye inputs of 10 bytes from 17.
+            r += std::string{char(g.on3D ? 1 : 0), char(g.rightFirst3D ? 1 : 0)} + Le32(g.delay3D) +
+                 std::string(1, char(g.mode3D)) + Le16(g.x3D) + Le16(g.y3D) + std::string(4, '\0') +
+                 std::string(1, char(g.rightEyes.size()));
+            for (const std::string& e : g.rightEyes) r += Padded(e, 10);
+            return Block(kind, uint32_t(r.size()), 1, false, r);
+        }
+        default: {
+            // Other settings: the fade time in milliseconds at 60-61.
+            r = Padded(r, 64);
+            Put(r, 60, Le16(g.fadeMs));
+            return Block(kind, 64, 1, false, r);
+        }
+    }
+}
+
+bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::string& p) {
+    if (command == 0x4C) {
+        SAudio& a = m_state.audio;
+        if (sub == 1 && p.size() >= 7) {
+            a.on = At(p, 0);
+            a.slot = uint16_t(Le16At(p, 1));
+            a.boardType = At(p, 3);
+            a.boardIndex = At(p, 4);
+            a.sourceType = At(p, 5);
+            a.sourceIndex = At(p, 6);
+        } else if (sub == 2 && p.size() >= 3) {
+            a.param1 = At(p, 0);
+            a.volume = At(p, 2);
+        }
+        return true;
+    }
+    if (command == 0x5C && !p.empty()) {
+        m_state.modes.bitCode = At(p, 0);
+        return true;
+    }
+    if (command == 0x68 && !p.empty() && sub >= 1 && sub <= 3) {
+        uint8_t* mode[3] = {&m_state.modes.deviceMode, &m_state.modes.fibreMode,
+                            &m_state.modes.videoOutputMode};
+        *mode[sub - 1] = At(p, 0);
+        return true;
+    }
+    if (command >= 0x401 && command <= 0x44A) {
+        // An input by the position in its first six bytes.
+        const auto it = m_state.inputs.find(InputKey(uint16_t(Le16At(p, 0)), At(p, 5)));
+        if (it == m_state.inputs.end() || p.size() < 7) return false;
+        SInput& in = it->second;
+        switch (command) {
+            case 0x401:
+                in.name = Name(p, 6);
+                break;
+            case 0x402:
+                in.cropOn = At(p, 6) != 0;
+                break;
+            case 0x403:
+                for (int k = 0; k < 4; ++k) in.crop[k] = uint16_t(Le16At(p, 6 + 2 * k));
+                break;
+            case 0x404:
+                in.edidWidth = uint16_t(Le16At(p, 6));
+                in.edidHeight = uint16_t(Le16At(p, 8));
+                in.edidRate = uint16_t(Le16At(p, 10));
+                in.edidFlags = uint16_t(Le16At(p, 12));
+                break;
+            case 0x420:
+                in.subtitle.style = At(p, 6) & 7;
+                in.subtitle.font = Name(p, 7);
+                for (int k = 0; k < 3; ++k) in.subtitle.values[k] = uint16_t(Le16At(p, 71 + 2 * k));
+                in.subtitle.extra = At(p, 77) != 0;
+                in.subtitle.text = Name(p, 82);
+                break;
+            case 0x421:
+                in.subtitle.x = uint16_t(Le16At(p, 6));
+                in.subtitle.y = uint16_t(Le16At(p, 8));
+                break;
+            case 0x422:
+                in.subtitle.on = At(p, 6) != 0;
+                break;
+            case 0x430:
+                in.logo.x = uint16_t(Le16At(p, 6));
+                in.logo.y = uint16_t(Le16At(p, 8));
+                break;
+            case 0x431:
+                in.logo.on = At(p, 6) != 0;
+                break;
+            case 0x440:
+                in.brightness = uint16_t(Le16At(p, 6));
+                break;
+            case 0x441:
+                in.colourTempOn = At(p, 6) != 0;
+                break;
+            case 0x442:
+                in.colourTemp = uint16_t(Le16At(p, 6));
+                break;
+            case 0x443:
+            case 0x444:
+            case 0x445:
+                in.gains[command - 0x443] = uint16_t(Le16At(p, 6));
+                break;
+            case 0x446:
+                in.hue = uint16_t(Le16At(p, 6));
+                break;
+            case 0x447:
+                in.saturation = uint16_t(Le16At(p, 6));
+                break;
+            case 0x448:
+                in.compensation = int16_t(Le16At(p, 6));
+                break;
+            case 0x449:
+                in.contrast = uint16_t(Le16At(p, 6));
+                break;
+            case 0x44A:
+                for (int k = 0; k < 3; ++k) in.balance[k] = At(p, 6 + size_t(k));
+                break;
+            default:
+                return false;
+        }
+        return true;
+    }
+    const bool groupCommand = (command >= 0x1009 && command <= 0x1013 && command != 0x100D) ||
+                              (command >= 0x1030 && command <= 0x1041) ||
+                              (command >= 0x1050 && command <= 0x1068) || command == 0x1080 ||
+                              command == 0x1071 || command == 0x10A6;
+    if (!groupCommand || p.size() < 2) return false;
+    const auto it = m_state.groups.find(At(p, 0));
+    if (it == m_state.groups.end()) return false;
+    SGroupState& g = it->second;
+    const auto word = [&p](size_t at) { return uint16_t(Le16At(p, at)); };
+    switch (command) {
+        case 0x1009:
+            g.cutOn = At(p, 1) != 0;
+            break;
+        case 0x100A: {
+            std::vector<uint16_t>& list = (At(p, 1) & 1) ? g.cutY : g.cutX;
+            list.clear();
+            for (unsigned k = 0; k < At(p, 2) && k < 32; ++k) list.push_back(word(3 + 2 * k));
+            break;
+        }
+        case 0x1010:
+            g.screenOn = At(p, 1) != 0;
+            if (p.size() >= 4) g.fadeMs = word(2);
+            break;
+        case 0x1011:
+            g.locked = At(p, 1) != 0;
+            break;
+        case 0x1012:
+            g.testMode = At(p, 1);
+            break;
+        case 0x1013:
+            for (int k = 0; k < 3; ++k) g.testColour[k] = word(1 + 2 * k);
+            break;
+        case 0x1030:
+            g.subtitle.style = At(p, 1) & 7;
+            g.subtitle.font = Name(p, 2);
+            for (int k = 0; k < 3; ++k) g.subtitle.values[k] = word(66 + 2 * k);
+            g.subtitle.extra = At(p, 72) != 0;
+            g.subtitle.text = p.size() > 77 ? p.substr(77, 1024) : std::string();
+            g.subtitle.text = g.subtitle.text.substr(0, g.subtitle.text.find('\0'));
+            break;
+        case 0x1031:
+            g.subtitle.x = word(1);
+            g.subtitle.y = word(3);
+            for (int k = 0; k < 3; ++k) g.subtitle.area[k] = word(5 + 2 * k);
+            break;
+        case 0x1032:
+            g.subtitle.on = At(p, 1) != 0;
+            break;
+        case 0x1040:
+            g.logo.x = word(1);
+            g.logo.y = word(3);
+            break;
+        case 0x1041:
+            g.logo.on = At(p, 1) != 0;
+            break;
+        case 0x1050:
+            g.brightness = word(1);
+            break;
+        case 0x1051:
+            g.colourTempOn = At(p, 1) != 0;
+            break;
+        case 0x1052:
+            g.colourTemp = word(1);
+            break;
+        case 0x1053:
+        case 0x1054:
+        case 0x1055:
+            g.gains[command - 0x1053] = word(1);
+            break;
+        case 0x1056:
+            g.tone = word(1);
+            break;
+        case 0x1057:
+            g.saturation = word(1);
+            break;
+        case 0x1058:
+            g.compensation = word(1);
+            break;
+        case 0x1059:
+            g.contrast = word(1);
+            break;
+        case 0x105A:
+            g.lowBright = At(p, 1) != 0;
+            break;
+        case 0x105B:
+            g.exactOn = At(p, 1) != 0;
+            break;
+        case 0x105C:
+            g.spaceMode = At(p, 1);
+            break;
+        case 0x105D:
+            g.customSpace = Padded(p.substr(1, 32), 32);
+            break;
+        case 0x105E:
+            g.preMode = At(p, 1);
+            break;
+        case 0x105F:
+            g.preColours = Padded(p.substr(1, 48), 48);
+            break;
+        case 0x1060:
+            g.postMode = At(p, 1);
+            break;
+        case 0x1061:
+            g.postSpace = At(p, 1);
+            break;
+        case 0x1062:
+            g.postLuminance = word(1);
+            break;
+        case 0x1064:
+            g.postColours = Padded(p.substr(1, 48), 48);
+            break;
+        case 0x1067:
+            g.hdrMode = At(p, 1);
+            break;
+        case 0x1068:
+            g.hdrDynamic = At(p, 1) != 0;
+            break;
+        case 0x1071:
+            g.edidRate = word(3);
+            g.edidWidth = word(5);
+            g.edidHeight = word(7);
+            g.edidFlags = word(9);
+            break;
+        case 0x10A6:
+            g.backupValue = At(p, 1);
+            g.backupInputs.clear();
+            for (unsigned k = 0; k < word(4) && k < 26 && p.size() >= 6 + 6 * (k + 1); ++k)
+                g.backupInputs.push_back(p.substr(6 + 6 * k, 6));
+            break;
+        case 0x1080:
+            // 3D: 1 the switch, 2 eye order and delay, 3 mode and offsets, 4
+            // the right-eye inputs of 10 bytes from 4.
+            if (sub == 1) {
+                g.on3D = At(p, 1) != 0;
+            } else if (sub == 2 && p.size() >= 6) {
+                g.rightFirst3D = At(p, 1) != 0;
+                g.delay3D = Le32At(p, 2);
+            } else if (sub == 3 && p.size() >= 6) {
+                g.mode3D = At(p, 1);
+                g.x3D = word(2);
+                g.y3D = word(4);
+            } else if (sub == 4) {
+                g.rightEyes.clear();
+                for (unsigned k = 0; k < At(p, 1) && k < 8 && p.size() >= 4 + 10 * (k + 1); ++k)
+                    g.rightEyes.push_back(p.substr(4 + 10 * k, 6));
+            }
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
 void CSimVideoProcessor::Setting(uint16_t command, uint8_t sub, const std::string& p,
                                  std::vector<std::string>& notUnderstood) {
     m_settings[command] = p;
+    if (StateSetting(command, sub, p)) return;
     // A net port's control area: the port (16-bit) and x, y, width and
     // height (32-bit), answered in the next detection.
     if (command == 0x0B30 && p.size() >= 18) {

@@ -14,10 +14,14 @@
 // inputs (their signal, 4096 x 2160 at 60 Hz; name records without a name,
 // so the program names them), the output boards' net ports and their
 // control areas, the group list, the group's name, EDID, colour, canvas,
-// layers, preset-scene list, names and contents; every other detect frame
-// gets a list of no records. Receiving cards may stand behind its first
-// net ports (the caller's chain of cards): a port's quick detection gets a
-// record of each card and the last answer (a port without cards the last
+// layers, preset-scene list, names and contents. It keeps, answers and
+// takes the settings of: its audio; its bit width and work modes; each input's name, crop, EDID,
+// colour, balance, logo and subtitle; the group's EDID, signal backup, colour, exact colour, HDR,
+// logo, subtitle, screen state (on, locked, test pattern, fade time), cutting lines and 3D. Its
+// defaults are those of a processor as it leaves the factory: full brightness, screen on, nothing
+// locked, cropped or shown over the picture. Every other detect frame gets a list of no records.
+// Receiving cards may stand behind its first net ports (the caller's chain of cards): a port's
+// quick detection gets a record of each card and the last answer (a port without cards the last
 // alone; every net-port record says cards are connected), and card packets
 // reach the cards, which keep what they are written and answer reads of
 // their block and memory; a net port's control area set is answered in the
@@ -67,6 +71,99 @@ public:
         uint8_t boardIndex;
         std::vector<uint8_t> sourceTypes;  // one per input, its index in order
     };
+    // The audio: the switch, the source input and the two parameters (the
+    // second the headphone volume).
+    struct SAudio {
+        uint8_t on = 0;
+        uint16_t slot = 0;
+        uint8_t boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
+        uint8_t param1 = 0;
+        uint8_t volume = 50;
+        bool operator==(const SAudio& o) const;
+    };
+    // A logo or subtitle over the picture.
+    struct SOverlay {
+        bool on = false;
+        uint16_t x = 0, y = 0;
+        uint16_t area[3] = {};  // a group subtitle's further area values
+        uint8_t style = 0;      // bits 0 to 2
+        std::string font;       // up to 64 bytes
+        uint16_t values[3] = {};
+        bool extra = false;
+        std::string text;  // up to 64 bytes for an input, 1024 for a group
+        bool operator==(const SOverlay& o) const;
+    };
+    // One input as it keeps it.
+    struct SInput {
+        std::string name;  // empty: the program names it
+        bool cropOn = false;
+        uint16_t crop[4] = {0, 0, 4096, 2160};  // x, y, width, height
+        uint16_t edidWidth = 1920, edidHeight = 1080, edidRate = 6000;
+        uint16_t edidFlags = 0;  // bits 0-1 depth, 2-5 formats, 8, 11, 12-13 timing
+        uint16_t brightness = 10000;
+        bool colourTempOn = false;
+        uint16_t colourTemp = 6500;
+        uint16_t gains[3] = {10000, 10000, 10000};
+        uint16_t hue = 0, saturation = 10000;
+        int16_t compensation = 0;
+        uint16_t contrast = 10000;
+        uint8_t balance[3] = {};  // the signal balance's three values
+        SOverlay logo, subtitle;
+        bool operator==(const SInput& o) const;
+    };
+    // What a group keeps beside its layers and scenes.
+    struct SGroupState {
+        // The output format: 60 Hz, 1920 x 1080, eight bits.
+        uint16_t edidRate = 6000, edidWidth = 1920, edidHeight = 1080, edidFlags = 0;
+        uint8_t backupValue = 0;
+        std::vector<std::string> backupInputs;  // 6-byte input positions, up to 26
+        uint16_t brightness = 10000;
+        bool colourTempOn = true, lowBright = false;
+        uint16_t colourTemp = 6500;
+        uint16_t gains[3] = {10000, 10000, 10000};
+        uint16_t tone = 0, saturation = 10000, compensation = 0, contrast = 10000;
+        bool exactOn = false;
+        uint8_t spaceMode = 0;
+        std::string customSpace = std::string(32, '\0');  // eight floats
+        uint8_t preMode = 0;
+        std::string preColours = std::string(48, '\0');  // L, x, y of R, G, B, W
+        uint8_t postMode = 0, postSpace = 0;
+        uint16_t postLuminance = 0;
+        std::string postColours = std::string(48, '\0');
+        uint8_t hdrMode = 0;
+        bool hdrDynamic = false;
+        SOverlay logo, subtitle;
+        bool screenOn = true, locked = false;
+        uint8_t testMode = 0;
+        uint16_t testColour[3] = {};
+        uint16_t fadeMs = 0;
+        bool cutOn = false;
+        std::vector<uint16_t> cutX, cutY;  // up to 32 each
+        bool on3D = false, rightFirst3D = false;
+        uint32_t delay3D = 0;
+        uint8_t mode3D = 0;
+        uint16_t x3D = 0, y3D = 0;
+        std::vector<std::string> rightEyes;  // 6-byte input positions, up to 8
+        bool operator==(const SGroupState& o) const;
+    };
+    // The other information: the layout-from-the-processor flag, the video
+    // bit-width code (0 8 bits, 1 10, 2 12) and the three work modes.
+    struct SModes {
+        bool realMapping = false;
+        uint8_t bitCode = 0;
+        uint8_t deviceMode = 0, fibreMode = 0, videoOutputMode = 0;
+        bool operator==(const SModes& o) const;
+    };
+    // The whole kept state of the parts above.
+    struct SState {
+        SAudio audio;
+        SModes modes;
+        std::map<uint32_t, SInput> inputs;  // by slot << 8 | input
+        std::map<uint8_t, SGroupState> groups;
+        bool operator==(const SState& o) const;
+    };
+    static uint32_t InputKey(uint16_t slot, uint8_t input) { return uint32_t(slot) << 8 | input; }
+
     struct SPort {
         uint16_t slot;
         uint8_t boardType, boardIndex, portOnBoard;
@@ -107,6 +204,12 @@ public:
     bool Project(std::string* file) const;
     // The last payload of a setting's command word, empty when none came.
     std::string Setting(uint16_t command) const;
+    SState State() const;
+    void SetState(const SState& state);
+    // A state in which every kept field holds a value other than its
+    // default and other than zero, the same for the same seed.
+    static SState Varied(uint32_t seed);
+    static SState Defaults();
     static const std::vector<SInputBoard>& InputBoards();
     static std::vector<SPort> Ports();
     static std::vector<uint8_t> Groups() { return {0}; }
@@ -125,6 +228,9 @@ private:
                  std::vector<std::string>& notUnderstood);
     void LayerSetting(uint16_t command, const std::string& p);
     void SceneSetting(uint16_t command, uint8_t sub, const std::string& p);
+    // The settings of the kept parts; false when the command is not one.
+    bool StateSetting(uint16_t command, uint8_t sub, const std::string& p);
+    std::string StateAnswer(uint8_t kind, const std::string& request, bool* answered) const;
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;
@@ -139,6 +245,7 @@ private:
     std::map<uint32_t, std::string> m_flash;  // 256-byte pages by address
     std::map<uint16_t, std::string> m_settings;
     std::map<uint16_t, std::array<uint32_t, 4>> m_portAreas;  // set by 0xB30
+    SState m_state;
     const std::vector<std::unique_ptr<CSimCard>>* m_cards;
     std::mutex* m_cardLock;
 };

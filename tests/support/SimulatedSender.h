@@ -132,6 +132,7 @@ public:
     std::vector<std::string> NotUnderstood() const;
     // Model V: the processor and what it keeps; null for the other models.
     const CSimVideoProcessor* Processor() const { return m_processor.get(); }
+    CSimVideoProcessor* Processor() { return m_processor.get(); }
     // Answers lost, delayed or repeated so far.
     size_t FaultyAnswers() { return m_faults.Faulty(); }
     // The network turns: these rates from the next answer on.

@@ -294,6 +294,7 @@ void CopyLayer(const SLayerInfo& from, SVLayerEntry& to) {
     to.layerIndex = int32_t(from.layerIndex);
     to.boardIndex = int32_t(from.mark.boardIndex);
     to.inputNumber = uint8_t(from.mark.sourceType);
+    to.boardType = uint8_t(from.mark.boardType);
     to.slotNumber = int32_t(from.mark.slotNum);
     to.sourceIndex = int32_t(from.mark.sourceIndex);
     to.bShow = from.bFlag[0];
@@ -385,23 +386,79 @@ void CopyHotBackup(CHwProcessorInfo& p, SProcessorVInfo& r) {
     }
 }
 
+// The colour record whole: colour, exact colour and HDR. The measured
+// blocks hold luminance, x and y of red, green, blue and white as floats,
+// the custom colour space eight floats, as the settings send them.
+template <typename To>
+void CopyColour(const SGroupColorInfo& c, To& g) {
+    static_assert(sizeof g.customColorSpace == sizeof c.customColor, "custom colour space");
+    static_assert(sizeof g.preCali == sizeof c.lcpMeasured, "pre-calibration colours");
+    static_assert(sizeof g.afterCali == sizeof c.lcbMeasured, "post-calibration colours");
+    g.brightness = c.brightness;
+    g.colorTempSwitch = c.bColorTempOn;
+    g.betterGray = c.bLowBrightOn;
+    g.colorTemp = c.colorTemp;
+    g.gains[0] = c.redGain;
+    g.gains[1] = c.greenGain;
+    g.gains[2] = c.blueGain;
+    g.hue = int16_t(c.tone);
+    g.brightComp = int16_t(c.brightCompensation);
+    g.saturation = c.saturation;
+    g.contrast = c.contrast;
+    g.exactColor = c.bExactColorOn;
+    g.colorSpaceMode = int32_t(c.outColorSpaceMode);
+    std::memcpy(g.customColorSpace, c.customColor, sizeof g.customColorSpace);
+    g.preCaliKnown = c.lcpColorMode;
+    std::memcpy(static_cast<void*>(g.preCali), c.lcpMeasured, sizeof g.preCali);
+    g.afterCaliKnown = c.lcbColorMode;
+    g.colorSpaceTrans = c.lcbStandardSpace;
+    g.hdrScreenBright = c.lcbLuminance;
+    std::memcpy(static_cast<void*>(g.afterCali), c.lcbMeasured, sizeof g.afterCali);
+    g.hdrState = uint8_t(c.hdrMode);
+    g.hdrDynamicCali = c.bHdrDynamicCali;
+}
+
+void CopyCuttingLines(const SGroupCuttingLineInfo& c, SVCuttingLineEntry& to) {
+    to.enable = c.bShown;
+    to.count0 = int32_t(c.count1);
+    to.count1 = int32_t(c.count2);
+    std::memcpy(to.pos0, c.list1, sizeof to.pos0);
+    std::memcpy(to.pos1, c.list2, sizeof to.pos1);
+}
+
+// The audio reply's switch (byte 32), source (slot at 33-34, board type,
+// board index, source type and index at 35 to 38), and the two audio
+// parameters at 39 and 41 as the audio-parameter setting sends them: the
+// second is the headphone volume.
+void CopyAudio(const SVRegularAudioInfo& a, SProcessorVInfo& r) {
+    r.audioSwitch = uint8_t(a.values[0]);
+    r.audioSource.slotNum = a.values[1];
+    r.audioSource.boardType = int32_t(a.values[2]);
+    r.audioSource.boardIndex = int32_t(a.values[3]);
+    r.audioSource.sourceType = a.values[4];
+    r.audioSource.sourceIndex = int32_t(a.values[5]);
+    r.audioParam1 = int32_t(a.values[6]);
+    r.headphoneVolume = int32_t(a.value41);
+}
+
 void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
-    if (const SGroupColorInfo* c = p.GetScreenGroupColorInfo(n)) {
-        g.brightness = c->brightness;
-        g.colorTempSwitch = c->bColorTempOn;
-        g.betterGray = c->bLowBrightOn;
-        g.colorTemp = c->colorTemp;
-        g.gains[0] = c->redGain;
-        g.gains[1] = c->greenGain;
-        g.gains[2] = c->blueGain;
-        g.hue = int16_t(c->tone);
-        g.brightComp = int16_t(c->brightCompensation);
-        g.saturation = c->saturation;
-        g.contrast = c->contrast;
-        g.exactColor = c->bExactColorOn;
-        g.colorSpaceMode = int32_t(c->outColorSpaceMode);
-        g.hdrState = uint8_t(c->hdrMode);
-        g.hdrDynamicCali = c->bHdrDynamicCali;
+    if (const SGroupColorInfo* c = p.GetScreenGroupColorInfo(n)) CopyColour(*c, g);
+    if (const SGroupLogoInfo* l = p.GetScreenGroupLogoInfo(n)) {
+        g.logo.shown = l->bShown;
+        g.logo.x = l->x;
+        g.logo.y = l->y;
+    }
+    if (const SGroupSubtitleInfo* t = p.GetScreenGroupSubtitleInfo(n)) {
+        SVGroupSubtitleEntry& e = g.subtitle;
+        e.shown = t->bShown;
+        std::memcpy(e.area, t->area, sizeof e.area);
+        for (int k = 0; k < 3; ++k) e.style[k] = t->bStyle[k];
+        std::memcpy(e.fontName, t->fontName, sizeof e.fontName);
+        e.values[0] = t->value1;
+        e.values[1] = t->value2;
+        e.values[2] = t->value3;
+        e.extra = t->bExtra;
+        std::memcpy(e.text, t->text, sizeof e.text);
     }
     if (const SGroupSpliceInfo* s = p.GetScreenGroupOutputSpliceInfo(n)) {
         g.canvasWidth = int32_t(s->canvasWidth);
@@ -431,8 +488,11 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
             o.linePos1[i] = uint16_t(l->positions2[i]);
         }
     }
-    if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n))
+    if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n)) {
         g.signalBackup = uint8_t(b->value);
+        g.signalBackupCount = Limited(int32_t(b->count), 26);
+        std::copy(b->entries, b->entries + 26, g.signalBackupInputs);
+    }
     // The 3D reply keeps the sender 3D block's order: enable, right eye first,
     // delay, mode, the two offsets, then the right-eye inputs.
     if (const SGroup3DInfo* d = p.GetScreenGroup3DInfo(n)) {
@@ -459,6 +519,8 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
 void CopyGroupScenes(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     if (const SGroupOtherInfo* o = p.GetScreenStateInfo(n)) {
         g.black = !o->bScreenOn;
+        g.blackFadeTime = o->value5;
+        g.freeze = o->bScreenLocked;
         g.testMode = int32_t(o->testMode);
         g.customTestRGB[0] = o->testRed;
         g.customTestRGB[1] = o->testGreen;
@@ -482,6 +544,10 @@ void CopyGroupScenes(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
         for (int l = 0; l < e.layerCount; ++l)
             if (const SLayerInfo* layer = p.GetScreenGroupSceneLayerInfo(n, scene, l))
                 CopyLayer(*layer, e.layers[l]);
+        if (const SGroupCuttingLineInfo* c = p.GetScreenGroupSceneCuttingLineInfo(n, scene))
+            CopyCuttingLines(*c, e.cuttingLines);
+        if (const SGroupColorInfo* c = p.GetScreenGroupSceneColorInfo(n, scene))
+            CopyColour(*c, e.colour);
     }
 }
 
@@ -651,6 +717,26 @@ void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
             e.cutHeight = c->height;
         }
         if (const SInputVideoEDIDInfo* d = p.GetInputVideoEDIDInfo(slot, v)) e.edid = *d;
+        if (const SInputVideoLogoInfo* l = p.GetInputVideoLogoInfo(slot, v)) {
+            e.logo.shown = l->bLogoShown;
+            e.logo.x = l->x;
+            e.logo.y = l->y;
+        }
+        if (const SInputVideoSubtitleInfo* t = p.GetInputVideoSubtitleInfo(slot, v)) {
+            SVInputSubtitleEntry& u = e.subtitle;
+            u.shown = t->bSubtitleShown;
+            u.x = t->x;
+            u.y = t->y;
+            u.style[0] = t->bStyle0;
+            u.style[1] = t->bStyle1;
+            u.style[2] = t->bStyle2;
+            std::memcpy(u.fontName, t->fontName, sizeof u.fontName);
+            u.values[0] = t->subtitleValue1;
+            u.values[1] = t->subtitleValue2;
+            u.values[2] = t->subtitleValue3;
+            u.extra = t->bSubtitleExtra;
+            std::memcpy(u.text, t->text, sizeof u.text);
+        }
         board.inputs.push_back(e);
     }
 }
@@ -681,6 +767,8 @@ void CopyOutputs(const CHwProcessorInfo& p, int slot, SProcessorVInfo& r, SBoard
         e.sourceType = m->sourceType;
         e.sourceIndex = m->sourceIndex;
         if (const SOutputVideoSignal* s = p.GetOutputVideoSignalInfo(slot, v)) e.flag = s->bSignal;
+        if (const SOutputVideoName* name = p.GetOutputVideoNameInfo(slot, v))
+            std::memcpy(e.name, name->name, sizeof e.name);
         board.outputVideos.push_back(e);
     }
     board.ports.clear();
@@ -761,6 +849,7 @@ bool CProcessorVInfo::GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info
         CopyOther(*p, r);
         CopyHotBackup(*p, r);
         if (const SVRegularFrequencyInfo* f = p->GetFrequencyFrameInfo()) r.frequencyFrame = *f;
+        if (const SVRegularAudioInfo* a = p->GetAudioInfo()) CopyAudio(*a, r);
     }
     if (part == -1 || part == 6) {
         if (const SVRegularVSyncInfo* v = p->GetVSyncInfo()) r.vsyncInfo = *v;

@@ -526,3 +526,39 @@ TEST_F(ProjectUpdateS, WhatAnSSenderDoesNotReportStaysTheProjects) {
     EXPECT_EQ(s.GetBrightCompValue(), 40);
     EXPECT_EQ(s.GetContrastValue(), 90);
 }
+
+// A processor's left-eye inputs are the inputs of its current group's first
+// four layers; a layer the group does not have clears what the project held.
+TEST_F(ProjectVideoV, TheLeftEyesComeFromTheCurrentGroupsLayers) {
+    SScreenGroupVInfo& g = Rec().groups[1];
+    g.layerCount = 2;
+    const int marks[2][5] = {{16, 18, 16, 1, 32},
+                             {19, 21, 19, 3, 33}};  // slot, type, index, source
+    for (int k = 0; k < 2; ++k) {
+        g.layers[k].slotNumber = marks[k][0];
+        g.layers[k].boardType = uint8_t(marks[k][1]);
+        g.layers[k].boardIndex = marks[k][2];
+        g.layers[k].sourceIndex = marks[k][3];
+        g.layers[k].inputNumber = uint8_t(marks[k][4]);
+    }
+    Rec().groups[0].layerCount = 4;  // another group's layers do not count
+    Rec().groups[0].layers[2].slotNumber = 99;
+    Sender3D before;
+    Project().Get3D(before);
+    before.left[2].slotNumber = 7;
+    before.left[3].sourceType = 34;
+    Project().Set3D(before);
+
+    Store().UpDateDataToProjectSender();
+    Sender3D d3;
+    Project().Get3D(d3);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(d3.left[k].slotNumber, marks[k][0]) << k;
+        EXPECT_EQ(d3.left[k].boardType, marks[k][1]) << k;
+        EXPECT_EQ(d3.left[k].boardIndex, marks[k][2]) << k;
+        EXPECT_EQ(d3.left[k].sourceIndex, marks[k][3]) << k;
+        EXPECT_EQ(d3.left[k].sourceType, marks[k][4]) << k;
+    }
+    EXPECT_EQ(d3.left[2].slotNumber, 0);
+    EXPECT_EQ(d3.left[3].sourceType, 0);
+}

@@ -386,3 +386,313 @@ TEST_F(SimulatedProcessor, LostAndLateRepliesEndInTheRightResultOrAFailure) {
     EXPECT_GT(projectsRead, 0);
     ExpectAllUnderstood();
 }
+
+namespace {
+
+using Kept = CSimVideoProcessor;
+
+std::string Str(const char* text, size_t room) {
+    return std::string(text, strnlen(text, room));
+}
+
+// One field of the state record beside the device's value.
+struct SRow {
+    std::string field;
+    int64_t device;
+    int64_t record;
+};
+
+void OverlayRows(std::vector<SRow>& rows, const std::string& at, const Kept::SOverlay& o,
+                 const SVLogoEntry& logo) {
+    rows.push_back({at + " on", o.on, logo.shown});
+    rows.push_back({at + " x", o.x, logo.x});
+    rows.push_back({at + " y", o.y, logo.y});
+}
+
+template <typename Subtitle>
+void SubtitleRows(std::vector<SRow>& rows, const std::string& at, const Kept::SOverlay& o,
+                  const Subtitle& s) {
+    rows.push_back({at + " on", o.on, s.shown});
+    for (int k = 0; k < 3; ++k)
+        rows.push_back({at + " style " + std::to_string(k), (o.style >> k) & 1, s.style[k]});
+    for (int k = 0; k < 3; ++k)
+        rows.push_back({at + " value " + std::to_string(k), o.values[k], s.values[k]});
+    rows.push_back({at + " extra", o.extra, s.extra});
+}
+
+}  // namespace
+
+// With every field it keeps away from its default, a detection (and the
+// queries a detection does not make: the group's logo and subtitle) brings each of them into the
+// state record as the processor holds it.
+TEST_F(SimulatedProcessor, EveryKeptFieldReachesTheStateRecord) {
+    const Kept::SState kept = Kept::Varied(20270101);
+    m_sim->Processor()->SetState(kept);
+    ASSERT_EQ(Detect(), 1u);
+    EXPECT_EQ(Op()->DetectScreenGroupLogoInfo(0, 0), RC_OK);
+    EXPECT_EQ(Op()->DetectScreenGroupSubtitleInfo(0, 0), RC_OK);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+
+    std::vector<SRow> rows;
+    std::vector<std::pair<std::string, std::string>> texts;  // device, record
+    const Kept::SAudio& a = kept.audio;
+    rows.push_back({"audio switch", a.on, r->audioSwitch});
+    rows.push_back({"audio slot", a.slot, r->audioSource.slotNum});
+    rows.push_back({"audio board type", a.boardType, r->audioSource.boardType});
+    rows.push_back({"audio board index", a.boardIndex, r->audioSource.boardIndex});
+    rows.push_back({"audio source type", a.sourceType, r->audioSource.sourceType});
+    rows.push_back({"audio source index", a.sourceIndex, r->audioSource.sourceIndex});
+    rows.push_back({"audio parameter 1", a.param1, r->audioParam1});
+    rows.push_back({"headphone volume", a.volume, r->headphoneVolume});
+    const Kept::SModes& modes = kept.modes;
+    rows.push_back({"layout from the processor", modes.realMapping, r->cnntFromSender});
+    rows.push_back({"video bit width", 8 + 2 * modes.bitCode, r->outputColorDepth});
+    rows.push_back({"device mode", modes.deviceMode, r->deviceMode});
+    rows.push_back({"fibre mode", modes.fibreMode, r->fiberMode});
+    rows.push_back({"video output mode", modes.videoOutputMode, r->videoOutputMode});
+
+    size_t inputs = 0;
+    for (int b = 0; b < r->boardCount; ++b) {
+        const SBoardInfo& board = r->boards[b];
+        for (const SVInputEntry& e : board.inputs) {
+            const auto it =
+                kept.inputs.find(Kept::InputKey(uint16_t(e.slotNum), uint8_t(e.sourceIndex)));
+            ASSERT_NE(it, kept.inputs.end()) << e.slotNum << "/" << e.sourceIndex;
+            const Kept::SInput& in = it->second;
+            const std::string at =
+                "input " + std::to_string(e.slotNum) + "/" + std::to_string(e.sourceIndex);
+            texts.push_back({in.name, Str(e.name, sizeof e.name)});
+            rows.push_back({at + " crop on", in.cropOn, e.bCutOn});
+            rows.push_back({at + " crop x", in.crop[0], e.cutX});
+            rows.push_back({at + " crop y", in.crop[1], e.cutY});
+            rows.push_back({at + " crop width", in.crop[2], e.cutWidth});
+            rows.push_back({at + " crop height", in.crop[3], e.cutHeight});
+            rows.push_back({at + " EDID width", in.edidWidth, e.edid.width});
+            rows.push_back({at + " EDID height", in.edidHeight, e.edid.height});
+            rows.push_back({at + " EDID rate", in.edidRate, e.edid.rate});
+            const int depth = (in.edidFlags & 1) ? 10 : (in.edidFlags & 2) ? 12 : 8;
+            rows.push_back({at + " EDID depth", depth, e.edid.bitDepth});
+            rows.push_back({at + " EDID RGB", (in.edidFlags >> 2) & 1, e.edid.bOption2});
+            rows.push_back({at + " EDID bit 8", (in.edidFlags >> 8) & 1, e.edid.optionBit8});
+            rows.push_back(
+                {at + " EDID timing", (in.edidFlags >> 13) & 1 ? 2 : 0, e.edid.timingMode});
+            rows.push_back({at + " brightness", in.brightness, e.brightness});
+            rows.push_back({at + " colour temperature on", in.colourTempOn, e.colorTempSwitch});
+            rows.push_back({at + " colour temperature", in.colourTemp, e.colorTemp});
+            for (int k = 0; k < 3; ++k)
+                rows.push_back({at + " gain " + std::to_string(k), in.gains[k], e.gains[k]});
+            rows.push_back({at + " hue", in.hue, uint16_t(e.hue)});
+            rows.push_back({at + " saturation", in.saturation, e.saturation});
+            rows.push_back({at + " compensation", in.compensation, e.lumaCompensation});
+            rows.push_back({at + " contrast", in.contrast, e.contrast});
+            for (int c = 0; c < 3; ++c)
+                rows.push_back({at + " balance " + std::to_string(c), in.balance[c], e.balance[c]});
+            OverlayRows(rows, at + " logo", in.logo, e.logo);
+            rows.push_back({at + " subtitle x", in.subtitle.x, e.subtitle.x});
+            rows.push_back({at + " subtitle y", in.subtitle.y, e.subtitle.y});
+            SubtitleRows(rows, at + " subtitle", in.subtitle, e.subtitle);
+            texts.push_back({in.subtitle.font, Str(e.subtitle.fontName, 64)});
+            texts.push_back({in.subtitle.text, Str(e.subtitle.text, 64)});
+            ++inputs;
+        }
+    }
+    EXPECT_EQ(inputs, kept.inputs.size());
+
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SScreenGroupVInfo& g = r->groups[0];
+    const Kept::SGroupState& k = kept.groups.at(0);
+    rows.push_back({"EDID rate", k.edidRate, g.groupEdid.frameRate});
+    rows.push_back({"EDID width", k.edidWidth, g.groupEdid.width});
+    rows.push_back({"EDID height", k.edidHeight, g.groupEdid.height});
+    rows.push_back({"EDID depth",
+                    (k.edidFlags & 1)   ? 10
+                    : (k.edidFlags & 2) ? 12
+                                        : 8,
+                    g.groupEdid.bitDepth});
+    rows.push_back({"EDID bit 8", (k.edidFlags >> 8) & 1, g.groupEdid.optionBit8});
+    rows.push_back({"EDID bit 11", (k.edidFlags >> 11) & 1, g.groupEdid.bOptionBit11});
+    rows.push_back({"signal backup", k.backupValue, g.signalBackup});
+    rows.push_back({"backup inputs", int64_t(k.backupInputs.size()), g.signalBackupCount});
+    for (size_t c = 0; c < k.backupInputs.size(); ++c) {
+        const std::string& m = k.backupInputs[c];
+        const sVideoMark& got = g.signalBackupInputs[c];
+        rows.push_back({"backup slot", uint8_t(m[0]) | uint8_t(m[1]) << 8, got.slotNum});
+        rows.push_back({"backup board type", uint8_t(m[2]), got.boardType});
+        rows.push_back({"backup board index", uint8_t(m[3]), got.boardIndex});
+        rows.push_back({"backup source type", uint8_t(m[4]), got.sourceType});
+    }
+    rows.push_back({"brightness", k.brightness, g.brightness});
+    rows.push_back({"colour temperature on", k.colourTempOn, g.colorTempSwitch});
+    rows.push_back({"low brightness", k.lowBright, g.betterGray});
+    rows.push_back({"colour temperature", k.colourTemp, g.colorTemp});
+    for (int c = 0; c < 3; ++c)
+        rows.push_back({"gain " + std::to_string(c), k.gains[c], g.gains[c]});
+    rows.push_back({"tone", k.tone, uint16_t(g.hue)});
+    rows.push_back({"saturation", k.saturation, g.saturation});
+    rows.push_back({"compensation", k.compensation, uint16_t(g.brightComp)});
+    rows.push_back({"contrast", k.contrast, g.contrast});
+    rows.push_back({"exact colour", k.exactOn, g.exactColor});
+    rows.push_back({"colour space", k.spaceMode, g.colorSpaceMode});
+    rows.push_back({"pre-calibration mode", k.preMode, g.preCaliKnown});
+    rows.push_back({"post-calibration mode", k.postMode, g.afterCaliKnown});
+    rows.push_back({"standard space", k.postSpace, g.colorSpaceTrans});
+    rows.push_back({"luminance", k.postLuminance, g.hdrScreenBright});
+    rows.push_back({"HDR", k.hdrMode, g.hdrState});
+    rows.push_back({"HDR dynamic", k.hdrDynamic, g.hdrDynamicCali});
+    const auto bytes = [](const void* p, size_t n) {
+        return std::string(static_cast<const char*>(p), n);
+    };
+    texts.push_back({k.customSpace, bytes(g.customColorSpace, 32)});
+    texts.push_back({k.preColours, bytes(g.preCali, 48)});
+    texts.push_back({k.postColours, bytes(g.afterCali, 48)});
+    OverlayRows(rows, "group logo", k.logo, g.logo);
+    rows.push_back({"group subtitle area 0", k.subtitle.x, g.subtitle.area[0]});
+    rows.push_back({"group subtitle area 1", k.subtitle.y, g.subtitle.area[1]});
+    for (int c = 0; c < 3; ++c)
+        rows.push_back({"group subtitle area " + std::to_string(c + 2), k.subtitle.area[c],
+                        g.subtitle.area[c + 2]});
+    SubtitleRows(rows, "group subtitle", k.subtitle, g.subtitle);
+    texts.push_back({k.subtitle.font, Str(g.subtitle.fontName, 64)});
+    texts.push_back({k.subtitle.text, Str(g.subtitle.text, 1024)});
+    rows.push_back({"black", !k.screenOn, g.black});
+    rows.push_back({"freeze", k.locked, g.freeze});
+    rows.push_back({"fade milliseconds", k.fadeMs, int64_t(g.blackFadeTime * 1000.0f + 0.5f)});
+    rows.push_back({"test mode", k.testMode, g.testMode});
+    for (int c = 0; c < 3; ++c)
+        rows.push_back({"test colour " + std::to_string(c), k.testColour[c], g.customTestRGB[c]});
+    rows.push_back({"cutting lines", k.cutOn, g.cutLineEnable});
+    rows.push_back({"cutting x count", int64_t(k.cutX.size()), g.cutCount0});
+    rows.push_back({"cutting y count", int64_t(k.cutY.size()), g.cutCount1});
+    for (size_t c = 0; c < k.cutX.size(); ++c)
+        rows.push_back({"cutting x " + std::to_string(c), k.cutX[c], g.cutPos0[c]});
+    for (size_t c = 0; c < k.cutY.size(); ++c)
+        rows.push_back({"cutting y " + std::to_string(c), k.cutY[c], g.cutPos1[c]});
+    rows.push_back({"3D", k.on3D, g.threeD.bEnable3D});
+    rows.push_back({"3D right first", k.rightFirst3D, g.threeD.bRightFirst});
+    rows.push_back({"3D delay", k.delay3D, g.threeD.delayTime});
+    rows.push_back({"3D mode", k.mode3D, g.threeD.mode});
+    rows.push_back({"3D x", k.x3D, g.threeD.xOffset});
+    rows.push_back({"3D y", k.y3D, g.threeD.yOffset});
+    ASSERT_EQ(k.rightEyes.size(), 1u);
+    const sVideoMark& eye = g.threeD.rightEyeInputNumber[0];
+    const std::string& e = k.rightEyes[0];
+    rows.push_back({"3D right eye slot", uint8_t(e[0]) | uint8_t(e[1]) << 8, eye.slotNum});
+    rows.push_back({"3D right eye board type", uint8_t(e[2]), eye.boardType});
+    rows.push_back({"3D right eye source type", uint8_t(e[4]), eye.sourceType});
+
+    for (const SRow& row : rows) EXPECT_EQ(row.record, row.device) << row.field;
+    for (const auto& t : texts) EXPECT_EQ(t.second, t.first);
+    ExpectAllUnderstood();
+}
+
+// What the program sends is what the processor keeps and what the next
+// detection reads: audio, an input's crop and brightness, the group's lock,
+// black screen with its fade time, luminance, logo and cutting lines.
+TEST_F(SimulatedProcessor, SettingsSentAreKeptAndReadBack) {
+    ASSERT_EQ(Detect(), 1u);
+    const Kept::SState before = Kept().State();
+    EXPECT_EQ(before, Kept::Defaults());
+    SVSetAudioSwitch audio;
+    audio.audioSwitch = 1;
+    audio.slotNum = 19;
+    audio.boardType = 21;
+    audio.boardIndex = 19;
+    audio.sourceType = 33;
+    audio.sourceIndex = 2;
+    EXPECT_EQ(Op()->SetInputAudioSwitch(0, audio), RC_OK);
+    SVPrcAudioParam volume;
+    volume.param1 = 9;
+    volume.param2 = 77;
+    EXPECT_EQ(Op()->SetPrcAudioParam(0, volume), RC_OK);
+    SVSetInputVideoClipSwitch cropOn;
+    cropOn.slotNum = 18;
+    cropOn.videoIndex = 3;
+    cropOn.enable = true;
+    EXPECT_EQ(Op()->SetInputVideoClipSwitch(0, cropOn), RC_OK);
+    SVSetInputVideoClip crop;
+    crop.slotNum = 18;
+    crop.videoIndex = 3;
+    crop.x = 16;
+    crop.y = 8;
+    crop.width = 1280;
+    crop.height = 720;
+    EXPECT_EQ(Op()->SetInputVideoClip(0, crop), RC_OK);
+    SVSetInputVideoBright bright;
+    bright.slotNum = 18;
+    bright.videoIndex = 3;
+    bright.brightness = 4321;
+    EXPECT_EQ(Op()->SetInputVideoBright(0, bright), RC_OK);
+    SVSetScreenLockScreen lock;
+    lock.locked = 1;
+    EXPECT_EQ(Op()->SetScreenLockScreen(0, lock), RC_OK);
+    SVSetScreenOnOrOff black;
+    black.screenOn = 0;
+    black.onOffValue = 1500;
+    EXPECT_EQ(Op()->SetScreenOnOrOff(0, black), RC_OK);
+    SVSetExactColorLCBLuminance luminance;
+    luminance.luminance = 800;
+    EXPECT_EQ(Op()->SetExactColorLCBLuminance(0, luminance), RC_OK);
+    SVSetGroupLogoSwitch logo;
+    logo.enable = true;
+    EXPECT_EQ(Op()->SetScreenGroupLogoSwitch(0, logo), RC_OK);
+    SVSetCuttingLineCoordinate lines;
+    lines.direction = 1;
+    lines.count = 2;
+    const uint8_t at[] = {0x1C, 0x02, 0x38, 0x04};  // 540 and 1080
+    std::memcpy(lines.positions, at, sizeof at);
+    EXPECT_EQ(Op()->SetScreenGroupCuttingLineCoordinate(0, lines), RC_OK);
+
+    Kept::SState expected = before;
+    expected.audio.on = 1;
+    expected.audio.slot = 19;
+    expected.audio.boardType = 21;
+    expected.audio.boardIndex = 19;
+    expected.audio.sourceType = 33;
+    expected.audio.sourceIndex = 2;
+    expected.audio.param1 = 9;
+    expected.audio.volume = 77;
+    Kept::SInput& in = expected.inputs.at(Kept::InputKey(18, 3));
+    in.cropOn = true;
+    const uint16_t window[4] = {16, 8, 1280, 720};
+    std::copy(window, window + 4, in.crop);
+    in.brightness = 4321;
+    Kept::SGroupState& g = expected.groups.at(0);
+    g.locked = true;
+    g.screenOn = false;
+    g.fadeMs = 1500;
+    g.postLuminance = 800;
+    g.logo.on = true;
+    g.cutY = {540, 1080};
+    // The settings go without an answer; the detection's queries, on the
+    // same stream after them, are answered only once they are taken.
+    ASSERT_EQ(Detect(), 1u);
+    EXPECT_EQ(Op()->DetectScreenGroupLogoInfo(0, 0), RC_OK);
+    EXPECT_EQ(Kept().State(), expected);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->audioSwitch, 1);
+    EXPECT_EQ(r->audioSource.slotNum, 19u);
+    EXPECT_EQ(r->audioSource.sourceIndex, 2);
+    EXPECT_EQ(r->audioParam1, 9);
+    EXPECT_EQ(r->headphoneVolume, 77);
+    const SVInputEntry* cropped = nullptr;
+    for (int b = 0; b < r->boardCount; ++b)
+        for (const SVInputEntry& e : r->boards[b].inputs)
+            if (e.slotNum == 18 && e.sourceIndex == 3) cropped = &e;
+    ASSERT_NE(cropped, nullptr);
+    EXPECT_EQ(cropped->bCutOn, 1);
+    EXPECT_EQ(cropped->cutX, 16);
+    EXPECT_EQ(cropped->cutWidth, 1280);
+    EXPECT_EQ(cropped->cutHeight, 720);
+    EXPECT_EQ(cropped->brightness, 4321);
+    ASSERT_EQ(r->groups.size(), 1u);
+    EXPECT_EQ(r->groups[0].freeze, 1);
+    EXPECT_EQ(r->groups[0].black, 1);
+    EXPECT_FLOAT_EQ(r->groups[0].blackFadeTime, 1.5f);
+    EXPECT_EQ(r->groups[0].hdrScreenBright, 800);
+    EXPECT_EQ(r->groups[0].logo.shown, 1);
+    EXPECT_EQ(r->groups[0].cutCount1, 2);
+    EXPECT_EQ(r->groups[0].cutPos1[1], 1080);
+    ExpectAllUnderstood();
+}

@@ -3,6 +3,7 @@
 // back through the state record the logic layer keeps.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,4 +223,184 @@ TEST_F(VideoProcStateFormats, OutputSplitLinesReachTheGroupsRecord) {
     EXPECT_EQ(l.lineCount1, 1);
     EXPECT_EQ(l.linePos1[0], 3840);
     EXPECT_EQ(l.linePos1[1], 0);
+}
+
+namespace {
+
+std::string Float(float f) {
+    std::string s(4, '\0');
+    std::memcpy(&s[0], &f, 4);  // little-endian, as the processor sends it
+    return s;
+}
+std::string Floats(const std::vector<float>& values) {
+    std::string s;
+    for (float f : values) s += Float(f);
+    return s;
+}
+std::string Padded(std::string s, size_t size) {
+    s.resize(size, '\0');
+    return s;
+}
+
+const std::vector<float> kCustomSpace = {0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f};
+const std::vector<float> kPre = {500, 0.68f, 0.31f, 1200, 0.17f, 0.70f,
+                                 90,  0.14f, 0.05f, 1800, 0.31f, 0.33f};
+const std::vector<float> kPost = {450, 0.66f, 0.32f, 1100, 0.21f, 0.69f,
+                                  80,  0.15f, 0.06f, 1650, 0.30f, 0.32f};
+
+// Exact colour of group 0: on, output space 3, the custom space, pre-
+// calibration mode 1 with its colours, post-calibration mode 2, standard
+// space 4, luminance 1000 and its colours.
+std::string ExactColourRecord() {
+    std::string r = Hex("00 01 00 00 03") + Floats(kCustomSpace) + Hex("00 00 00 01") +
+                    Floats(kPre) + Hex("00 00 00 02 04") + Le16(1000) + Floats(kPost);
+    EXPECT_EQ(r.size(), 144u);
+    return r;
+}
+
+// Subtitle of group 0: shown, area 10, 20, 300, 40, 5, styles 0 and 2, font
+// "SimHei", values 32, 0xFFFF and 7, the extra flag, text "Welcome".
+std::string GroupSubtitleRecord() {
+    std::string r = Hex("00 01") + Le16(10) + Le16(20) + Le16(300) + Le16(40) + Le16(5) +
+                    Hex("00 00 05") + Padded("SimHei", 64) + Le16(32) + Le16(0xFFFF) + Le16(7) +
+                    Hex("01 00 00 00 00");
+    EXPECT_EQ(r.size(), 90u);
+    return Padded(r + "Welcome", 1114);
+}
+
+// Subtitle of input 1 of slot 3: shown at (100, 50), style 1, font
+// "Arial", values 24, 255 and 3, the extra flag, text "Live".
+std::string InputSubtitleRecord() {
+    std::string r = Hex("03 00 10 00 10 01 01") + Le16(100) + Le16(50) + Hex("00 00 02") +
+                    Padded("Arial", 64) + Le16(24) + Le16(255) + Le16(3) + Hex("01");
+    r = Padded(r, 94) + "Live";
+    return Padded(r, 158);
+}
+
+}  // namespace
+
+// The parts of a processor that its detection reads beside the picture:
+// audio, exact colour and HDR, the group's logo and subtitle, the screen
+// state with its lock and fade time, the inputs' logos and subtitles and
+// the output videos' names.
+TEST_F(VideoProcStateFormats, AudioExactColourLogosSubtitlesStateAndNamesReachTheRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    ScriptBoardsAndGroup(sim);
+    // Audio: switch 1, source slot 3, board type 16, index 0, source type 16
+    // and index 1, first parameter 7, byte 40 not read, volume 42.
+    std::string audio = Sim::WholeBlock(113, 59);
+    audio.replace(32, 10, Hex("01 03 00 10 00 10 01 07 55 2A"));
+    sim.SetRecord(113, audio);
+    sim.SetRecord(62, Sim::Block(62, ExactColourRecord(), Hex("90 00 00 00 01")));
+    sim.SetRecord(63, Sim::Block(63, Hex("00 02 01"), Hex("03 00 00 00 01")));
+    // Logo shown at (1920, 1080).
+    sim.SetRecord(60, Sim::Block(60, Hex("00 01 80 07 38 04"), Hex("06 00 00 00 01")));
+    sim.SetRecord(59, Sim::Block(59, GroupSubtitleRecord(), Hex("5A 04 00 00 01")));
+    // Screen on and locked, test mode 3, test colour 100, 200, 300.
+    sim.SetRecord(75, Sim::Block(75, Hex("00 01 01 00 00 00 00 03 64 00 C8 00 2C 01"),
+                                 Hex("0E 00 00 00 01")));
+    // Other settings: the fade time 1500 ms at 60-61.
+    std::string other(64, '\0');
+    other.replace(60, 2, Le16(1500));
+    sim.SetRecord(87, Sim::Block(87, other, Hex("40 00 00 00 01")));
+    // The inputs' signal, name, clip and EDID before them: lists of none.
+    sim.SetRecord(2, Sim::Block(2, "", Hex("1C 00 00 00 00 00")));
+    sim.SetRecord(1, Sim::Block(1, "", Hex("48 00 00 00 00 00")));
+    sim.SetRecord(3, Sim::Block(3, "", Hex("14 00 00 00 00 00")));
+    sim.SetRecord(4, Sim::Block(4, "", Hex("10 01 00 00 00 00")));
+    sim.SetRecord(5, Sim::Block(5, InputSubtitleRecord(), Hex("9E 00 00 00 01 00")));
+    // Logo of input 1 shown at (64, 32).
+    sim.SetRecord(6, Sim::Block(6, Hex("03 00 10 00 10 01 01 00 00 00 00 00 40 00 20 00"),
+                                Hex("10 00 00 00 01 00")));
+    sim.SetRecord(145, Sim::Block(145, Padded(Hex("07 00 A0 00 A0 01 00 00") + "OUT-B", 72),
+                                  Hex("48 00 00 00 01 00")));
+    SVNet v("127.0.0.2");
+    SVDetectPrcParam full;
+    full.detectMode = 2;
+    full.bClearRcvInfo = true;
+    testing::internal::CaptureStdout();
+    v.VOP()->DetectAllProcessor(full);
+    testing::internal::GetCapturedStdout();
+    // The detection does not ask for these; their own queries do.
+    EXPECT_EQ(v.VOP()->DetectScreenGroupLogoInfo(0, 0), RC_OK);
+    EXPECT_EQ(v.VOP()->DetectScreenGroupSubtitleInfo(0, 0), RC_OK);
+    EXPECT_EQ(v.VOP()->DetectOutputVideoNameInfo(0, 7), RC_OK);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->audioSwitch, 1);
+    EXPECT_EQ(r->audioSource.slotNum, 3u);
+    EXPECT_EQ(r->audioSource.boardType, 16);
+    EXPECT_EQ(r->audioSource.boardIndex, 0);
+    EXPECT_EQ(r->audioSource.sourceType, 16u);
+    EXPECT_EQ(r->audioSource.sourceIndex, 1);
+    EXPECT_EQ(r->audioParam1, 7);
+    EXPECT_EQ(r->headphoneVolume, 42);
+
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SScreenGroupVInfo& g = r->groups[0];
+    EXPECT_EQ(g.exactColor, 1);
+    EXPECT_EQ(g.colorSpaceMode, 3);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(g.customColorSpace[k], kCustomSpace[size_t(k)]) << k;
+    EXPECT_EQ(g.preCaliKnown, 1);
+    EXPECT_EQ(g.afterCaliKnown, 2);
+    EXPECT_EQ(g.colorSpaceTrans, 4);
+    EXPECT_EQ(g.hdrScreenBright, 1000);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(g.preCali[c].lumi, kPre[size_t(3 * c)]) << c;
+        EXPECT_EQ(g.preCali[c].x, kPre[size_t(3 * c + 1)]) << c;
+        EXPECT_EQ(g.preCali[c].y, kPre[size_t(3 * c + 2)]) << c;
+        EXPECT_EQ(g.afterCali[c].lumi, kPost[size_t(3 * c)]) << c;
+        EXPECT_EQ(g.afterCali[c].x, kPost[size_t(3 * c + 1)]) << c;
+        EXPECT_EQ(g.afterCali[c].y, kPost[size_t(3 * c + 2)]) << c;
+    }
+    EXPECT_EQ(g.hdrState, 2);
+    EXPECT_EQ(g.hdrDynamicCali, 1);
+    EXPECT_EQ(g.logo.shown, 1);
+    EXPECT_EQ(g.logo.x, 1920);
+    EXPECT_EQ(g.logo.y, 1080);
+    EXPECT_EQ(g.subtitle.shown, 1);
+    const uint16_t area[5] = {10, 20, 300, 40, 5};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(g.subtitle.area[k], area[k]) << k;
+    EXPECT_EQ(g.subtitle.style[0], 1);
+    EXPECT_EQ(g.subtitle.style[1], 0);
+    EXPECT_EQ(g.subtitle.style[2], 1);
+    EXPECT_STREQ(g.subtitle.fontName, "SimHei");
+    EXPECT_EQ(g.subtitle.values[0], 32);
+    EXPECT_EQ(g.subtitle.values[1], 0xFFFF);
+    EXPECT_EQ(g.subtitle.values[2], 7);
+    EXPECT_EQ(g.subtitle.extra, 1);
+    EXPECT_STREQ(g.subtitle.text, "Welcome");
+    EXPECT_EQ(g.black, 0);
+    EXPECT_EQ(g.freeze, 1);
+    EXPECT_FLOAT_EQ(g.blackFadeTime, 1.5f);
+    EXPECT_EQ(g.testMode, 3);
+    EXPECT_EQ(g.customTestRGB[0], 100u);
+    EXPECT_EQ(g.customTestRGB[1], 200u);
+    EXPECT_EQ(g.customTestRGB[2], 300u);
+
+    ASSERT_EQ(r->boardCount, 2);
+    ASSERT_EQ(r->boards[0].inputs.size(), 2u);
+    const SVInputEntry& in = r->boards[0].inputs[1];
+    EXPECT_EQ(in.logo.shown, 1);
+    EXPECT_EQ(in.logo.x, 64);
+    EXPECT_EQ(in.logo.y, 32);
+    EXPECT_EQ(in.subtitle.shown, 1);
+    EXPECT_EQ(in.subtitle.x, 100);
+    EXPECT_EQ(in.subtitle.y, 50);
+    EXPECT_EQ(in.subtitle.style[0], 0);
+    EXPECT_EQ(in.subtitle.style[1], 1);
+    EXPECT_EQ(in.subtitle.style[2], 0);
+    EXPECT_STREQ(in.subtitle.fontName, "Arial");
+    EXPECT_EQ(in.subtitle.values[0], 24);
+    EXPECT_EQ(in.subtitle.values[1], 255);
+    EXPECT_EQ(in.subtitle.values[2], 3);
+    EXPECT_EQ(in.subtitle.extra, 1);
+    EXPECT_STREQ(in.subtitle.text, "Live");
+    EXPECT_EQ(r->boards[0].inputs[0].logo.shown, 0);
+    ASSERT_EQ(r->boards[1].outputVideos.size(), 2u);
+    EXPECT_STREQ(r->boards[1].outputVideos[1].name, "OUT-B");
+    EXPECT_STREQ(r->boards[1].outputVideos[0].name, "");
 }

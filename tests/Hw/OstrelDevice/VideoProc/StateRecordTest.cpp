@@ -392,3 +392,66 @@ TEST(VideoProcStateRecord, PartRefreshOfAModelReadInPartKeepsTheRecordsGroups) {
     }
     EXPECT_EQ(r->groups[1].presets[5].valid, 1);
 }
+
+// A preset scene keeps the cutting lines and the colour it was stored with;
+// the record carries them with the scene.
+TEST(VideoProcStateRecord, ScenesCarryTheirCuttingLinesAndColour) {
+    SCreateSetInfo create;
+    create.prcClass = enProcessorV;
+    CProcessorVInfo service(create);
+    ASSERT_EQ(service.DemoDevice_Init(0, 0x20003), RC_OK);
+    CHwProcessorInfo& p = *service.GetProcessorInfo(0);
+    CScreenGroupInfo& g = *p.GetGroupInfo(0);
+
+    // Cutting lines shown, x at 1000 and 2000, y at 500.
+    SGroupCuttingLinePackage lines;
+    const uint8_t head[] = {0, 1, 2, 1};
+    std::memcpy(lines.bytes, head, sizeof head);
+    lines.bytes[8] = 0xE8;
+    lines.bytes[9] = 0x03;
+    lines.bytes[10] = 0xD0;
+    lines.bytes[11] = 0x07;
+    lines.bytes[72] = 0xF4;
+    lines.bytes[73] = 0x01;
+    ASSERT_EQ(g.SetScreenGroupCuttingLineInfo(lines), 0u);
+    // Brightness 5000, then exact colour on with the custom space's first
+    // value 0.64 and the post-calibration luminance 900.
+    SGroupColorPackage colour;
+    colour.bytes[1] = 0x88;
+    colour.bytes[2] = 0x13;
+    ASSERT_EQ(g.SetScreenGroupColor(colour), 0u);
+    SGroupExactColorPackage exact;
+    exact.bytes[1] = 1;
+    const float first = 0.64f;
+    std::memcpy(exact.bytes + 5, &first, 4);
+    exact.bytes[94] = 0x84;
+    exact.bytes[95] = 0x03;
+    ASSERT_EQ(g.SetScreenGroupExactColor(exact), 0u);
+    SVSaveScene save;
+    save.sceneIndex = 9;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1001, reinterpret_cast<const char*>(&save)), 0u);
+    SPresetSceneCountPackage list;
+    list.bytes[1] = 1;
+    list.bytes[3] = 9;
+    ASSERT_EQ(g.SetPresetSceneCount(list), 0u);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SSceneVInfo& scene = r->groups[0].presets[9];
+    EXPECT_EQ(scene.valid, 1);
+    EXPECT_EQ(scene.cuttingLines.enable, 1);
+    EXPECT_EQ(scene.cuttingLines.count0, 2);
+    EXPECT_EQ(scene.cuttingLines.count1, 1);
+    EXPECT_EQ(scene.cuttingLines.pos0[0], 1000);
+    EXPECT_EQ(scene.cuttingLines.pos0[1], 2000);
+    EXPECT_EQ(scene.cuttingLines.pos1[0], 500);
+    EXPECT_EQ(scene.colour.brightness, 5000);
+    EXPECT_EQ(scene.colour.exactColor, 1);
+    EXPECT_EQ(scene.colour.customColorSpace[0], 0.64f);
+    EXPECT_EQ(scene.colour.hdrScreenBright, 900);
+    // A scene stored before keeps its copy through a refresh of the scenes.
+    ASSERT_EQ(g.SetScreenGroupColor(SGroupColorPackage()), 0u);
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 10));
+    EXPECT_EQ(r->groups[0].presets[9].colour.brightness, 5000);
+}

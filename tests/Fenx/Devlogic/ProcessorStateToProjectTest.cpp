@@ -1,0 +1,110 @@
+// A simulated video processor whose kept state is away from its defaults,
+// detected through the sender logic and the device engine itself: the
+// project's sender takes each value the processor reports. (Its 3D block
+// stays out: no answer says a processor supports 3D, so its values are not
+// taken.)
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Devlogic.h"
+#include "DevlogicGlobal.h"
+#include "FenxData.h"
+#include "IDeviceManager.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+#include "SimulatedSender.h"
+#include "TestEnv.h"
+
+namespace {
+
+using fenxtest::CSimVideoProcessor;
+
+struct SRow {
+    const char* field;
+    double device;
+    double project;
+};
+
+float FloatAt(const std::string& bytes, size_t k) {
+    float f = 0;
+    std::memcpy(&f, bytes.data() + 4 * k, 4);
+    return f;
+}
+
+}  // namespace
+
+TEST(ProcessorStateToProject, TheDetectedStateReachesTheProjectSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = 'V';
+    fenxtest::CSimulatedSender sim(o);
+    std::string why;
+    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
+    const CSimVideoProcessor::SState kept = CSimVideoProcessor::Varied(20270101);
+    sim.Processor()->SetState(kept);
+
+    QuarvelindData_Init();
+    Devlogic_Init();
+    IDeviceManager* m = GetHwDeviceManager();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    m->SetTargetDevice(1);
+    unsigned ip = inet_addr(sim.Options().ip.c_str());
+    int port = 9099;
+    ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
+    GetRuntimeData()->SetChangeDeviceSet(true);
+    testing::internal::CaptureStdout();
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    const CSender& s = *GetProjectData()->GetSender(0);
+
+    const CSimVideoProcessor::SAudio& a = kept.audio;
+    const CSimVideoProcessor::SGroupState& g = kept.groups.at(0);
+    const SSignalPosInfo audio = s.GetInputAudioV();
+    SExactColorParam exact;
+    s.GetExactColorInfo(exact);
+    std::vector<SRow> rows = {
+        {"audio slot", double(a.slot), double(audio.slotNum)},
+        {"audio board type", double(a.boardType), double(audio.boardType)},
+        {"audio board index", double(a.boardIndex), double(audio.boardIndex)},
+        {"audio source type", double(a.sourceType), double(audio.sourceType)},
+        {"audio source index", double(a.sourceIndex), double(audio.sourceIndex)},
+        {"volume", double(a.volume), double(s.GetInputVolume())},
+        {"freeze", double(g.locked), double(s.IsFreezed())},
+        {"black screen", double(!g.screenOn), double(s.IsBlackout())},
+        {"exact colour", double(g.exactOn), double(exact.bExactColor)},
+        {"colour space", double(g.spaceMode), double(exact.colorMode)},
+        {"pre-calibration mode", double(g.preMode), double(exact.preScreenMode)},
+        {"post-calibration mode", double(g.postMode), double(exact.bKnown)},
+        {"standard space", double(g.postSpace), double(exact.colorTransform)},
+        {"luminance", double(g.postLuminance), double(exact.ledBrightness)},
+        {"HDR dynamic", double(g.hdrDynamic), double(exact.bHdrDynamicCali)},
+    };
+    for (int c = 0; c < 4; ++c) {
+        rows.push_back(
+            {"pre luminance", FloatAt(g.preColours, 3 * c), exact.preScreen[c].luminance});
+        rows.push_back({"pre x", FloatAt(g.preColours, 3 * c + 1), exact.preScreen[c].lumX});
+        rows.push_back({"pre y", FloatAt(g.preColours, 3 * c + 2), exact.preScreen[c].lumY});
+        rows.push_back(
+            {"post luminance", FloatAt(g.postColours, 3 * c), exact.primaries[c].luminance});
+        rows.push_back({"post x", FloatAt(g.postColours, 3 * c + 1), exact.primaries[c].lumX});
+        rows.push_back({"post y", FloatAt(g.postColours, 3 * c + 2), exact.primaries[c].lumY});
+        rows.push_back({"space x", FloatAt(g.customSpace, 2 * c), exact.primaries[c].spaceX});
+        rows.push_back({"space y", FloatAt(g.customSpace, 2 * c + 1), exact.primaries[c].spaceY});
+    }
+    for (const SRow& r : rows) EXPECT_EQ(r.project, r.device) << r.field;
+
+    m->DisconnectWithProcessors();
+    m->SetDetectStrategy(enDetectNone);
+    Devlogic_Release();
+    QuarvelindData_Release();
+    sim.Stop();
+}
