@@ -309,6 +309,10 @@
         <source>未能读取主控%1的全部信息，请重新探测。</source>
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
+    <message>
+        <source>回读成功。</source>
+        <translation>Read-back done.</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>
@@ -1071,6 +1075,14 @@
     <message>
         <source>导入失败。%1</source>
         <translation>Import failed. %1</translation>
+    </message>
+    <message>
+        <source>导出成功。</source>
+        <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>导入成功。</source>
+        <translation>Imported.</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,11 @@ public:
     QString DetectMismatchText();
     QString UnsavedCardsText();
     // After a save that left cards differing (r), the question to save the
-    // target (mode's sender, -1 all) again, as often as the user says yes.
-    uint32_t SaveUnsavedAgain(uint32_t r, int target);
+    // target (mode's sender, -1 all) again, as often as the user says yes;
+    // told is whether the last save or question said anything to the user.
+    uint32_t SaveUnsavedAgain(uint32_t r, int target, bool& told);
+    // The save's end (r), said by the panel unless the card logic told it.
+    void TellSaveResult(uint32_t r, bool told);
     int AskForLockPort() override;
 
     // The selection edits of the spin boxes.

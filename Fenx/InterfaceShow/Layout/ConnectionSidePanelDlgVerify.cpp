@@ -8,6 +8,7 @@
 #include "CustomProgressbar.h"
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
+#include "MessageBoxShownCount.h"
 #include "ProgressWatcher.h"
 #include "QueuedProgressbar.h"
 
@@ -16,6 +17,8 @@ using namespace layout;
 namespace {
 // A card read back after the save holds another connection.
 constexpr uint32_t kCardsDiffer = 0xE0830037u;
+// Senders of different types cascaded.
+constexpr uint32_t kMixedCascade = 0xE083122Au;
 // Lines of a list in one message; the rest is counted.
 constexpr int kListedLines = 8;
 }  // namespace
@@ -50,12 +53,15 @@ QString CConnectionSidePanelDlg::UnsavedCardsText() {
     return lines.join('\n');
 }
 
-uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target) {
+uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target, bool& told) {
     // Each round the cards that still differ are named again; only the
     // user ends it short of success.
     while (r == kCardsDiffer && g_pReceiverLogic) {
-        if (CCustomMessageBox::question(this, UnsavedCardsText(), CMB_YesNo, CMB_Cancel) != CMB_Yes)
-            break;
+        const bool again =
+            CCustomMessageBox::question(this, UnsavedCardsText(), CMB_YesNo, CMB_Cancel) == CMB_Yes;
+        // No: the question named the cards left as they were.
+        told = true;
+        if (!again) break;
         auto* bar = new CCustomProgressbar(this, false);
         bar->setLabelText(tr("保存..."));
         if (SProgressWatcherEx2* w = bar->GetProgressWatcher()) {
@@ -63,14 +69,28 @@ uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target) {
             w->rangeEnd = 100;
             w->pOwner = this;
         }
+        const int shown = MessageBoxShownCount();
         {
             CQueuedProgressbar queued(bar);
             RunOffGui([&r, &queued, target] {
                 r = g_pReceiverLogic->SavePortConnection(target, -1, &queued, true);
             });
         }
+        told = MessageBoxShownCount() != shown;
         bar->End();
         delete bar;
     }
     return r;
+}
+
+void CConnectionSidePanelDlg::TellSaveResult(uint32_t r, bool told) {
+    // The card logic tells most failures itself; one it leaves untold (a
+    // refused hand-over, a failure of the backup-port save) is said here,
+    // so that no save ends without a word.
+    if (r == kMixedCascade)
+        Inform(tr("不支持不同类型的主控级联。"));
+    else if (r == 0)
+        Inform(tr("保存成功。"));
+    else if (!told)
+        Inform(tr("保存失败。"));
 }
