@@ -313,6 +313,10 @@
         <source>回读成功。</source>
         <translation>Read-back done.</translation>
     </message>
+    <message>
+        <source>发送成功。</source>
+        <translation>Sent.</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>

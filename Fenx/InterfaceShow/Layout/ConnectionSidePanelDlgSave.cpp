@@ -185,7 +185,7 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
         // The project goes to the senders even when a table could not go
         // out: the failure was told, and the project holds the rotations.
-        SaveRotateConnection(mode);
+        const bool sent = SaveRotateConnection(mode);
         if (g_pSenderLogic->IsSupportSaveProject(current) && g_pIQuarvelindLabel) {
             bool declined = false;
             const bool ok = g_pIQuarvelindLabel->ProjectSaveToCard(&declined, this);
@@ -193,6 +193,10 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
                 Inform(tr("保存成功。"));
             else if (!ok && !declined)
                 Inform(tr("保存失败。"));
+        } else if (sent) {
+            // Without a project stored in the sender the tables are the
+            // whole save: their end is said too.
+            Inform(tr("发送成功。"));
         }
         return;
     }
@@ -354,7 +358,11 @@ bool CConnectionSidePanelDlg::SaveRotateConnection(int mode) {
                 return false;
             }
             const int last = g_pReceiverLogic->GetEndPortIndexWithRcv(si);
-            g_pSenderLogic->SetRotateParam(si, pi, pi == last, records.data(), count);
+            // A table the sender did not take is a failed send, not silence.
+            if (g_pSenderLogic->SetRotateParam(si, pi, pi == last, records.data(), count) != 0) {
+                Inform(tr("发送失败。"));
+                return false;
+            }
         }
     }
     return true;

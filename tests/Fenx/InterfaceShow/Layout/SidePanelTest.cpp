@@ -85,11 +85,12 @@ public:
         calls << QString("SetConnectFromSender(%1,%2,%3)").arg(index).arg(fromSender).arg(save);
         return 0;
     }
+    uint32_t rotateResult = 0;
     uint32_t SetRotateParam(int, int port, bool last, SHwParamRotate* records, int count) override {
         rotateCounts << count;
         rotateSends << SRotateSend{port, last,
                                    std::vector<SHwParamRotate>(records, records + count)};
-        return 0;
+        return rotateResult;
     }
 };
 
@@ -990,8 +991,21 @@ TEST_F(SidePanel, TheRotationRecordsOfAPortAndOfItsBackup) {
     panelSender.rotateCounts.clear();
     Panel()->SaveConnection(1);
     EXPECT_EQ(panelSender.rotateCounts, QList<int>{64});
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送成功。")})
+        << "no project to store: the tables' end is said";
+    // A table the sender refuses is a failed send, and nothing follows.
+    shown.clear();
+    panelSender.rotateCounts.clear();
+    panelSender.rotateResult = 0xE0830003;
+    prcv.endPort = 0;
+    AddTile(s, 1, 0, 0, 64, 64, false, 0)->SetTileRotateParam(&a);
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(panelSender.rotateCounts, QList<int>{64}) << "port 1 not sent after port 0 failed";
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送失败。")});
+    panelSender.rotateResult = 0;
+    Tiles(s, 1).DeleteAllTiles();
     AddTile(s, 0, 0, 1024, 64, 64, false, 64)->SetTileRotateParam(&a);
+    shown.clear();
     panelSender.rotateCounts.clear();
     Panel()->SaveConnection(1);
     EXPECT_TRUE(panelSender.rotateCounts.isEmpty());
