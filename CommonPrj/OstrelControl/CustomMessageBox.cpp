@@ -1,5 +1,5 @@
 #include "CustomMessageBox.h"
-#include "MessageBoxShownCount.h"
+#include "InformationBoxCount.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcMessageBox, "fenx.messagebox", QtWarningMsg)
 
 namespace {
 int g_nOpenBoxes = 0;
-int g_nShownBoxes = 0;
+int g_nInformationBoxes = 0;
 CCustomMessageBox::ShowHook& Hook() {
     static CCustomMessageBox::ShowHook hook;
     return hook;
@@ -44,8 +44,8 @@ bool CCustomMessageBox::IsBoxOpen() {
     return g_nOpenBoxes > 0;
 }
 
-int MessageBoxShownCount() {
-    return g_nShownBoxes;
+int InformationBoxCount() {
+    return g_nInformationBoxes;
 }
 
 CCustomMessageBox::CCustomMessageBox(QWidget* parent, const QString& text,
@@ -112,7 +112,7 @@ StandardButton CCustomMessageBox::Run(QWidget* parent, const QString& text,
     CCustomMessageBox box(parent, shown, buttons, defaultButton, question);
     qCInfo(lcMessageBox).noquote() << shown;
     ++g_nOpenBoxes;
-    ++g_nShownBoxes;
+    if (!question) ++g_nInformationBoxes;
     // A box closed by its window button counts as the default answer.
     box.m_result = defaultButton;
     if (autoCloseSeconds > 0 && autoCloseSeconds < INT_MAX / 1000) {

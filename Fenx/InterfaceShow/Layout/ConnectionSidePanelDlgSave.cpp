@@ -14,7 +14,7 @@
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
-#include "MessageBoxShownCount.h"
+#include "InformationBoxCount.h"
 #include "PageDetect.h"
 #include "ProgressWatcher.h"
 #include "ModuleDataLayout.h"
@@ -220,11 +220,11 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
         CQueuedProgressbar queued(bar);
         RunOffGui([&queued, target] { g_pReceiverLogic->DetectPortReceiver(target, -1, &queued); });
         Span(bar, 30, 98, this);
-        const int shown = MessageBoxShownCount();
+        const int shown = InformationBoxCount();
         RunOffGui([&r, &queued, target] {
             r = g_pReceiverLogic->SavePortConnection(target, -1, &queued, true);
         });
-        told = MessageBoxShownCount() != shown;
+        told = InformationBoxCount() != shown;
     }
     bar->End();
     delete bar;

@@ -729,9 +729,9 @@ TEST_F(SidePanel, ASaveShowsSuccessAfterItsSpansOnlyWhenTheLogicSucceeded) {
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
 }
 
-// Every end of a save is said once: what the card logic tells itself
-// (a refusal, a question declined) stands alone, and a failure it leaves
-// untold is said by the panel.
+// Every end of a save is said once: what the card logic tells itself (a
+// refusal, its question answered no) stands alone, and a failure it leaves
+// untold is said by the panel, also after a question answered yes.
 TEST_F(SidePanel, EveryEndOfASaveIsSaidOnce) {
     CSender* s = OpenPanel();
     AddTile(s, 0, 0, 0, 64, 64, false, 0);
@@ -752,10 +752,13 @@ TEST_F(SidePanel, EveryEndOfASaveIsSaidOnce) {
          {Tr("CConnectionSidePanelDlg", "不支持不同类型的主控级联。")}},
         {"refused and told by the logic", 0x80000008, refusal, {refusal}},
         {"declined in the logic's question", 0xE0831221, question, {question}},
+        {"declined over height", 0xE083121E, question, {question}},
+        {"declined past the canvas", 0xE0831236, question, {question}},
+        // The backup-port save asks, then fails in its hand-over untold.
+        {"failed untold after the logic's question", 0x80000008, question, {question, failed}},
         {"refused untold", 0x80000008, {}, {failed}},
         {"engine interfaces missing", 0xE0830001, {}, {failed}},
         {"hand-over refused", 0xE083123B, {}, {failed}},
-        {"declined untold", 0xE0831236, {}, {failed}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
