@@ -1,4 +1,5 @@
 #include "CustomMessageBox.h"
+#include "InformationBoxCount.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@ Q_LOGGING_CATEGORY(lcMessageBox, "fenx.messagebox", QtWarningMsg)
 
 namespace {
 int g_nOpenBoxes = 0;
+int g_nInformationBoxes = 0;
 CCustomMessageBox::ShowHook& Hook() {
     static CCustomMessageBox::ShowHook hook;
     return hook;
@@ -40,6 +42,10 @@ void CCustomMessageBox::SetShowHook(ShowHook hook) {
 
 bool CCustomMessageBox::IsBoxOpen() {
     return g_nOpenBoxes > 0;
+}
+
+int InformationBoxCount() {
+    return g_nInformationBoxes;
 }
 
 CCustomMessageBox::CCustomMessageBox(QWidget* parent, const QString& text,
@@ -106,6 +112,7 @@ StandardButton CCustomMessageBox::Run(QWidget* parent, const QString& text,
     CCustomMessageBox box(parent, shown, buttons, defaultButton, question);
     qCInfo(lcMessageBox).noquote() << shown;
     ++g_nOpenBoxes;
+    if (!question) ++g_nInformationBoxes;
     // A box closed by its window button counts as the default answer.
     box.m_result = defaultButton;
     if (autoCloseSeconds > 0 && autoCloseSeconds < INT_MAX / 1000) {

@@ -1820,6 +1820,14 @@ Size: (%4,%5)</translation>
         <source>加载预置失败（错误码0x%1）。</source>
         <translation>Loading the preset failed (error code 0x%1).</translation>
     </message>
+    <message>
+        <source>当前主控不在线。</source>
+        <translation>The current sender is not online.</translation>
+    </message>
+    <message>
+        <source>未能读取当前主控的预置项，请重新探测。</source>
+        <translation>The presets of the current sender could not be read; detect again.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoSavePresetDlg</name>

@@ -313,6 +313,14 @@
         <source>主控%1不在线，连接关系没有保存。</source>
         <translation>Sender %1 is offline; the connection was not saved.</translation>
     </message>
+    <message>
+        <source>回读成功。</source>
+        <translation>Read-back done.</translation>
+    </message>
+    <message>
+        <source>发送成功。</source>
+        <translation>Sent.</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>
@@ -1075,6 +1083,14 @@
     <message>
         <source>导入失败。%1</source>
         <translation>Import failed. %1</translation>
+    </message>
+    <message>
+        <source>导出成功。</source>
+        <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>导入成功。</source>
+        <translation>Imported.</translation>
     </message>
 </context>
 <context>

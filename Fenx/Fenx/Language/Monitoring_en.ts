@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>外部电压1正常范围：</source>
-        <translation>External voltage 1 normal range:</translation>
+        <translation>External voltage 1:</translation>
     </message>
     <message>
         <source>外部电压2监控</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>外部电压2正常范围：</source>
-        <translation>External voltage 2 normal range:</translation>
+        <translation>External voltage 2:</translation>
     </message>
     <message>
         <source>外部电压3监控</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>外部电压3正常范围：</source>
-        <translation>External voltage 3 normal range:</translation>
+        <translation>External voltage 3:</translation>
     </message>
     <message>
         <source>接收卡电压监控</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>接收卡电压正常范围：</source>
-        <translation>Receiving card voltage normal range:</translation>
+        <translation>Receiving card voltage:</translation>
     </message>
     <message>
         <source>启用邮件报警</source>

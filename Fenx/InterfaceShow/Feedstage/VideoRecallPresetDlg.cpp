@@ -57,7 +57,15 @@ void CVideoRecallPresetDlg::InitControl() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setVerticalSpacing(5);
-    m_pEmpty = new QLabel(tr("不存在预置项。"), this);
+    // No preset shown is said as it is: a sender offline or one whose
+    // presets went unread holds presets this program does not know.
+    const int s = Sender();
+    QString empty = tr("不存在预置项。");
+    if (g_pSenderLogic && !g_pSenderLogic->IsSenderOnline(s))
+        empty = tr("当前主控不在线。");
+    else if (g_pSenderLogic && (g_pSenderLogic->GetUnreadParts(s) & ISenderLogic::kUnreadPresets))
+        empty = tr("未能读取当前主控的预置项，请重新探测。");
+    m_pEmpty = new QLabel(empty, this);
     m_pEmpty->setStyleSheet(GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
     grid->addWidget(m_pEmpty, 0, 0, 1, 2);
     m_pEmpty->setVisible(m_nCount == 0);

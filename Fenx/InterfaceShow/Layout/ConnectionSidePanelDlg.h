@@ -54,8 +54,13 @@ public:
     QString DetectMismatchText();
     QString UnsavedCardsText();
     // After a save that left cards differing (r), the question to save the
-    // target (mode's sender, -1 all) again, as often as the user says yes.
-    uint32_t SaveUnsavedAgain(uint32_t r, int target);
+    // target (mode's sender, -1 all) again, as often as the user says yes;
+    // told is whether the last save showed a message of its own, or the
+    // user answered no to saving again.
+    uint32_t SaveUnsavedAgain(uint32_t r, int target, bool& told);
+    // The save's end (r), said by the panel unless the card logic told it.
+    void TellSaveResult(uint32_t r, bool told);
+    // The offline sender a save of mode would reach, -1 when none.
     int OfflineSaveTarget(int mode) const;
     int AskForLockPort() override;
 

@@ -14,6 +14,7 @@
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
+#include "InformationBoxCount.h"
 #include "PageDetect.h"
 #include "ProgressWatcher.h"
 #include "ModuleDataLayout.h"
@@ -33,7 +34,6 @@ using namespace layout;
 namespace {
 constexpr uint32_t kSenderNotDetected = 0xE0831222;
 constexpr uint32_t kNoReceiver = 0xE083121F;
-constexpr uint32_t kMixedCascade = 0xE083122A;
 constexpr uint32_t kYallorin = 0x20017;
 // Units of the rotation table of one output port.
 constexpr uint32_t kRotateBudget = 128;
@@ -130,6 +130,8 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
     ReadBackButton()->setEnabled(true);
+    // Said once the page shows the cabinets read back.
+    if (unread < 0 && r == 0) Inform(tr("回读成功。"));
 }
 
 // The first sender the save addresses that no device answers for, -1 when
@@ -202,7 +204,7 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
         // The project goes to the senders even when a table could not go
         // out: the failure was told, and the project holds the rotations.
-        SaveRotateConnection(mode);
+        const bool sent = SaveRotateConnection(mode);
         if (g_pSenderLogic->IsSupportSaveProject(current) && g_pIQuarvelindLabel) {
             bool declined = false;
             const bool ok = g_pIQuarvelindLabel->ProjectSaveToCard(&declined, this);
@@ -210,6 +212,10 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
                 Inform(tr("保存成功。"));
             else if (!ok && !declined)
                 Inform(tr("保存失败。"));
+        } else if (sent) {
+            // Without a project stored in the sender the tables are the
+            // whole save: their end is said too.
+            Inform(tr("发送成功。"));
         }
         return;
     }
@@ -235,25 +241,25 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     }
     Span(bar, 5, 30, this);
     uint32_t r = 0;
+    bool told = false;
     {
         // The cards answer slowly: each wait goes to a worker, and the bar
         // follows through queued calls.
         CQueuedProgressbar queued(bar);
         RunOffGui([&queued, target] { g_pReceiverLogic->DetectPortReceiver(target, -1, &queued); });
         Span(bar, 30, 98, this);
+        const int shown = InformationBoxCount();
         RunOffGui([&r, &queued, target] {
             r = g_pReceiverLogic->SavePortConnection(target, -1, &queued, true);
         });
+        told = InformationBoxCount() != shown;
     }
     bar->End();
     delete bar;
     const QString mismatch = DetectMismatchText();
     if (!mismatch.isEmpty()) Inform(mismatch);
-    r = SaveUnsavedAgain(r, target);
-    if (r == kMixedCascade)
-        Inform(tr("不支持不同类型的主控级联。"));
-    else if (r == 0)
-        Inform(tr("保存成功。"));
+    r = SaveUnsavedAgain(r, target, told);
+    TellSaveResult(r, told);
 }
 
 bool CConnectionSidePanelDlg::IsPortConnectionRight(int s, int p) {
@@ -380,7 +386,11 @@ bool CConnectionSidePanelDlg::SaveRotateConnection(int mode) {
                 return false;
             }
             const int last = g_pReceiverLogic->GetEndPortIndexWithRcv(si);
-            g_pSenderLogic->SetRotateParam(si, pi, pi == last, records.data(), count);
+            // A table the sender did not take is a failed send, not silence.
+            if (g_pSenderLogic->SetRotateParam(si, pi, pi == last, records.data(), count) != 0) {
+                Inform(tr("发送失败。"));
+                return false;
+            }
         }
     }
     return true;

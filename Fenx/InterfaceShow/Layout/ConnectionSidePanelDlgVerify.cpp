@@ -2,12 +2,15 @@
 // card count differs from the project's, and cards that did not hold the
 // saved connection, with the offer to save them again.
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 #include "ConnectionSidePanelDlg.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
+#include "InformationBoxCount.h"
 #include "ProgressWatcher.h"
 #include "QueuedProgressbar.h"
 
@@ -16,6 +19,11 @@ using namespace layout;
 namespace {
 // A card read back after the save holds another connection.
 constexpr uint32_t kCardsDiffer = 0xE0830037u;
+// Senders of different types cascaded.
+constexpr uint32_t kMixedCascade = 0xE083122Au;
+// The user answered no to the card logic's question about ports without
+// cards, ports over their height or senders past their canvas.
+constexpr uint32_t kDeclined[] = {0xE0831221u, 0xE083121Eu, 0xE0831236u};
 // Lines of a list in one message; the rest is counted.
 constexpr int kListedLines = 8;
 }  // namespace
@@ -50,12 +58,15 @@ QString CConnectionSidePanelDlg::UnsavedCardsText() {
     return lines.join('\n');
 }
 
-uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target) {
+uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target, bool& told) {
     // Each round the cards that still differ are named again; only the
     // user ends it short of success.
     while (r == kCardsDiffer && g_pReceiverLogic) {
-        if (CCustomMessageBox::question(this, UnsavedCardsText(), CMB_YesNo, CMB_Cancel) != CMB_Yes)
-            break;
+        const bool again =
+            CCustomMessageBox::question(this, UnsavedCardsText(), CMB_YesNo, CMB_Cancel) == CMB_Yes;
+        // No: the question named the cards left as they were.
+        told = true;
+        if (!again) break;
         auto* bar = new CCustomProgressbar(this, false);
         bar->setLabelText(tr("保存..."));
         if (SProgressWatcherEx2* w = bar->GetProgressWatcher()) {
@@ -63,14 +74,30 @@ uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target) {
             w->rangeEnd = 100;
             w->pOwner = this;
         }
+        const int shown = InformationBoxCount();
         {
             CQueuedProgressbar queued(bar);
             RunOffGui([&r, &queued, target] {
                 r = g_pReceiverLogic->SavePortConnection(target, -1, &queued, true);
             });
         }
+        told = InformationBoxCount() != shown;
         bar->End();
         delete bar;
     }
     return r;
+}
+
+void CConnectionSidePanelDlg::TellSaveResult(uint32_t r, bool told) {
+    // The card logic tells most failures itself; one it leaves untold (a
+    // refused hand-over, a failure of the backup-port save, also after its
+    // question was answered yes) is said here, so that no save ends without
+    // a word. A no to its question is the user's own end.
+    if (r == kMixedCascade)
+        Inform(tr("不支持不同类型的主控级联。"));
+    else if (r == 0)
+        Inform(tr("保存成功。"));
+    else if (!told &&
+             std::find(std::begin(kDeclined), std::end(kDeclined), r) == std::end(kDeclined))
+        Inform(tr("保存失败。"));
 }

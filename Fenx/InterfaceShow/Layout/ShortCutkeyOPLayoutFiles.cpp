@@ -35,7 +35,13 @@ QString WithSuffix(const QString& path, const char* suffix) {
 // look for a file that is not there. A file made read-only was refused, and
 // the user is told which.
 bool Reported(bool written, const QString& path, const QString& reason) {
-    if (written) return true;
+    if (written) {
+        // As every export of the program says its end.
+        CCustomMessageBox::information(
+            nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导出成功。"), CMB_Ok,
+            CMB_Ok, 2147483647);
+        return true;
+    }
     if (!reason.isEmpty()) {
         CCustomMessageBox::information(nullptr, reason, CMB_Ok, CMB_Ok, 2147483647);
         return false;
@@ -62,6 +68,12 @@ bool Refused(const QString& reason) {
             : QCoreApplication::translate("CShortCutkeyOPLayout", "导入失败。%1").arg(reason),
         CMB_Ok, CMB_Ok, 2147483647);
     return false;
+}
+
+void Imported() {
+    CCustomMessageBox::information(
+        nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导入成功。"), CMB_Ok, CMB_Ok,
+        2147483647);
 }
 
 bool Record(int sender, CSenderRecordItem::VIEW_OPERATION_TYPE type) {
@@ -95,6 +107,7 @@ bool CShortCutkeyOPLayout::SenderImport(QUuid senderId) {
     // The step holds the imported layout, so it is taken once the file was
     // read; a failed import leaves the history as it was.
     Record(index, CSenderRecordItem::Operation_Type_Import_Sender_Data);
+    Imported();
     return true;
 }
 
@@ -118,6 +131,7 @@ bool CShortCutkeyOPLayout::PortImport() {
     if (!g_pProjectData->ImportPort(path, &reason)) return Refused(reason);
     Record(g_pProjectData->GetCurSenderIndex(), CSenderRecordItem::Operation_Type_Import_Port_Data);
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, true, false);
+    Imported();
     return true;
 }
 

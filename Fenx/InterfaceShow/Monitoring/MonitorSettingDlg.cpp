@@ -103,6 +103,12 @@ const SSwitchText kSwitchTexts[CMonitorSettingDlg::kSwitchCount] = {
 bool Fahrenheit() {
     return g_pConfigData && g_pConfigData->IsEnableFahrenheit();
 }
+
+// A voltage bound takes what its box shows; a difference below the box's
+// decimals is no change.
+void KeepVoltage(double* kept, double shown) {
+    if (std::fabs(shown - *kept) > 0.001) *kept = shown;
+}
 }  // namespace
 
 CMonitorSettingDlg::CMonitorSettingDlg(QWidget* parent) : CCustomDialog(parent, false) {
@@ -304,6 +310,8 @@ void CMonitorSettingDlg::SetControlRect() {
     rcv->addWidget(SwitchRow(9, {}));
     m_pPowerGroup = new CCustomGroupBox;
     auto* power = new QVBoxLayout(m_pPowerGroup->GetMainView());
+    power->setContentsMargins(0, power->contentsMargins().top(), 0,
+                              power->contentsMargins().bottom());
     power->addStretch();
     power->addWidget(new CCustomLabel(tr("电源监控")));
     for (int code = 10; code <= 14; ++code) {
@@ -315,11 +323,19 @@ void CMonitorSettingDlg::SetControlRect() {
     rcv->addWidget(m_pPowerGroup);
     m_pVoltageGroup = new CCustomGroupBox;
     auto* volts = new QVBoxLayout(m_pVoltageGroup->GetMainView());
+    // The rows start with their own 20 pixels: the group adds no side margin.
+    volts->setContentsMargins(0, volts->contentsMargins().top(), 0,
+                              volts->contentsMargins().bottom());
     volts->addStretch();
     volts->addWidget(new CCustomLabel(tr("电压监控")));
-    for (int v = 0; v < 4; ++v)
-        volts->addWidget(
-            SwitchRow(15 + v, {m_spins[3 + 2 * v], m_voltageTilde[v], m_spins[4 + 2 * v]}));
+    for (int v = 0; v < 4; ++v) {
+        QWidget* row =
+            SwitchRow(15 + v, {m_spins[3 + 2 * v], m_voltageTilde[v], m_spins[4 + 2 * v]});
+        // The longest row of the page: closer set, so that the maximum's box
+        // stays in view in every language.
+        row->layout()->setSpacing(3);
+        volts->addWidget(row);
+    }
     volts->addStretch();
     rcv->addWidget(m_pVoltageGroup);
     rcv->addStretch();
@@ -430,19 +446,28 @@ void CMonitorSettingDlg::SetControlValue() {
     m_intSpins[2]->setValue(r.humidityValue);
     m_intSpins[2]->setVisible(r.bMonitorHumidity);
     m_pHumidityAlarm->setVisible(r.bMonitorHumidity);
-    const struct {
-        bool on;
-        double min, max;
-    } volts[] = {{r.bMonitorVoltage1, r.voltage1Min, r.voltage1Max},
-                 {r.bMonitorVoltage2, r.voltage2Min, r.voltage2Max},
-                 {r.bMonitorVoltage3, r.voltage3Min, r.voltage3Max},
-                 {r.bMonitorVoltage4, r.voltage4Min, r.voltage4Max}};
+    const bool voltsOn[4] = {r.bMonitorVoltage1, r.bMonitorVoltage2, r.bMonitorVoltage3,
+                             r.bMonitorVoltage4};
+    double* const mins[4] = {
+        &m_data.GetReceiverSetting()->voltage1Min, &m_data.GetReceiverSetting()->voltage2Min,
+        &m_data.GetReceiverSetting()->voltage3Min, &m_data.GetReceiverSetting()->voltage4Min};
+    double* const maxs[4] = {
+        &m_data.GetReceiverSetting()->voltage1Max, &m_data.GetReceiverSetting()->voltage2Max,
+        &m_data.GetReceiverSetting()->voltage3Max, &m_data.GetReceiverSetting()->voltage4Max};
     for (int v = 0; v < 4; ++v) {
-        m_spins[3 + 2 * v]->setValue(volts[v].min);
-        m_spins[4 + 2 * v]->setValue(volts[v].max);
-        m_spins[3 + 2 * v]->setVisible(volts[v].on);
-        m_spins[4 + 2 * v]->setVisible(volts[v].on);
-        m_voltageTilde[v]->setVisible(volts[v].on);
+        // An inverted range (from an older project) would raise an alarm on
+        // every card each cycle: its maximum is raised to its minimum, and
+        // what the boxes show (in their range, to their decimals) is kept.
+        m_spins[3 + 2 * v]->setValue(*mins[v]);
+        m_spins[4 + 2 * v]->setValue(qMax(*mins[v], *maxs[v]));
+        const double low = m_spins[3 + 2 * v]->value();
+        const double high = qMax(low, m_spins[4 + 2 * v]->value());
+        m_spins[4 + 2 * v]->setValue(high);
+        KeepVoltage(mins[v], low);
+        KeepVoltage(maxs[v], high);
+        m_spins[3 + 2 * v]->setVisible(voltsOn[v]);
+        m_spins[4 + 2 * v]->setVisible(voltsOn[v]);
+        m_voltageTilde[v]->setVisible(voltsOn[v]);
     }
     m_spins[11]->setValue(m_data.GetMailSetting()->repeatErrorTimes);
     m_pReceivers->UpdateReceiverData(m_data);
@@ -481,7 +506,10 @@ void CMonitorSettingDlg::SpinBoxValueChange(int code) {
             const int row = (code - 3) / 2;
             const double v = m_spins[code]->value();
             m_spins[code + 1]->SetMinMax(v, 20);
-            if (std::fabs(v - *mins[row]) > 0.001) *mins[row] = v;
+            KeepVoltage(mins[row], v);
+            // A minimum above the maximum raised the maximum's box to it:
+            // what the row shows is what is kept, never an inverted range.
+            KeepVoltage(maxs[row], m_spins[code + 1]->value());
             break;
         }
         case 4:
@@ -491,7 +519,8 @@ void CMonitorSettingDlg::SpinBoxValueChange(int code) {
             const int row = (code - 4) / 2;
             const double v = m_spins[code]->value();
             m_spins[code - 1]->SetMinMax(1, v);
-            if (std::fabs(v - *maxs[row]) > 0.001) *maxs[row] = v;
+            KeepVoltage(maxs[row], v);
+            KeepVoltage(mins[row], m_spins[code - 1]->value());
             break;
         }
         case 11: {

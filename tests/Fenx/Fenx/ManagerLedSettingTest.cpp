@@ -470,8 +470,9 @@ TEST_F(MainWindow, DemoReadBackNumberAndSave) {
     SHook hook(CMB_Ok);
     CConnectionSidePanelDlg* panel = page->GetConnectionSidePanelDlg();
     panel->ActionSlots(0, 0);
-    EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('|').toStdString();
+    EXPECT_EQ(hook.texts, QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
     EXPECT_TRUE(panel->ReadBackButton()->isEnabled());
+    hook.texts.clear();
 
     // The port as read back (four cabinets of its own when it held none),
     // its chain cleared and numbered again with the first pattern.

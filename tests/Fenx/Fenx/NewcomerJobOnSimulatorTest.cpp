@@ -222,9 +222,9 @@ TEST_P(NewcomerJobOnSimulator, TheWholeJobThroughThePagesWidgets) {
         [&] {
             QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
             Settle();
-            // The read-back says nothing when it went well.
+            // The read-back says when it went well.
             const QStringList said = messages.Take();
-            if (!said.isEmpty()) {
+            if (said != QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")}) {
                 EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
                 return false;
             }

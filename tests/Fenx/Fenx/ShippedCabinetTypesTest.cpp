@@ -367,7 +367,7 @@ void ShippedCabinetTypesOnASimulatedSender::Job(bool faulty) {
         Settle();
         ASSERT_EQ(Tiles()->GetCount(), 0);
         const QStringList said = Press(panel->ReadBackButton());
-        if (said.isEmpty()) {
+        if (said == QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")}) {
             std::map<int, QRect> back;
             for (int i = 0; i < Tiles()->GetCount(); ++i)
                 back[Tiles()->GetTile(i)->GetConnectionIndex()] = Tiles()->GetTile(i)->GetBound();

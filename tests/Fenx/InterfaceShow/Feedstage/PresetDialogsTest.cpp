@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCodec>
+#include <memory>
 
 #include "InterfaceTexts.h"
 #include "CustomComboBox.h"
@@ -24,6 +25,8 @@ public:
         return numbered ? QString("%1-P").arg(preset + 1) : QString("P%1").arg(preset + 1);
     }
     bool IsSupportMoreThan16Scenes(int) override { return moreThan16; }
+    uint32_t unread = 0;
+    uint32_t GetUnreadParts(int) override { return unread; }
     uint32_t SaveParamToSender(int) override {
         calls << "saveParam";
         return 0;
@@ -199,6 +202,46 @@ TEST_F(PresetDialogsTest, RecallSizesByStoredPresetsAndLoadsOnClick) {
     EXPECT_EQ(presets.loaded, (QList<int>{0, 6}));
     ASSERT_EQ(host.refreshes.size(), 1);
     EXPECT_EQ(host.refreshes[0].mask, 0x14800u) << "side panel, main view and tree";
+}
+
+// No preset shown is said as it is: none stored, the sender offline, or
+// its presets unread; in both languages, the text whole in the dialog.
+TEST_F(PresetDialogsTest, RecallWithoutPresetsSaysWhy) {
+    const struct {
+        const char* name;
+        bool offline;
+        uint32_t unread;
+        const char* text;
+        const char* english;
+    } cases[] = {
+        {"none stored", false, 0, "不存在预置项。", "There are no presets."},
+        {"offline", true, 0, "当前主控不在线。", "The current sender is not online."},
+        {"unread", false, ISenderLogic::kUnreadPresets, "未能读取当前主控的预置项，请重新探测。",
+         "The presets of the current sender could not be read; detect again."},
+        {"offline and unread", true, ISenderLogic::kUnreadPresets, "当前主控不在线。",
+         "The current sender is not online."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presetSender.offline = c.offline ? QList<int>{0} : QList<int>{};
+        presetSender.unread = c.unread;
+        for (const bool english : {false, true}) {
+            std::unique_ptr<fenxtest::CEnglishInterface> language;
+            if (english) {
+                language = std::make_unique<fenxtest::CEnglishInterface>();
+                ASSERT_TRUE(language->Loaded());
+            }
+            CVideoRecallPresetDlg dlg;
+            dlg.show();
+            EXPECT_EQ(dlg.size(), QSize(420, 51));
+            EXPECT_EQ(dlg.EmptyLabel()->text(), english ? QString(c.english) : QString(c.text));
+            EXPECT_TRUE(dlg.EmptyLabel()->isVisible());
+            EXPECT_GE(dlg.EmptyLabel()->width(), dlg.EmptyLabel()->sizeHint().width())
+                << "the text is cut";
+        }
+    }
+    presetSender.offline.clear();
+    presetSender.unread = 0;
 }
 
 // The eighth model keeps the colour too; processor mode counts 64 bytes,

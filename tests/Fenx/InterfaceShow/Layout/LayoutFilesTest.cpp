@@ -97,7 +97,8 @@ TEST_F(LayoutFiles, ExportsGetTheirSuffixAndAreReadableXml) {
     EXPECT_TRUE(Op()->SenderExport(s->GetId()));
     EXPECT_EQ(Root(dir.filePath("wall.xml")), "SenderLayout");
     EXPECT_FALSE(QFile::exists(dir.filePath("wall.xml.sprj")));
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shown, QStringList(QVector<QString>(3, T("导出成功。")).toList()))
+        << "each export says its end";
 }
 
 // A failed write is said, not only answered.
@@ -147,6 +148,7 @@ TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {
     const QStringList saved = Layout(s);
     answerPath = dir.filePath("eight.sprj");
     ASSERT_TRUE(Op()->SenderExport(s->GetId()));
+    shown.clear();
     for (int p = 0; p < 8; ++p) Tiles(s, p).DeleteAllTiles();
     AddTile(s, 2, 500, 500, 32, 32);
     AddTile(s, 5, 600, 600, 32, 32);
@@ -155,7 +157,7 @@ TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {
     const int before = Steps();
     answers << CMB_No;
     EXPECT_TRUE(Op()->SenderImport(s->GetId()));
-    EXPECT_EQ(shown, QStringList{T("存在输出口锁定，是否要覆盖锁定输出口？")});
+    EXPECT_EQ(shown, (QStringList{T("存在输出口锁定，是否要覆盖锁定输出口？"), T("导入成功。")}));
     ASSERT_EQ(opens.size(), 1);
     EXPECT_EQ(opens[0].title, T("导入..."));
     EXPECT_EQ(opens[0].dir, Documents());
@@ -171,7 +173,7 @@ TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {
     shown.clear();
     answers << CMB_Yes;
     EXPECT_TRUE(Op()->SenderImport(s->GetId()));
-    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.size(), 2);
     EXPECT_EQ(Layout(s), saved);
     // The question closed without an answer is no consent either.
     Tiles(s, 2).DeleteAllTiles();
@@ -180,7 +182,7 @@ TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {
     shown.clear();
     answers << CMB_Cancel;
     EXPECT_TRUE(Op()->SenderImport(s->GetId()));
-    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.size(), 2);
     EXPECT_EQ(Layout(s)[2], QString("2:500,500,32,32#-1"));
 }
 
@@ -192,8 +194,9 @@ TEST_F(LayoutFiles, ImportingWithoutLockedPortsReplacesEveryPort) {
     ASSERT_TRUE(Op()->SenderExport(s->GetId()));
     for (int p = 0; p < 4; ++p) Tiles(s, p).GetTile(0)->Offset(7, 7);
     ASSERT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Move_Tiles));
+    shown.clear();
     EXPECT_TRUE(Op()->SenderImport(s->GetId()));
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shown, QStringList{T("导入成功。")}) << "asked nothing, said its end";
     EXPECT_EQ(Layout(s), saved);
     // The import is undone in one step.
     ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1));
@@ -268,7 +271,9 @@ TEST_F(LayoutFiles, APortImportIsOneStepAndRefreshesEverything) {
     SelectPort(0, 3);
     const int before = Steps();
     host.refreshes.clear();
+    shown.clear();
     EXPECT_TRUE(Op()->PortImport());
+    EXPECT_EQ(shown, QStringList{T("导入成功。")});
     ASSERT_EQ(opens.size(), 1);
     EXPECT_EQ(opens[0].filter, QString("Port Project File(*.pprj)"));
     EXPECT_EQ(Layout(s),

@@ -85,11 +85,12 @@ public:
         calls << QString("SetConnectFromSender(%1,%2,%3)").arg(index).arg(fromSender).arg(save);
         return 0;
     }
+    uint32_t rotateResult = 0;
     uint32_t SetRotateParam(int, int port, bool last, SHwParamRotate* records, int count) override {
         rotateCounts << count;
         rotateSends << SRotateSend{port, last,
                                    std::vector<SHwParamRotate>(records, records + count)};
-        return 0;
+        return rotateResult;
     }
 };
 
@@ -102,16 +103,25 @@ public:
         SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
         return w ? QString("%1-%2").arg(w->rangeBegin).arg(w->rangeEnd) : QString("none");
     }
+    uint32_t detectResult = 0;
     uint32_t DetectPortReceiver(int sender, int port, ICustomProgressbar* bar) override {
         calls << QString("DetectPortReceiver(%1,%2)").arg(sender).arg(port);
         spans << SpanOf(bar) + QString("@%1").arg(bar ? bar->GetValue() : -1);
         Device(bar);
-        return 0;
+        return detectResult;
     }
+    // What the logic itself tells in each next save (none when empty), as
+    // the real one does from its worker: a message, or a question.
+    QStringList saveSays;
     uint32_t SavePortConnection(int sender, int port, ICustomProgressbar* bar, bool) override {
         calls << QString("SavePortConnection(%1,%2)").arg(sender).arg(port);
         spans << SpanOf(bar);
         Device(bar);
+        const QString says = saveSays.isEmpty() ? QString() : saveSays.takeFirst();
+        if (says.endsWith('?'))
+            CCustomMessageBox::question(nullptr, says, CMB_YesNo, CMB_Cancel);
+        else if (!says.isEmpty())
+            CCustomMessageBox::information(nullptr, says, CMB_Ok, CMB_Ok);
         if (saveResults.isEmpty()) {
             unsaved.clear();
             return saveResult;
@@ -717,14 +727,106 @@ TEST_F(SidePanel, ASaveShowsSuccessAfterItsSpansOnlyWhenTheLogicSucceeded) {
     EXPECT_TRUE(Saved());
     EXPECT_EQ(prcv.spans, (QStringList{"5-30@5", "30-98"}));
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+}
 
-    shown.clear();
-    prcv.saveResult = 0xE0831230;  // a refusal the logic reports itself
+// Every end of a save is said once: what the card logic tells itself (a
+// refusal, its question answered no) stands alone, and a failure it leaves
+// untold is said by the panel, also after a question answered yes.
+TEST_F(SidePanel, EveryEndOfASaveIsSaidOnce) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    const QString saved = Tr("CConnectionSidePanelDlg", "保存成功。");
+    const QString failed = Tr("CConnectionSidePanelDlg", "保存失败。");
+    const QString refusal = "logic: no receiving card connected.";
+    const QString question = "logic: port 1 has no receiving card; go on?";
+    const struct {
+        const char* name;
+        uint32_t result;
+        QString logicSays;
+        QStringList shown;
+    } cases[] = {
+        {"saved", 0, {}, {saved}},
+        {"mixed cascade",
+         0xE083122A,
+         {},
+         {Tr("CConnectionSidePanelDlg", "不支持不同类型的主控级联。")}},
+        {"refused and told by the logic", 0x80000008, refusal, {refusal}},
+        {"declined in the logic's question", 0xE0831221, question, {question}},
+        {"declined over height", 0xE083121E, question, {question}},
+        {"declined past the canvas", 0xE0831236, question, {question}},
+        // The backup-port save asks, then fails in its hand-over untold.
+        {"failed untold after the logic's question", 0x80000008, question, {question, failed}},
+        {"refused untold", 0x80000008, {}, {failed}},
+        {"engine interfaces missing", 0xE0830001, {}, {failed}},
+        {"hand-over refused", 0xE083123B, {}, {failed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        prcv.saveResult = c.result;
+        prcv.saveSays = c.logicSays.isEmpty() ? QStringList() : QStringList{c.logicSays};
+        answers = {CMB_No};
+        Panel()->SaveConnection(1);
+        EXPECT_EQ(shown, c.shown);
+    }
+    answers.clear();
+}
+
+// A detection inside the save that failed, its counts named, and then a
+// save that failed untold: both said. Cards named, saved again on yes, and
+// that save failing untold: said too.
+TEST_F(SidePanel, AFailedSaveAfterAFailedDetectionOrASaveAgainIsSaid) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    AddTile(s, 0, 64, 0, 64, 64, false, 1);
+    const QString failed = Tr("CConnectionSidePanelDlg", "保存失败。");
+    prcv.detectResult = 0xE083121F;
+    prcv.mismatches = {{0, 0, 0, 2}};
+    prcv.saveResult = 0x80000008;
     Panel()->SaveConnection(1);
-    EXPECT_TRUE(shown.isEmpty()) << "only the logic's own message";
-    prcv.saveResult = 0xE083122A;
-    Panel()->SaveConnection(1);
-    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "不支持不同类型的主控级联。")});
+    prcv.mismatches.clear();
+    prcv.detectResult = 0;
+    EXPECT_EQ(
+        shown,
+        (QStringList{
+            QStringList{Tr("CConnectionSidePanelDlg", "以下输出口探测到的接收卡数量与工程不符："),
+                        Tr("CConnectionSidePanelDlg", "主控%1，输出口%2：探测到%3张，工程中%4张")
+                            .arg(1)
+                            .arg(1)
+                            .arg(0)
+                            .arg(2)}
+                .join('\n'),
+            failed}));
+
+    const QString again =
+        QStringList{
+            Tr("CConnectionSidePanelDlg", "以下接收卡没有保存连接关系："),
+            Tr("CConnectionSidePanelDlg", "主控%1，输出口%2，接收卡%3").arg(1).arg(1).arg(2),
+            Tr("CConnectionSidePanelDlg", "是否重新保存？")}
+            .join('\n');
+    const struct {
+        const char* name;
+        uint32_t second;
+        QStringList logicSays;
+        QStringList shown;
+    } cases[] = {
+        {"the second save fails untold", 0x80000008, {}, {again, failed}},
+        {"the second save's failure told by the logic",
+         0x80000008,
+         {QString(), "logic: save failed."},
+         {again, "logic: save failed."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        prcv.saveResults = {{0xE0830037u, {{0, 0, 1}}}, {c.second, {}}};
+        prcv.saveSays = c.logicSays;
+        answers = {CMB_Yes};
+        prcv.calls.clear();
+        Panel()->SaveConnection(1);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(prcv.calls.filter("SavePortConnection").size(), 2);
+    }
 }
 
 // Cards that did not hold the saved connection are named and, on yes,
@@ -892,8 +994,21 @@ TEST_F(SidePanel, TheRotationRecordsOfAPortAndOfItsBackup) {
     panelSender.rotateCounts.clear();
     Panel()->SaveConnection(1);
     EXPECT_EQ(panelSender.rotateCounts, QList<int>{64});
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送成功。")})
+        << "no project to store: the tables' end is said";
+    // A table the sender refuses is a failed send, and nothing follows.
+    shown.clear();
+    panelSender.rotateCounts.clear();
+    panelSender.rotateResult = 0xE0830003;
+    prcv.endPort = 0;
+    AddTile(s, 1, 0, 0, 64, 64, false, 0)->SetTileRotateParam(&a);
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(panelSender.rotateCounts, QList<int>{64}) << "port 1 not sent after port 0 failed";
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送失败。")});
+    panelSender.rotateResult = 0;
+    Tiles(s, 1).DeleteAllTiles();
     AddTile(s, 0, 0, 1024, 64, 64, false, 64)->SetTileRotateParam(&a);
+    shown.clear();
     panelSender.rotateCounts.clear();
     Panel()->SaveConnection(1);
     EXPECT_TRUE(panelSender.rotateCounts.isEmpty());
@@ -928,7 +1043,6 @@ TEST_F(SidePanel, ReadBackOutcomesAndTheirTexts) {
     CSender* s = OpenPanel();
     Project().SetDemoModeEnable(true);
     layout::SetWaitFn([](int) {});
-    const QString none;
     const struct {
         int sender;
         uint32_t result;
@@ -939,7 +1053,8 @@ TEST_F(SidePanel, ReadBackOutcomesAndTheirTexts) {
         {-1, 0xE0831222, Tr("CConnectionSidePanelDlg", "没有探测到主控。")},
         {0, 0xE0831222, Tr("CConnectionSidePanelDlg", "没有探测到当前主控。")},
         {0, 0x80000001, Tr("CConnectionSidePanelDlg", "回读失败。")},
-        {0, 0, none},
+        {0, 0, Tr("CConnectionSidePanelDlg", "回读成功。")},
+        {-1, 0, Tr("CConnectionSidePanelDlg", "回读成功。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sender << " " << std::hex << c.result);
@@ -947,7 +1062,7 @@ TEST_F(SidePanel, ReadBackOutcomesAndTheirTexts) {
         panelHost.refreshes.clear();
         prcv.readResult = c.result;
         Panel()->ReadBackRcvConnection(c.sender, -1);
-        EXPECT_EQ(shown, c.text.isEmpty() ? QStringList() : QStringList{c.text});
+        EXPECT_EQ(shown, QStringList{c.text});
         EXPECT_EQ(panelHost.Masks().contains(0x9000), c.result == 0) << "the view is fitted";
         ASSERT_FALSE(panelHost.refreshes.isEmpty());
         EXPECT_EQ(panelHost.refreshes.last().mask, 0xFFFFFFFFu);
@@ -993,7 +1108,7 @@ TEST_F(SidePanel, ReadBackOverPortAreasUnreadIsTold) {
     shown.clear();
     prcv.calls.clear();
     Panel()->ReadBackRcvConnection(0, -1);
-    EXPECT_TRUE(shown.isEmpty()) << shown.join(' ').toStdString();
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
     EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"))
         << prcv.calls.join(' ').toStdString();
     layout::SetWaitFn(nullptr);
@@ -1014,7 +1129,8 @@ TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
     EXPECT_EQ(waits, QList<int>() << QVector<int>(60, 10).toList());
     EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"));
     EXPECT_TRUE(prcv.calls.filter("DetectPortReceiver").isEmpty()) << "nothing is sent";
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
+    shown.clear();
     EXPECT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
               CSenderRecordItem::Operation_Type_Readback_Connection);
     EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());

@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
 #include "CustomSpinBoxEx.h"
 #include "CustomSwitchButton.h"
+#include "InterfaceTexts.h"
 #include "MailReceiverSetDlg.h"
 #include "MonitorSettingDlg.h"
 #include "MonitoringFixture.h"
@@ -118,16 +120,86 @@ TEST_F(MonitorSettingDialog, SpinBoxRules) {
     EXPECT_TRUE(dialog.GetSwitch(14)->parentWidget()->isHidden()) << "power 5 is never shown";
 }
 
-// A minimum raised past its maximum makes the maximum's box clamp; that
-// clamp happens inside the minimum's handler and is not taken.
-TEST_F(MonitorSettingDialog, APartnerClampInsideAHandlerIsNotTaken) {
+// Typing a minimum above the row's maximum raises the maximum's box to it,
+// and lowering a maximum below the minimum lowers the minimum's: the row
+// keeps what it shows, so it is never an inverted range; a stored inverted
+// range is shown and kept with its maximum raised to its minimum. The
+// dialog opened again on the kept settings shows the same.
+TEST_F(MonitorSettingDialog, WhatAVoltageRowShowsIsKeptAndNeverInverted) {
+    const struct {
+        const char* name;
+        double storedMin, storedMax;
+        int typedCode;  // 0: nothing typed
+        const char* typed;
+        double min, max;
+    } cases[] = {
+        {"minimum above the maximum", 5, 12, 3, "15", 15, 15},
+        {"maximum below the minimum", 5, 12, 4, "3", 3, 3},
+        {"stored inverted", 15, 12, 0, "", 15, 15},
+        {"a range in order", 5, 12, 3, "8", 8, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSettings([&](CMonitorInterfaceData& d) {
+            d.GetReceiverSetting()->bMonitorVoltage1 = true;
+            d.GetReceiverSetting()->voltage1Min = c.storedMin;
+            d.GetReceiverSetting()->voltage1Max = c.storedMax;
+        });
+        CMonitorInterfaceData kept;
+        {
+            CMonitorSettingDlg dialog(parent.get());
+            dialog.show();
+            QApplication::processEvents();
+            if (c.typedCode) {
+                QLineEdit* edit = dialog.GetSpin(c.typedCode)->findChild<QLineEdit*>();
+                ASSERT_NE(edit, nullptr);
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, c.typed);
+            }
+            EXPECT_DOUBLE_EQ(dialog.GetSpin(3)->value(), c.min);
+            EXPECT_DOUBLE_EQ(dialog.GetSpin(4)->value(), c.max);
+            kept = dialog.GetInterfaceData();
+        }
+        EXPECT_DOUBLE_EQ(kept.GetReceiverSetting()->voltage1Min, c.min);
+        EXPECT_DOUBLE_EQ(kept.GetReceiverSetting()->voltage1Max, c.max);
+        GetMonitorData()->SetInterfaceData(kept);
+        CMonitorSettingDlg again(parent.get());
+        EXPECT_EQ(again.GetSpin(3)->text(), QString::number(c.min, 'f', 1) + "V");
+        EXPECT_EQ(again.GetSpin(4)->text(), QString::number(c.max, 'f', 1) + "V");
+        EXPECT_FALSE(again.GetInterfaceData() != kept) << "opened again, nothing more changes";
+    }
+}
+
+// In English every voltage row switched on fits the receiving-card page:
+// no horizontal scroll bar, and each maximum box lies inside the view.
+TEST_F(MonitorSettingDialog, TheVoltageRowsSwitchedOnFitTheEnglishPage) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    EditSettings([](CMonitorInterfaceData& d) {
+        SRecevierSetting& r = *d.GetReceiverSetting();
+        r.bMonitorVoltage1 = r.bMonitorVoltage2 = r.bMonitorVoltage3 = r.bMonitorVoltage4 = true;
+        r.bMonitorTemperature = r.bMonitorHumidity = true;
+    });
     CMonitorSettingDlg dialog(parent.get());
-    ASSERT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Max, 12.0);
-    dialog.GetSpin(3)->setValue(15);
-    EXPECT_DOUBLE_EQ(dialog.GetSpin(4)->value(), 15) << "the box clamps";
-    EXPECT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Min, 15);
-    EXPECT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Max, 12.0);
-    EXPECT_DOUBLE_EQ(dialog.GetSpin(3)->GetMax(), 20) << "the minimum's range is left alone";
+    dialog.show();
+    QApplication::processEvents();
+    QScrollArea* scroll = dialog.GetScrollArea();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    const QRect view = scroll->viewport()->rect();
+    for (int code = 3; code <= 10; ++code) {
+        SCOPED_TRACE(code);
+        CCustomSpinBox* box = dialog.GetSpin(code);
+        ASSERT_TRUE(box->isVisible());
+        const QRect r(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_GE(r.left(), view.left());
+        EXPECT_LE(r.right(), view.right());
+    }
+    for (int code : {15, 16, 17, 18}) {
+        CCustomLabel* label = dialog.GetSwitchLabel(code);
+        EXPECT_GE(label->width(), label->sizeHint().width())
+            << label->text().toStdString() << " is cut";
+    }
 }
 
 TEST_F(MonitorSettingDialog, ReceiverButtons) {
