@@ -164,9 +164,10 @@ TEST(CustomProgressbar, IsPaintedOnTheScreenWhenTheFirstValueReturns) {
     bar.SetValue(1);
     ASSERT_TRUE(bar.isVisible());
     // What the screen holds of the window now, no event handled since.
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(bar.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(bar.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shown.isNull());
     ASSERT_GE(shown.width(), 10);
     ASSERT_GE(shown.height(), 10);
