@@ -102,7 +102,8 @@ TEST_F(LargeWallSave, PastTheLayoutsRecordsIsRefusedAndWithinThemReadBackWhole) 
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     Settle();
     const QStringList said = Press(panel->ReadBackButton());
-    EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+    EXPECT_EQ(said, QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")})
+        << said.join(" | ").toStdString();
     EXPECT_EQ(Cabinets(), 4999);
     EXPECT_EQ(Tiles(10)->GetCount(), 499);
 }

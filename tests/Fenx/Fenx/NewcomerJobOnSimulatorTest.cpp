@@ -448,7 +448,8 @@ TEST_F(NewcomerJobOnTwoSimulatedPorts, SavedReadBackAndEveryPageReadsTheSameScre
     for (int p = 0; p < 2; ++p) Tiles(p)->DeleteAllTiles();
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     Settle();
-    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList());
+    EXPECT_EQ(PressOnSidePanel(messages, false),
+              QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
     EXPECT_EQ(Cabinets(0), first) << Rects(Cabinets(0));
     EXPECT_EQ(Cabinets(1), second) << Rects(Cabinets(1));
 
@@ -474,7 +475,8 @@ TEST_F(NewcomerJobOnTwoSimulatedPorts, SavedReadBackAndEveryPageReadsTheSameScre
     EXPECT_NE(coefficients(1, 1), coefficients(1, 2));
     EXPECT_NE(coefficients(1, 2), std::string(coefficients(1, 2).size(), '\xFF'))
         << "nothing saved";
-    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList());
+    EXPECT_EQ(PressOnSidePanel(messages, false),
+              QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
     EXPECT_EQ(Cabinets(0), first) << Rects(Cabinets(0));
     EXPECT_EQ(Cabinets(1), second) << Rects(Cabinets(1));
     EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")

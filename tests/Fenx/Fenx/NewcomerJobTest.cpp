@@ -744,7 +744,9 @@ TEST_P(NewcomerJobOnTwoPorts, SavedReadBackAndEveryPageReadsTheSameScreen) {
     }
 
     // Read back on the layout page: every cabinet where it was drawn.
-    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(PressOnSidePanel(messages, false),
+              QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")})
+        << At();
     EXPECT_EQ(Cabinets(0), m_first) << At();
     EXPECT_EQ(Cabinets(1), m_second) << At();
 
@@ -759,7 +761,9 @@ TEST_P(NewcomerJobOnTwoPorts, SavedReadBackAndEveryPageReadsTheSameScreen) {
     const SSeamWork seam = SeamChangedAndSaved(messages, SecondPortSeam(), m_dir.path());
     ASSERT_FALSE(seam.reset.isEmpty()) << At();
     EXPECT_NE(seam.saved, seam.reset) << At() << ": the seam change is not in what was saved";
-    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(PressOnSidePanel(messages, false),
+              QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")})
+        << At();
     EXPECT_EQ(Cabinets(0), m_first) << At();
     EXPECT_EQ(Cabinets(1), m_second) << At();
     EXPECT_EQ(ScreenInformation(messages, enBlendlineDlg, "CSidePanelNormalBlendlineDlg")
@@ -806,7 +810,9 @@ TEST_P(NewcomerJobOnTwoGestrinPorts, EveryCabinetIsReadBackWhereDrawnAndEveryPag
         EXPECT_EQ(ScreenInformation(messages, p.page, p.context).join(" | ").toStdString(), "")
             << At() << " " << p.context;
     for (int p = 0; p < 2; ++p) Tiles(p)->DeleteAllTiles();
-    EXPECT_EQ(PressOnSidePanel(messages, false), QStringList()) << At();
+    EXPECT_EQ(PressOnSidePanel(messages, false),
+              QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")})
+        << At();
     EXPECT_EQ(Cabinets(0), first) << At();
     EXPECT_EQ(Cabinets(1), second) << At();
 }
