@@ -573,6 +573,10 @@ protected:
                 ADD_FAILURE() << "no save to the cards";
             }
             EXPECT_FALSE(blendline::g_pCaliBlendlineLogic->IsDataModified());
+            // The seams are in the saved coefficients: none is picked any
+            // more, and the page's seam steps say so.
+            EXPECT_EQ(blendline::g_pCaliBlendlineLogic->CurLineGetLine(), nullptr);
+            EXPECT_EQ(OnButton("+1%"), nullptr) << "a seam step is on with no seam picked";
             out.saved = exportTo("saved");
             out.savedValues = SeamedCoefficients(out.width);
             // "Read back > coefficients from the receiving cards".
