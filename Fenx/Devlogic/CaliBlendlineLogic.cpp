@@ -1,12 +1,14 @@
 #include "CaliBlendlineLogic.h"
 
 #include <QThread>
+#include <algorithm>
 
 #include "BlendlineData.h"
 #include "CaliBlendlineData.h"
 #include "CaliFileIO.h"
 #include "CaliLogicCommon.h"
 #include "CalibrationData.h"
+#include "ColorCorrectCoef.h"
 #include "ColorCorrectData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
@@ -370,8 +372,58 @@ unsigned char* CCaliBlendlineLogic::GetSeamData() {
 void CCaliBlendlineLogic::DeleteSeamData() {
     CALI->DeleteSeamData();
 }
+// Folded for the send that follows: a send that succeeds leaves them in the
+// set and the seam grid neutral, one that fails the set as it was, so that
+// the preview, the exports and a second save never apply the seams twice.
 void CCaliBlendlineLogic::ApplySeamData() {
+    PutSeamFoldBack();
+    CColorCorrectCoef* set = GetColorCorrectCoef();
+    if (set == nullptr) return;
+    const int w = set->GetWidth(), h = set->GetHeight();
+    const size_t n = size_t(std::max(w, 0)) * size_t(std::max(h, 0));
+    m_seamFoldChroma = GetChroma();
+    m_seamFoldSize = QSize(w, h);
+    uint32_t rc = RC_OK;
+    if (n > 0) {
+        if (m_seamFoldChroma) {
+            m_seamFoldChromaWords.resize(n);
+            rc = set->GetParam(0, 0, w, h, m_seamFoldChromaWords.data());
+        } else {
+            m_seamFoldBright.resize(n);
+            rc = set->GetParam(0, 0, w, h, m_seamFoldBright.data());
+        }
+    }
+    m_seamFolded = rc == RC_OK;
     CALI->ApplySeamData();
+}
+
+uint32_t CCaliBlendlineLogic::EndSeamFold(uint32_t rc) {
+    if (!m_seamFolded) return rc;
+    if (int32_t(rc) < 0) {
+        PutSeamFoldBack();
+        return rc;
+    }
+    m_seamFolded = false;
+    std::vector<S3WordCoef>().swap(m_seamFoldBright);
+    std::vector<S9WordCoef>().swap(m_seamFoldChromaWords);
+    ResetAllData();
+    return rc;
+}
+
+void CCaliBlendlineLogic::PutSeamFoldBack() {
+    if (!m_seamFolded) return;
+    m_seamFolded = false;
+    CColorCorrectCoef* set = GetColorCorrectCoef();
+    const int w = m_seamFoldSize.width(), h = m_seamFoldSize.height();
+    if (set != nullptr && set->GetWidth() == w && set->GetHeight() == h &&
+        GetChroma() == m_seamFoldChroma && w > 0 && h > 0) {
+        if (m_seamFoldChroma)
+            set->SetParam(0, 0, w, h, m_seamFoldChromaWords.data());
+        else
+            set->SetParam(0, 0, w, h, m_seamFoldBright.data());
+    }
+    std::vector<S3WordCoef>().swap(m_seamFoldBright);
+    std::vector<S9WordCoef>().swap(m_seamFoldChromaWords);
 }
 void CCaliBlendlineLogic::SetParam(S9FloatCoef* m, float k) {
     CCalibrationData::SetParam(m, k);

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "BlendlineDefine.h"
+#include "CaliOperation.h"
 #include "DevlogicExport.h"
 #include "ICaliBlendlineLogic.h"
 #include "InterfaceEnumDefine.h"
@@ -336,6 +338,30 @@ private:
                        std::vector<int>& ports, std::vector<int>& rcvs,
                        std::vector<uint16_t>& addrs);
     uint32_t FloatExportWithSeam(const QString& path, bool nine);
+    // The words of the current set before the seams were folded in for a
+    // send, put back when the send ends (`PutSeamFoldBack`).
+    void PutSeamFoldBack();
+    // The end of a send: the seams folded in for it stay in the set when it
+    // succeeded, the seam work then starting afresh from what the cards
+    // hold; otherwise the set's own words come back.
+    uint32_t EndSeamFold(uint32_t rc);
+    uint32_t DoSendCoefToRcv(int sender, int port, int rcv, bool option, ICustomProgressbar* bar);
+    uint32_t DoSendCoefToRcvEx(int sender, QList<unsigned int>& list, bool option,
+                               ICustomProgressbar* bar);
+    uint32_t DoSendCoefToModule(int sender, int port, int rcv, bool option,
+                                ICustomProgressbar* bar);
+    uint32_t DoSendCoefToModuleEx(int sender, int port, int rcv, QList<unsigned int>& list,
+                                  bool option, ICustomProgressbar* bar);
+    uint32_t DoSendCoefToSelectedModuleEx(int sender, ICustomProgressbar* bar);
+    // Demo cards keep what a send writes: each listed card's area of the
+    // current set.
+    uint32_t KeepOnDemoCards(int sender, const std::vector<int>& ports,
+                             const std::vector<int>& rcvs);
+    // Writes a demo card's kept coefficients into the set at its area;
+    // false when the card keeps none of the current kind and size.
+    bool PutDemoCardCoef(int sender, int port, int rcv, const QRect& area);
+    // The card's area on the canvas of the sender's coefficients.
+    QRect CardArea(int sender, int port, int rcv) const;
 
     std::map<uint32_t, uint32_t> m_rcvStatus;
     IDeviceManager* m_pManager = nullptr;
@@ -348,4 +374,9 @@ private:
     IProcessorVOP* m_pVOP = nullptr;
     IReceiverOP* m_pRcvOP = nullptr;
     std::function<void(int)> m_sleep;
+    bool m_seamFolded = false;
+    bool m_seamFoldChroma = false;
+    QSize m_seamFoldSize;
+    std::vector<S3WordCoef> m_seamFoldBright;
+    std::vector<S9WordCoef> m_seamFoldChromaWords;
 };

@@ -71,7 +71,7 @@ uint32_t CCaliBlendlineLogic::FloatExportWithSeam(const QString& path, bool nine
         drop();
         return rc;
     }
-    ApplySeamData();
+    GetCalibrationData()->ApplySeamData();
     rc = nine ? set->CompressTo9FloatsCoefFile(PATH(path), nullptr)
               : set->CompressTo3FloatsCoefFile(PATH(path), nullptr);
     set->CopyBufToCaliParam(backup);

@@ -7,6 +7,7 @@
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
 #include "CalibrationData.h"
+#include "ColorCorrectCoef.h"
 #include "DevlogicGlobal.h"
 #include "HwReceiverInfo.h"
 #include "HwReceiverModule.h"
@@ -76,6 +77,65 @@ uint16_t ModuleAddress(const SModuleStateInfo& m) {
 
 }  // namespace
 
+QRect CCaliBlendlineLogic::CardArea(int sender, int port, int rcv) const {
+    return g_pReceiverLogic->GetRcvControlArea(sender, port, rcv)
+        .translated(g_pSenderLogic->GetPortOffset(sender, port));
+}
+
+uint32_t CCaliBlendlineLogic::KeepOnDemoCards(int sender, const std::vector<int>& ports,
+                                              const std::vector<int>& rcvs) {
+    if (g_pDemoReceiverData == nullptr) return RC_GENERAL_FAILURE;
+    CColorCorrectCoef* set = GetColorCorrectCoef();
+    if (set == nullptr) return RC_GENERAL_FAILURE;
+    const bool chroma = GetChroma();
+    for (size_t i = 0; i < ports.size(); ++i) {
+        const QRect area = CardArea(sender, ports[i], rcvs[i]);
+        // A card beyond the working area is sent nothing and keeps what it
+        // had, as its read-back shows.
+        if (area.width() <= 0 || area.height() <= 0 || area.left() < 0 || area.top() < 0 ||
+            area.right() >= set->GetWidth() || area.bottom() >= set->GetHeight())
+            continue;
+        const size_t n = size_t(area.width()) * size_t(area.height());
+        uint32_t rc;
+        if (chroma) {
+            std::vector<S9WordCoef> points(n);
+            rc = set->GetParam(area.left(), area.top(), area.width(), area.height(), points.data());
+            if (rc == RC_OK)
+                g_pDemoReceiverData->SetCaliCoef(sender, ports[i], rcvs[i], area.size(),
+                                                 std::move(points));
+        } else {
+            std::vector<S3WordCoef> points(n);
+            rc = set->GetParam(area.left(), area.top(), area.width(), area.height(), points.data());
+            if (rc == RC_OK)
+                g_pDemoReceiverData->SetCaliCoef(sender, ports[i], rcvs[i], area.size(),
+                                                 std::move(points));
+        }
+        if (rc != RC_OK) return RC_GENERAL_FAILURE;
+    }
+    return RC_OK;
+}
+
+// A demo card answers what was written to it; one never written holds the
+// identity, which the caller writes.
+bool CCaliBlendlineLogic::PutDemoCardCoef(int sender, int port, int rcv, const QRect& area) {
+    CColorCorrectCoef* set = GetColorCorrectCoef();
+    if (g_pDemoReceiverData == nullptr || set == nullptr) return false;
+    if (GetChroma()) {
+        const std::vector<S9WordCoef>* kept =
+            g_pDemoReceiverData->GetChromaCaliCoef(sender, port, rcv, area.size());
+        if (kept == nullptr) return false;
+        std::vector<S9WordCoef> points = *kept;
+        set->SetParam(area.left(), area.top(), area.width(), area.height(), points.data());
+    } else {
+        const std::vector<S3WordCoef>* kept =
+            g_pDemoReceiverData->GetBrightCaliCoef(sender, port, rcv, area.size());
+        if (kept == nullptr) return false;
+        std::vector<S3WordCoef> points = *kept;
+        set->SetParam(area.left(), area.top(), area.width(), area.height(), points.data());
+    }
+    return true;
+}
+
 uint32_t CCaliBlendlineLogic::Follow(int record, ICustomProgressbar* bar,
                                      const std::function<int(float)>& value) {
     const EnThreadFuncType type = EnThreadFuncType(record);
@@ -109,9 +169,13 @@ uint32_t CCaliBlendlineLogic::StartAndFollow(int sender, const QPoint& offset,
 
 uint32_t CCaliBlendlineLogic::SendCoefToRcv(int sender, int port, int rcv, bool option,
                                             ICustomProgressbar* bar) {
+    return EndSeamFold(DoSendCoefToRcv(sender, port, rcv, option, bar));
+}
+
+uint32_t CCaliBlendlineLogic::DoSendCoefToRcv(int sender, int port, int rcv, bool option,
+                                              ICustomProgressbar* bar) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
-    if (IsDemo()) return RC_OK;
     // Arguments first: a port past the port count has no receivers either,
     // and is reported as the bad argument it is.
     const int portCount = g_pSenderLogic->GetPortCount(sender);
@@ -133,14 +197,19 @@ uint32_t CCaliBlendlineLogic::SendCoefToRcv(int sender, int port, int rcv, bool 
         }
     }
     if (ports.empty()) return RC_OK;
+    if (IsDemo()) return KeepOnDemoCards(sender, ports, rcvs);
     return StartAndFollow(sender, QPoint(0, 0), ports, rcvs, nullptr, option, bar);
 }
 
 uint32_t CCaliBlendlineLogic::SendCoefToRcvEx(int sender, QList<unsigned int>& list, bool option,
                                               ICustomProgressbar* bar) {
+    return EndSeamFold(DoSendCoefToRcvEx(sender, list, option, bar));
+}
+
+uint32_t CCaliBlendlineLogic::DoSendCoefToRcvEx(int sender, QList<unsigned int>& list, bool option,
+                                                ICustomProgressbar* bar) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
-    if (IsDemo()) return RC_OK;
     std::vector<int> ports, rcvs;
     for (unsigned int e : list) {
         const int p = int((e >> 16) & 0xFF), r = int(e & 0xFFFF);
@@ -148,6 +217,7 @@ uint32_t CCaliBlendlineLogic::SendCoefToRcvEx(int sender, QList<unsigned int>& l
         ports.push_back(p);
         rcvs.push_back(r);
     }
+    if (IsDemo()) return KeepOnDemoCards(sender, ports, rcvs);
     return StartAndFollow(sender, QPoint(0, 0), ports, rcvs, nullptr, option, bar);
 }
 
@@ -182,6 +252,11 @@ int CCaliBlendlineLogic::CollectModules(int sender, int port, int rcv,
 
 uint32_t CCaliBlendlineLogic::SendCoefToModule(int sender, int port, int rcv, bool option,
                                                ICustomProgressbar* bar) {
+    return EndSeamFold(DoSendCoefToModule(sender, port, rcv, option, bar));
+}
+
+uint32_t CCaliBlendlineLogic::DoSendCoefToModule(int sender, int port, int rcv, bool option,
+                                                 ICustomProgressbar* bar) {
     if (!UpdateInterface() || !Online(sender)) return RC_SENDER_OFFLINE;
     if (IsDemo()) return RC_OK;
     bool exists;
@@ -210,6 +285,12 @@ uint32_t CCaliBlendlineLogic::SendCoefToModule(int sender, int port, int rcv, bo
 uint32_t CCaliBlendlineLogic::SendCoefToModuleEx(int sender, int port, int rcv,
                                                  QList<unsigned int>& list, bool option,
                                                  ICustomProgressbar* bar) {
+    return EndSeamFold(DoSendCoefToModuleEx(sender, port, rcv, list, option, bar));
+}
+
+uint32_t CCaliBlendlineLogic::DoSendCoefToModuleEx(int sender, int port, int rcv,
+                                                   QList<unsigned int>& list, bool option,
+                                                   ICustomProgressbar* bar) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
     // Demo mode sends nothing, as the other sends.
@@ -228,6 +309,10 @@ uint32_t CCaliBlendlineLogic::SendCoefToModuleEx(int sender, int port, int rcv,
 }
 
 uint32_t CCaliBlendlineLogic::SendCoefToSelectedModuleEx(int sender, ICustomProgressbar* bar) {
+    return EndSeamFold(DoSendCoefToSelectedModuleEx(sender, bar));
+}
+
+uint32_t CCaliBlendlineLogic::DoSendCoefToSelectedModuleEx(int sender, ICustomProgressbar* bar) {
     if (IsDemo()) return RC_OK;
     QList<SModuleRectInfo>* selected = GetCalibrationData()->GetSelectedModuleInfo();
     if (selected->isEmpty()) return RC_GENERAL_FAILURE;
@@ -270,9 +355,12 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromRcv(int sender, int port, int rcv, boo
             watcher->rangeEnd = int(start + float(k + 1) * step);
         }
         if (g_pProjectData->GetSender(m.s) == nullptr) continue;
-        const QRect area = g_pReceiverLogic->GetRcvControlArea(m.s, m.p, m.r)
-                               .translated(g_pSenderLogic->GetPortOffset(m.s, m.p));
+        const QRect area = CardArea(m.s, m.p, m.r);
         if (area.width() <= 0 || area.height() <= 0) continue;
+        if (IsDemo() && PutDemoCardCoef(m.s, m.p, m.r, area)) {
+            SetRcvCalibrationStatus(m.s, m.p, m.r, enCDS_Valid);
+            continue;
+        }
         std::vector<S9FloatCoef> coef = Identity(size_t(area.width()) * size_t(area.height()));
         uint32_t rc = RC_OK;
         if (!IsDemo()) {

@@ -203,6 +203,10 @@ void CDemoReceiverData::DeleteReceiverInfo(int senderIndex, int port) {
     // A card added later under the same key starts without the old values.
     for (auto it = m_gamut.begin(); it != m_gamut.end();)
         it = gone(it->first) ? m_gamut.erase(it) : std::next(it);
+    for (auto it = m_brightCoef.begin(); it != m_brightCoef.end();)
+        it = gone(it->first) ? m_brightCoef.erase(it) : std::next(it);
+    for (auto it = m_chromaCoef.begin(); it != m_chromaCoef.end();)
+        it = gone(it->first) ? m_chromaCoef.erase(it) : std::next(it);
 }
 
 void CDemoReceiverData::DeleteAllRcvInfo() {
@@ -210,6 +214,34 @@ void CDemoReceiverData::DeleteAllRcvInfo() {
     m_portCounts.clear();
     m_seams.clear();
     m_gamut.clear();
+    m_brightCoef.clear();
+    m_chromaCoef.clear();
+}
+
+void CDemoReceiverData::SetCaliCoef(int senderIndex, int port, int rcv, const QSize& area,
+                                    std::vector<S3WordCoef> points) {
+    if (!IsRcvExist(senderIndex, port, rcv)) return;
+    m_brightCoef[Key(senderIndex, port, rcv)] = {area, std::move(points)};
+}
+
+void CDemoReceiverData::SetCaliCoef(int senderIndex, int port, int rcv, const QSize& area,
+                                    std::vector<S9WordCoef> points) {
+    if (!IsRcvExist(senderIndex, port, rcv)) return;
+    m_chromaCoef[Key(senderIndex, port, rcv)] = {area, std::move(points)};
+}
+
+const std::vector<S3WordCoef>* CDemoReceiverData::GetBrightCaliCoef(int senderIndex, int port,
+                                                                    int rcv,
+                                                                    const QSize& area) const {
+    const auto it = m_brightCoef.find(Key(senderIndex, port, rcv));
+    return it == m_brightCoef.end() || it->second.area != area ? nullptr : &it->second.points;
+}
+
+const std::vector<S9WordCoef>* CDemoReceiverData::GetChromaCaliCoef(int senderIndex, int port,
+                                                                    int rcv,
+                                                                    const QSize& area) const {
+    const auto it = m_chromaCoef.find(Key(senderIndex, port, rcv));
+    return it == m_chromaCoef.end() || it->second.area != area ? nullptr : &it->second.points;
 }
 
 int CDemoReceiverData::GetRcvCount(int senderIndex, int port) const {

@@ -3,12 +3,14 @@
 // with a soft-edge buffer per card. The receiver logic reads them in demo
 // mode instead of the live store.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "CaliOperation.h"
 #include "DevlogicExport.h"
 #include "HwReceiverInfo.h"
 #include "ReceiverData.h"
@@ -104,6 +106,18 @@ public:
     uint32_t ColourGamutSetCoef(int senderIndex, int port, int rcv,
                                 const SEepromColorGamutCoefEx& coef);
 
+    // Calibration coefficients written to a card: one point a pixel of its
+    // area, row by row, brightness and chroma kept apart. Null for a card
+    // never written, or written for an area of another size.
+    void SetCaliCoef(int senderIndex, int port, int rcv, const QSize& area,
+                     std::vector<S3WordCoef> points);
+    void SetCaliCoef(int senderIndex, int port, int rcv, const QSize& area,
+                     std::vector<S9WordCoef> points);
+    const std::vector<S3WordCoef>* GetBrightCaliCoef(int senderIndex, int port, int rcv,
+                                                     const QSize& area) const;
+    const std::vector<S9WordCoef>* GetChromaCaliCoef(int senderIndex, int port, int rcv,
+                                                     const QSize& area) const;
+
     // The calibration status of every matching demo card (-1 matches all).
     void SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type);
     // The light (bit 0 of lightFlags: off) and soft-edge (bit 0 of
@@ -143,5 +157,12 @@ private:
         float coef[9] = {1, 1, 1, 0, 0, 0, 0, 0, 0};  // card order: the identity
     };
     std::map<uint64_t, SDemoGamut> m_gamut;
+    template <class T>
+    struct SDemoCaliCoef {
+        QSize area;
+        std::vector<T> points;
+    };
+    std::map<uint64_t, SDemoCaliCoef<S3WordCoef>> m_brightCoef;
+    std::map<uint64_t, SDemoCaliCoef<S9WordCoef>> m_chromaCoef;
     SDemoGamut* Gamut(int senderIndex, int port, int rcv);
 };

@@ -335,6 +335,9 @@ void CSidePanelNormalBlendlineDlg::SaveCoef(int subType) {
     }
     CCustomMessageBox::information(this, tr("保存成功。"), CMB_Ok, CMB_Ok, kNoAutoClose);
     g_pCaliBlendlineLogic->SetDataModified(false);
+    // The seams are in the saved coefficients now: the view shows those.
+    HostRefresh(0x84000);
+    RefreshWindow();
 }
 
 void CSidePanelNormalBlendlineDlg::EnterSeamMode() {

@@ -789,3 +789,98 @@ TEST_F(CaliLogic, InitHandsTheLoadedSetToTheEngine) {
     EXPECT_EQ(op.coefSets[0].first, GetRuntimeData()->GetSenderIDbyIndex(1, false));
     EXPECT_EQ(op.coefSets[0].second, logic->GetColorCorrectCoef());
 }
+
+namespace {
+
+// A point's first word, as the brightness set holds it.
+uint16_t FirstWord(CCaliBlendlineLogic* logic, int x, int y) {
+    return logic->GetColorCorrectCoef()->GetParam(x, y).coef[0];
+}
+
+}  // namespace
+
+// The seams folded into the set for a send stay there once the send
+// succeeds, the grid then neutral, so that neither the next save nor the
+// preview applies them again; a failed send leaves the set as it was and
+// the seams still to send.
+TEST_F(CaliLogic, SeamsFoldedForASendAreAppliedOnce) {
+    Cards(0, {0}, 1);
+    CCalibrationData* cali = logic->GetCalibrationData();
+    ASSERT_EQ(cali->Init(512, 256, true), RC_OK);
+    logic->SetChroma(false);
+    // 0.5 is word 32767 (0.5 x 65535 truncated); the seam pixel's gain is
+    // what the grid's code stands for.
+    S9FloatCoef half{{0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f}};
+    std::vector<S9FloatCoef> points(512 * 256, half);
+    logic->GetColorCorrectCoef()->SetParam(0, 0, 512, 256, points.data());
+    ASSERT_EQ(FirstWord(logic, 10, 5), 32767);
+    logic->GetDeseamCoef()->Set(10, 5, 1.2f);
+    const float gain = logic->GetDeseamCoef()->Get(10, 5);
+    ASSERT_GT(gain, 1.1f);
+    const uint16_t folded = uint16_t(32767.0f * gain);
+
+    op.saveResult = RC_GENERAL_FAILURE;
+    logic->ApplySeamData();
+    EXPECT_EQ(logic->SendCoefToRcv(0, 0, -1, false, &bar), RC_GENERAL_FAILURE);
+    EXPECT_EQ(FirstWord(logic, 10, 5), 32767) << "a failed send changed the set";
+    EXPECT_FLOAT_EQ(logic->GetDeseamCoef()->Get(10, 5), gain) << "the seams to send are lost";
+
+    op.saveResult = RC_OK;
+    logic->ApplySeamData();
+    EXPECT_EQ(logic->SendCoefToRcv(0, 0, -1, false, &bar), RC_OK);
+    EXPECT_EQ(FirstWord(logic, 10, 5), folded);
+    EXPECT_EQ(FirstWord(logic, 11, 5), 32767);
+    EXPECT_FLOAT_EQ(logic->GetDeseamCoef()->Get(10, 5), 1.0f);
+    EXPECT_FALSE(logic->IsDataModified());
+    // Saved again: the same words, not the seams twice.
+    logic->ApplySeamData();
+    EXPECT_EQ(logic->SendCoefToRcv(0, 0, -1, false, &bar), RC_OK);
+    EXPECT_EQ(FirstWord(logic, 10, 5), folded);
+    EXPECT_EQ(op.saves.size(), 3u);
+}
+
+// The demo cards keep the coefficients sent to them and answer them on a
+// read-back, each card its own area; a card never written answers the
+// identity.
+TEST_F(CaliLogic, DemoCardsKeepTheCoefficientsSentToThem) {
+    GetProjectData()->SetDemoModeEnable(true);
+    g_pDemoReceiverData->DeleteAllRcvInfo();
+    g_pDemoReceiverData->AddReceiverInfo(0, 0, QRect(0, 0, 128, 64));
+    g_pDemoReceiverData->AddReceiverInfo(0, 0, QRect(128, 0, 128, 64));
+    const QRect first = g_pReceiverLogic->GetRcvControlArea(0, 0, 0).translated(
+        g_pSenderLogic->GetPortOffset(0, 0));
+    const QRect second = g_pReceiverLogic->GetRcvControlArea(0, 0, 1).translated(
+        g_pSenderLogic->GetPortOffset(0, 0));
+    ASSERT_EQ(first.size(), QSize(128, 64));
+    ASSERT_EQ(second.size(), QSize(128, 64));
+    CCalibrationData* cali = logic->GetCalibrationData();
+    ASSERT_EQ(cali->Init(512, 256, true), RC_OK);
+    for (bool chroma : {false, true}) {
+        logic->SetChroma(chroma);
+        S9FloatCoef one{{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+        S9FloatCoef quarter{{0.25f, 0, 0, 0, 0.25f, 0, 0, 0, 0.25f}};
+        std::vector<S9FloatCoef> ones(512 * 256, one);
+        logic->GetColorCorrectCoef()->SetParam(0, 0, 512, 256, ones.data());
+        // Card 0 alone is sent a changed pixel.
+        logic->GetColorCorrectCoef()->SetParam(first.left() + 3, first.top() + 2, 1, 1, &quarter);
+        const float sent = logic->GetValue(first.left() + 3, first.top() + 2, 0);
+        ASSERT_NEAR(sent, 0.25f, 1e-4f);
+        QList<unsigned int> card0{0x00000000u};
+        EXPECT_EQ(logic->SendCoefToRcvEx(0, card0, false, &bar), RC_OK) << chroma;
+        // The set changed after the send, then read back from both cards.
+        for (S9FloatCoef& p : ones) p = quarter;
+        logic->GetColorCorrectCoef()->SetParam(0, 0, 512, 256, ones.data());
+        EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, -1, false, &bar), RC_OK) << chroma;
+        EXPECT_EQ(logic->GetValue(first.left() + 3, first.top() + 2, 0), sent) << chroma;
+        EXPECT_FLOAT_EQ(logic->GetValue(first.left() + 4, first.top() + 2, 0), 1.0f) << chroma;
+        EXPECT_FLOAT_EQ(logic->GetValue(first.right(), first.bottom(), 0), 1.0f) << chroma;
+        // Never written: the identity.
+        EXPECT_FLOAT_EQ(logic->GetValue(second.left() + 3, second.top() + 2, 0), 1.0f) << chroma;
+        g_pDemoReceiverData->DeleteReceiverInfo(0, 0);
+        g_pDemoReceiverData->AddReceiverInfo(0, 0, QRect(0, 0, 128, 64));
+        g_pDemoReceiverData->AddReceiverInfo(0, 0, QRect(128, 0, 128, 64));
+    }
+    EXPECT_TRUE(op.saves.empty()) << "a demo send reached the engine";
+    EXPECT_TRUE(op.reads.empty());
+    GetProjectData()->SetDemoModeEnable(false);
+}

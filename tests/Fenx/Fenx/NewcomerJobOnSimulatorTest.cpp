@@ -466,6 +466,23 @@ TEST_F(NewcomerJobOnTwoSimulatedPorts, SavedReadBackAndEveryPageReadsTheSameScre
         messages, QPoint(second[1].left(), second[0].center().y()), m_dir.path());
     ASSERT_FALSE(seam.reset.isEmpty());
     EXPECT_NE(seam.saved, seam.reset) << "the seam change is not in what was saved";
+    // Read back from the cards, the page holds what it saved within the
+    // cards' 8-bit brightness (half a step of 1/255, and a word of rounding);
+    // the seam's two columns keep their change: 0.85 is word 55704, byte
+    // 217 (55704 / 257 = 216.75), the seam's 1% more byte 219, back as
+    // 217 x 257 and 219 x 257 words.
+    ASSERT_FALSE(seam.readBackValues.isEmpty());
+    QPoint worst;
+    EXPECT_LE(LargestDifference(seam.readBackValues, seam.savedValues, seam.width, &worst),
+              0.5f / 255 + 1.0f / 65535)
+        << "read back at " << worst.x() << "," << worst.y();
+    const auto readBack = [&](QPoint q) {
+        return seam.readBackValues[3 * (q.y() * seam.width + q.x())];
+    };
+    const QPoint at(second[1].left(), second[0].center().y());
+    EXPECT_FLOAT_EQ(readBack(at), float(219 * 257 / 65535.0));
+    EXPECT_FLOAT_EQ(readBack(at - QPoint(1, 0)), float(219 * 257 / 65535.0));
+    EXPECT_FLOAT_EQ(readBack(at + QPoint(40, 0)), float(217 * 257 / 65535.0));
     const auto coefficients = [&](unsigned port, unsigned card) {
         return m_sim->CardCoefficients(port, card, fenxtest::CSimCard::kBright8,
                                        size_t(kCabinetSize.width() * kCabinetSize.height()));

@@ -761,6 +761,12 @@ TEST_P(NewcomerJobOnTwoPorts, SavedReadBackAndEveryPageReadsTheSameScreen) {
     const SSeamWork seam = SeamChangedAndSaved(messages, SecondPortSeam(), m_dir.path());
     ASSERT_FALSE(seam.reset.isEmpty()) << At();
     EXPECT_NE(seam.saved, seam.reset) << At() << ": the seam change is not in what was saved";
+    // Read back from the demo cards, the page holds what it saved: the
+    // export the same file, every coefficient the same.
+    EXPECT_EQ(seam.readBack, seam.saved) << At() << ": the read-back is not what was saved";
+    QPoint worst;
+    EXPECT_EQ(LargestDifference(seam.readBackValues, seam.savedValues, seam.width, &worst), 0.0f)
+        << At() << " at " << worst.x() << "," << worst.y();
     EXPECT_EQ(PressOnSidePanel(messages, false),
               QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")})
         << At();

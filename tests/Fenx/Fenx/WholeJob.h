@@ -11,9 +11,11 @@
 #include <QProcess>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <memory>
 
 #include "BlendlineGlobal.h"
+#include "DeseamCoef.h"
 #include "BlendlineViewArea.h"
 #include "ChangeTileTypeDlg.h"
 #include "ConnectionSidePanelDlg.h"
@@ -467,11 +469,41 @@ protected:
     // On the soft-edge page, its screen read: a brightness correction from
     // the cards switched on, the seams reset to 0.85, seam mode, the seam at
     // canvas point `seamAt` picked, "+1%", and, when `save`, "Save
-    // coefficients > to the receiving cards". The page's exports (its tool
-    // bar's "Export") after the reset and after the save, into `dir`.
+    // coefficients > to the receiving cards" then "Read back > coefficients
+    // from the receiving cards". The page's exports (its tool bar's
+    // "Export") after the reset, the save and the read-back, into `dir`.
     struct SSeamWork {
-        QByteArray reset, saved;
+        QByteArray reset, saved, readBack;
+        // Each pixel's first three coefficients with its seam factor, as the
+        // page holds them after the save and after the read-back.
+        QVector<float> savedValues, readBackValues;
+        int width = 0;
     };
+    // The coefficients the page works with: the set's times the seam grid.
+    static QVector<float> SeamedCoefficients(int& width) {
+        ICaliBlendlineLogic* l = blendline::g_pCaliBlendlineLogic;
+        width = l->GetWidth();
+        const int height = l->GetHeight();
+        QVector<float> out;
+        out.reserve(width * height * 3);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    out << l->GetValue(x, y, c) * l->GetDeseamCoef()->Get(x, y);
+        return out;
+    }
+    // The largest difference of two value grids, with where it lies.
+    static float LargestDifference(const QVector<float>& a, const QVector<float>& b, int width,
+                                   QPoint* at = nullptr) {
+        if (a.size() != b.size() || width < 1) return 1e9f;
+        float most = 0;
+        for (int i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i] - b[i]) > most) {
+                most = std::fabs(a[i] - b[i]);
+                if (at) *at = QPoint(i / 3 % width, i / 3 / width);
+            }
+        return most;
+    }
     SSeamWork SeamChangedAndSaved(SMessages& messages, QPoint seamAt, const QString& dir,
                                   bool save = true) {
         SSeamWork out;
@@ -541,7 +573,22 @@ protected:
                 ADD_FAILURE() << "no save to the cards";
             }
             EXPECT_FALSE(blendline::g_pCaliBlendlineLogic->IsDataModified());
+            // The seams are in the saved coefficients: none is picked any
+            // more, and the page's seam steps say so.
+            EXPECT_EQ(blendline::g_pCaliBlendlineLogic->CurLineGetLine(), nullptr);
+            EXPECT_EQ(OnButton("+1%"), nullptr) << "a seam step is on with no seam picked";
             out.saved = exportTo("saved");
+            out.savedValues = SeamedCoefficients(out.width);
+            // "Read back > coefficients from the receiving cards".
+            if (QAction* fromCards = AnyMenuEntry(Tr(ctx, "从接收卡回读校正系数"))) {
+                fromCards->trigger();
+                Settle();
+                EXPECT_EQ(messages.Take(), QStringList());
+                out.readBack = exportTo("readback");
+                out.readBackValues = SeamedCoefficients(out.width);
+            } else {
+                ADD_FAILURE() << "no read back from the cards";
+            }
         }
         blendline::SetFileDialogRunner(nullptr);
         return out;
