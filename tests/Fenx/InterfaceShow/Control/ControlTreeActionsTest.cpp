@@ -384,6 +384,36 @@ TEST_F(ControlTreeActions, ARefusedLaterDeletionMovesOnlyThePicturesOfSendersGon
     }
 }
 
+// Senders 1 and 3 of four chosen in specified-IP mode; sender 1 holds a
+// locked port whose question is declined: only sender 3's address goes.
+TEST_F(ControlTreeActions, ARefusedLaterDeletionKeepsItsAddress) {
+    Senders(4);
+    SpecifiedIP();
+    for (const char* ip : {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14"})
+        GetConfigData()->AddSpecifiedIP(ip, "");
+    unsigned words[4] = {};
+    ASSERT_EQ(GetConfigData()->GetSpecifiedIPDWORD(words), 4);
+    GetRuntimeData()->UpdateSetIPArray(QUuid(), {words[0], words[1], words[2], words[3]});
+    auto* tile = new CTile;
+    tile->SetWidth(64);
+    tile->SetHeight(64);
+    Project().GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
+    Project().GetSender(1)->GetPort(0)->SetFlagLock(true);
+    QList<StandardButton> answers = {CMB_Yes, CMB_No};
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        box->Answer(box->IsQuestion() && !answers.isEmpty() ? answers.takeFirst() : CMB_Ok);
+    });
+    MakeTree();
+    SelectSenders({1, 3});
+    tree->DealDeleteNode();
+    ASSERT_EQ(Project().GetSenderCount(), 3);
+    unsigned left[4] = {};
+    ASSERT_EQ(GetConfigData()->GetSpecifiedIPDWORD(left), 3);
+    EXPECT_EQ(left[0], words[0]);
+    EXPECT_EQ(left[1], words[1]);
+    EXPECT_EQ(left[2], words[2]);
+}
+
 TEST_F(ControlTreeActions, DeletingInSpecifiedIPModeDropsTheAddresses) {
     Senders(3);
     SpecifiedIP();
