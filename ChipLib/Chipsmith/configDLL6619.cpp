@@ -101,7 +101,7 @@ int32_t m_nPOpen = 2;
 double m_dGammaPara = 2.8, m_dGammPara = 2.8, m_dErrorSet0R = 3.0, m_dErrorSet1R = 3.0;
 double m_dErrorSet2R = 3.0, m_dErrorSet0G = 0.0, m_dErrorSet1G = 0.0, m_dErrorSet2G = 0.0;
 double m_dErrorSet0B = 0.0, m_dErrorSet1B = 0.0, m_dErrorSet2B = 0.0, m_dDeltaK = 0.6;
-double dFrequence = 3.0, m_dR0Scale = 1.0, r0modify = 0.0;
+double dFrequence = 3.0, m_dR0Scale = 1.9, r0modify = 0.0;
 int32_t EP_OE_L = 170, EP_OE_H = 170, DISMODE = 0, N0_INI0 = 0, N1_INI0_END = 3, N20_INI0 = 17;
 int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 2, P_OPEN = 0;
 int32_t N2_TOPEN_0 = 0, VSEL_OT = 0, N1_INI0_0 = 0, N1_INI0_2 = 0, N1_INI0_3 = 0, N1_INI0_4 = 0;

@@ -77,7 +77,7 @@ void CBlendlineData::RecordFile_AddText(const QString& text) {
 void CBlendlineData::RecordFile_SaveCurrentLine(const QString& text) {
     const SBlendlineLine* line = m_curLine.pLine;
     if (line == nullptr || !RecordReady()) return;
-    RecordWrite(QString(kCrLf) + RecordStamp() + " --------------------:" + kCrLf);
+    RecordWrite(QString(kCrLf) + RecordStamp() + ": --------------------:" + kCrLf);
     RecordWrite(QString("%1   %2 %3  Start:%4  Length:%5{")
                     .arg(text, m_curLine.bVertical ? "|" : "---")
                     .arg(line->position)
@@ -100,7 +100,7 @@ void CBlendlineData::RecordFile_SaveRectData(const QString& text, const QRect& r
     if (!RecordReady()) return;
     const int left = rect.left(), top = rect.top();
     const int w = rect.right() - left, h = rect.bottom() - top;
-    RecordWrite(QString(kCrLf) + RecordStamp() + " --------------------:" + kCrLf);
+    RecordWrite(QString(kCrLf) + RecordStamp() + ": --------------------:" + kCrLf);
     RecordWrite(QString("%1   Rect(%2,%3,W%4,H%5){").arg(text).arg(left).arg(top).arg(w).arg(h) +
                 kCrLf);
     QString columns = QString::fromUtf8("行") + "\t";

@@ -25,6 +25,8 @@ namespace {
 
 constexpr uint32_t RC_NO_RECEIVER = 0xE0831221u;
 // Card order of the caller's entries: the diagonal first, then the rest.
+// The test pattern that shows the sender's own custom colour.
+constexpr int kCustomTestMode = 15;
 constexpr int kCardOrder[9] = {0, 4, 8, 1, 2, 3, 5, 6, 7};
 
 // The record's head: sender ID, port, receiver; then twelve floats.
@@ -91,6 +93,7 @@ bool CColorBrightLogic::UpdateInterface() {
     m_pRcvOP = nullptr;
     m_pSOP = nullptr;
     m_pZOP = nullptr;
+    m_pVOP = nullptr;
     if (manager == nullptr) return false;
     CDeviceManagerLock lock(manager);
     IDeviceSet* set = manager->GetCurDeviceSet();
@@ -107,7 +110,8 @@ bool CColorBrightLogic::UpdateInterface() {
             if (m_pZOP == nullptr) return false;
             break;
         case enProcessorV:
-            if (prc->GetProcessorVOP() == nullptr) return false;
+            m_pVOP = prc->GetProcessorVOP();
+            if (m_pVOP == nullptr) return false;
             break;
         default:
             return false;
@@ -359,4 +363,20 @@ void CColorBrightLogic::Release() {
     m_originals.clear();
     qDeleteAll(m_coefs);
     m_coefs.clear();
+    // The gamut patterns shown meanwhile give way to each sender's own
+    // test pattern again.
+    if (g_pSenderLogic == nullptr || g_pProjectData == nullptr) return;
+    for (int s = 0; s < g_pProjectData->GetSenderCount(); ++s) {
+        if (!g_pSenderLogic->IsSenderOnline(s)) continue;
+        int index = s;
+        const int mode = g_pSenderLogic->GetTestmode(s);
+        if (mode != kCustomTestMode) {
+            g_pSenderLogic->SetTestMode(&index, 1, mode, true);
+            continue;
+        }
+        SHwCustomerRGB rgb{};
+        if (g_pSenderLogic->GetCustomTestRGB(s, rgb))
+            g_pSenderLogic->SetCustomTestRGB(&index, 1, int(rgb.red), int(rgb.green), int(rgb.blue),
+                                             true);
+    }
 }

@@ -14,6 +14,7 @@ class IDeviceManager;
 class IReceiverOP;
 class IProcessorSOP;
 class IProcessorZOP;
+class IProcessorVOP;
 struct SColourGamutOriginal;
 
 #pragma pack(push, 1)
@@ -92,5 +93,6 @@ private:
     IReceiverOP* m_pRcvOP = nullptr;
     IProcessorSOP* m_pSOP = nullptr;
     IProcessorZOP* m_pZOP = nullptr;
+    IProcessorVOP* m_pVOP = nullptr;
     std::function<void(int)> m_sleep;
 };

@@ -6,14 +6,17 @@
 
 #include "CaliLogicCommon.h"
 #include "ColorBrightLogic.h"
+#include "HwProcessorVInfo.h"
 #include "HwReceiverParamDefine.h"
 #include "IDeviceObjects.h"
 #include "IReceiverOP.h"
 #include "Port.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ResultCode.h"
 #include "Sender.h"
+#include "SenderData.h"
 #include "SenderLogic.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -251,6 +254,32 @@ uint32_t CColorBrightLogic::SetGamutTestMode(int sender, int mode, int colour) {
         if (g_pSenderLogic->GetSenderInfoById(id) == nullptr) return RC_BAD_ARGUMENT;
         // The S record keeps no test pattern of its own.
         return rc;
+    }
+    if (g_pSenderLogic->IsProcessorV()) {
+        SProcessorVInfo* v = g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
+        if (v == nullptr) return RC_BAD_ARGUMENT;
+        const int32_t group = v->curGroupIndex;
+        // The processor's answers are not waited on: the pattern is best effort.
+        if (mode <= 15 && !IsDemo() && m_pVOP != nullptr) {
+            SVSetScreenTestMode p;
+            p.groupIndex = group;
+            p.testMode = uint8_t(mode);
+            p.testValue = 1;
+            m_pVOP->SetScreenTestMode(id, p);
+            if (mode == 15) {
+                SVSetScreenTestModeRGB c;
+                c.groupIndex = group;
+                c.red = rgb[0];
+                c.green = rgb[1];
+                c.blue = rgb[2];
+                m_pVOP->SetScreenTestModeRGB(id, c);
+            }
+        }
+        if (auto* g = const_cast<SScreenGroupVInfo*>(v->CurGroup())) {
+            g->testMode = mode;
+            if (custom) std::copy(rgb, rgb + 3, g->customTestRGB);
+        }
+        return RC_OK;
     }
     return RC_OK;
 }

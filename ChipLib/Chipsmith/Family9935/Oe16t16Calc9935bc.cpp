@@ -115,33 +115,65 @@ void Common9935c(const Frame& f, const modeparaforsc9935b& m) {
     blk.r0_scale = m.r0_rest;
 }
 
-// 9935B mode a over two or four frames: the plain routines, or the latch
-// ones under delta choice 2.
+// 9935B mode a over two or four frames: the plain routines under
+// pure-delta choice 0 (or any value past 3), the latch ones under 1, 2, 3.
 struct ModeA {
+    bool x4;
     int (*r0)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
-    int (*r0Latch)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*r0Latch1)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*r0Latch2)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*r0Latch3)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
     int (*calc)(sc9935_oecalc_blk*, sc9935_16t16*);
     int (*calcLatch)(sc9935_oecalc_blk*, sc9935_16t16*);
 };
 
-// The block, the OE/R0 and table routines and the common steps of mode a;
-// plainBase is the base OE when the latch routines are not used.
+bool LatchChoice(int choice) {
+    return choice >= 1 && choice <= 3;
+}
+
+// The block, the OE/R0 and table routines and the common steps of mode a.
 void RunModeA(int modeIndex, const Frame& f, const Setup& s, const modeparaforsc9935b& mode,
-              bool latch, int plainBase, const ModeA& fns) {
+              const ModeA& fns) {
+    const int choice = usepuredelta_;
     const int u = mode.oe_first;
     const double step = mode.oe_unit;
     sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
-    blk.first_oe = latch ? mode.minoe_req : u;
-    blk.min_oe = u;
-    blk.base_oe = latch ? PulseSum() : plainBase;
-    blk.oe_unit = latch ? std::max(step, 1.0) : step;
+    sc9935_16t16& rec = data_9935_16t16;
+    Common9935b(f);
     blk.pulse = m_nPulse;
     blk.low_pulse = m_nLowPulse;
-    Common9935b(f);
-    if ((latch ? fns.r0Latch : fns.r0)(&blk, &data_9935_16t16, 0, 0, blk.r0_scale) != kSc9935Ok)
-        return;
-    if ((latch ? fns.calcLatch : fns.calc)(&blk, &data_9935_16t16) != kSc9935Ok) return;
-    format_dm_data_new_uni_v2(&data_9935_16t16);
+    blk.first_oe = u;
+    blk.min_oe = u;
+    blk.base_oe = fns.x4 ? Trunc(4.0 * step) : 2 * u;
+    blk.oe_unit = step;
+    if (!fns.x4) rec.oe_div = mode.pulse_min;
+    if (choice == 1 || choice == 2) {
+        blk.first_oe = mode.minoe_req;
+        blk.min_oe = u;
+        blk.base_oe = PulseSum();
+        blk.oe_unit = step;
+    } else if (choice == 3) {
+        const int r = blk.r0_scale;
+        blk.first_oe = m_nMinPulse;
+        blk.min_oe = m_nLowPulse;
+        blk.base_oe = PulseSum();
+        if (fns.x4)
+            blk.oe_unit = m_nMinPulse / 4.0;
+        else
+            blk.oe_unit = r > 2 ? double(m_nMinPulse) / (r - 2) : double(m_nMinPulse);
+    }
+    const bool latch = LatchChoice(choice);
+    if (latch) {
+        blk.oe_unit = std::max(blk.oe_unit, 1.0);
+        if (!fns.x4) rec.oe_div = Trunc(blk.oe_unit);
+    }
+    auto r0 = choice == 1   ? fns.r0Latch1
+              : choice == 2 ? fns.r0Latch2
+              : choice == 3 ? fns.r0Latch3
+                            : fns.r0;
+    if (r0(&blk, &rec, 0, 0, blk.r0_scale) != kSc9935Ok) return;
+    if ((latch ? fns.calcLatch : fns.calc)(&blk, &rec) != kSc9935Ok) return;
+    format_dm_data_new_uni_v2(&rec);
     Finish(modeIndex, f, s, mode.pulse_min, false);
 }
 
@@ -203,14 +235,16 @@ void oe_16t16_calc_for_9935b_ma_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint
     if (f.row == nullptr) return;
     const int u = mode->oe_first;
     const double step = mode->oe_unit;
-    const bool latch = usepuredelta_ == 2;
+    // The first-frame weights change under pure-delta choice 2 only.
+    const bool delta2 = usepuredelta_ == 2;
     Setup s{{2 * u, 2 * u, u, u}, true, LevelError::RedLastElseGreen, true};
-    if (latch) {
+    if (delta2) {
         const int a = Trunc(u + step);
         s.w[0] = s.w[1] = a;
     }
-    RunModeA(modeIndex, f, s, *mode, latch, 2 * u,
-             {Calc9935b_OeR0_mode_a_x2_v2, Calc9935b_OeR0_mode_a_x2_v2_latch_mode_2,
+    RunModeA(modeIndex, f, s, *mode,
+             {false, Calc9935b_OeR0_mode_a_x2_v2, Calc9935b_OeR0_mode_a_x2_v2_latch,
+              Calc9935b_OeR0_mode_a_x2_v2_latch_mode_2, Calc9935b_OeR0_mode_a_x2_v2_latch_test,
               sc9935b_16t16_calc_mode_a_x2, sc9935b_16t16_calc_mode_a_x2_latch});
 }
 
@@ -221,10 +255,11 @@ void oe_16t16_calc_for_9935b_ma_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint
     if (f.row == nullptr) return;
     const int u = mode->oe_first;
     const double step = mode->oe_unit;
-    const bool latch = usepuredelta_ == 2;
-    // The weights follow the step width only at an R0 scale of exactly 3.
+    // The weights follow the step width only at an R0 scale of exactly 3,
+    // or under pure-delta choice 2.
+    const bool delta2 = usepuredelta_ == 2;
     double v = m_nLowPulse, a = m_nLowPulse;
-    if (latch || m_dR0Scale == 3.0) {
+    if (delta2 || m_dR0Scale == 3.0) {
         v = step;
         a = u;
     }
@@ -232,8 +267,9 @@ void oe_16t16_calc_for_9935b_ma_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint
             true,
             LevelError::RedLastElseGreen,
             true};
-    RunModeA(modeIndex, f, s, *mode, latch, Trunc(4 * step),
-             {Calc9935b_OeR0_mode_a_x4_v2, Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2,
+    RunModeA(modeIndex, f, s, *mode,
+             {true, Calc9935b_OeR0_mode_a_x4_v2, Calc9935b_OeR0_mode_a_x4_v2_latch,
+              Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2, Calc9935b_OeR0_mode_a_x4_v2_latch,
               sc9935b_16t16_calc_mode_a_x4, sc9935b_16t16_calc_mode_a_x4_latch});
 }
 

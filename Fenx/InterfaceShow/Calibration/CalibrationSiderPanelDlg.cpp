@@ -228,6 +228,7 @@ void CCalibrationSiderPanelDlg::InitStyle() {
     m_pScroll->setWidgetResizable(true);
     m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The column is dark grey; the controls on it keep a transparent ground.
+    m_pContent->setFixedWidth(230);
     m_pContent->setObjectName("SidePanelContent");
     m_pContent->setStyleSheet(
         "QWidget{background:transparent;}QWidget#SidePanelContent{background:rgb(42, 42, 42);}");

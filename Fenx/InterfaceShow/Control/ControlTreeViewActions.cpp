@@ -352,14 +352,19 @@ void CControlTreeView::DealDeleteNode() {
         QList<DWORD> addresses;
         if (specified)
             g_pRuntimeData->GetSetIPArray(g_pSenderLogic->GetCurDeviceSetID(), addresses);
+        // The data library may still refuse a later sender (a locked port
+        // declined, a sender another backs up): only the senders really
+        // gone move the pictures and drop their addresses.
+        QList<int> gone;
         for (int i = doomed.size() - 1; i >= 0; --i) {
             const bool ask = i == doomed.size() - 1;
             const bool done = g_pProjectData->DeleteSender(doomed[i], ask, true, specified, this);
             if (ask && !done) return;
+            if (done) gone.prepend(doomed[i]);
         }
-        RenumberPictures(doomed, count);
+        RenumberPictures(gone, count);
         if (specified) {
-            for (int s : doomed)
+            for (int s : gone)
                 if (s < addresses.size()) g_pConfigData->DeleteSpecifiedIPByIP(addresses[s]);
             g_pConfigData->SpecifiedIPsSave();
             unsigned int duplicates[256] = {};

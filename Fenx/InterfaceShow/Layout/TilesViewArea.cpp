@@ -159,7 +159,8 @@ void CTilesViewArea::FinishRefresh() {
     CSender* s = CurSender();
     const int index = s ? g_pProjectData->GetCurSenderIndex() : -1;
     if (s && g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index)) {
-        const QSize canvas = s->GetCanvasSize();
+        // A processor passing one layer straight through is checked by it.
+        const QSize canvas = CurCanvasSize();
         SSenderLoadParameter limits;
         limits.loadWidth = kSceneWidth;
         limits.loadHeight = kSceneHeight;
@@ -487,6 +488,25 @@ void CTilesViewArea::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     if (bg) bg->SetClientRect(0, QRect(0, 0, width(), height()));
+    // The page's first layouts fit the canvas to the view; later resizes
+    // keep the engineer's zoom. One count for every view of the process. A
+    // zoom changed since the first fit is the engineer's too: kept.
+    static int s_fittingResizes = 0;
+    static bool s_fitted = false;
+    static float s_fittedScale = 0.0f;
+    if (s_fittingResizes < 2) {
+        ++s_fittingResizes;
+        const bool zoomed = s_fitted && bg && bg->GetViewScaling(nullptr) != s_fittedScale;
+        if (CModuleOperation::m_pInstance && !zoomed) {
+            CModuleOperation::m_pInstance->AutoSetScale();
+            s_fitted = bg != nullptr;
+            if (bg) s_fittedScale = bg->GetViewScaling(nullptr);
+        }
+    }
+}
+
+void CTilesViewArea::DeleteSelectItem() {
+    if (scene()) UpdataFromTile(0);
 }
 
 void CTilesViewArea::wheelEvent(QWheelEvent* event) {

@@ -50,6 +50,8 @@ public:
     void AutoSetLine();
     void SetSelTileCountItem();
     void SelectAllItem();
+    // A full rebuild with nothing of the background asked for.
+    void DeleteSelectItem();
     // The sender's canvas behind the cabinets: its rectangle, its size at
     // the corners and the grid of the cabinet size when one applies.
     void DrawBackground(unsigned int flags);

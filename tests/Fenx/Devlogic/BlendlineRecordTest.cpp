@@ -38,6 +38,9 @@ QByteArray OnlyLog() {
 }
 
 const QRegularExpression kStamp("^\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3}");
+// The header of a line or rectangle record: the stamp and its colon.
+const QRegularExpression kHeader(
+    "^\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3}: --------------------:\\r$");
 
 TEST(BlendlineRecord, OffWritesNothing) {
     for (const char* value : {static_cast<const char*>(nullptr), "2", "0"}) {
@@ -80,7 +83,7 @@ TEST(BlendlineRecord, CurrentLineRecord) {
     // An empty line, the time stamp, the header, three pixels, the brace.
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], "\r");
-    EXPECT_TRUE(lines[1].endsWith(" --------------------:\r"));
+    EXPECT_TRUE(kHeader.match(QString::fromUtf8(lines[1])).hasMatch()) << lines[1].toStdString();
     EXPECT_EQ(lines[2], "T   | 7  Start:2  Length:3{\r");
     EXPECT_EQ(lines[4],
               "  3\t1-2-300 1  LT: *    0.0000      1.2500  0-0-0 0  RB: *    0.0001      "
@@ -99,6 +102,8 @@ TEST(BlendlineRecord, RectRecord) {
     }
     const QList<QByteArray> lines = OnlyLog().split('\n');
     ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "\r");
+    EXPECT_TRUE(kHeader.match(QString::fromUtf8(lines[1])).hasMatch()) << lines[1].toStdString();
     EXPECT_EQ(lines[2], "R   Rect(3,5,W2,H2){\r");
     EXPECT_EQ(lines[3], QByteArray("\xe8\xa1\x8c\t 3\t 4\t\r"));
     EXPECT_EQ(lines[4], "  5\t 128\t 1\t\r");

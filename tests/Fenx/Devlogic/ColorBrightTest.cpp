@@ -1,4 +1,6 @@
 // The colour-brightness logic's gamut caches over the receiver fixture.
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "ColorBrightLogic.h"
@@ -10,6 +12,7 @@
 #include "DemoReceiverData.h"
 #include "HwReceiverParamDefine.h"
 #include "ReceiverFixture.h"
+#include "ProcessorVDefine.h"
 #include "ResultCode.h"
 
 using namespace devlogictest;
@@ -288,6 +291,111 @@ TEST_F(ColorBright, SwitchesAndBatchesOfTheSelectedCards) {
     // Nothing selected on the page.
     GetRuntimeData()->SetAllDisselected(enColorBrightDlg);
     EXPECT_FALSE(logic.HasTileSelected());
+}
+
+// Release gives each online sender its own test pattern back: a plain one
+// sent again as it stands, the custom colour (15) with its stored colour.
+TEST_F(ColorBright, ReleaseSendsTheSendersTestPatternsAgain) {
+    CTestModeZOP zop;
+    RSet().rop.prc.zop = &zop;
+    SNewSenderCardInfo* z = g_pSenderLogic->GetNewSenderInfoById(0);
+    ASSERT_NE(z, nullptr);
+    struct Case {
+        int mode;
+        uint16_t rgb[3];
+        int sentMode;
+        uint16_t sentRgb[3];
+    } const cases[] = {
+        {3, {10, 20, 30}, 3, {10, 20, 30}},  // blue, the colour travels as it is kept
+        {0, {0, 0, 0}, 0, {0, 0, 0}},        // off
+        {15, {40, 50, 60}, 15, {40, 50, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        z->testMode = uint8_t(c.mode);
+        std::copy(c.rgb, c.rgb + 3, z->customTestRGB);
+        zop.sent.clear();
+        logic.Release();
+        ASSERT_EQ(zop.sent.size(), 1u);
+        EXPECT_EQ(zop.sent[0].mode, c.sentMode);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(zop.sent[0].values[i], c.sentRgb[i]) << i;
+    }
+    // An offline sender gets nothing.
+    RSet().prc.z.records.clear();
+    Store().CopySenderDataFromHw();
+    ASSERT_FALSE(g_pSenderLogic->IsSenderOnline(0));
+    zop.sent.clear();
+    logic.Release();
+    EXPECT_TRUE(zop.sent.empty());
+}
+
+// The screen group's test requests of a video processor, recorded.
+struct CTestModeVOP : IProcessorVOP {
+    std::vector<std::array<int, 5>> sent;  // {kind 0 pattern / 1 colour, id, group, a, b}
+    uint32_t result = 0;
+    uint32_t SetScreenTestMode(unsigned int id, SVSetScreenTestMode& p) override {
+        sent.push_back({0, int(id), p.groupIndex, p.testMode, p.testValue});
+        return result;
+    }
+    uint32_t SetScreenTestModeRGB(unsigned int id, SVSetScreenTestModeRGB& p) override {
+        sent.push_back({1, int(id), p.groupIndex, p.red << 16 | p.green << 8 | p.blue, 0});
+        return result;
+    }
+};
+
+class ColorBrightV : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        RSet().prc.prcClass = enProcessorV;
+        RSet().prc.count = 1;
+        // The current screen group 2 sits in the record's first block.
+        SProcessorVInfo r = VRecord(0, 0x20003);
+        r.curGroupIndex = 2;
+        r.groups[0].groupIndex = 2;
+        r.groups[0].customTestRGB[0] = 9;
+        RSet().prc.v.records.push_back(r);
+        RSet().rop.prc.vopOverride = &vop;
+        AddProjectSenders(1, 4);
+        GetProjectData()->GetSender(0)->SetIndex(0);
+        GetProjectData()->GetSender(0)->SetDeviceClass(4);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        logic.SetSleep([](int) {});
+    }
+    const SScreenGroupVInfo& Group() { return *Store().GetProcessorVinfoById(0)->CurGroup(); }
+    CTestModeVOP vop;
+    CColorBrightLogic logic;
+};
+
+// On a processor the pattern goes to its current screen group, the custom
+// colour after it; the group keeps both, and the answers are not reported.
+TEST_F(ColorBrightV, GamutTestPatternsGoToTheCurrentScreenGroup) {
+    using Sent = std::vector<std::array<int, 5>>;
+    struct Case {
+        int mode, colour;
+        Sent sent;
+        int storedMode;
+        uint32_t storedRgb[3];
+    } const cases[] = {
+        // Yellow as the custom colour: 255, 255, 0.
+        {15, 7, {{0, 0, 2, 15, 1}, {1, 0, 2, 0xFFFF00, 0}}, 15, {255, 255, 0}},
+        // Green: the pattern alone, the stored colour untouched.
+        {2, 4, {{0, 0, 2, 2, 1}}, 2, {255, 255, 0}},
+        // Cyan on a plain pattern: nothing but the pattern is sent, the colour kept.
+        {1, 5, {{0, 0, 2, 1, 1}}, 1, {0, 255, 255}},
+        // Past 15 nothing is sent; the pattern is still kept.
+        {16, 0, {}, 16, {0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " colour " << c.colour);
+        vop.sent.clear();
+        vop.result = 0xE0830999u;  // a refusing processor
+        EXPECT_EQ(logic.SetGamutTestMode(0, c.mode, c.colour), RC_OK);
+        EXPECT_EQ(vop.sent, c.sent);
+        EXPECT_EQ(Group().testMode, c.storedMode);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Group().customTestRGB[i], c.storedRgb[i]) << i;
+    }
+    EXPECT_EQ(g_pSenderLogic->GetTestmode(0), 16);
 }
 
 }  // namespace

@@ -422,6 +422,9 @@ TEST_F(MainWindow, ADemoBlockDraggedFromTheLibraryIsNumberedAndUndone) {
 
     CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
     QWidget* vp = view->viewport();
+    // At scale 1 a view pixel is a canvas pixel: the block lands exactly.
+    QApplication::processEvents();
+    page->GetConnectionViewDlg()->SetScale(1.0f);
     const QPoint press = view->mapFromScene(QPointF(600, 400));
     const QPoint to = view->mapFromScene(QPointF(800, 330));
     QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
@@ -605,6 +608,8 @@ TEST_F(MainWindow, LayoutCanvasKeepsItsZoomThroughALanguageSwitch) {
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
     ASSERT_NE(page, nullptr);
+    // The page's first layouts fit the canvas; the engineer zooms after.
+    QApplication::processEvents();
     page->GetConnectionViewDlg()->SetScale(0.34f);
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     QApplication::processEvents();

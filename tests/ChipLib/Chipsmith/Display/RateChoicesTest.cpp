@@ -6,6 +6,9 @@
 
 namespace {
 
+// The R0 scale as the library holds it when loaded, before any case runs.
+const double kScaleAtLoad = m_dR0Scale;
+
 class ChoicesTest : public DisplayTest {
 protected:
     // A loaded chip whose result table holds only the rows the case adds.
@@ -244,6 +247,19 @@ TEST_F(ChoicesTest, The9929HighBitValueDecodes) {
             EXPECT_EQ(m_dR0Scale, 1.5);
         }
     }
+}
+
+// A fresh library holds the R0 scale 1.9: turning 16-to-16 off on a new
+// 9929 image writes it back as 190 (1.9 x 100) into word 1015.
+TEST_F(ChoicesTest, TheScaleAtLoadIsOnePointNine) {
+    EXPECT_EQ(kScaleAtLoad, 1.9);
+    Chip(4);
+    m_nFixValue = 0;
+    m_dR0Scale = kScaleAtLoad;
+    m_nCustomSet16to16 = 1;
+    m_DefaultPara.nHighBitsNum = 9;
+    ASSERT_EQ(SetHighBitsNum(9), 0);
+    EXPECT_EQ(usMain[1015], 190);
 }
 
 // In row-decoder modes 2, 10 and 11 the 9929 start rates follow the Y2

@@ -840,6 +840,64 @@ TEST_F(Calc9935Test, The9935bModes0And1FirstFrameWeights) {
     }
 }
 
+// 9935B mode a, factor 2 and 4, by pure-delta choice: what goes into the
+// block and which OE/R0 routine runs, seen in the first two lines' first
+// and second subfields. Mode record: minimum OE 6, base pulse 5, unit 4,
+// step 1.5; pulse 5, low pulse 3 (sum 8), minimum pulse 9, R0 scale 5.
+// Choice 0: unit, unit, 2 x unit (factor 4: trunc(4 x 1.5) = 6), the step;
+// the plain routines give every line's first subfield first_oe and leave
+// the second ones. Choices 1 and 2: minimum OE 6, unit 4, the pulse sum 8,
+// the step (at least 1); 3: minimum pulse 9, low pulse 3, 8 and the step
+// 9 / (5 - 2) = 3 (factor 4: 9 / 4 = 2.25), div its truncation.
+// Factor 2: choice 1 second[1] = 6 - 4 = 2; choice 2 2 x div - 4 = -2;
+// choice 3 first[1] = 3 + 3 / 2 = 4, second[1] = 9 - 4 = 5. Factor 4:
+// second[0] = 4 x div; choice 1 second[1] = 6 - 4 = 2; choice 2 X = low
+// pulse 3 (4 + 3 a multiple of div 1); choice 3 the latch routine of
+// choice 1: 9 - 3 = 6, second[0] = 4 x 2 = 8.
+TEST_F(Calc9935Test, The9935bModeAEntriesByPureDeltaChoice) {
+    const int kUnset = -77;
+    const struct {
+        int factor, choice;
+        int firstOe, minOe, baseOe;
+        double unit;
+        int first1, second0, second1;
+    } cases[] = {
+        {2, 0, 4, 4, 8, 1.5, 4, kUnset, kUnset}, {2, 1, 6, 4, 8, 1.5, 4, 2, 2},
+        {2, 2, 6, 4, 8, 1.5, 4, 2, -2},          {2, 3, 9, 3, 8, 3.0, 4, 6, 5},
+        {4, 0, 4, 4, 6, 1.5, 4, kUnset, kUnset}, {4, 1, 6, 4, 8, 1.5, 4, 4, 2},
+        {4, 2, 6, 4, 8, 1.5, 4, 4, 3},           {4, 3, 9, 3, 8, 2.25, 3, 8, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "factor " << c.factor << " choice " << c.choice);
+        SetUp();
+        Row(12, 9);
+        m_nPulse = 5;
+        m_nLowPulse = 3;
+        m_nMinPulse = 9;
+        m_dR0Scale = 5.0;
+        usepuredelta_ = c.choice;
+        modeparaforsc9935b mode{};
+        mode.minoe_req = 6;
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        for (int i = 0; i < 64; ++i) m_sc9935oeclacblk.line_second_oe[i] = kUnset;
+        auto calc = c.factor == 2 ? oe_16t16_calc_for_9935b_ma_x2 : oe_16t16_calc_for_9935b_ma_x4;
+        calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        const sc9935_oecalc_blk& b = m_sc9935oeclacblk;
+        EXPECT_EQ(b.first_oe, c.firstOe);
+        EXPECT_EQ(b.min_oe, c.minOe);
+        EXPECT_EQ(b.base_oe, c.baseOe);
+        EXPECT_DOUBLE_EQ(b.oe_unit, c.unit);
+        EXPECT_EQ(b.r0_scale, 5);
+        EXPECT_EQ(data_9935_16t16.oe_div, int(c.unit));
+        EXPECT_EQ(b.line_first_oe[1], c.first1);
+        EXPECT_EQ(b.line_second_oe[0], c.second0);
+        EXPECT_EQ(b.line_second_oe[1], c.second1);
+    }
+}
+
 // The per-sub-frame R0 words: mode 0 takes w[0] with error set 0, modes 1
 // and 2 w[3] with error set 2. Unit 4, base pulse 5, pulse 5, low pulse 2,
 // set 0 = 10, 10, 10 and set 2 = 2.7, 1.2, 0: mode 0 5 + 10 -> 20 in all

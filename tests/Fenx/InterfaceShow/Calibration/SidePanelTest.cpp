@@ -1,5 +1,6 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
+#include <QScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -124,6 +125,32 @@ TEST_F(CalibrationPanel, TheColumnIsDarkGreyBelowItsGroups) {
     ASSERT_GT(shot.height(), 10);
     EXPECT_EQ(shot.pixel(5, shot.height() / 2), qRgb(42, 42, 42));
     EXPECT_EQ(shot.pixel(5, shot.height() - 3), qRgb(42, 42, 42));
+}
+
+// The column keeps its fixed 230 pixels in the page's 230-pixel panel, and
+// every group of it lies inside the column.
+TEST_F(CalibrationPanel, TheColumnIsAFixed230PixelsWide) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    auto* content = panel->findChild<QWidget*>("SidePanelContent");
+    ASSERT_NE(content, nullptr);
+    QRect rect(0, 0, 1600, 900);
+    page->MoveWindow(rect);
+    parent->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->width(), 230);
+    EXPECT_EQ(content->minimumWidth(), 230);
+    EXPECT_EQ(content->maximumWidth(), 230);
+    EXPECT_EQ(content->width(), 230);
+    auto* scroll = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(scroll->viewport()->width(), 230) << "the column is not cut at its right";
+    for (QWidget* child : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        EXPECT_TRUE(content->rect().contains(child->geometry()))
+            << child->metaObject()->className() << " " << child->geometry().x() << ","
+            << child->geometry().width();
+    }
 }
 
 TEST_F(CalibrationPanel, FineTuneStepsBecomeTheirOperations) {

@@ -19,6 +19,8 @@
 #include "ProcessorTreeToolBar.h"
 #include "QuickRestoreFactoryDlg.h"
 #include "SetIPOfflineDlg.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 using namespace controltest;
 
@@ -327,6 +329,89 @@ TEST_F(ControlTreeActions, DeletingTwoOfSixMovesThePicturesDown) {
     EXPECT_TRUE(host.refreshes.last().layout);
     EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSingleSenderLayout);
     EXPECT_EQ(Nodes().size(), 5) << "the tree is rebuilt";
+}
+
+// Senders 2 and 4 of six (indices 1 and 3) chosen, and the data library
+// deletes only the first one it is asked for (index 3): sender 1 has a
+// locked port whose question is declined, or is the source of sender 5's
+// backup. The pictures of the senders that stay keep their senders: old 4
+// and 5 move to 3 and 4, picture 1 stays where it was.
+TEST_F(ControlTreeActions, ARefusedLaterDeletionMovesOnlyThePicturesOfSendersGone) {
+    enum class Refusal { LockedPortDeclined, BacksUpAnother };
+    for (Refusal refusal : {Refusal::LockedPortDeclined, Refusal::BacksUpAnother}) {
+        SCOPED_TRACE(refusal == Refusal::LockedPortDeclined ? "locked port" : "backup source");
+        while (Project().GetSenderCount() > 0)
+            Project().DeleteSender(Project().GetSender(0)->GetId());
+        Senders(6);
+        QList<QUuid> ids;
+        for (int i = 0; i < 6; ++i) ids << Project().GetSender(i)->GetId();
+        // Sender 1 holds a cabinet, so the data library checks its ports.
+        auto* tile = new CTile;
+        tile->SetWidth(64);
+        tile->SetHeight(64);
+        Project().GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
+        if (refusal == Refusal::LockedPortDeclined)
+            Project().GetSender(1)->GetPort(0)->SetFlagLock(true);
+        else
+            Backup(5, 1);
+        const QString folder = CConstantData::GetBKImagePath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        auto picture = [&](int i) { return folder + CConstantData::GetSenderBKImgName(i, false); };
+        auto content = [&](int i) {
+            QFile f(picture(i));
+            return f.open(QIODevice::ReadOnly) ? QString(f.readAll()) : QString("none");
+        };
+        for (int i = 0; i < 6; ++i) {
+            QFile f(picture(i));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::number(i));
+        }
+        // Yes to the first deletion's question, No to the locked port's.
+        QList<StandardButton> answers = {CMB_Yes, CMB_No};
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            boxes << box->Text();
+            box->Answer(box->IsQuestion() && !answers.isEmpty() ? answers.takeFirst() : CMB_Ok);
+        });
+        MakeTree();
+        SelectSenders({1, 3});
+        tree->DealDeleteNode();
+        ASSERT_EQ(Project().GetSenderCount(), 5);
+        EXPECT_EQ(Project().GetSender(1)->GetId(), ids[1]) << "sender 2 stays";
+        EXPECT_EQ(Project().GetSender(3)->GetId(), ids[4]);
+        const QString expected[6] = {"0", "1", "2", "4", "5", "none"};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(content(i), expected[i]) << "picture " << i;
+        for (int i = 0; i < 6; ++i) QFile::remove(picture(i));
+    }
+}
+
+// Senders 1 and 3 of four chosen in specified-IP mode; sender 1 holds a
+// locked port whose question is declined: only sender 3's address goes.
+TEST_F(ControlTreeActions, ARefusedLaterDeletionKeepsItsAddress) {
+    Senders(4);
+    SpecifiedIP();
+    for (const char* ip : {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14"})
+        GetConfigData()->AddSpecifiedIP(ip, "");
+    unsigned words[4] = {};
+    ASSERT_EQ(GetConfigData()->GetSpecifiedIPDWORD(words), 4);
+    GetRuntimeData()->UpdateSetIPArray(QUuid(), {words[0], words[1], words[2], words[3]});
+    auto* tile = new CTile;
+    tile->SetWidth(64);
+    tile->SetHeight(64);
+    Project().GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
+    Project().GetSender(1)->GetPort(0)->SetFlagLock(true);
+    QList<StandardButton> answers = {CMB_Yes, CMB_No};
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        box->Answer(box->IsQuestion() && !answers.isEmpty() ? answers.takeFirst() : CMB_Ok);
+    });
+    MakeTree();
+    SelectSenders({1, 3});
+    tree->DealDeleteNode();
+    ASSERT_EQ(Project().GetSenderCount(), 3);
+    unsigned left[4] = {};
+    ASSERT_EQ(GetConfigData()->GetSpecifiedIPDWORD(left), 3);
+    EXPECT_EQ(left[0], words[0]);
+    EXPECT_EQ(left[1], words[1]);
+    EXPECT_EQ(left[2], words[2]);
 }
 
 TEST_F(ControlTreeActions, DeletingInSpecifiedIPModeDropsTheAddresses) {

@@ -1667,6 +1667,111 @@ TEST_F(Canvas, ABypassedProcessorsOneLayerIsTheCanvasOfItsCabinets) {
     EXPECT_EQ(image.pixel(1000 - 900, 132), blue.rgb()) << "not in bypass: the sender's canvas";
 }
 
+// A bypassed Yallorin with exactly one layer is checked against the load
+// limits by that layer's size, not by its canvas; with two layers, or not
+// in bypass, the canvas counts. Load width 3840.
+TEST_F(Canvas, ABypassedProcessorsOneLayerMeetsTheLoadLimits) {
+    CLayerFeedstage feed;
+    layout::g_pFeedstageLogic = &feed;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    CSender* s = AddSender(4);
+    sender.At(0).type = 0x20017;
+    sender.At(0).loadWidth = 3840;
+    ASSERT_NE(MakePage(), nullptr);
+    layout::g_pFeedstageLogic = &feed;
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    SHwSenderLayer small, wide, other;
+    small.width = 1000, small.height = 500;
+    wide.width = 3841, wide.height = 500;
+    other.width = 100, other.height = 100;
+    struct {
+        const char* name;
+        QSize canvas;
+        bool bypass;
+        QList<SHwSenderLayer> layers;
+        bool tooLarge;
+    } const cases[] = {
+        {"small layer on a wide canvas", {3841, 1080}, true, {small}, false},
+        {"wide layer on a small canvas", {1000, 500}, true, {wide}, true},
+        {"not in bypass", {3841, 1080}, false, {small}, true},
+        {"two layers", {3841, 1080}, true, {small, other}, true},
+        {"two layers, a wide one", {1000, 500}, true, {wide, other}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->SetCanvasSize(c.canvas);
+        sender.At(0).bypass = c.bypass;
+        feed.layers = c.layers;
+        View()->UpdataFromTile(0x4000);
+        EXPECT_EQ(View()->IsCanvasTooLarge(), c.tooLarge);
+    }
+}
+
+// The page's first two resizes fit a canvas too big for the view, so the
+// page first shows fitted, not at 100 %; later resizes keep the scale.
+// Shown, the view has had one resize of its own.
+class CanvasFit : public Canvas {
+protected:
+    float Scale() { return GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr); }
+    void Show() {
+        CSender* s = AddSender(4);
+        s->SetCanvasSize(QSize(3840, 2160));
+        SelectPort(0, 0);
+        ASSERT_NE(MakePage(), nullptr);
+        QRect rect(0, 0, 1200, 700);
+        page->MoveWindow(rect);
+        parent->show();
+        QCoreApplication::processEvents();
+        ASSERT_LT(Scale(), 0.5f) << "3840 wide in a view narrower than 1200";
+        EXPECT_FLOAT_EQ(float(View()->transform().m11()), Scale());
+    }
+};
+
+TEST_F(CanvasFit, TheFirstTwoResizesFitTheCanvas) {
+    Show();
+    const float first = Scale();
+    // 0.09 x 3840 = 345.6 fits a view 400 wide less 20, 0.10 x 3840 does not.
+    View()->resize(400, 300);
+    EXPECT_FLOAT_EQ(Scale(), 0.09f) << first;
+    View()->resize(1000, 600);
+    EXPECT_FLOAT_EQ(Scale(), 0.09f) << "the third resize keeps the scale";
+}
+
+// A zoom set after the first fit is the engineer's: the second resize keeps it.
+TEST_F(CanvasFit, AZoomSetAfterTheFirstFitIsKept) {
+    Show();
+    page->GetConnectionViewDlg()->SetScale(2.0f);
+    ASSERT_FLOAT_EQ(Scale(), 2.0f);
+    View()->resize(900, 500);
+    EXPECT_FLOAT_EQ(Scale(), 2.0f);
+    EXPECT_FLOAT_EQ(float(View()->transform().m11()), 2.0f);
+}
+
+// Deleting the selection rebuilds the canvas from the project: a cabinet
+// the project no longer holds leaves the scene.
+TEST_F(Canvas, DeleteSelectItemRebuildsFromTheProject) {
+    CSender* s = AddSender(4);
+    CTile* a = AddTile(s, 0, 100, 100, 64, 64);
+    AddTile(s, 0, 164, 100, 64, 64);
+    SelectPort(0, 0);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    auto cabinets = [&] {
+        int n = 0;
+        for (QGraphicsItem* item : View()->scene()->items()) n += item->type() == LAYOUT_ITEM_RECT;
+        return n;
+    };
+    ASSERT_EQ(cabinets(), 2);
+    const int builds = View()->BuildCount();
+    Tiles(s, 0).DeleteTile(a);
+    View()->DeleteSelectItem();
+    EXPECT_EQ(View()->BuildCount(), builds + 1);
+    EXPECT_EQ(cabinets(), 1);
+}
+
 TEST_F(Canvas, TheLayersAreaUnderTheCabinetsAndTheLevelMark) {
     CLayerFeedstage feed;
     SHwSenderLayer a, b;

@@ -497,6 +497,9 @@ namespace {
 TEST_F(Commands, PlacementWithoutAPositionCentresThenStacks) {
     CSender* s = Open();
     page->GetConnectionViewDlg()->resize(1000, 800);
+    // That resize may still be one of the first two, which fit the canvas.
+    page->GetConnectionViewDlg()->SetScale(1.0f);
+    page->GetConnectionViewDlg()->SetStartPos(QPoint(0, 0));
     ASSERT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 1.0f);
     ASSERT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr), QPoint(0, 0));
     auto clipAt = [this] { return Data().GetTileSetClipboard()->GetBound().topLeft(); };

@@ -93,6 +93,10 @@ protected:
         page->MoveWindow(rect);
         page->InterShowWindow(true);
         parent->show();
+        // The page's first resizes fit the canvas to the view; the cases
+        // work at scale 1 from the canvas's origin.
+        page->GetConnectionViewDlg()->SetScale(1.0f);
+        page->GetConnectionViewDlg()->SetStartPos(QPoint(0, 0));
         // The tree's node is kept per page.
         GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
         SelectPort(0, port);
