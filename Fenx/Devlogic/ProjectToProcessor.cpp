@@ -17,6 +17,7 @@
 #include "ProjectData.h"
 #include "ResultCode.h"
 #include "Sender.h"
+#include "SenderData.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"
 #include "VideoMarkConvert.h"
@@ -341,12 +342,31 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
         // The set's class decides how the type code reads.
         const bool processor = logic.IsProcessorV();
 
-        // Screen and signal switches.
-        fail(logic.SetBrightness(list, 1, s->GetBrightness(), false));
-        if (!logic.IsSupportExactColor(i))
-            fail(logic.SetHDRColorSpaceTransMode(i, uint8_t(s->GetColorSpaceTransMode()), true));
+        // The processor's own record as detection left it, where the project
+        // keeps a value coarser than the processor or none at all.
+        const bool known = processor && g_pSenderData && n == 1 &&
+                           g_pSenderData->GetProcessorVinfoById(id) != nullptr;
+        const int keptParam1 = known ? g_pSenderData->GetAudioParam1(id) : 0;
+        const int keptPercent = known ? g_pSenderData->GetSenderBrightness(id) : -1;
+
+        // Screen and signal switches. A processor keeps its brightness in
+        // hundredths of a percent, the project in whole percent: one that
+        // already shows the project's percent keeps its finer value.
+        if (!known || keptPercent != s->GetBrightness())
+            fail(logic.SetBrightness(list, 1, s->GetBrightness(), false));
+        if (!logic.IsSupportExactColor(i)) {
+            // A processor's project keeps the transform in its exact-colour
+            // record (its own transform field reads -1).
+            SExactColorParam ex;
+            if (processor) s->GetExactColorInfo(ex);
+            const int transform = processor ? ex.colorTransform : s->GetColorSpaceTransMode();
+            fail(logic.SetHDRColorSpaceTransMode(i, uint8_t(transform), true));
+        }
         fail(logic.SetHDROnOff(list, 1, s->IsHDREnable() ? 1 : 0, false));
-        fail(logic.SetHDRState(list, 1, uint8_t(s->GetHDRStatus()), true));
+        // A processor that does not report HDR gave the project no HDR mode
+        // (it reads 0): its own mode is not overwritten with that.
+        if (!processor || logic.IsSupportHDR(i))
+            fail(logic.SetHDRState(list, 1, uint8_t(s->GetHDRStatus()), true));
         fail(logic.SetHDRDynamicCali(list, 1, s->IsHDRDynamicCali(), false));
         fail(logic.SetEnableExactColorManage(i, s->IsExactColorEnable() ? 1 : 0, false));
         fail(logic.SetVideoOutput(list, 1, s->GetVideoSetInfo(), false));
@@ -366,8 +386,11 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             audio.sourceType = s->GetInputAudio();
             fail(logic.SetInputAudio(list, 1, audio, false));
         }
+        // The project keeps the headphone volume only: a processor's first
+        // audio parameter stays what the processor holds.
         const int volume = s->GetInputVolume();
-        fail(logic.SetVolume(list, 1, volume, volume, false));
+        const int first = known ? keptParam1 : volume;
+        fail(logic.SetVolume(list, 1, first, volume, false));
 
         if (processor && (type == 0x20017u || type == 0x2001Cu)) {
             fail(logic.SetBlackFadeTime(list, 1, int(s->GetBlackoutFadeTime() * 1000.0f)));
