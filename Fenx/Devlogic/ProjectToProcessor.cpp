@@ -234,13 +234,15 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     fail(feed.SetInputRange(i, slot, source, type, in.bGrayExpand));
     fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
     // Gains of 0 to 10000 as colour channels of 0 to 255; one out of range
-    // switches the colour off.
+    // switches the colour off. Otherwise the input's colour-temperature
+    // switch is the project's: gains in range do not switch it on.
     const int r = int(std::lround(in.red * 255.0 / 10000.0));
     const int g = int(std::lround(in.green * 255.0 / 10000.0));
     const int b = int(std::lround(in.blue * 255.0 / 10000.0));
     auto inRange = [](int c) { return c >= 0 && c <= 255; };
     const bool colour = inRange(r) && inRange(g) && inRange(b);
-    fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature, colour,
+    fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature,
+                                   colour && in.bBrightColorEnable,
                                    colour ? QColor(r, g, b) : QColor(0, 0, 0), false));
     SHwPictureAdjust adjust;
     adjust.bEnable = 1;

@@ -68,8 +68,8 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
     d.Check("fibre mode", was.modes.fibreMode, now.modes.fibreMode);
     d.Check("video output mode", was.modes.videoOutputMode, now.modes.videoOutputMode);
     for (const auto& e : was.inputs) {
-        const std::string at = "input " + std::to_string(e.first >> 8) + "-" +
-                               std::to_string(e.first & 0xFF) + " ";
+        const std::string at =
+            "input " + std::to_string(e.first >> 8) + "-" + std::to_string(e.first & 0xFF) + " ";
         const auto found = now.inputs.find(e.first);
         if (found == now.inputs.end()) {
             d.fields.push_back(at + "gone");
@@ -87,7 +87,8 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         d.Check(at + "brightness", x.brightness, y.brightness);
         d.Check(at + "colour temperature switch", x.colourTempOn, y.colourTempOn);
         d.Check(at + "colour temperature", x.colourTemp, y.colourTemp);
-        for (int k = 0; k < 3; ++k) d.Check(at + "gain " + std::to_string(k), x.gains[k], y.gains[k]);
+        for (int k = 0; k < 3; ++k)
+            d.Check(at + "gain " + std::to_string(k), x.gains[k], y.gains[k]);
         d.Check(at + "hue", x.hue, y.hue);
         d.Check(at + "saturation", x.saturation, y.saturation);
         d.Check(at + "compensation", x.compensation, y.compensation);
@@ -118,7 +119,8 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         d.Check(at + "colour temperature switch", x.colourTempOn, y.colourTempOn);
         d.Check(at + "low brightness", x.lowBright, y.lowBright);
         d.Check(at + "colour temperature", x.colourTemp, y.colourTemp);
-        for (int k = 0; k < 3; ++k) d.Check(at + "gain " + std::to_string(k), x.gains[k], y.gains[k]);
+        for (int k = 0; k < 3; ++k)
+            d.Check(at + "gain " + std::to_string(k), x.gains[k], y.gains[k]);
         d.Check(at + "tone", x.tone, y.tone);
         d.Check(at + "saturation", x.saturation, y.saturation);
         d.Check(at + "compensation", x.compensation, y.compensation);
@@ -237,14 +239,19 @@ TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas)
         // saturation and contrast), the group's colour-temperature switch, and
         // each input's EDID flags and signal balance. Named, so that every
         // other field still fails the case.
-        static const char* const kOpen[] = {
-            "group 0 colour temperature switch", "group 0 contrast", "group 0 gain ",
-            "EDID flags", "balance ", "brightness", "gain ", "saturation", "contrast"};
-        const bool open =
-            std::any_of(std::begin(kOpen), std::end(kOpen), [&](const char* k) {
-                return f.find(k) != std::string::npos &&
-                       (f.rfind("input ", 0) == 0 || std::string(k).rfind("group", 0) == 0);
-            });
+        static const char* const kOpen[] = {"group 0 colour temperature switch",
+                                            "group 0 contrast",
+                                            "group 0 gain ",
+                                            "EDID flags",
+                                            "balance ",
+                                            "brightness",
+                                            "gain ",
+                                            "saturation",
+                                            "contrast"};
+        const bool open = std::any_of(std::begin(kOpen), std::end(kOpen), [&](const char* k) {
+            return f.find(k) != std::string::npos &&
+                   (f.rfind("input ", 0) == 0 || std::string(k).rfind("group", 0) == 0);
+        });
         if (open)
             std::cout << "not yet kept: " << f << "\n";
         else

@@ -319,8 +319,9 @@ TEST_F(ProjectToProcessorV, LayersOnTheProcessorsInputsAndTheirParameters) {
     a.bNoDelay = true;
     a.brightness = 5000;
     a.colorTemperature = 6500;
-    a.red = 10000;   // 255
-    a.green = 5000;  // 127.5 rounds to 128
+    a.bBrightColorEnable = true;  // the input's own switch, sent as it stands
+    a.red = 10000;                // 255
+    a.green = 5000;               // 127.5 rounds to 128
     a.blue = 0;
     a.hue = 512;  // 0.5
     a.saturation = 120;
