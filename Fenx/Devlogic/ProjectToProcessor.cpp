@@ -232,7 +232,10 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     fail(feed.SetInputSignalName(i, slot, source, type, in.name));
     fail(feed.SetInputLowDelay(i, slot, source, type, in.bNoDelay));
     fail(feed.SetInputRange(i, slot, source, type, in.bGrayExpand));
-    fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
+    // The setter takes whole percent, the processor keeps hundredths: an
+    // input that already shows the project's percent keeps its finer value.
+    if (feed.GetInputBrightness(i, slot, source, type) != in.brightness / 100)
+        fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
     // Gains of 0 to 10000 as colour channels of 0 to 255; one out of range
     // switches the colour off. Otherwise the input's colour-temperature
     // switch is the project's: gains in range do not switch it on.

@@ -235,8 +235,8 @@ TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas)
     EXPECT_GT(sim.Requests(), before);
     for (const std::string& f : Differences(kept, sim.Processor()->State())) {
         // Not yet kept: values the project holds coarser than the processor
-        // (group gains and contrast, each input's brightness, gains,
-        // saturation and contrast), the group's colour-temperature switch, and
+        // (group gains and contrast, each input's gains, saturation and
+        // contrast), the group's colour-temperature switch, and
         // each input's EDID flags and signal balance. Named, so that every
         // other field still fails the case.
         static const char* const kOpen[] = {"group 0 colour temperature switch",
@@ -244,7 +244,6 @@ TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas)
                                             "group 0 gain ",
                                             "EDID flags",
                                             "balance ",
-                                            "brightness",
                                             "gain ",
                                             "saturation",
                                             "contrast"};
