@@ -254,13 +254,17 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     adjust.brightComp = in.brightnessCompensation;
     adjust.contrast = float(in.contrast) / 100.0f;
     fail(feed.SetInputPictureAdj(i, slot, source, type, adjust, false));
-    SVSetInputVideoBalanced balance;
-    balance.slotNum = slot;
-    balance.videoIndex = source;
-    balance.bst = in.balanceBst;
-    balance.de = in.balanceDe;
-    balance.vod = in.balanceVod;
-    fail(feed.SetInputVideoBalancedInfo(i, &balance));
+    // The project reads the signal balance of inputs of signal type 0x20
+    // only: another input's balance is not overwritten with its zeros.
+    if (type == 0x20) {
+        SVSetInputVideoBalanced balance;
+        balance.slotNum = slot;
+        balance.videoIndex = source;
+        balance.bst = in.balanceBst;
+        balance.de = in.balanceDe;
+        balance.vod = in.balanceVod;
+        fail(feed.SetInputVideoBalancedInfo(i, &balance));
+    }
     SSenderVideoAndClipInfo clip;
     clip.sourceType = uint8_t(type);
     clip.slotNum = slot;
