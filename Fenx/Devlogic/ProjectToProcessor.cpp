@@ -13,6 +13,7 @@
 #include "ICustomProgressbar.h"
 #include "ISenderLogic.h"
 #include "ProcessorVDefine.h"
+#include "ProcessorVEdidInfo.h"
 #include "ProcessorZDefine.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
@@ -282,6 +283,14 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     edid.height = uint16_t(in.edidHeight);
     edid.rate = uint16_t(in.edidRate);
     edid.colorDepth = in.colorDepth;
+    // The project keeps no signal formats: the input keeps those it reports.
+    SInputVideoEDIDInfo formats{};
+    if (feed.GetInputVideoEDIDInfo(i, slot, source, &formats)) {
+        edid.supportRGB = formats.bOption2;
+        edid.supportYCbCr444 = formats.bOption3;
+        edid.supportYCbCr422 = formats.bOption4;
+        edid.supportYCbCr420 = formats.bOption5;
+    }
     edid.standard = in.standard;
     edid.extendedMode = in.bExtenMode;
     edid.edidType = in.edidType;

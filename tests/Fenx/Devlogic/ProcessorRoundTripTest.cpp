@@ -236,13 +236,11 @@ TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas)
     for (const std::string& f : Differences(kept, sim.Processor()->State())) {
         // Not yet kept: values the project holds coarser than the processor
         // (group gains and contrast, each input's gains, saturation and
-        // contrast), the group's colour-temperature switch, and
-        // each input's EDID flags. Named, so that every
+        // contrast) and the group's colour-temperature switch. Named, so that every
         // other field still fails the case.
         static const char* const kOpen[] = {"group 0 colour temperature switch",
                                             "group 0 contrast",
                                             "group 0 gain ",
-                                            "EDID flags",
                                             "gain ",
                                             "saturation",
                                             "contrast"};
