@@ -13,10 +13,12 @@
 #include "ICustomProgressbar.h"
 #include "ISenderLogic.h"
 #include "ProcessorVDefine.h"
+#include "ProcessorVEdidInfo.h"
 #include "ProcessorZDefine.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
 #include "Sender.h"
+#include "SenderData.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"
 #include "VideoMarkConvert.h"
@@ -231,15 +233,20 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     fail(feed.SetInputSignalName(i, slot, source, type, in.name));
     fail(feed.SetInputLowDelay(i, slot, source, type, in.bNoDelay));
     fail(feed.SetInputRange(i, slot, source, type, in.bGrayExpand));
-    fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
+    // The setter takes whole percent, the processor keeps hundredths: an
+    // input that already shows the project's percent keeps its finer value.
+    if (feed.GetInputBrightness(i, slot, source, type) != in.brightness / 100)
+        fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
     // Gains of 0 to 10000 as colour channels of 0 to 255; one out of range
-    // switches the colour off.
+    // switches the colour off. Otherwise the input's colour-temperature
+    // switch is the project's: gains in range do not switch it on.
     const int r = int(std::lround(in.red * 255.0 / 10000.0));
     const int g = int(std::lround(in.green * 255.0 / 10000.0));
     const int b = int(std::lround(in.blue * 255.0 / 10000.0));
     auto inRange = [](int c) { return c >= 0 && c <= 255; };
     const bool colour = inRange(r) && inRange(g) && inRange(b);
-    fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature, colour,
+    fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature,
+                                   colour && in.bBrightColorEnable,
                                    colour ? QColor(r, g, b) : QColor(0, 0, 0), false));
     SHwPictureAdjust adjust;
     adjust.bEnable = 1;
@@ -248,13 +255,17 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     adjust.brightComp = in.brightnessCompensation;
     adjust.contrast = float(in.contrast) / 100.0f;
     fail(feed.SetInputPictureAdj(i, slot, source, type, adjust, false));
-    SVSetInputVideoBalanced balance;
-    balance.slotNum = slot;
-    balance.videoIndex = source;
-    balance.bst = in.balanceBst;
-    balance.de = in.balanceDe;
-    balance.vod = in.balanceVod;
-    fail(feed.SetInputVideoBalancedInfo(i, &balance));
+    // The project reads the signal balance of inputs of signal type 0x20
+    // only: another input's balance is not overwritten with its zeros.
+    if (type == 0x20) {
+        SVSetInputVideoBalanced balance;
+        balance.slotNum = slot;
+        balance.videoIndex = source;
+        balance.bst = in.balanceBst;
+        balance.de = in.balanceDe;
+        balance.vod = in.balanceVod;
+        fail(feed.SetInputVideoBalancedInfo(i, &balance));
+    }
     SSenderVideoAndClipInfo clip;
     clip.sourceType = uint8_t(type);
     clip.slotNum = slot;
@@ -272,6 +283,14 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     edid.height = uint16_t(in.edidHeight);
     edid.rate = uint16_t(in.edidRate);
     edid.colorDepth = in.colorDepth;
+    // The project keeps no signal formats: the input keeps those it reports.
+    SInputVideoEDIDInfo formats{};
+    if (feed.GetInputVideoEDIDInfo(i, slot, source, &formats)) {
+        edid.supportRGB = formats.bOption2;
+        edid.supportYCbCr444 = formats.bOption3;
+        edid.supportYCbCr422 = formats.bOption4;
+        edid.supportYCbCr420 = formats.bOption5;
+    }
     edid.standard = in.standard;
     edid.extendedMode = in.bExtenMode;
     edid.edidType = in.edidType;
@@ -341,12 +360,31 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
         // The set's class decides how the type code reads.
         const bool processor = logic.IsProcessorV();
 
-        // Screen and signal switches.
-        fail(logic.SetBrightness(list, 1, s->GetBrightness(), false));
-        if (!logic.IsSupportExactColor(i))
-            fail(logic.SetHDRColorSpaceTransMode(i, uint8_t(s->GetColorSpaceTransMode()), true));
+        // The processor's own record as detection left it, where the project
+        // keeps a value coarser than the processor or none at all.
+        const bool known = processor && g_pSenderData && n == 1 &&
+                           g_pSenderData->GetProcessorVinfoById(id) != nullptr;
+        const int keptParam1 = known ? g_pSenderData->GetAudioParam1(id) : 0;
+        const int keptPercent = known ? g_pSenderData->GetSenderBrightness(id) : -1;
+
+        // Screen and signal switches. A processor keeps its brightness in
+        // hundredths of a percent, the project in whole percent: one that
+        // already shows the project's percent keeps its finer value.
+        if (!known || keptPercent != s->GetBrightness())
+            fail(logic.SetBrightness(list, 1, s->GetBrightness(), false));
+        if (!logic.IsSupportExactColor(i)) {
+            // A processor's project keeps the transform in its exact-colour
+            // record (its own transform field reads -1).
+            SExactColorParam ex;
+            if (processor) s->GetExactColorInfo(ex);
+            const int transform = processor ? ex.colorTransform : s->GetColorSpaceTransMode();
+            fail(logic.SetHDRColorSpaceTransMode(i, uint8_t(transform), true));
+        }
         fail(logic.SetHDROnOff(list, 1, s->IsHDREnable() ? 1 : 0, false));
-        fail(logic.SetHDRState(list, 1, uint8_t(s->GetHDRStatus()), true));
+        // A processor that does not report HDR gave the project no HDR mode
+        // (it reads 0): its own mode is not overwritten with that.
+        if (!processor || logic.IsSupportHDR(i))
+            fail(logic.SetHDRState(list, 1, uint8_t(s->GetHDRStatus()), true));
         fail(logic.SetHDRDynamicCali(list, 1, s->IsHDRDynamicCali(), false));
         fail(logic.SetEnableExactColorManage(i, s->IsExactColorEnable() ? 1 : 0, false));
         fail(logic.SetVideoOutput(list, 1, s->GetVideoSetInfo(), false));
@@ -366,8 +404,11 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             audio.sourceType = s->GetInputAudio();
             fail(logic.SetInputAudio(list, 1, audio, false));
         }
+        // The project keeps the headphone volume only: a processor's first
+        // audio parameter stays what the processor holds.
         const int volume = s->GetInputVolume();
-        fail(logic.SetVolume(list, 1, volume, volume, false));
+        const int first = known ? keptParam1 : volume;
+        fail(logic.SetVolume(list, 1, first, volume, false));
 
         if (processor && (type == 0x20017u || type == 0x2001Cu)) {
             fail(logic.SetBlackFadeTime(list, 1, int(s->GetBlackoutFadeTime() * 1000.0f)));

@@ -128,6 +128,8 @@ public:
     float GetSenderTemperature(unsigned int id) const;
     QSize GetCanvasSize(unsigned int id) const;
     int GetHeadPhoneVolume(unsigned int id) const;
+    // A processor's first audio parameter (the headphone volume is the second).
+    int GetAudioParam1(unsigned int id) const;
     int GetVSyncDelay(unsigned int id) const;
     uint8_t GetSignalBackup(unsigned int id) const;
     bool IsDynamicBrightnessEnabled(unsigned int id) const;

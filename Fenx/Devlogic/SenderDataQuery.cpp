@@ -373,6 +373,12 @@ int CSenderData::GetHeadPhoneVolume(unsigned int id) const {
     return 0;
 }
 
+int CSenderData::GetAudioParam1(unsigned int id) const {
+    STORE_LOCK;
+    if (const SProcessorVInfo* v = CurV(id)) return v->audioParam1;
+    return 0;
+}
+
 int CSenderData::GetVSyncDelay(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) {

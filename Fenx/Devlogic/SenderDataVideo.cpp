@@ -155,6 +155,10 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
             p.edidWidth = int16_t(edid.width);
             p.edidHeight = int16_t(edid.height);
             p.colorDepth = int(edid.bitDepth);
+            // The two option bits the project keeps: bit 8 the standard,
+            // bit 11 the extended mode.
+            p.standard = edid.optionBit8 ? 1 : 0;
+            p.bExtenMode = edid.bOptionBit11;
             p.edidType = int(edid.timingMode);
         }
         ColourOf(index, source, p);

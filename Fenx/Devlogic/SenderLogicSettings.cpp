@@ -1012,8 +1012,11 @@ uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second,
                 if (rc == RC_OK) rc = one;
                 continue;
             }
-            // The processor's record keeps the volume only.
-            if (SProcessorVInfo* v = VRecord(t.ids[k])) v->headphoneVolume = second;
+            // The processor's record keeps both audio parameters.
+            if (SProcessorVInfo* v = VRecord(t.ids[k])) {
+                v->audioParam1 = first;
+                v->headphoneVolume = second;
+            }
         }
         if (rc == RC_OK) ToProject(indexes, count, [&](CSender& s) { s.SetInputVolume(second); });
         const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;

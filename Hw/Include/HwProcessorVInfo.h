@@ -453,7 +453,8 @@ struct SProcessorVInfo {
     uint16_t temperature = 0;
     uint8_t fiberOutput = 0;
     uint8_t addrMode = 0;
-    uint32_t addr[2][3] = {};  // configured and in-use: address, mask, gateway (network order)
+    uint32_t addr[2][3] =
+        {};  // configured and in-use: address, mask, gateway, first number highest
     SVRegularVSyncInfo vsyncInfo;
     SVRegularFrequencyInfo frequencyFrame;
     int32_t vsyncDelay = 0;

@@ -339,11 +339,12 @@ void CopyBasic(const CHwProcessorInfo& p, SProcessorVInfo& r) {
 void CopyNet(const CHwProcessorInfo& p, SProcessorVInfo& r) {
     const SVRegularNetInfo& n = *p.GetProcessorNetInfo();
     const SVRegularNetInterface* side[2] = {&n.first, &n.second};
-    // The record keeps the addresses in network order.
+    // Copied as the model keeps them: the first number of an address in
+    // the value's highest byte, as the logic layer reads and sets them.
     for (int i = 0; i < 2; ++i) {
-        r.addr[i][0] = __builtin_bswap32(side[i]->ipAddr);
-        r.addr[i][1] = __builtin_bswap32(side[i]->subnetMask);
-        r.addr[i][2] = __builtin_bswap32(side[i]->gateway);
+        r.addr[i][0] = side[i]->ipAddr;
+        r.addr[i][1] = side[i]->subnetMask;
+        r.addr[i][2] = side[i]->gateway;
     }
     r.addrMode = n.first.flag;
 }

@@ -319,8 +319,9 @@ TEST_F(ProjectToProcessorV, LayersOnTheProcessorsInputsAndTheirParameters) {
     a.bNoDelay = true;
     a.brightness = 5000;
     a.colorTemperature = 6500;
-    a.red = 10000;   // 255
-    a.green = 5000;  // 127.5 rounds to 128
+    a.bBrightColorEnable = true;  // the input's own switch, sent as it stands
+    a.red = 10000;                // 255
+    a.green = 5000;               // 127.5 rounds to 128
     a.blue = 0;
     a.hue = 512;  // 0.5
     a.saturation = 120;
@@ -358,29 +359,15 @@ TEST_F(ProjectToProcessorV, LayersOnTheProcessorsInputsAndTheirParameters) {
     Sender(0).SetVSyncInfo(vsync);
 
     CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 0, nullptr);
-    EXPECT_EQ(Steps({"layer", "vsync input", "vsync source", "vsync interval", "input", "low",
-                     "range", "brightness", "colour", "adjust", "balance", "clip", "edid"}),
-              (Lines{"layer 3 0 input 33 5/1",
-                     "layer at 0 10,20 300x200 alpha 8000",
-                     "vsync input 5/1",
-                     "vsync source 2",
-                     "vsync interval 5994",
-                     "input 2/0/32 name Cam",
-                     "low delay 1",
-                     "range 0",
-                     "brightness 50",
-                     "colour 6500 1 255 128 0",
-                     "adjust 500 120 -3 90",
-                     "balance 1 2 3",
-                     "clip 1 4,6 100x50",
-                     "edid 3840x2160@60",
-                     "input 5/1/33 name Desk",
-                     "low delay 0",
-                     "range 1",
-                     "brightness 50",
-                     "colour 6500 0 0 0 0",
-                     "adjust 500 120 -3 90",
-                     "balance 1 2 3",
-                     "clip 1 4,6 100x50",
-                     "edid 3840x2160@60"}));
+    EXPECT_EQ(
+        Steps({"layer", "vsync input", "vsync source", "vsync interval", "input", "low", "range",
+               "brightness", "colour", "adjust", "balance", "clip", "edid"}),
+        (Lines{"layer 3 0 input 33 5/1", "layer at 0 10,20 300x200 alpha 8000", "vsync input 5/1",
+               "vsync source 2", "vsync interval 5994", "input 2/0/32 name Cam", "low delay 1",
+               "range 0", "brightness 50", "colour 6500 1 255 128 0", "adjust 500 120 -3 90",
+               "balance 1 2 3", "clip 1 4,6 100x50", "edid 3840x2160@60", "input 5/1/33 name Desk",
+               "low delay 0", "range 1", "brightness 50", "colour 6500 0 0 0 0",
+               "adjust 500 120 -3 90",
+               // Its type is not 0x20: the project holds no balance of it.
+               "clip 1 4,6 100x50", "edid 3840x2160@60"}));
 }

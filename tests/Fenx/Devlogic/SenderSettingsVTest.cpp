@@ -622,6 +622,9 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     EXPECT_EQ(vop.idLists.back(), (std::vector<unsigned>{0, 1}));
     const SProcessorVInfo& v1 = *Store().GetProcessorVinfoById(1);
     EXPECT_EQ(v1.audioSource.sourceType, 240u);
+    // Both audio parameters are kept: a later send of the project gives the
+    // first back as it was.
+    EXPECT_EQ(v1.audioParam1, 4);
     EXPECT_EQ(v1.headphoneVolume, 9);
     EXPECT_EQ(v1.signalAbnormal, 1);
 

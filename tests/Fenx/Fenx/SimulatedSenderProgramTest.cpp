@@ -276,12 +276,10 @@ TEST_P(SimulatedProcessorProgram, LeavesDemoModeShowsTheProcessorAsTheDemoOfItsM
 
 // A ".vp" exported from the processor found at its address imports back
 // into it: the file names the processor by the address its network record
-// holds (it held 0.0.0.0, and the import of that same file said it found no
-// parameters for the processor and took nothing), and a second export after
-// the import holds every section as the first did. The inputs' section is
-// left out of the comparison: the simulated processor does not yet answer
-// the per-input colour it keeps, so what the import sent reads back only
-// after it.
+// holds, 192.168.1.192 (it held 0.0.0.0, and the import of that same file
+// said it found no parameters for the processor and took nothing; then
+// 192.1.168.192, the record's bytes turned twice), and a second export after
+// the import holds every section as the first did, each input's included.
 TEST_P(SimulatedProcessorProgram, ParameterFileExportedFromTheProcessorImportsBackIntoIt) {
     m_host->OpenStartProject();
     ASSERT_FALSE(GetProjectData()->GetDemoModeEnable());
@@ -341,7 +339,6 @@ def sections(root):
             out[e.tag] = ET.tostring(e)
     return out
 sa, sb = sections(a), sections(b)
-for s in (sa, sb): s.pop('Processor_1/inputParamXmlRoot', None)
 print(len(sa), ' '.join(sorted(k for k in set(sa) | set(sb) if sa.get(k) != sb.get(k))))
 def leaves(e, path, out):
     if len(e) == 0: out.append((path, e.text))
@@ -349,7 +346,7 @@ def leaves(e, path, out):
 la, lb = [], []
 leaves(a, '', la); leaves(b, '', lb)
 for x, y in zip(la, lb):
-    if x != y and 'inputParamXmlRoot' not in x[0]:
+    if x != y:
         sys.stderr.write('%s: %s / %s\n' % (x[0], x[1], y[1]))
 )";
     QProcess python;
@@ -360,7 +357,7 @@ for x, y in zip(la, lb):
     ASSERT_EQ(lines.size(), 2) << python.readAllStandardError().toStdString();
     const QStringList named = lines[0].split(' ');
     ASSERT_EQ(named.size(), 2);
-    EXPECT_NE(named[0], "0.0.0.0");
+    EXPECT_EQ(named[0], "192.168.1.192");
     EXPECT_EQ(named[1], "1");
     const QStringList counted = lines[1].split(' ');
     EXPECT_GT(counted[0].toInt(), 10);

@@ -76,8 +76,10 @@ TEST(VideoProcStateRecord, PartialRefreshKeepsWhatItDoesNotName) {
     ASSERT_TRUE(s.info->GetProcessVInfoByIndex(0, r.get(), -1));
     EXPECT_EQ(r->processorID, 3u);
     EXPECT_EQ(r->portCount, 0);
-    const uint8_t first[12] = {192, 168, 0, 100, 255, 255, 255, 0, 192, 168, 0, 1};
-    EXPECT_EQ(std::memcmp(r->addr[0], first, sizeof(first)), 0);  // network order
+    // Each address's first number in the value's highest byte, as the reply
+    // carried it first: 192.168.0.100/24 by 192.168.0.1.
+    const uint32_t first[3] = {0xC0A80064u, 0xFFFFFF00u, 0xC0A80001u};
+    EXPECT_EQ(std::memcmp(r->addr[0], first, sizeof(first)), 0);
     EXPECT_EQ(r->groupCount, 2);
 
     // A new address reaches the record only through the parts that name it.
@@ -87,7 +89,7 @@ TEST(VideoProcStateRecord, PartialRefreshKeepsWhatItDoesNotName) {
         EXPECT_EQ(std::memcmp(r->addr[0], first, sizeof(first)), 0) << part;
     }
     ASSERT_TRUE(s.info->GetProcessVInfoByID(3, r.get(), 5));
-    EXPECT_EQ(reinterpret_cast<const uint8_t*>(r->addr[0])[3], 7);
+    EXPECT_EQ(r->addr[0][0], 0xC0A80007u);
 }
 
 // Bytes 184 to 186 of the basic information: whether the processor keeps a

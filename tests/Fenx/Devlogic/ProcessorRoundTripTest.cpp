@@ -1,0 +1,262 @@
+// A simulated video processor in a state away from its defaults, detected
+// through the sender logic and the device engine, its project saved
+// (python3 reads the file's processor fields), opened again and sent back to
+// it the way the program writes a project to a processor: afterwards the
+// processor keeps, field by field, what it kept before.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Devlogic.h"
+#include "DevlogicGlobal.h"
+#include "FenxData.h"
+#include "IDeviceManager.h"
+#include "ProjectData.h"
+#include "ProjectToProcessor.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+#include "SimulatedSender.h"
+#include "TestEnv.h"
+
+namespace {
+
+using fenxtest::CSimVideoProcessor;
+
+struct SDiff {
+    std::vector<std::string> fields;
+    template <typename T>
+    void Check(const std::string& name, const T& was, const T& now) {
+        if (!(was == now)) fields.push_back(name);
+    }
+};
+
+std::string Hex(const std::string& bytes) {
+    std::ostringstream os;
+    for (unsigned char c : bytes) os << std::hex << (c < 16 ? "0" : "") << unsigned(c);
+    return os.str();
+}
+
+// Every kept field of the processor, named, that differs between two states.
+std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
+                                     const CSimVideoProcessor::SState& now) {
+    SDiff d;
+    const auto& a = was.audio;
+    const auto& b = now.audio;
+    d.Check("audio switch", a.on, b.on);
+    d.Check("audio slot", a.slot, b.slot);
+    d.Check("audio board type", a.boardType, b.boardType);
+    d.Check("audio board index", a.boardIndex, b.boardIndex);
+    d.Check("audio source type", a.sourceType, b.sourceType);
+    d.Check("audio source index", a.sourceIndex, b.sourceIndex);
+    d.Check("audio parameter 1", a.param1, b.param1);
+    d.Check("headphone volume", a.volume, b.volume);
+    d.Check("layout from the processor", was.modes.realMapping, now.modes.realMapping);
+    d.Check("bit width", was.modes.bitCode, now.modes.bitCode);
+    d.Check("device mode", was.modes.deviceMode, now.modes.deviceMode);
+    d.Check("fibre mode", was.modes.fibreMode, now.modes.fibreMode);
+    d.Check("video output mode", was.modes.videoOutputMode, now.modes.videoOutputMode);
+    for (const auto& e : was.inputs) {
+        const std::string at =
+            "input " + std::to_string(e.first >> 8) + "-" + std::to_string(e.first & 0xFF) + " ";
+        const auto found = now.inputs.find(e.first);
+        if (found == now.inputs.end()) {
+            d.fields.push_back(at + "gone");
+            continue;
+        }
+        const CSimVideoProcessor::SInput& x = e.second;
+        const CSimVideoProcessor::SInput& y = found->second;
+        d.Check(at + "name", x.name, y.name);
+        d.Check(at + "crop switch", x.cropOn, y.cropOn);
+        for (int k = 0; k < 4; ++k) d.Check(at + "crop " + std::to_string(k), x.crop[k], y.crop[k]);
+        d.Check(at + "EDID width", x.edidWidth, y.edidWidth);
+        d.Check(at + "EDID height", x.edidHeight, y.edidHeight);
+        d.Check(at + "EDID rate", x.edidRate, y.edidRate);
+        d.Check(at + "EDID flags", x.edidFlags, y.edidFlags);
+        d.Check(at + "brightness", x.brightness, y.brightness);
+        d.Check(at + "colour temperature switch", x.colourTempOn, y.colourTempOn);
+        d.Check(at + "colour temperature", x.colourTemp, y.colourTemp);
+        for (int k = 0; k < 3; ++k)
+            d.Check(at + "gain " + std::to_string(k), x.gains[k], y.gains[k]);
+        d.Check(at + "hue", x.hue, y.hue);
+        d.Check(at + "saturation", x.saturation, y.saturation);
+        d.Check(at + "compensation", x.compensation, y.compensation);
+        d.Check(at + "contrast", x.contrast, y.contrast);
+        for (int k = 0; k < 3; ++k)
+            d.Check(at + "balance " + std::to_string(k), x.balance[k], y.balance[k]);
+        d.Check(at + "logo", x.logo, y.logo);
+        d.Check(at + "subtitle", x.subtitle, y.subtitle);
+    }
+    for (const auto& e : was.groups) {
+        const std::string at = "group " + std::to_string(e.first) + " ";
+        const auto found = now.groups.find(e.first);
+        if (found == now.groups.end()) {
+            d.fields.push_back(at + "gone");
+            continue;
+        }
+        const CSimVideoProcessor::SGroupState& x = e.second;
+        const CSimVideoProcessor::SGroupState& y = found->second;
+        d.Check(at + "EDID rate", x.edidRate, y.edidRate);
+        d.Check(at + "EDID width", x.edidWidth, y.edidWidth);
+        d.Check(at + "EDID height", x.edidHeight, y.edidHeight);
+        d.Check(at + "EDID flags", x.edidFlags, y.edidFlags);
+        d.Check(at + "signal backup", x.backupValue, y.backupValue);
+        d.Check(at + "signal backup inputs", x.backupInputs, y.backupInputs);
+        d.Check(at + "brightness " + std::to_string(x.brightness) + " now " +
+                    std::to_string(y.brightness),
+                x.brightness, y.brightness);
+        d.Check(at + "colour temperature switch", x.colourTempOn, y.colourTempOn);
+        d.Check(at + "low brightness", x.lowBright, y.lowBright);
+        d.Check(at + "colour temperature", x.colourTemp, y.colourTemp);
+        for (int k = 0; k < 3; ++k)
+            d.Check(at + "gain " + std::to_string(k), x.gains[k], y.gains[k]);
+        d.Check(at + "tone", x.tone, y.tone);
+        d.Check(at + "saturation", x.saturation, y.saturation);
+        d.Check(at + "compensation", x.compensation, y.compensation);
+        d.Check(at + "contrast", x.contrast, y.contrast);
+        d.Check(at + "exact colour", x.exactOn, y.exactOn);
+        d.Check(at + "colour-space mode", x.spaceMode, y.spaceMode);
+        d.Check(at + "custom colour space", Hex(x.customSpace), Hex(y.customSpace));
+        d.Check(at + "pre-calibration mode", x.preMode, y.preMode);
+        d.Check(at + "pre-calibration colours", Hex(x.preColours), Hex(y.preColours));
+        d.Check(at + "post-calibration mode", x.postMode, y.postMode);
+        d.Check(at + "standard space " + std::to_string(x.postSpace) + " now " +
+                    std::to_string(y.postSpace),
+                x.postSpace, y.postSpace);
+        d.Check(at + "luminance", x.postLuminance, y.postLuminance);
+        d.Check(at + "post-calibration colours", Hex(x.postColours), Hex(y.postColours));
+        d.Check(at + "HDR mode " + std::to_string(x.hdrMode) + " now " + std::to_string(y.hdrMode),
+                x.hdrMode, y.hdrMode);
+        d.Check(at + "HDR dynamic calibration", x.hdrDynamic, y.hdrDynamic);
+        d.Check(at + "logo", x.logo, y.logo);
+        d.Check(at + "subtitle", x.subtitle, y.subtitle);
+        d.Check(at + "screen on", x.screenOn, y.screenOn);
+        d.Check(at + "locked", x.locked, y.locked);
+        d.Check(at + "test mode", x.testMode, y.testMode);
+        for (int k = 0; k < 3; ++k)
+            d.Check(at + "test colour " + std::to_string(k), x.testColour[k], y.testColour[k]);
+        d.Check(at + "fade time", x.fadeMs, y.fadeMs);
+        d.Check(at + "cutting lines switch", x.cutOn, y.cutOn);
+        d.Check(at + "cutting lines x", x.cutX, y.cutX);
+        d.Check(at + "cutting lines y", x.cutY, y.cutY);
+        d.Check(at + "3D", x.on3D, y.on3D);
+        d.Check(at + "3D right first", x.rightFirst3D, y.rightFirst3D);
+        d.Check(at + "3D delay", x.delay3D, y.delay3D);
+        d.Check(at + "3D mode", x.mode3D, y.mode3D);
+        d.Check(at + "3D x", x.x3D, y.x3D);
+        d.Check(at + "3D y", x.y3D, y.y3D);
+        d.Check(at + "3D right eyes", x.rightEyes, y.rightEyes);
+    }
+    return d.fields;
+}
+
+}  // namespace
+
+TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = 'V';
+    fenxtest::CSimulatedSender sim(o);
+    std::string why;
+    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
+    const CSimVideoProcessor::SState kept = CSimVideoProcessor::Varied(20270101);
+    sim.Processor()->SetState(kept);
+
+    QuarvelindData_Init();
+    Devlogic_Init();
+    IDeviceManager* m = GetHwDeviceManager();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    m->SetTargetDevice(1);
+    unsigned ip = inet_addr(sim.Options().ip.c_str());
+    int port = 9099;
+    ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
+    GetRuntimeData()->SetChangeDeviceSet(true);
+    testing::internal::CaptureStdout();
+    // As the program's detection: the senders' settings, then the devices'
+    // state into the project.
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_EQ(Differences(kept, sim.Processor()->State()), std::vector<std::string>{})
+        << "the detection itself changed the processor";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("processor.prj");
+    QString reason;
+    ASSERT_TRUE(GetProjectData()->SaveProjectToFile(path, nullptr, &reason))
+        << reason.toStdString();
+    // python3's zipfile and XML reader: the sender's model, class and the
+    // address the processor's network record holds (192.168.1.192).
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import sys,zipfile,xml.etree.ElementTree as E\n"
+                             "z=zipfile.ZipFile(sys.argv[1])\n"
+                             "n=[n for n in z.namelist() if n.endswith('.prj')][0]\n"
+                             "r=E.fromstring(z.read(n).replace(b'\\x00', b'').replace(b'\\x01', "
+                             "b''))\n"
+                             "s=[e for e in r.iter() if e.tag.startswith('Sender_')][0]\n"
+                             "a=int(s.get('IPAddr')) & 0xFFFFFFFF\n"
+                             "print(hex(int(s.get('SenderType'))), s.get('DeviceClass'), "
+                             "'.'.join(str((a >> (8 * k)) & 255) for k in range(4)))\n",
+                             path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString(),
+              "0x20002 4 192.168.1.192")
+        << python.readAllStandardError().toStdString();
+
+    // Opened again; the program then takes what the devices hold into it and
+    // writes it back.
+    QString minimum;
+    ASSERT_TRUE(GetProjectData()->LoadProjectFromFile(path.toLocal8Bit().constData(), minimum,
+                                                      nullptr, &reason))
+        << reason.toStdString();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    void (*sleep)(unsigned) = CProjectToProcessor::s_sleep;
+    CProjectToProcessor::s_sleep = [](unsigned) {};
+    const size_t before = sim.Requests();
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, nullptr);
+    CProjectToProcessor::s_sleep = sleep;
+    EXPECT_GT(sim.Requests(), before);
+    for (const std::string& f : Differences(kept, sim.Processor()->State())) {
+        // Not yet kept: values the project holds coarser than the processor
+        // (group gains and contrast, each input's gains, saturation and
+        // contrast) and the group's colour-temperature switch. Named, so that every
+        // other field still fails the case.
+        static const char* const kOpen[] = {"group 0 colour temperature switch",
+                                            "group 0 contrast",
+                                            "group 0 gain ",
+                                            "gain ",
+                                            "saturation",
+                                            "contrast"};
+        const bool open = std::any_of(std::begin(kOpen), std::end(kOpen), [&](const char* k) {
+            return f.find(k) != std::string::npos &&
+                   (f.rfind("input ", 0) == 0 || std::string(k).rfind("group", 0) == 0);
+        });
+        if (open)
+            std::cout << "not yet kept: " << f << "\n";
+        else
+            ADD_FAILURE() << f << " is not what the processor kept";
+    }
+
+    m->DisconnectWithProcessors();
+    m->SetDetectStrategy(enDetectNone);
+    Devlogic_Release();
+    QuarvelindData_Release();
+    sim.Stop();
+}
