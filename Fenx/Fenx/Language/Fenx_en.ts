@@ -287,6 +287,14 @@
         <source>导出失败，主控%1的型号未知，请检测主控后再导出。</source>
         <translation>Export failed: the model of sender %1 is not known. Detect the senders, then export again.</translation>
     </message>
+    <message>
+        <source>监控运行中，此页面已锁定，不能更改。停止监控后可在“设置”中解除锁定。</source>
+        <translation>Monitoring is running: this page is locked and cannot be changed. Stop monitoring, then unlock it in Settings.</translation>
+    </message>
+    <message>
+        <source>监控运行中，此页面已锁定，不能更改。在“监控”页面点击“停止监控”即可解除锁定。</source>
+        <translation>Monitoring is running: this page is locked and cannot be changed. Click &quot;Stop monitoring&quot; on the Monitoring page to unlock it.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>
