@@ -33,7 +33,10 @@
 #include <QDomDocument>
 #include "Huecraft.h"
 #include "ICaliBlendlineLogic.h"
+#include "FenxData.h"
+
 #include "IMonitorLogic.h"
+#include "Monitor/MonitorData.h"
 #include "Layout.h"
 #include "Calibration.h"
 #include "Monitoring.h"
@@ -250,7 +253,17 @@ void CManagerLedSetting::ShowLockNote() {
             "QLabel#LockNote{color:rgb(255,255,255); background:rgba(150,90,20,220); "
             "border-radius:4px; padding:3px 12px;}");
     }
-    m_pLockNote->setText(tr("此页面已锁定，不能更改。可在“设置”中解除锁定。"));
+    // While monitoring runs it locks every page and Stop lifts its lock; a
+    // page the user locked too stays locked after it.
+    CMonitorData* monitor = GetMonitorData();
+    if (monitor && monitor->IsMonitoring())
+        m_pLockNote->setText(
+            monitor->GetInterfaceReadOnly(m_curPage)
+                ? tr("监控运行中，此页面已锁定，不能更改。停止监控后可在“设置”中解除锁定。")
+                : tr("监控运行中，此页面已锁定，不能更改。在“监控”页面点击“停止监控”即可解除锁定"
+                     "。"));
+    else
+        m_pLockNote->setText(tr("此页面已锁定，不能更改。可在“设置”中解除锁定。"));
     m_pLockNote->adjustSize();
     const QSize size = m_pLockNote->sizeHint().boundedTo(area->size());
     m_pLockNote->resize(size);

@@ -803,6 +803,22 @@
         <source>未能读取主控%1的全部信息，请重新探测。</source>
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
+    <message>
+        <source>请先点击“获取屏幕信息”。</source>
+        <translation>Click &quot;Get screen info&quot; first.</translation>
+    </message>
+    <message>
+        <source>演示模式下请先用“重置为”重置校正系数，再进入修缝模式。</source>
+        <translation>In demo mode, first reset the calibration coefficients with &quot;Reset&quot;, then enter seam adjustment with &quot;Seam&quot;.</translation>
+    </message>
+    <message>
+        <source>请先回读校正系数，或用“重置为”重置校正系数，再进入修缝模式。</source>
+        <translation>First read back the calibration coefficients or reset them with &quot;Reset&quot;, then enter seam adjustment with &quot;Seam&quot;.</translation>
+    </message>
+    <message>
+        <source>请先进入修缝模式，并在视图中点击要调整的缝隙。</source>
+        <translation>First enter seam adjustment with &quot;Seam&quot;, then click the seam to adjust in the view.</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarBlendline</name>

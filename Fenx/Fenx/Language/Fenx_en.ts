@@ -291,6 +291,14 @@
         <source>校正页或融合页有尚未保存到接收卡的修改，是否保存？</source>
         <translation>The calibration page or the soft-edge page has changes not yet saved to the receiving cards. Save them?</translation>
     </message>
+    <message>
+        <source>监控运行中，此页面已锁定，不能更改。停止监控后可在“设置”中解除锁定。</source>
+        <translation>Monitoring is running: this page is locked and cannot be changed. Stop monitoring, then unlock it in Settings.</translation>
+    </message>
+    <message>
+        <source>监控运行中，此页面已锁定，不能更改。在“监控”页面点击“停止监控”即可解除锁定。</source>
+        <translation>Monitoring is running: this page is locked and cannot be changed. Click &quot;Stop monitoring&quot; on the Monitoring page to unlock it.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

@@ -512,6 +512,14 @@
         <source>探测中...</source>
         <translation>Detecting...</translation>
     </message>
+    <message>
+        <source>工程中没有主控，没有可监控的设备。请先在“设备信息”页面探测设备。</source>
+        <translation>The project has no sender, so there is nothing to monitor. Detect the devices on the &quot;Device info&quot; page first.</translation>
+    </message>
+    <message>
+        <source>工程中没有箱体，监控只能查看主控，不能查看接收卡。请先在“布局”页面放置箱体并保存连接关系。是否仍然启动监控？</source>
+        <translation>The project has no cabinet: monitoring can watch the senders only, not the receiving cards. Place the cabinets on the &quot;Layout&quot; page and save the connection first. Start monitoring anyway?</translation>
+    </message>
 </context>
 <context>
     <name>CMonitorTreeDlg</name>

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -106,6 +107,7 @@ void CSidePanelNormalBlendlineDlg::InitControl() {
     }
     m_listButton[1]->setCheckable(true);
     m_listButton[2]->setCheckable(true);
+    for (int i = 1; i < ButtonCount; ++i) m_listButton[i]->installEventFilter(this);
     auto* modes = new QButtonGroup(this);
     modes->addButton(m_listButton[1]);
     modes->addButton(m_listButton[2]);
@@ -243,6 +245,14 @@ void CSidePanelNormalBlendlineDlg::keyPressEvent(QKeyEvent* event) {
 bool CSidePanelNormalBlendlineDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pResetButton && event->type() == QEvent::HoverMove)
         FitMenuToButton(m_pResetButton);
+    // A click on a grey seam tool says what it waits for.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && !button->isEnabled() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        m_listButton.indexOf(button) >= 1 && !m_seamToolsWait.isEmpty()) {
+        CCustomMessageBox::information(this, m_seamToolsWait, CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -358,7 +368,24 @@ void CSidePanelNormalBlendlineDlg::RefreshSingleView() {
     m_listCombo[2]->setEnabled(active);
     if (g_pSenderLogic->GetSenderCount() < 1 || locked)
         for (int i = 1; i <= 7; ++i) m_listButton[i]->setEnabled(false);
+    // The grey seam tools say which step they wait for.
+    m_seamToolsWait = WhySeamToolsWait(got, demo, locked, active, line);
+    for (int i = 1; i <= 7; ++i)
+        m_listButton[i]->setToolTip(m_listButton[i]->isEnabled() ? QString() : m_seamToolsWait);
     m_bUpdating = false;
+}
+
+// The step the grey seam tools wait for; none on a locked page, whose strip
+// says so.
+QString CSidePanelNormalBlendlineDlg::WhySeamToolsWait(bool got, bool demo, bool locked,
+                                                       bool active, bool line) const {
+    if (locked) return QString();
+    if (!got) return tr("请先点击“获取屏幕信息”。");
+    if (!m_bHasTiles)
+        return demo ? tr("演示模式下请先用“重置为”重置校正系数，再进入修缝模式。")
+                    : tr("请先回读校正系数，或用“重置为”重置校正系数，再进入修缝模式。");
+    if (!active || !line) return tr("请先进入修缝模式，并在视图中点击要调整的缝隙。");
+    return QString();
 }
 
 void CSidePanelNormalBlendlineDlg::RebuildResetMenu(bool active) {

@@ -65,6 +65,7 @@ protected:
 private:
     void InitControl();
     void InitConnect();
+    QString WhySeamToolsWait(bool got, bool demo, bool locked, bool active, bool line) const;
     bool IsLocked() const;
     bool IsMulti() const;
 
@@ -98,6 +99,7 @@ private:
     void ApplyModuleSize();
 
     CSender* m_pCurSender = nullptr;
+    QString m_seamToolsWait;
     bool m_bModuleMode = false;
     int m_nCorrectState = -1;
     int m_nLowGreyState = 0;

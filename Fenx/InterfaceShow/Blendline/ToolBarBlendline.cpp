@@ -196,7 +196,7 @@ void CToolBarBlendline::RefreshWindow() {
     if (op == eSot_ViewMove) m_buttons[6]->setChecked(true);
     if (op == eSot_Normal) m_buttons[5]->setChecked(true);
     if (CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr)
-        m_pZoom->setText(QString("%1%").arg(int(back->GetViewScaling(nullptr) * 100)));
+        m_pZoom->setText(QString("%1%").arg(qRound(back->GetViewScaling(nullptr) * 100)));
     QString model;
     if (g_pSenderLogic)
         model = g_pSenderLogic->GetSenderTypeName(g_pSenderLogic->GetFirstONScIndex(), false);

@@ -106,7 +106,31 @@ QString CCalibrationSiderPanelDlg::GetStatusText(int index) {
     return index > 0 && index < 7 ? GetActionText(index - 1) : QString();
 }
 
+// What the last panel knew of its working sender's reading, for a panel
+// built again after a language switch: without it the new panel takes the
+// project's sender for a new one and marks the screen information, shared
+// by every page, as not read.
+struct SKeptReading {
+    QUuid workingId;
+    bool hasWorking = false;
+    int correctState = -1;
+    int lowGrey = 0;
+    bool fromModule = false;
+    bool allAgree = true;
+};
+static SKeptReading s_kept;
+
 CCalibrationSiderPanelDlg::CCalibrationSiderPanelDlg(QWidget* parent) : QWidget(parent) {
+    const CSender* current = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (g_pRuntimeData && g_pRuntimeData->IsGotScreenInfo() && s_kept.hasWorking && current &&
+        current->GetId() == s_kept.workingId) {
+        m_workingId = s_kept.workingId;
+        m_bHasWorking = true;
+        m_nCorrectState = s_kept.correctState;
+        m_nLowGrey = s_kept.lowGrey;
+        m_bFromModule = s_kept.fromModule;
+        m_bAllAgree = s_kept.allAgree;
+    }
     InitControl();
     InitStyle();
     SetConnection();
@@ -117,6 +141,7 @@ CCalibrationSiderPanelDlg::CCalibrationSiderPanelDlg(QWidget* parent) : QWidget(
 }
 
 CCalibrationSiderPanelDlg::~CCalibrationSiderPanelDlg() {
+    s_kept = {m_workingId, m_bHasWorking, m_nCorrectState, m_nLowGrey, m_bFromModule, m_bAllAgree};
     delete m_pScroll;
     m_pScroll = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "HuecraftViewDlg.h"
 
 #include <QGridLayout>
+#include <cmath>
 
 #include "DesignBackground.h"
 #include "HuecraftGlobal.h"
@@ -30,10 +31,7 @@ CHuecraftViewDlg::CHuecraftViewDlg(QWidget* parent) : QWidget(parent) {
     m_pView = new CHuecraftView(this);
     // A page built again (after a language switch) draws at the zoom the
     // tool bar shows, which the design background keeps for the run.
-    if (CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr) {
-        const float s = bg->GetViewScaling(nullptr);
-        if (s > 0.0f) m_pView->setTransform(QTransform::fromScale(s, s));
-    }
+    FollowStoredScale();
     m_pView->show();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -53,8 +51,24 @@ void CHuecraftViewDlg::RefreshWindow() {
     m_pView->DrawWholeView();
 }
 
+// The design background keeps the zoom of the page shown only, and pages
+// built again after a language switch are built while another may be shown
+// (or while another page's tree marks its own as current): the view takes
+// this page's zoom when this page is the current one.
+void CHuecraftViewDlg::FollowStoredScale() {
+    if (!g_pRuntimeData || g_pRuntimeData->GetCurInterfaceDlg() != enColorBrightDlg) return;
+    CDesignBackground* bg = g_pRuntimeData->GetDesignBackground();
+    const float s = bg ? bg->GetViewScaling(nullptr) : 0.0f;
+    if (s <= 0.0f || std::fabs(m_pView->transform().m11() - double(s)) <= 1e-6) return;
+    const QGraphicsView::ViewportAnchor anchor = m_pView->transformationAnchor();
+    m_pView->setTransformationAnchor(QGraphicsView::NoAnchor);
+    m_pView->setTransform(QTransform::fromScale(s, s));
+    m_pView->setTransformationAnchor(anchor);
+}
+
 void CHuecraftViewDlg::RefreshScaleDlg() {
     TracePane("rulers");
+    FollowStoredScale();
     m_pScaleHor->RefreshWindow();
     m_pScaleVer->RefreshWindow();
 }

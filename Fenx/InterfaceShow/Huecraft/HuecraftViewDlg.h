@@ -25,6 +25,8 @@ public:
     CHuecraftScaleDlg* GetScaleVer() const { return m_pScaleVer; }
 
 private:
+    void FollowStoredScale();
+
     CHuecraftView* m_pView = nullptr;
     CHuecraftScaleDlg* m_pScaleHor = nullptr;
     CHuecraftScaleDlg* m_pScaleVer = nullptr;

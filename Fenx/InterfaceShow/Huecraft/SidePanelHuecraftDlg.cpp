@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include "AdvanceAdjustmentDlg.h"
@@ -40,6 +41,8 @@ using namespace huecraft;
 
 namespace {
 constexpr EInterfaceDlg kPage = enColorBrightDlg;
+// The senders of the last panel, by identity, for a panel built again.
+QList<QUuid> s_keptSenders;
 
 const char* const kTestTips[8] = {QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "正常"),
                                   QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "红"),
@@ -67,6 +70,19 @@ QString TestButtonStyle(const char* icon) {
 }  // namespace
 
 CSidePanelHuecraftDlg::CSidePanelHuecraftDlg(QWidget* parent) : QWidget(parent) {
+    // A panel built again (after a language switch) while the screen
+    // information holds starts from the senders the last panel had: the
+    // tree giving the same ones then is no change of selection, which would
+    // mark the screen information, shared by every page, as not read.
+    if (g_pRuntimeData && g_pRuntimeData->IsGotScreenInfo() && g_pProjectData) {
+        QList<int> kept;
+        for (const QUuid& id : s_keptSenders) {
+            const int i = g_pProjectData->GetScIndexByID(id);
+            if (i < 0) break;
+            kept << i;
+        }
+        if (kept.size() == s_keptSenders.size()) m_listSelSender = kept;
+    }
     InitControl();
     SetConnect();
 }
@@ -271,6 +287,10 @@ void CSidePanelHuecraftDlg::UpdateSelectProcessors() {
     if (g_pModuleDataHuecraft) g_pModuleDataHuecraft->GetSelSenderArray(list);
     if (list == m_listSelSender) return;
     m_listSelSender = list;
+    s_keptSenders.clear();
+    if (g_pProjectData)
+        for (int i : list)
+            if (const CSender* s = g_pProjectData->GetSender(i)) s_keptSenders << s->GetId();
     if (!g_pRuntimeData) return;
     g_pRuntimeData->SetAllDisselected(kPage);
     g_pRuntimeData->SetGotScreenInfo(false);

@@ -119,7 +119,7 @@ void CToolBarHuecraft::SetControlState() {
     m_listToolBtn[0]->setEnabled(writable);
     m_pModeGroup->setExclusive(true);
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
-    if (bg) m_pZoomCombo->setText(QString("%1%").arg(int(bg->GetViewScaling(nullptr) * 100)));
+    if (bg) m_pZoomCombo->setText(QString("%1%").arg(qRound(bg->GetViewScaling(nullptr) * 100)));
     QString text;
     if (g_pSenderLogic)
         text = g_pSenderLogic->GetSenderTypeName(g_pSenderLogic->GetFirstONScIndex(), false);

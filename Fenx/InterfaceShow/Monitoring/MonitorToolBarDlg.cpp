@@ -22,7 +22,9 @@
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
+#include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "TileSet.h"
 
 using namespace monitoring;
 
@@ -42,6 +44,18 @@ const SButton kButtons[CMonitorToolBarDlg::kButtonCount] = {
     {QT_TRANSLATE_NOOP("CMonitorToolBarDlg", "视图移动"), "/ToolBar/Hand"},
     {QT_TRANSLATE_NOOP("CMonitorToolBarDlg", "适应窗口"), "/ToolBar/AdaptWnd"},
 };
+
+// Whether any sender of the project has a cabinet on one of its ports: the
+// receiving cards monitoring watches are those of the cabinets.
+bool ProjectHasCabinet() {
+    if (!g_pProjectData) return false;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* sender = g_pProjectData->GetSender(i);
+        CTileSet tiles;
+        if (sender && sender->GetTileSet(tiles) && tiles.GetCount() > 0) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -242,6 +256,20 @@ void CMonitorToolBarDlg::RunSettings() {
 void CMonitorToolBarDlg::StartMonitoring() {
     // A start already stepping its bar is not begun again from inside it.
     if (m_bStartStepping) return;
+    // A project with nothing to watch says which step is missing: without a
+    // sender nothing is watched at all, without cabinets no receiving card.
+    if (g_pProjectData && g_pProjectData->GetSenderCount() == 0) {
+        CCustomMessageBox::information(
+            this, tr("工程中没有主控，没有可监控的设备。请先在“设备信息”页面探测设备。"), CMB_Ok,
+            CMB_Ok, 0x7FFFFFFF);
+        return;
+    }
+    if (g_pProjectData && !ProjectHasCabinet()) {
+        const QString text =
+            tr("工程中没有箱体，监控只能查看主控，不能查看接收卡。请先在“布局”页面放置箱体并保存连"
+               "接关系。是否仍然启动监控？");
+        if (CCustomMessageBox::question(this, text, CMB_YesNo, CMB_Cancel) != CMB_Yes) return;
+    }
     if (g_pProjectData && g_pSenderLogic) {
         for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
             if (!g_pSenderLogic->IsPortDisable(i, -1)) continue;

@@ -256,7 +256,15 @@ void CStatusboard::DoDetectedReceiver(bool) {
         if (result == kMultiSenderCards) Inform(this, KeyText("MutiSenderCard"));
     }
     RefreshWindow(0xFFFFFFFFu, false, false);
-    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1u, false, false, false);
+    RefreshTitleAndStatus();
+}
+
+// The title bar and the status bar's sender counts follow what the detection
+// found, also when it filled an empty project.
+void CStatusboard::RefreshTitleAndStatus() {
+    if (g_pIQuarvelindLabel)
+        g_pIQuarvelindLabel->RefreshWindow(REFRESH_TITLE_BAR | REFRESH_STATUS_BAR, false, false,
+                                           false);
 }
 
 void CStatusboard::DoDetectedSender() {
@@ -277,7 +285,7 @@ void CStatusboard::DoDetectedSender() {
     ReportDuplicates(ips, duplicates);
     if (duplicates == 0) ReportNothingFound();
     ReportFailed(result);
-    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1u, false, false, false);
+    RefreshTitleAndStatus();
 }
 
 // The demo set answers in demo mode; otherwise a detection that found no

@@ -58,6 +58,7 @@ private:
     void ReportDuplicates(const unsigned* ips, int count);
     void ReportNothingFound();
     void ReportFailed(uint32_t result);
+    void RefreshTitleAndStatus();
     void RepolishDetect();
 
     QToolButton* m_pDetect = nullptr;

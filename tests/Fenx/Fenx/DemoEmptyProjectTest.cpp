@@ -28,6 +28,7 @@
 #include "ProcessorTreeWidgetItem.h"
 #include "ProjectData.h"
 #include "QMenuArea.h"
+#include "QStatusArea.h"
 #include "Sender.h"
 #include "SenderTypeView.h"
 #include "StartPage.h"
@@ -216,4 +217,30 @@ TEST_F(DemoEmptyProject, TheLayoutPageOfAnEmptyProjectShowsNoSenderAndNoOverlap)
                     << shown[j]->property("text").toString().toStdString();
         EXPECT_TRUE(panel->CountLabel()->isVisible());
     }
+}
+
+// A new empty project filled by the device page's "Detect devices": the
+// status bar counts the demo sender and names it at once. Before, it kept
+// "0 senders, current sender: -" until another page was opened.
+TEST_F(DemoEmptyProject, DetectDevicesFillsTheStatusBar) {
+    QPushButton* b = StartButton("新建工程");
+    ASSERT_NE(b, nullptr);
+    b->click();
+    Settle();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    const QString before = m_host->GetStatusArea()->GetText();
+    ASSERT_TRUE(before.contains(Tr("QStatusArea", "主控数量：%1").arg(0))) << before.toStdString();
+    auto* page = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    ASSERT_NE(page, nullptr);
+    page->DetectButton()->click();
+    Settle();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    const QString text = m_host->GetStatusArea()->GetText();
+    EXPECT_TRUE(text.contains(Tr("QStatusArea", "主控数量：%1").arg(1))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Tr("QStatusArea", "在线主控：%1").arg(1))) << text.toStdString();
+    const QString name = GetProjectData()->GetShowSenderName(0, true);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(text.endsWith(Tr("QStatusArea", "当前主控：%1").arg(name))) << text.toStdString();
 }

@@ -1,8 +1,13 @@
 // Pages built again for a new interface language go on showing what they
 // showed: the zoom the tool bar gives, the screen's reading.
 #include <QGraphicsScene>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
 
 #include "Blendline.h"
+#include "BlendlineDefine.h"
+#include "BlendlineGlobal.h"
 #include "BlendlineTileItem.h"
 #include "BlendlineViewArea.h"
 #include "BlendlineViewDlg.h"
@@ -10,7 +15,14 @@
 #include "Huecraft.h"
 #include "HuecraftView.h"
 #include "HuecraftViewDlg.h"
+#include "ICaliBlendlineLogic.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
 #include "SidePanelNormalBlendlineDlg.h"
+#include "Tile.h"
+#include "TileSet.h"
 #include "ToolBarBlendline.h"
 #include "ToolBarHuecraft.h"
 #include "WholeProgram.h"
@@ -50,7 +62,7 @@ double Boxed(const QString& text) {
 // calibration setting found): built again in either language, from its own
 // page or another, it draws those cabinets at the zoom its box shows and
 // names the same setting. Before, the view drew at 100 % under a 58 % box
-// and the setting read "unknown".
+// and the setting read "unknown"; the box showed 58 % for a view at 59 %.
 TEST_F(LanguageRebuild, SoftEdgeKeepsItsZoomAndItsReading) {
     SwitchPages("SupportNormalBlendline=1\nShowNormalBlendline=1\n");
     ASSERT_TRUE(m_host->StartDemoProject(21));
@@ -88,7 +100,7 @@ TEST_F(LanguageRebuild, SoftEdgeKeepsItsZoomAndItsReading) {
         ASSERT_NE(page(), nullptr);
         auto* area = page()->GetViewDlg()->findChild<CBlendlineViewArea*>();
         EXPECT_NEAR(area->transform().m11(), fitted, 1e-6);
-        EXPECT_NEAR(Boxed(page()->GetToolBar()->ZoomBox()->text()), fitted, 0.01);
+        EXPECT_NEAR(Boxed(page()->GetToolBar()->ZoomBox()->text()), fitted, 0.0051);
         EXPECT_EQ(tiles(), cabinets);
         const QString now = page()->GetNormalPanel()->GetLabel(0)->text();
         EXPECT_NE(now, before) << "the setting's name in the new language";
@@ -115,6 +127,155 @@ TEST_F(LanguageRebuild, ColourPageDrawsAtTheZoomItsBoxShows) {
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(page()->GetToolBar()->GetZoomCombo()->text(), "56%") << round;
         EXPECT_NEAR(page()->GetViewDlg()->GetView()->transform().m11(), 0.56, 1e-6) << round;
+    }
+}
+
+// The colour page fitted its zoom to the wall when it read the screen; the
+// language is switched three times, from the colour page, from the soft-edge
+// page and from the device page (whose tree marks its own page current as
+// it is built). Each time the wall is drawn at the zoom the box shows: the
+// wall's right edge, worked from the cabinets' places and the box's
+// percentage, is where the grab's painted cabinets end. Before, a page built
+// while another page was current drew at 100 % under the box's 58 %, and
+// the box showed 58 % for a view drawn at 59 %.
+TEST_F(LanguageRebuild, ColourPageDrawsTheWallAtItsBoxZoomAfterThreeSwitches) {
+    ASSERT_TRUE(m_host->StartDemoProject(21));
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+    Settle();
+    auto page = [&] { return dynamic_cast<CHuecraft*>(m_host->GetPage(enColorBrightDlg)); };
+    QAbstractButton* read = Button(m_window.get(), Tr("CSidePanelHuecraftDlg", "获取屏幕信息"));
+    ASSERT_NE(read, nullptr);
+    Press([read] { read->click(); });
+    ASSERT_NE(page(), nullptr);
+    const QString fitted = page()->GetToolBar()->GetZoomCombo()->text();
+    ASSERT_LT(Boxed(fitted), 0.99) << "the wall is wider than the view at 100 %";
+    CSender* sender = fenx::g_pProjectData->GetSender(0);
+    ASSERT_NE(sender, nullptr);
+    QRect wall;
+    for (int p = 0; p < sender->GetPortCount(); ++p)
+        if (CPort* port = sender->GetPort(p)) wall |= port->GetBound();
+    wall.translate(sender->GetOffset().width(), sender->GetOffset().height());
+    ASSERT_FALSE(wall.isEmpty());
+    const EInterfaceDlg froms[] = {enColorBrightDlg, enBlendlineDlg, enDeviceInfoDlg};
+    for (EInterfaceDlg from : froms) {
+        SCOPED_TRACE(from);
+        ASSERT_TRUE(m_host->SwitchInterfaceType(from));
+        Settle();
+        OtherLanguage();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+        Settle();
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->GetToolBar()->GetZoomCombo()->text(), fitted);
+        QGraphicsView* view = page()->GetViewDlg()->GetView();
+        EXPECT_NEAR(view->transform().m11(), Boxed(fitted), 0.0051);
+        ASSERT_EQ(view->horizontalScrollBar()->value(), 0);
+        ASSERT_EQ(view->verticalScrollBar()->value(), 0);
+        const QImage grab = view->viewport()->grab().toImage();
+        const double zoom = Boxed(fitted);
+        const int y = int(wall.center().y() * zoom);
+        const int inside = int((wall.x() + wall.width()) * zoom) - 4;
+        const int beyond = int((wall.x() + wall.width()) * zoom) + 6;
+        ASSERT_LT(beyond, grab.width());
+        const QColor background(17, 17, 17);
+        EXPECT_NE(grab.pixelColor(inside, y), background) << "the last cabinet, at " << inside;
+        EXPECT_EQ(grab.pixelColor(beyond, y), background) << "past the wall, at " << beyond;
+    }
+}
+
+// The soft-edge page read the screen, a seam was changed and not saved; the
+// calibration and colour pages had been opened before. The language is
+// switched three times, from the soft-edge page, the calibration page and
+// the colour page, each time back to the soft-edge page: the calibration
+// setting, "Change settings", "Reset to" and "Reset" stay enabled, the page
+// stays in seam mode on the seam picked, with the changed values, not yet
+// saved. Before, the calibration and colour pages built again took the
+// project's sender for a newly chosen one and marked the screen information
+// as not read: the soft-edge page greyed its controls and let the seam go.
+TEST_F(LanguageRebuild, SoftEdgeKeepsItsReadingAndSeamWorkThroughThreeSwitches) {
+    ASSERT_TRUE(m_host->StartDemoProject(21));
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    for (EInterfaceDlg p : {enCalibrationDlg, enColorBrightDlg, enBlendlineDlg}) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(p));
+        Settle();
+    }
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    auto page = [&] { return dynamic_cast<CBlendline*>(m_host->GetPage(enBlendlineDlg)); };
+    ASSERT_NE(page(), nullptr);
+    const auto entry = [&](const QString& text) -> QAction* {
+        for (QMenu* menu : page()->GetNormalPanel()->findChildren<QMenu*>())
+            if (QAction* a = MenuEntryAnywhere(menu, text)) return a;
+        return nullptr;
+    };
+    QAbstractButton* read = Button(m_window.get(), Tr(ctx, "获取屏幕信息"));
+    ASSERT_NE(read, nullptr);
+    Press([read] { read->click(); });
+    ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+    QAction* on = entry(Tr(ctx, "启用亮度校正（来自接收卡）"));
+    ASSERT_NE(on, nullptr);
+    Press([on] { on->trigger(); });
+    QAction* reset = entry(Tr(ctx, "重置为0.85"));
+    ASSERT_NE(reset, nullptr);
+    Press([reset] { reset->trigger(); });
+    ASSERT_TRUE(page()->GetNormalPanel()->GetButton(2)->isEnabled());
+    page()->GetNormalPanel()->GetButton(2)->click();
+    Settle();
+    // The seam between the first two cabinets side by side.
+    CSender* sender = fenx::g_pProjectData->GetSender(0);
+    ASSERT_NE(sender, nullptr);
+    QList<QRect> cabinets;
+    for (int p = 0; p < sender->GetPortCount(); ++p)
+        if (CTileSet* set = sender->GetPort(p)->m_portProject.GetTileSet())
+            for (int k = 0; k < set->GetCount(); ++k) cabinets << set->GetTile(k)->GetBound();
+    QPoint seamAt(-1, -1);
+    for (const QRect& a : cabinets)
+        for (const QRect& b : cabinets)
+            if (seamAt.x() < 0 && b.left() == a.right() + 1 && b.top() == a.top())
+                seamAt = QPoint(b.left(), a.center().y());
+    ASSERT_NE(seamAt, QPoint(-1, -1));
+    auto* canvas = page()->GetViewDlg()->findChild<CBlendlineViewArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      canvas->mapFromScene(QPointF(seamAt)));
+    Settle();
+    ICaliBlendlineLogic* logic = blendline::g_pCaliBlendlineLogic;
+    ASSERT_NE(logic->CurLineGetLine(), nullptr) << "no seam at " << seamAt.x() << "," << seamAt.y();
+    QAbstractButton* plus = page()->GetNormalPanel()->GetButton(6);
+    ASSERT_EQ(plus->text(), "+1%");
+    plus->click();
+    Settle();
+    ASSERT_TRUE(logic->IsDataModified());
+    const auto values = [&] {
+        QVector<float> out;
+        if (const SBlendlineLine* line = logic->CurLineGetLine())
+            for (const SBlendlinePixel& px : line->pixels) out << px.lt.value[0] << px.rb.value[0];
+        return out;
+    };
+    const QVector<float> changed = values();
+    ASSERT_FALSE(changed.isEmpty());
+    ASSERT_NE(changed.first(), 0.85f) << "the seam's change";
+    const EInterfaceDlg froms[] = {enBlendlineDlg, enCalibrationDlg, enColorBrightDlg};
+    for (EInterfaceDlg from : froms) {
+        SCOPED_TRACE(from);
+        ASSERT_TRUE(m_host->SwitchInterfaceType(from));
+        Settle();
+        OtherLanguage();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        ASSERT_NE(page(), nullptr);
+        CSidePanelNormalBlendlineDlg* panel = page()->GetNormalPanel();
+        EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+        EXPECT_TRUE(panel->GetLabel(0)->isEnabled()) << "the calibration setting";
+        EXPECT_EQ(panel->GetLabel(0)->text(), Tr(ctx, "亮度校正（来自接收卡）"));
+        EXPECT_TRUE(panel->GetCombo(0)->isEnabled()) << "Change settings";
+        EXPECT_TRUE(panel->GetCombo(3)->isEnabled()) << "Reset to";
+        EXPECT_TRUE(panel->GetResetButton()->isEnabled()) << "Reset";
+        EXPECT_TRUE(panel->GetButton(2)->isChecked()) << "seam mode";
+        EXPECT_TRUE(panel->GetButton(6)->isEnabled()) << "+1% on the seam picked";
+        EXPECT_TRUE(logic->IsDataModified()) << "the seam change unsaved";
+        EXPECT_EQ(values(), changed) << "the seam picked, with its change";
     }
 }
 

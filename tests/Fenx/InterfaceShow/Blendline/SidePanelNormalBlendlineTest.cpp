@@ -277,6 +277,41 @@ TEST_F(SidePanelNormalTest, SeamModeButtonsWaitForTheCoefficients) {
     EXPECT_TRUE(panel->GetButton(2)->isEnabled());
 }
 
+// The grey seam tools say what they wait for, on the tool tip and when
+// clicked: the screen information, then coefficients read back or reset (in
+// demo mode only a reset, since nothing is read back there), then the seam
+// mode and a seam. Before, they stayed grey without a word.
+TEST_F(SidePanelNormalTest, GreySeamToolsSayWhatTheyWaitFor) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    const QString read = "请先点击“获取屏幕信息”。";
+    const QString demoReset = "演示模式下请先用“重置为”重置校正系数，再进入修缝模式。";
+    const QString readOrReset = "请先回读校正系数，或用“重置为”重置校正系数，再进入修缝模式。";
+    const QString pickSeam = "请先进入修缝模式，并在视图中点击要调整的缝隙。";
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetButton(2)->toolTip(), read);
+    for (bool demo : {false, true}) {
+        SCOPED_TRACE(demo);
+        Project().SetDemoModeEnable(demo);
+        ReadScreen();
+        Project().SetDemoModeEnable(demo);
+        panel->RefreshWindow();
+        ASSERT_TRUE(Runtime().IsGotScreenInfo());
+        ASSERT_FALSE(panel->GetButton(2)->isEnabled());
+        const QString wait = demo ? demoReset : readOrReset;
+        for (int b : {1, 2, 3, 6}) EXPECT_EQ(panel->GetButton(b)->toolTip(), wait) << b;
+        messages.clear();
+        QTest::mouseClick(panel->GetButton(2), Qt::LeftButton);
+        EXPECT_EQ(messages, QStringList{wait});
+        panel->ActionSlots(103, 85);
+        panel->RefreshWindow();
+        EXPECT_TRUE(panel->GetButton(2)->isEnabled());
+        EXPECT_EQ(panel->GetButton(2)->toolTip(), QString());
+        EXPECT_EQ(panel->GetButton(6)->toolTip(), pickSeam) << "no seam picked";
+    }
+    Project().SetDemoModeEnable(false);
+}
+
 TEST_F(SidePanelNormalTest, SeamModeRefusals) {
     MakeScreen(2);
     // Correction off.

@@ -15,7 +15,11 @@
 #include "MonitorMainViewDlg.h"
 #include "MonitorToolBarDlg.h"
 #include "MonitoringFixture.h"
+#include "Port.h"
 #include "ProjectUndoRedo.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 using namespace monitoringtest;
 
@@ -31,6 +35,13 @@ protected:
         CMonitoringFixture::SetUp();
         AddSender();
         AddSender();
+        // A cabinet to watch: a project without one asks before it starts.
+        auto* tile = new CTile;
+        tile->SetSenderId(SenderAt(0)->GetId());
+        tile->SetPortIndex(0);
+        tile->SetWidth(64);
+        tile->SetHeight(64);
+        SenderAt(0)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
         ASSERT_NE(MakePage(), nullptr);
         bar = page->GetToolBarDlg();
     }

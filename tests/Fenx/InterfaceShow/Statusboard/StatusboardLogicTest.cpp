@@ -112,7 +112,7 @@ TEST_F(PageOverLogic, FullDetectionOnTheDemoSetKeepsTheDemoSender) {
         EXPECT_LT(at, order.size()) << share.first << "-" << share.second;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
-    EXPECT_EQ(host.masks, std::vector<uint32_t>{0x1u});
+    EXPECT_EQ(host.masks, std::vector<uint32_t>{0x401u});
     CSenderDataModel* model = page->Tree()->Model();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->index(0, 0).data().toString(), project->GetShowSenderName(0, true));

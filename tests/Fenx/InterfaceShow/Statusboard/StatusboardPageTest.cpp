@@ -61,7 +61,7 @@ TEST_F(Page, FullDetectionStepsAndRanges) {
     EXPECT_EQ(std::make_pair(c[2].low, c[2].high), std::make_pair(51, 98));
     EXPECT_EQ(receiver.detectArgs, std::make_pair(-1, -1));
     EXPECT_EQ(waits, (std::vector<int>{15, 15}));
-    EXPECT_EQ(host.masks, std::vector<uint32_t>{0x1u});
+    EXPECT_EQ(host.masks, std::vector<uint32_t>{0x401u});
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(receiver.log.isEmpty());
 }
@@ -81,7 +81,7 @@ TEST_F(Page, SenderDetectionRanges) {
     EXPECT_TRUE(c[0].withBar);
     EXPECT_EQ(std::make_pair(c[0].low, c[0].high), std::make_pair(4, 30));
     EXPECT_EQ(std::make_pair(c[1].low, c[1].high), std::make_pair(30, 100));
-    EXPECT_EQ(host.masks, std::vector<uint32_t>{0x1u});
+    EXPECT_EQ(host.masks, std::vector<uint32_t>{0x401u});
 }
 
 TEST_F(Page, DuplicateAddressesGiveOneTranslatedMessage) {
@@ -187,7 +187,7 @@ TEST_F(Page, PickingTheShownDeviceSetDoesNothing) {
     page->DeviceSetMenu()->actions()[1]->trigger();
     EXPECT_EQ(sender.Names(),
               (QStringList{"SetCurDeviceSet", "DeviceSetDiscovery", "DetectAllSender"}));
-    EXPECT_EQ(host.masks, (std::vector<uint32_t>{0x1u, 0xFFFFFFFFu}));
+    EXPECT_EQ(host.masks, (std::vector<uint32_t>{0x401u, 0xFFFFFFFFu}));
 }
 
 TEST_F(Page, MaskZeroKeepsTheTree) {
