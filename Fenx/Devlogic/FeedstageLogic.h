@@ -208,7 +208,7 @@ public:
     bool GetMosaicMatchingSignal(int, const SSignalPosInfo&, SSignalPosInfo&) override;
     uint32_t GetMosaicInfo(int, SInputVideoGrouping&) override;
     uint32_t SetMosaicInfo(int, SInputVideoGrouping&) override;
-    bool GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) override;
+    uint32_t GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) override;
     uint32_t SetFiberVideoLoopEnable(int, int, bool) override;
     uint32_t SetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) override;
     uint32_t SetInputSignalName(int, int, int, int, QString) override;

@@ -307,14 +307,13 @@ uint32_t CFeedstageLogic::SetMosaicInfo(int index, SInputVideoGrouping& grouping
 
 // --------------------------------------------------- fibre video loops
 
-bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int index, int loopNumber,
-                                                     std::vector<SSignalPosInfo>& list) {
+uint32_t CFeedstageLogic::GetFiberVideoLoopSelectSignals(int index, int loopNumber,
+                                                         std::vector<SSignalPosInfo>& list) {
     FEEDSTAGE_LOGIC_GUARD;
-    // True when the list was read: the interface's answer is a bool.
-    if (!Src().IsSenderOnline(index)) return false;
+    if (!Src().IsSenderOnline(index)) return kViewsUnavailable;
     list.clear();
     const SProcessorVInfo* v = VOf(index);
-    if (!v) return false;
+    if (!v) return kClassNotServed;
     const int boards = std::min(std::max(v->boardCount, 0), kVMaxBoards);
     for (int k = 0; k < boards; ++k) {
         const SBoardInfo& b = v->boards[k];
@@ -323,7 +322,7 @@ bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int index, int loopNumber,
             if (b.fibers[f].fiberNum == loopNumber)
                 for (const sVideoMark& m : b.fibers[f].loopMembers) list.push_back(PosOfMark(m));
     }
-    return true;
+    return 0;
 }
 
 uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int index, int loopNumber, bool on) {

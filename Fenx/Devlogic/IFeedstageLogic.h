@@ -316,8 +316,9 @@ public:
     virtual uint32_t GetMosaicInfo(int, SInputVideoGrouping&) = 0;
     // Sets the mosaic.
     virtual uint32_t SetMosaicInfo(int, SInputVideoGrouping&) = 0;
-    // Inputs selected for a fibre video loop.
-    virtual bool GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) = 0;
+    // Inputs selected for a fibre video loop: 0, or why there are none to read
+    // (0xE0830001 offline, 0x80000008 no processor record).
+    virtual uint32_t GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) = 0;
     // Switches a fibre video loop on or off.
     virtual uint32_t SetFiberVideoLoopEnable(int, int, bool) = 0;
     // Selects the inputs of a fibre video loop.

@@ -25,6 +25,19 @@ int RoundHalfAway(double v) {
     return int(std::lround(v));
 }
 
+// Bits 3 and 4 of the feature byte say the sender has better grey at all;
+// only then does its switch count.
+bool SBetterGray(const SSenderCardInfo& s) {
+    return (s.featureFlags & 0x18) == 0x18 && s.betterGray != 0;
+}
+
+// The test mode the open project keeps for the sender with this device ID.
+int ProjectTestMode(unsigned int id) {
+    if (!g_pProjectData || !g_pRuntimeData) return 0;
+    const CSender* s = g_pProjectData->GetSender(g_pRuntimeData->GetSenderIndexbyID(id, false));
+    return s ? s->GetCurTestModel() : 0;
+}
+
 template <typename T, typename U, size_t N>
 bool OneOf(T value, const U (&list)[N]) {
     return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
@@ -123,9 +136,7 @@ int CSenderData::GetSenderBrightness(unsigned int id) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) {
         float level = float(s->brightness & 0xFFu) / 255.0f;
-        // The S record carries no better-grey support byte, so its switch never counts.
-        const bool betterGray = false;
-        if (!betterGray) level = std::pow(level, 2.5f);
+        if (!SBetterGray(*s)) level = std::pow(level, 2.5f);
         return RoundHalfAway(double(level * 100.0f));
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) return RoundHalfAway(double(z->brightness) * 100.0);
@@ -135,8 +146,8 @@ int CSenderData::GetSenderBrightness(unsigned int id) const {
 
 int CSenderData::GetTestmode(unsigned int id) const {
     STORE_LOCK;
-    // An S sender reports no test mode.
-    if (CurS(id)) return 0;
+    // An S sender's detect reply names no test mode: the project keeps its own.
+    if (CurS(id)) return ProjectTestMode(id);
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->testMode;
     if (const SScreenGroupVInfo* g = CurGroup(id)) return g->testMode;
     return 0;
@@ -255,8 +266,7 @@ bool CSenderData::IsBetterGrayEnable(unsigned int id) const {
     const SDetectSenderData* m;
     if (FromMonitor(id, true, copy, m)) return m && m->bBetterGray;
     STORE_LOCK;
-    // The S record carries no better-grey support byte.
-    if (CurS(id)) return false;
+    if (const SSenderCardInfo* s = CurS(id)) return SBetterGray(*s);
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->betterGray != 0;
     if (const SScreenGroupVInfo* g = CurGroup(id)) return g->betterGray != 0;
     return false;
@@ -333,8 +343,12 @@ int CSenderData::GetSenderVideoInputType(unsigned int id) const {
         if (s->autoSwitch) return 0;
         return s->initInputType == 1 ? 1 : s->initInputType == 0 ? 2 : -1;
     }
-    // The Z record carries no input-type byte.
-    if (CurZ(id)) return -1;
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        if (z->videoInputType) return 0;
+        // Layer 0's source names the input: 16 HDMI, 1 DVI.
+        const uint8_t source = z->layers[0].layerSource;
+        return source == 16 ? 1 : source == 1 ? 2 : -1;
+    }
     return -1;
 }
 
@@ -353,8 +367,12 @@ uint8_t CSenderData::GetOutputColorDepth(unsigned int id) const {
 
 float CSenderData::GetSenderTemperature(unsigned int id) const {
     STORE_LOCK;
-    // The Z record's temperature word has no stated scale.
-    if (CurZ(id)) return 0.0f;
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        // Status word 2 carries the reading as a float, bit for bit.
+        float celsius;
+        std::memcpy(&celsius, &z->statusWord2, sizeof(celsius));
+        return std::isfinite(celsius) ? celsius : 0.0f;
+    }
     if (const SProcessorVInfo* v = CurV(id)) return float(v->temperature);
     return 0.0f;
 }
@@ -443,7 +461,8 @@ Z_FIELD(GetVirtualPixColOffset, int, virtualPixColOffset, 0)
 
 bool CSenderData::IsGestrinSupportColorGamut(unsigned int id) const {
     STORE_LOCK;
-    // The Z record carries no colour-gamut support flag.
+    // The Z record carries no colour-gamut support byte (models 21 and 54
+    // would ask it), so no sender has the gamut.
     (void)id;
     return false;
 }
@@ -452,8 +471,8 @@ uint32_t CSenderData::GetLowDelayWidth(unsigned int id) const {
     STORE_LOCK;
     if (CurrentFamily() != EFamily::Z) return 0;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    // The Z record carries no low-delay width.
-    return z ? 0u : 0xFFFFFFFFu;
+    // The status block's word before the HDR status byte.
+    return z ? uint32_t(z->timingWord) : 0xFFFFFFFFu;
 }
 
 uint8_t CSenderData::GetTestModeSignalRate(unsigned int id) const {
@@ -580,9 +599,14 @@ bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
 bool CSenderData::GetPictureAdjustParam(unsigned int id, SHwPictureAdjust& out) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    if (CurS(id)) {
-        // The S record carries no picture adjustment.
-        out = SHwPictureAdjust();
+    if (const SSenderCardInfo* s = CurS(id)) {
+        // Detect reply 0x171 is the mode byte, then hue, saturation,
+        // brightness compensation and contrast as the sender sent them.
+        out.bEnable = s->r171;
+        std::memcpy(&out.hue, s->r172, 4);
+        std::memcpy(&out.saturation, s->r172 + 4, 4);
+        std::memcpy(&out.brightComp, s->r172 + 8, 4);
+        std::memcpy(&out.contrast, s->r172 + 12, 4);
         return true;
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {

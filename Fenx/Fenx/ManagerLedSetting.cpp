@@ -34,7 +34,6 @@
 #include "Huecraft.h"
 #include "ICaliBlendlineLogic.h"
 #include "FenxData.h"
-
 #include "IMonitorLogic.h"
 #include "Monitor/MonitorData.h"
 #include "Layout.h"

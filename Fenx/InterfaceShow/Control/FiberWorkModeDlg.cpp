@@ -183,7 +183,8 @@ void CFiberWorkModeDlg::SetStatus() {
     }
     std::vector<SSignalPosInfo> loop;
     if (g_pFeedstageLogic)
-        g_pFeedstageLogic->GetFiberVideoLoopSelectSignals(k, m_nOpticalPort, loop);
+        if (g_pFeedstageLogic->GetFiberVideoLoopSelectSignals(k, m_nOpticalPort, loop) != 0)
+            loop.clear();
     if (loop.size() > 2) return;
     TakeSignal(1, loop.size() > 0 ? loop[0] : SSignalPosInfo());
     TakeSignal(2, loop.size() > 1 ? loop[1] : SSignalPosInfo());

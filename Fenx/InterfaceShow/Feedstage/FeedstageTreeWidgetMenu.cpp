@@ -235,10 +235,14 @@ void CFeedstageTreeWidget::OpenDialogOfSelectedInput(int dialog) {
 
 void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
     emit OpenDialog(dialog);
-    // The input dialogs act on the selected input of the current sender.
-    const int sender = CurrentSenderIndex();
+    // The input dialogs act on the selected input and on its own sender (the
+    // sender node above it), which need not be the current one.
+    int sender = CurrentSenderIndex();
     SSignalPosInfo input{};
     const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.size() == 1 && NodeKind(selected.first()) == EnSignalNode &&
+        NodeKind(selected.first()->parent()) == EnProcessorNode)
+        sender = TreeItem(selected.first()->parent())->GetNodeIndex();
     if (!selected.isEmpty())
         if (CProcessorTreeWidgetItem* item = TreeItem(selected.first())) {
             const SNodeInfo info = item->GetNodeInfo();

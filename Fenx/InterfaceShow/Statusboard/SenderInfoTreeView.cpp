@@ -403,18 +403,37 @@ void CSenderInfoTreeView::UpdateModel() {
         }
     }
     m_pModel->reset();
-    // Rows are found by index: sender row under the root, fibre row under a
-    // sender, port row (less ten per fibre) under its parent.
-    QModelIndex target = m_pModel->index(sel.nodeSenderIndex, 0);
-    if (target.isValid() && sel.nodeType == EnFiberNode) {
-        target = m_pModel->index(sel.nodeFiberIndex, 0, target);
-    } else if (target.isValid() && sel.nodeType == EnPortNode) {
-        if (anyFibre) {
-            const QModelIndex fibre = m_pModel->index(sel.nodeFiberIndex, 0, target);
-            target = m_pModel->index(sel.nodePortIndex - 10 * sel.nodeFiberIndex, 0, fibre);
-        } else {
-            target = m_pModel->index(sel.nodePortIndex, 0, target);
+    // Rows are found by what they show, not by their numbers: an offline
+    // sender may be missing from the tree, and a fibre may carry other than
+    // ten ports.
+    QModelIndex target;
+    for (int row = 0; row < m_senders.size(); ++row) {
+        const SSenderNode* s = m_senders[row];
+        if (s->nSenderIndex != sel.nodeSenderIndex) continue;
+        const QModelIndex si = m_pModel->index(row, 0);
+        target = si;
+        if (sel.nodeType == EnFiberNode) {
+            target = QModelIndex();
+            for (int f = 0; f < s->fibers.size(); ++f)
+                if (s->fibers[f]->nFiberIndex == sel.nodeFiberIndex)
+                    target = m_pModel->index(f, 0, si);
+        } else if (sel.nodeType == EnPortNode) {
+            target = QModelIndex();
+            if (anyFibre) {
+                for (int f = 0; f < s->fibers.size(); ++f) {
+                    const SFiberNode* fn = s->fibers[f];
+                    if (fn->nFiberIndex != sel.nodeFiberIndex) continue;
+                    for (int q = 0; q < fn->ports.size(); ++q)
+                        if (fn->ports[q]->nPortIndex == sel.nodePortIndex)
+                            target = m_pModel->index(q, 0, m_pModel->index(f, 0, si));
+                }
+            } else {
+                for (int q = 0; q < s->ports.size(); ++q)
+                    if (s->ports[q]->nPortIndex == sel.nodePortIndex)
+                        target = m_pModel->index(q, 0, si);
+            }
         }
+        break;
     }
     if (target.isValid()) {
         setCurrentIndex(target);
@@ -424,15 +443,16 @@ void CSenderInfoTreeView::UpdateModel() {
         setCurrentIndex(first);
         emit currentIndexChanged(first);
     }
-    for (SSenderNode* s : m_senders) {
-        const QModelIndex si = m_pModel->index(s->nSenderIndex, 0);
+    for (int row = 0; row < m_senders.size(); ++row) {
+        const SSenderNode* s = m_senders[row];
+        const QModelIndex si = m_pModel->index(row, 0);
         if (!si.isValid()) continue;
         setExpanded(si, g_pRuntimeData && g_pRuntimeData->GetDeviceProExpand(s->nSenderIndex, -1));
-        for (SFiberNode* f : s->fibers) {
-            const QModelIndex fi = m_pModel->index(f->nFiberIndex, 0, si);
+        for (int f = 0; f < s->fibers.size(); ++f) {
+            const QModelIndex fi = m_pModel->index(f, 0, si);
             if (fi.isValid())
                 setExpanded(fi, g_pRuntimeData && g_pRuntimeData->GetDeviceProExpand(
-                                                      s->nSenderIndex, f->nFiberIndex));
+                                                      s->nSenderIndex, s->fibers[f]->nFiberIndex));
         }
     }
 }

@@ -36,8 +36,6 @@ constexpr int kIdlePolls = 10;
 constexpr int64_t kListenLimitMs = 5000;
 constexpr unsigned kSReplyArea = 512;
 constexpr unsigned kVReplyArea = 4096;
-// A detection reply that does not decode as its family's reply.
-constexpr uint32_t kDecodeFailed = 0xE0830035;
 
 void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -497,9 +495,10 @@ uint32_t CDeviceDiscovery::DoProcessorBasicDetect(SDeviceInfo* info) {
 uint32_t CDeviceDiscovery::DoSenderSDecode(SDeviceInfo* info, const unsigned char* reply,
                                            unsigned len) {
     (void)len;
-    // Not an S detect reply: the device is not identified, so discovery
-    // keeps neither the record nor its link.
-    if (reply[0] != 0xAA || reply[1] > 15) return kDecodeFailed;
+    // Not an S detect reply: the exchange itself went well, so the record
+    // keeps its link and stays as it was (a class the manager does not serve
+    // never becomes a set).
+    if (reply[0] != 0xAA || reply[1] > 15) return 0;
     info->prcClass = enSenderS;
     info->prcType = GetDetectBackDecoder()->GetSenderTypeS(reply);
     ApplyStarNetRule(info, reply[138] != 0);
@@ -528,17 +527,17 @@ uint32_t CDeviceDiscovery::DoSenderZDecode(SDeviceInfo* info, CSendCmdReceiveDat
     const unsigned len = cmd.GetAllReceiveDataLen();
     std::vector<unsigned char> reply(len + 1, 0);
     cmd.GetAllReceiveData(reply.data(), int(len));
-    // A reply that is no Z detect reply identifies nothing: discovery
-    // keeps neither the record nor its link.
-    if (len < 4) return kDecodeFailed;
+    // A reply that is no Z detect reply identifies no type: the record keeps
+    // its link and its class with type 0.
+    if (len < 4) return 0;
     const unsigned declared = unsigned(reply[2]) | (unsigned(reply[3]) << 8);
     unsigned payloadLen;
     if (info->prcSubClass == enPrcSubPlayBox) {
-        if (reply[0] != 0xF1) return kDecodeFailed;
+        if (reply[0] != 0xF1) return 0;
         // The payload never reaches past the bytes that arrived.
         payloadLen = std::min(declared, len - 4);
     } else {
-        if (declared != len) return kDecodeFailed;
+        if (declared != len) return 0;
         payloadLen = len - 4;
     }
     uint32_t type = 0;

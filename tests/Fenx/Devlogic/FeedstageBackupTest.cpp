@@ -201,9 +201,18 @@ TEST_F(FeedstageBackupTest, FibreLoopSwitch) {
     EXPECT_EQ(v.boards[1].fibers[0].loopMembers[0].slotNum, 3);
     EXPECT_EQ(face.SetFiberVideoLoopSelectSignals(0, 6, members), 0x80000008u);
     std::vector<SSignalPosInfo> read(2);
-    ASSERT_TRUE(face.GetFiberVideoLoopSelectSignals(0, 4, read));
+    ASSERT_EQ(face.GetFiberVideoLoopSelectSignals(0, 4, read), 0u);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].slotNum, 3);
+
+    // Offline and "no record" are told apart by their codes.
+    read.resize(2);
+    src.offline.insert(1);
+    EXPECT_EQ(face.GetFiberVideoLoopSelectSignals(1, 4, read), 0xE0830001u) << "offline";
+    EXPECT_EQ(read.size(), 2u) << "left as it was";
+    src.offline.clear();
+    EXPECT_EQ(face.GetFiberVideoLoopSelectSignals(1, 4, read), 0x80000008u) << "no record";
+    EXPECT_TRUE(read.empty());
 }
 
 // While the sender is online the project copy is left to the sender-data refresh.

@@ -82,23 +82,28 @@ TEST_F(SenderQuery, BrightnessPerFamily) {
     struct SCase {
         const char* what;
         uint32_t byte;
-        uint8_t betterGray;
+        uint8_t betterGray, features;
         int percent;
+        bool gray;
     } sCases[] = {
-        // The S record has no better-grey support byte: the switch alone
-        // never makes the curve linear.
-        {"switch on: power 2.5", 128, 1, 18},
-        {"switch off: power 2.5", 128, 0, 18},
-        {"full", 255, 0, 100},
+        // Linear only with both support bits and the switch: 128/255 = 50.2 %;
+        // otherwise (128/255)^2.5 = 17.9 %.
+        {"supported, on: linear", 128, 1, 0x18, 50, true},
+        {"bit 3 clear: power 2.5", 128, 1, 0x10, 18, false},
+        {"bit 4 clear: power 2.5", 128, 1, 0x08, 18, false},
+        {"supported, off: power 2.5", 128, 0, 0xFF, 18, false},
+        {"full", 255, 0, 0, 100, false},
+        {"full, linear", 255, 3, 0x18, 100, true},
     };
     for (const SCase& c : sCases) {
         SSenderCardInfo r = SRecord(1, 7);
         r.brightness = c.byte;
         r.betterGray = c.betterGray;
+        r.featureFlags = c.features;
         s = {r};
         Detect(enSenderS);
         EXPECT_EQ(Store().GetSenderBrightness(1), c.percent) << c.what;
-        EXPECT_FALSE(Store().IsBetterGrayEnable(1)) << c.what;
+        EXPECT_EQ(Store().IsBetterGrayEnable(1), c.gray) << c.what;
     }
     s.clear();
     SNewSenderCardInfo zr = ZRecord(2, 16);
@@ -182,12 +187,13 @@ TEST_F(SenderQuery, ZOnlyValuesAndTheirNeutralAnswers) {
     SNewSenderCardInfo r = ZRecord(2, 16);
     r.virtualPixTrace = 0;
     r.selfFrameRate = 2;
+    r.timingWord = 571;
     z = {r, ZRecord(3, 16)};
     z[1].selfFrameRate = 7;
     Detect(enSenderZ);
     EXPECT_EQ(Store().GetVirtualPixTrace(2), 0);
     EXPECT_EQ(Store().GetVirtualPixTrace(9), 1) << "unknown ID";
-    EXPECT_EQ(Store().GetLowDelayWidth(2), 0u) << "the record carries no low-delay width";
+    EXPECT_EQ(Store().GetLowDelayWidth(2), 571u);
     EXPECT_EQ(Store().GetLowDelayWidth(9), 0xFFFFFFFFu);
     EXPECT_EQ(Store().GetTestModeSignalRate(2), 50);
     EXPECT_EQ(Store().GetTestModeSignalRate(3), 60);
@@ -209,7 +215,7 @@ TEST_F(SenderQuery, TModeByModelAndSupportBytes) {
         {27, 0, 0, 1, true},  {37, 0, 0, 2, true},  {27, 0, 0, 3, false},
         {16, 1, 0, 1, true},  {16, 0, 1, 1, false}, {17, 0, 1, 2, false},
         {17, 1, 0, 2, false}, {64, 1, 1, 1, false}, {35, 1, 1, 1, false},
-    };  // model 17 would need a second support flag the record lacks
+    };  // models 17 and 36 need the second support byte, which the record lacks
     for (const SCase& c : cases) {
         SNewSenderCardInfo r = ZRecord(1, c.type);
         r.supportsTMode = c.first;
@@ -369,6 +375,55 @@ TEST_F(SenderQuery, SFamilyAnswers) {
     SHwLXY c{};
     EXPECT_FALSE(Store().GetCaliPreRGBWLxy(1, 0, &c));
     EXPECT_EQ(Store().GetHDRStatus(1), 0);
+}
+
+TEST_F(SenderQuery, SPictureAdjustmentFromTheRecordAndTestModeFromTheProject) {
+    SSenderCardInfo r = SRecord(1, 7);
+    r.r171 = 1;  // detect reply 0x171: the mode, then four 4-byte values
+    const float hue = -0.25f, saturation = 1.5f, contrast = 0.75f;
+    const int32_t comp = -7;
+    std::memcpy(r.r172, &hue, 4);
+    std::memcpy(r.r172 + 4, &saturation, 4);
+    std::memcpy(r.r172 + 8, &comp, 4);
+    std::memcpy(r.r172 + 12, &contrast, 4);
+    s = {r};
+    AddProjectSenders(2, 4);
+    GetProjectData()->GetSender(1)->SetCurTestModel(5);
+    Detect(enSenderS);
+    SHwPictureAdjust adj;
+    ASSERT_TRUE(Store().GetPictureAdjustParam(1, adj));
+    EXPECT_EQ(adj.bEnable, 1);
+    EXPECT_FLOAT_EQ(adj.hue, -0.25f);
+    EXPECT_FLOAT_EQ(adj.saturation, 1.5f);
+    EXPECT_EQ(adj.brightComp, -7);
+    EXPECT_FLOAT_EQ(adj.contrast, 0.75f);
+    EXPECT_EQ(Store().GetTestmode(1), 5) << "the project's own test mode";
+    GetProjectData()->GetSender(1)->SetCurTestModel(0);
+    EXPECT_EQ(Store().GetTestmode(1), 0);
+    EXPECT_EQ(Store().GetTestmode(2), 0) << "no record";
+}
+
+TEST_F(SenderQuery, ZInputTypeAndTemperature) {
+    struct SCase {
+        uint8_t override, source;
+        int type;
+    } cases[] = {
+        {1, 16, 0}, {0, 16, 1}, {0, 1, 2}, {0, 0, -1}, {0, 0x30, -1}, {1, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SNewSenderCardInfo r = ZRecord(2, 35);
+        r.videoInputType = c.override;
+        r.layers[0].layerSource = c.source;
+        const float celsius = 35.5f;
+        std::memcpy(&r.statusWord2, &celsius, 4);
+        z = {r};
+        Detect(enSenderZ);
+        EXPECT_EQ(Store().GetSenderVideoInputType(2), c.type)
+            << int(c.override) << " " << int(c.source);
+        EXPECT_FLOAT_EQ(Store().GetSenderTemperature(2), 35.5f);
+        EXPECT_FLOAT_EQ(Store().GetSenderTemperature(3), 0.0f) << "no record";
+        EXPECT_EQ(Store().GetSenderVideoInputType(3), -1) << "no record";
+    }
 }
 
 TEST_F(SenderQuery, ColourGradingNeedsTheFlagAndAZRecord) {

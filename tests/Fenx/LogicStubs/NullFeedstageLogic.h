@@ -182,7 +182,7 @@ public:
     }
     uint32_t GetMosaicInfo(int, SInputVideoGrouping&) override { return {}; }
     uint32_t SetMosaicInfo(int, SInputVideoGrouping&) override { return {}; }
-    bool GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) override {
+    uint32_t GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) override {
         return {};
     }
     uint32_t SetFiberVideoLoopEnable(int, int, bool) override { return {}; }

@@ -157,9 +157,9 @@ public:
 class CLoopFeedstageLogic : public CFakeFeedstageLogic {
 public:
     QList<int> ports;
-    bool GetFiberVideoLoopSelectSignals(int, int port, std::vector<SSignalPosInfo>&) override {
+    uint32_t GetFiberVideoLoopSelectSignals(int, int port, std::vector<SSignalPosInfo>&) override {
         ports << port;
-        return true;
+        return 0;
     }
 };
 

@@ -72,10 +72,10 @@ public:
     // The loop-out signals the device reports, by "sender,port".
     QMap<QString, std::vector<SSignalPosInfo>> loops;
 
-    bool GetFiberVideoLoopSelectSignals(int k, int port,
-                                        std::vector<SSignalPosInfo>& out) override {
+    uint32_t GetFiberVideoLoopSelectSignals(int k, int port,
+                                            std::vector<SSignalPosInfo>& out) override {
         out = loops.value(QString("%1,%2").arg(k).arg(port));
-        return true;
+        return 0;
     }
     uint32_t SetFiberVideoLoopEnable(int k, int port, bool on) override {
         m_log << QString("SetFiberVideoLoopEnable(%1,%2,%3)").arg(k).arg(port).arg(on);

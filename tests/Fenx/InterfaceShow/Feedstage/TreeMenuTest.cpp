@@ -496,6 +496,39 @@ TEST_F(FeedstageTreeMenuTest, OpeningAndClosingTheCropDialogKeepsACropOfAnInputO
     }
 }
 
+// The crop belongs to the input's own sender, not to the current one.
+TEST_F(FeedstageTreeMenuTest, TheCropGoesToTheInputsSender) {
+    AddSenders(2);
+    tsender.v = false;
+    tsender.z = true;
+    tsender.typeCode[0] = tsender.typeCode[1] = 5;
+    tlogic.inputs = {In(37, 3, 1)};
+    tlogic.support = {37};
+    tlogic.cutInfo = SSenderVideoAndClipInfo{};
+    tlogic.cutInfo.slotNum = 3;
+    tlogic.cutInfo.sourceIndex = 1;
+    tlogic.cutInfo.cutWidth = 640;
+    Build2();
+    GetProjectData()->SetCurrentSender(0);
+    CProcessorTreeWidgetItem* second = nullptr;
+    for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+        if (i->GetNodeType() == EnSignalNode &&
+            static_cast<CProcessorTreeWidgetItem*>(i->parent())->GetNodeIndex() == 1)
+            second = i;
+    ASSERT_NE(second, nullptr);
+    feedstage::SetDialogRunner([](QDialog*) { return int(QDialog::Rejected); });
+    // The input is selected while another sender is the current one (the
+    // pane's tool bar runs the same action).
+    SelectOnly({second});
+    GetProjectData()->SetCurrentSender(0);
+    tlogic.calls.clear();
+    tree->SlotSignalCut();
+    feedstage::SetDialogRunner(nullptr);
+    const QString calls = tlogic.calls.join("|");
+    EXPECT_TRUE(calls.contains("cut 1 ")) << calls.toStdString();
+    EXPECT_FALSE(calls.contains("cut 0 ")) << calls.toStdString();
+}
+
 // EDID: a processor set runs the list dialog; another set the EDID dialog for
 // the input's code, going on only when it is accepted. Afterwards every
 // sender's picture is unfrozen and the tree and status bar refresh.

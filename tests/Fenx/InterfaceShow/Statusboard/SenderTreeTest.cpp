@@ -232,6 +232,28 @@ TEST_F(SenderTree, SelectionAndCollapsedFibresSurviveARebuild) {
     EXPECT_EQ(tree->columnWidth(0), 77);
 }
 
+// The rebuilt tree keeps the user's sender and port by what they are, not
+// by their row numbers: with sender 0 offline, sender 2 sits in row 1.
+TEST_F(SenderTree, ChoiceSurvivesARebuildWhenAnOfflineSenderIsLeftOut) {
+    AddSenders(3);
+    sender.senderCount = 3;
+    sender.offline = {0};
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(), 2);
+    ASSERT_EQ(tree->Nodes()[1]->nSenderIndex, 2);
+    for (const int child : {-1, 3}) {
+        SCOPED_TRACE(child);
+        tree->setCurrentIndex(Row(1, child));
+        // The page makes the chosen sender the project's current one.
+        GetProjectData()->SetCurrentSender(2);
+        const SNodeSelect sel = GetRuntimeData()->GetCurSelectNode();
+        ASSERT_EQ(sel.nodeSenderIndex, 2);
+        tree->UpdateData();
+        EXPECT_EQ(tree->currentIndex(), Row(1, child));
+        EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeSenderIndex, 2);
+    }
+}
+
 TEST_F(SenderTree, EmptyTreeSignalsTheInvalidFirstRow) {
     sender.offline = {0, 1};
     int changes = 0;

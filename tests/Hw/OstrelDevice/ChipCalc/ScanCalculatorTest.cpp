@@ -296,6 +296,15 @@ TEST(ChipScanTables, DP3263D8027AndAXS6018) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(a.data[4 * i], expect[i]) << i;
     EXPECT_EQ(a.data[962], 4);
     EXPECT_EQ(a.data[963], 7);
+
+    // Two segments of 120: the table holds 230 entries (bytes 0 to 919); the
+    // 231st would land in the unused bytes 920 to 923.
+    std::vector<int> many1(240, 1), many2(240);
+    for (int i = 0; i < 240; ++i) many2[i] = i % 16;
+    SScanTable big{};
+    ASSERT_TRUE(calc.CalAXS6018ScanTable(&big, 2, 120, many1.data(), many2.data()));
+    EXPECT_EQ(big.data[4 * 229], 229 % 16);
+    for (int k = 920; k < 924; ++k) EXPECT_EQ(big.data[k], 0) << k;
 }
 
 TEST(ScanMoreBright, TopFieldsCutByShiftTime) {

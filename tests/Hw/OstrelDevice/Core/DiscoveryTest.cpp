@@ -517,24 +517,32 @@ TEST_F(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
     }
 }
 
-// Regression: detection replies that failed their family's decode left the
-// record behind with its link (and its threads): a record of class 0, or an
-// S-family set of type 0.
-TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverTheNetwork) {
+// A reply that fails its reply check drops the record.
+TEST_F(Discovery, ReplyThatFailsItsCheckLeavesNoRecordOverTheNetwork) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
     std::string notS = SReply(0x2A);
     notS[0] = 0x55;
+    // A Z-family sender's answer to the S request: the mark at bytes 4 to 11.
+    std::string marked = SReply(0x2A);
+    marked.replace(4, 8, reinterpret_cast<const char*>(CDeviceChainIOUDP::kDetectSignature), 8);
+    marked[2] = char(512 & 0xFF);
+    marked[3] = char(512 >> 8);
     struct SCase {
         const char* what;
         int link;  // answer byte 21: 1 TCP, else UDP
-        std::string request;
-        std::string reply;
+        std::vector<std::pair<std::string, std::string>> exchanges;
+        bool kept;
+        int prcClass;
     } cases[] = {
-        {"S reply without AA over UDP", 0, kSRequest, notS},
-        // The header says 10 bytes, 8 arrive: no Z reply.
-        {"Z reply cut short over TCP", 1, kZRequest, ZReply(Hex("33 01 00 00"), 10)},
+        // Fails the S request's reply check: the detection fails.
+        {"S reply without AA over UDP", 0, {{kSRequest, notS}}, false, 0},
+        {"Z family behind the S request",
+         0,
+         {{kSRequest, marked}, {kZRequest, ZReply(Hex("33 00"))}},
+         true,
+         enSenderZ},
     };
     for (const SCase& c : cases) {
         Manager(enDetectSpecifiedIP, 1, false);
@@ -542,20 +550,65 @@ TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverTheNetwork) {
         StartSim(sim);
         sim.IgnoreTcp(Hex("99 99 04 00"), 4);
         sim.ExpectUdp(kProbe, {Answer(c.link, 0)});
-        if (c.link == 1)
-            sim.ExpectTcp(c.request, {c.reply});
-        else
-            sim.ExpectUdp(c.request, {c.reply});
+        for (const auto& e : c.exchanges) {
+            if (c.link == 1)
+                sim.ExpectTcp(e.first, {e.second});
+            else
+                sim.ExpectUdp(e.first, {e.second});
+        }
         SDiscovery d;
         unsigned int ips[] = {Ip("127.0.41.4")};
         int ports[] = {9099};
         d.DiscoverySpecialDevice(ips, ports, 1, nullptr);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100))) << c.what;
-        EXPECT_TRUE(d.Records().empty()) << c.what;
+        EXPECT_TRUE(sim.Unexpected().empty()) << c.what;
+        ASSERT_EQ(d.Records().size(), c.kept ? 1u : 0u) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(d.Records()[0]->prcClass, c.prcClass) << c.what;
+            EXPECT_EQ(d.Records()[0]->prcType, 0x33u) << c.what;
+            EXPECT_NE(d.Records()[0]->pChainIO, nullptr) << c.what;
+        }
     }
 }
 
-TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverUsb) {
+// A Z reply whose length field is not its length identifies no type: the
+// record stays, of the Z class, with its link. (The links frame a reply by
+// its length field, so only a link that hands over the bytes as they came
+// shows it.)
+TEST_F(Discovery, ZReplyWhoseLengthFieldDiffersKeepsTheRecordWithItsLink) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    const unsigned int ip = Ip("127.0.47.3");
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    auto* link = new CFakeLink(ip, false);
+    link->port = 9999;
+    link->reply = ZReply(Hex("33 01 00 00"), 10);  // 8 bytes, the header says 10
+    SDeviceInfo* old = SDeviceInfo::NewZeroed();
+    old->cnntType = enCnntTCPCascade;
+    old->prcClass = enSenderZ;
+    old->ipAddr = ip;
+    old->pChainIO = link;
+    std::vector<SDeviceInfo*> earlier{old};
+    m->ApplyDiscoveredRecords(earlier);
+
+    CDeviceSimulator sim("127.0.47.3", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(kProbe, {Answer(1, 0)});
+    CDeviceDiscovery d(nullptr);
+    unsigned int ips[] = {ip};
+    int ports[] = {9099};
+    EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
+    std::vector<SDeviceInfo*> found;
+    d.GetDeviceInfos(found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->pChainIO, link);
+    EXPECT_EQ(found[0]->prcClass, enSenderZ);
+    EXPECT_EQ(found[0]->prcType, 0u);
+    for (SDeviceInfo* r : found) delete r;  // the link is the manager's
+}
+
+TEST_F(Discovery, ReplyThatDoesNotDecodeKeepsTheRecordOverUsb) {
     // The 512-byte S reply in nine packets: [9][number][62 bytes], the last
     // carrying 16.
     const auto packets = [](const std::string& reply) {
@@ -569,10 +622,11 @@ TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverUsb) {
     struct SCase {
         const char* what;
         std::vector<std::string> replies;
-        bool found;
+        uint32_t type;
     } cases[] = {
-        {"decodes", {SReply(0x2A)}, true},
-        {"byte 1 above 15 twice", {SReply(0x2A, 0x20), SReply(0x2A, 0x20)}, false},
+        {"decodes", {SReply(0x2A)}, 0x2A},
+        // The default record's class 1 stays; the type is unknown.
+        {"byte 1 above 15 twice", {SReply(0x2A, 0x20), SReply(0x2A, 0x20)}, 0},
     };
     for (const SCase& c : cases) {
         CFakeUSBBackend usb;
@@ -581,14 +635,12 @@ TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverUsb) {
         for (const auto& r : c.replies)
             for (const auto& p : packets(r)) usb.QueueRead(p);
         SDiscovery d;
-        EXPECT_EQ(d.DoUSBDiscovery() == RC_OK, c.found) << c.what;
-        ASSERT_EQ(d.Records().size(), c.found ? 1u : 0u) << c.what;
+        EXPECT_EQ(d.DoUSBDiscovery(), RC_OK) << c.what;
+        ASSERT_EQ(d.Records().size(), 1u) << c.what;
         EXPECT_EQ(usb.Sends().size(), c.replies.size()) << c.what;
-        if (c.found) {
-            EXPECT_EQ(d.Records()[0]->prcClass, enSenderS);
-            EXPECT_EQ(d.Records()[0]->prcType, 0x2Au);
-            EXPECT_NE(d.Records()[0]->pChainIO, nullptr);
-        }
+        EXPECT_EQ(d.Records()[0]->prcClass, enSenderS) << c.what;
+        EXPECT_EQ(d.Records()[0]->prcType, c.type) << c.what;
+        EXPECT_NE(d.Records()[0]->pChainIO, nullptr) << c.what;
     }
 }
 
