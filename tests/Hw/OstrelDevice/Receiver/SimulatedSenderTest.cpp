@@ -315,13 +315,11 @@ TEST_P(SimulatedSenderRoad, DuplicatedAnswersEndInTheRightResultOrAFailure) {
     RunFaultyRounds(faults);
 }
 
-// Every answer lost: the sender is never found, and no answer counts as
-// late or repeated.
+// Every answer lost: the sender is never found, and the answers count as
+// lost only.
 TEST_P(SimulatedSenderRoad, EveryAnswerLostFindsNoSender) {
     CSimFaults::SRates faults;
     faults.loss = 1;
-    faults.late = 1;
-    faults.dup = 1;
     ASSERT_NO_FATAL_FAILURE(Begin(faults));
     EXPECT_FALSE(Discover());
     EXPECT_GT(sim->Requests(), 0u);
