@@ -36,6 +36,13 @@ CSimFaults::SVerdict CSimFaults::Draw() {
     // about half of the cases.
     if (late < m_rates.late) v.delay = std::chrono::milliseconds(20 + int(howLate * 980));
     if (v.lost || v.duplicated || v.delay.count()) ++m_faulty;
+    // A lost reply is neither late nor repeated.
+    if (v.lost) {
+        ++m_lost;
+    } else {
+        if (v.delay.count()) ++m_late;
+        if (v.duplicated) ++m_repeated;
+    }
     return v;
 }
 
@@ -54,6 +61,21 @@ void CSimFaults::SetRates(const SRates& rates) {
 size_t CSimFaults::Faulty() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_faulty;
+}
+
+size_t CSimFaults::Lost() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lost;
+}
+
+size_t CSimFaults::Late() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_late;
+}
+
+size_t CSimFaults::Repeated() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_repeated;
 }
 
 }  // namespace fenxtest

@@ -30,6 +30,11 @@ public:
     void SetRates(const SRates& rates);
     // Draws that lost, delayed or repeated the reply.
     size_t Faulty();
+    // Each fault apart: replies lost, and of those not lost the ones
+    // delayed and the ones repeated.
+    size_t Lost();
+    size_t Late();
+    size_t Repeated();
 
 private:
     double Uniform();  // [0, 1)
@@ -37,6 +42,9 @@ private:
     SRates m_rates;
     uint64_t m_state;
     size_t m_faulty = 0;
+    size_t m_lost = 0;
+    size_t m_late = 0;
+    size_t m_repeated = 0;
     std::mutex m_mutex;
 };
 

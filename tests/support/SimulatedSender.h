@@ -135,6 +135,10 @@ public:
     CSimVideoProcessor* Processor() { return m_processor.get(); }
     // Answers lost, delayed or repeated so far.
     size_t FaultyAnswers() { return m_faults.Faulty(); }
+    // Of them: answers lost, and of those sent the late and the repeated.
+    size_t LostAnswers() { return m_faults.Lost(); }
+    size_t LateAnswers() { return m_faults.Late(); }
+    size_t RepeatedAnswers() { return m_faults.Repeated(); }
     // The network turns: these rates from the next answer on.
     void SetFaults(const CSimFaults::SRates& rates) { m_faults.SetRates(rates); }
     // The network mended: no more faults, and back once the answers it

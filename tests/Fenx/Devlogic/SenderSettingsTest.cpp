@@ -1536,10 +1536,11 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     r.boardKind = 3;
     r.colorWord = 1500;
     r.colorFlags = 1;
-    // The Art-Net block as detected: address 0x0123, brightness and test
-    // mode on, brightness channel 10 (maximum 200, minimum 5), blue channel
-    // 8, colour temperature channel 12 (60 and 20 hundred kelvin), test 14.
-    r.artnetUniverse = 0x0123;
+    // The Art-Net block as detected: address 0x12AB (net 18, sub-net 10 and
+    // universe 11: both four-bit fields above 7), brightness and test mode
+    // on, brightness channel 10 (maximum 200, minimum 5), blue channel 8,
+    // colour temperature channel 12 (60 and 20 hundred kelvin), test 14.
+    r.artnetUniverse = 0x12AB;
     r.dmxFlags[0] = 1;
     r.dmxFlags[3] = 8;
     r.presetEntries[0] = {10, 200, 5};
@@ -1581,9 +1582,9 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(Project(0)->GetColorSpaceTransMode(), 3);
     SenderDMX dmx;
     Project(0)->GetDMX(dmx);
-    EXPECT_EQ(dmx.netAddress, 1) << "the Z fields from the device";
-    EXPECT_EQ(dmx.subNetAddress, 2);
-    EXPECT_EQ(dmx.universe, 3);
+    EXPECT_EQ(dmx.netAddress, 18) << "the Z fields from the device";
+    EXPECT_EQ(dmx.subNetAddress, 10);
+    EXPECT_EQ(dmx.universe, 11);
     EXPECT_TRUE(dmx.brightness.bEnable);
     EXPECT_EQ(dmx.brightness.channel, 10);
     EXPECT_EQ(dmx.brightnessMax, 200);

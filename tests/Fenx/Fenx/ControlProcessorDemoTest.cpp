@@ -240,12 +240,18 @@ TEST_F(ControlProcessorDemo, InputSettingsOfThePageAreExportedAndAnImportShowsOn
     ASSERT_TRUE(colour->GetModeBox()->isChecked());
     colour->GetTempSlider()->setValue(4000);
     Settle();
+    // Hue 2.5 (in 1/1024: 2560), saturation 30 and contrast 120 (in
+    // hundredths: 3000 and 12000).
+    picture->GetSpin(0)->setValue(2.5);
     picture->GetSpin(1)->setValue(30);
+    picture->GetSpin(3)->setValue(120);
     Settle();
     // The device took them (the page shows what the device holds).
     EXPECT_EQ(SelectedDemoInput()->brightness, 5000);
     EXPECT_EQ(SelectedDemoInput()->colorTemp, 4000);
+    EXPECT_EQ(SelectedDemoInput()->hue, 2560);
     EXPECT_EQ(SelectedDemoInput()->saturation, 3000);
+    EXPECT_EQ(SelectedDemoInput()->contrast, 12000);
 
     m_savePath = m_dir.filePath("processor.vp");
     boxes.clear();
@@ -277,7 +283,9 @@ TEST_F(ControlProcessorDemo, InputSettingsOfThePageAreExportedAndAnImportShowsOn
     EXPECT_EQ(record->brightness, 5000);
     EXPECT_EQ(record->colorTemperature, 4000);
     EXPECT_TRUE(record->bBrightColorEnable);
+    EXPECT_EQ(record->hue, 2560);
     EXPECT_EQ(record->saturation, 3000);
+    EXPECT_EQ(record->contrast, 12000);
 
     // python3's XML reader on the same file.
     const char* script = R"(
@@ -293,20 +301,24 @@ for card in section:
                 sig.findtext('inputVideoSignalSourceType')) != (slot, index, kind): continue
         c = video.find('inputVideoBrightColorParamXmlRoot')
         print(c.findtext('inputVideoBrightColorBrightness'), c.findtext('inputVideoBrightColorColorTemperature'),
-              c.findtext('inputVideoBrightColorSaturation'), c.findtext('inputVideoBrightColorEnable'))
+              c.findtext('inputVideoBrightColorSaturation'), c.findtext('inputVideoBrightColorEnable'),
+              c.findtext('inputVideoBrightColorHue'), c.findtext('inputVideoBrightColorContrast'))
 )";
     QProcess python;
     python.start("python3", {"-c", script, m_savePath, QString::number(in.slotNum),
                              QString::number(in.sourceIndex), QString::number(in.sourceType)});
     ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), "5000 4000 3000 1")
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              "5000 4000 3000 1 2560 12000")
         << python.readAllStandardError().toStdString();
 
     // Other values on the page, then the file imported: the page and the
     // device show the file's values again.
     light->GetSlider()->setValue(20);
     colour->GetTempSlider()->setValue(7000);
+    picture->GetSpin(0)->setValue(-5);
     picture->GetSpin(1)->setValue(80);
+    picture->GetSpin(3)->setValue(60);
     Settle();
     ASSERT_EQ(SelectedDemoInput()->brightness, 2000);
     m_openPath = m_savePath;
@@ -315,10 +327,14 @@ for card in section:
     EXPECT_EQ(boxes, QStringList{Tr("CManagerLedSetting", "导入成功。")});
     EXPECT_EQ(SelectedDemoInput()->brightness, 5000);
     EXPECT_EQ(SelectedDemoInput()->colorTemp, 4000);
+    EXPECT_EQ(SelectedDemoInput()->hue, 2560);
     EXPECT_EQ(SelectedDemoInput()->saturation, 3000);
+    EXPECT_EQ(SelectedDemoInput()->contrast, 12000);
     EXPECT_EQ(light->GetValueBox()->value(), 50.0);
     EXPECT_EQ(colour->GetTempBox()->value(), 4000.0);
+    EXPECT_EQ(picture->GetSpin(0)->value(), 2.5);
     EXPECT_EQ(picture->GetSpin(1)->value(), 30.0);
+    EXPECT_EQ(picture->GetSpin(3)->value(), 120.0);
 }
 
 }  // namespace

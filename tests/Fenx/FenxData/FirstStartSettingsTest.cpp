@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -102,6 +104,37 @@ TEST(FirstStartSettings, TheScriptInstallsWhereTheProgramLooks) {
         EXPECT_EQ(fenxtest::ReadFile(expected.toStdString()), "[Config]\nSupportMonitor=0\n")
             << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The script runs at every start: the second run must neither bring back a
+// shipped cabinet type the user deleted nor overwrite the user's card-type
+// names.
+TEST(FirstStartSettings, ASecondRunKeepsTheUsersTypesAndNames) {
+    if (!QtPathsPresent()) GTEST_SKIP() << "qtpaths of Qt 5 (qttools5-dev-tools) is missing";
+    const QStringList shipped =
+        QDir(FENX_BUILD_DIR "/bin/CabinetTypes").entryList({"*.rcvp"}, QDir::Files, QDir::Name);
+    ASSERT_GE(shipped.size(), 2) << "the build writes the shipped cabinet types";
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    ASSERT_EQ(RunScript(home), 0);
+    QString root, names;
+    {
+        const CAnotherHome as(home);
+        root = CProductDirectorySet::GetRootDir();
+        names = CConstantData::GetSysConfigDir() + "ProductName.dat";
+    }
+    for (const QString& f : shipped) EXPECT_TRUE(QFileInfo::exists(root + f)) << f.toStdString();
+    ASSERT_TRUE(QFile::remove(root + shipped[0]));
+    const std::string mine = "0x1234=My card\n";
+    ASSERT_TRUE(fenxtest::WriteFile(names.toStdString(), mine));
+    ASSERT_EQ(RunScript(home), 0);
+    EXPECT_FALSE(QFileInfo::exists(root + shipped[0])) << "a deleted type stays deleted";
+    EXPECT_TRUE(QFileInfo::exists(root + shipped[1]));
+    EXPECT_EQ(fenxtest::ReadFile(names.toStdString()), mine) << "the user's names are kept";
 }
 
 }  // namespace

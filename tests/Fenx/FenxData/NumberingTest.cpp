@@ -142,6 +142,43 @@ TEST_F(NumberingTest, SmallTilesInOneCellByOrderCode) {
     EXPECT_EQ(NumberAt(500, 0), 8);
 }
 
+// Four half-size cabinets share the leftmost of six cells; each pattern
+// reaches that cell with another order code, so all eight are used: rows
+// 0 to 3 on their only (odd) line take codes 0, 2, 3 and 1, columns 4 and
+// 7 on their first (odd) line codes 4 and 6, columns 5 and 6 on their
+// sixth (even) line codes 7 and 5.
+TEST_F(NumberingTest, EveryOrderCodeInsideOneCell) {
+    struct SCase {
+        EnAutoNumberType type;
+        int tl, tr, bl, br;
+    } cases[] = {
+        {enAutoNumberRowsFromTopLeft, 0, 2, 1, 3},         // x up, y up
+        {enAutoNumberRowsFromTopRight, 7, 5, 8, 6},        // x down, y up
+        {enAutoNumberRowsFromBottomRight, 8, 6, 7, 5},     // x down, y down
+        {enAutoNumberRowsFromBottomLeft, 1, 3, 0, 2},      // x up, y down
+        {enAutoNumberColumnsFromTopLeft, 0, 1, 2, 3},      // y up, x up
+        {enAutoNumberColumnsFromTopRight, 8, 7, 6, 5},     // y down, x down
+        {enAutoNumberColumnsFromBottomRight, 6, 5, 8, 7},  // y up, x down
+        {enAutoNumberColumnsFromBottomLeft, 2, 3, 0, 1},   // y down, x up
+    };
+    for (const SCase& c : cases) {
+        CTileSet set;
+        set.SetOwnerShip(true);
+        // Listed in none of the orders asked for.
+        CTile* br = MakeTile(50, 50, 50, 50);
+        CTile* tl = MakeTile(0, 0, 50, 50);
+        CTile* bl = MakeTile(0, 50, 50, 50);
+        CTile* tr = MakeTile(50, 0, 50, 50);
+        for (CTile* t : {br, tl, bl, tr}) set.AddTile(t);
+        for (int x = 100; x <= 500; x += 100) set.AddTile(MakeTile(x, 0, 100, 100));
+        EXPECT_TRUE(set.AutoConnection(c.type, 0)) << c.type;
+        EXPECT_EQ(tl->GetConnectionIndex(), c.tl) << "pattern " << c.type;
+        EXPECT_EQ(tr->GetConnectionIndex(), c.tr) << "pattern " << c.type;
+        EXPECT_EQ(bl->GetConnectionIndex(), c.bl) << "pattern " << c.type;
+        EXPECT_EQ(br->GetConnectionIndex(), c.br) << "pattern " << c.type;
+    }
+}
+
 TEST_F(NumberingTest, MultiReceiverCabinetsAreOriented) {
     const unsigned char line[2] = {0, 1};
     auto cabinet = [&](int x, bool fixed) {

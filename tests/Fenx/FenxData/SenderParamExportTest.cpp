@@ -395,6 +395,35 @@ TEST_F(SenderParamExportTest, ScalerBitsAndClearedFlags) {
         ChildNames(p.firstChildElement("OtherParam").firstChildElement("HDRSet")).isEmpty());
 }
 
+// Crop and EDID entries are written for input numbers 1 to 254 only: 255
+// and 0 are skipped and take no number.
+TEST_F(SenderParamExportTest, CropAndEdidEntriesOfInputsOneTo254) {
+    CSender* s = AddSender(1);
+    FillSendingCard(s);
+    SenderVideoInputClip clip;
+    clip.entries[0] = {255, true, true, 7, 7, 70, 70};
+    clip.entries[1] = {254, true, false, 1, 2, 300, 400};
+    clip.entries[2] = {256, true, false, 8, 8, 80, 80};
+    clip.entries[3] = {1, false, true, -3, 4, 50, 60};
+    s->SetInputClipInfo(&clip);
+    SenderEDID edid;
+    edid.entries[0] = {255, 60, 1, 1920, 1080, 0x11, 1, 0, 1};
+    edid.entries[1] = {254, 50, 0, 3840, 2160, 2, 0, 1, 0};
+    edid.entries[2] = {1, 30, 0, 1280, 720, 0, 0, 0, 0};
+    s->SetInputEDIDInfo(&edid);
+    const QDomElement p = Sender(s);
+    const QDomElement crop = p.firstChildElement("CropParam");
+    EXPECT_EQ(ChildNames(crop), (QStringList{"CropHDMI0", "CropHDMI1", "Joint0"}));
+    EXPECT_EQ(Text(crop.firstChildElement("CropHDMI0"), "InputNum"), "254");
+    EXPECT_EQ(Text(crop.firstChildElement("CropHDMI0"), "Width"), "300");
+    EXPECT_EQ(Text(crop.firstChildElement("CropHDMI1"), "InputNum"), "1");
+    const QDomElement ed = p.firstChildElement("EdidParam");
+    EXPECT_EQ(ChildNames(ed), (QStringList{"EDID0", "EDID1"}));
+    EXPECT_EQ(Text(ed.firstChildElement("EDID0"), "InputNum"), "254");
+    EXPECT_EQ(Text(ed.firstChildElement("EDID0"), "Width"), "3840");
+    EXPECT_EQ(Text(ed.firstChildElement("EDID1"), "InputNum"), "1");
+}
+
 // Regression: a split-line count above 32 used to end the sender's element
 // after the empty split-line section.
 TEST_F(SenderParamExportTest, TooManySplitLinesLeaveOnlyTheirSectionEmpty) {

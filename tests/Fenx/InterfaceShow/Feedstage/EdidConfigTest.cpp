@@ -467,9 +467,12 @@ TEST_F(EdidConfigTest, BuiltInFormatsByModelAndInput) {
     QStringList umbrevan = xantrel;
     umbrevan.removeAll("1024x768@60Hz,8bit");
     EXPECT_EQ(Defaults(0x2001f, 16), umbrevan);
-    const QStringList yallorin = Defaults(0x20017, 17);
-    EXPECT_TRUE(yallorin.contains("2880x1800@60Hz,8bit"));
-    EXPECT_FALSE(yallorin.contains("3200x1800@60Hz,8bit"));
+    // The 340 MHz limit holds on its DVI input as on its HDMI one.
+    for (int input : {16, 17}) {
+        const QStringList yallorin = Defaults(0x20017, input);
+        EXPECT_TRUE(yallorin.contains("2880x1800@60Hz,8bit")) << input;
+        EXPECT_FALSE(yallorin.contains("3200x1800@60Hz,8bit")) << input;
+    }
     // An output store stays within 165 MHz whatever the input.
     EXPECT_EQ(Defaults(0x20003, 22, true), xantrel);
     // Code 57 gets 3200x1880 within the limit and never the 3840-wide ones.
@@ -524,8 +527,10 @@ TEST_F(EdidConfigTest, ClockAndSizeLimits) {
         float limit;
     };
     for (const SClock& c : {SClock{0x20003, 16, false, 165}, SClock{0x20017, 17, false, 340},
-                            SClock{0x20017, 18, false, 165}, SClock{0x20003, 35, false, 2400},
-                            SClock{0x20003, 33, false, 600}, SClock{0x20003, 33, true, 165}}) {
+                            SClock{0x20017, 16, false, 340}, SClock{0x20003, 17, false, 165},
+                            SClock{0x20017, 16, true, 165}, SClock{0x20017, 18, false, 165},
+                            SClock{0x20003, 35, false, 2400}, SClock{0x20003, 33, false, 600},
+                            SClock{0x20003, 33, true, 165}}) {
         sender.model = c.model;
         CEdidConfig store(0, 0, c.output);
         store.m_nInputType = c.input;

@@ -420,7 +420,10 @@ TEST_P(SimulatedSenderFamilies, LostAndLateAnswersEndInTheRightResultOrAFailure)
     CSimFaults::SRates faults;
     faults.loss = 0.01;
     faults.late = 0.2;
-    faults.seed = 250;
+    // A run takes a few dozen answers: this sequence lets the first twelve
+    // through on time and loses the 19th (seed 250 lost none before the
+    // 218th, so the case lost nothing).
+    faults.seed = 954;
     // Cards of 16 x 16: a card's coefficients come back in one read of
     // 1 KiB, which the faults let through often enough.
     ASSERT_NO_FATAL_FAILURE(Begin(GetParam(), faults, 16));
@@ -493,7 +496,8 @@ TEST_P(SimulatedSenderFamilies, LostAndLateAnswersEndInTheRightResultOrAFailure)
     // The reads went after the write on the one link: it has been taken.
     EXPECT_EQ(sim->CardCoefficients(1, 1, CSimCard::kBright8, size_t(side) * side * 4),
               CardBytes(bright, false, false));
-    EXPECT_GT(sim->FaultyAnswers(), 0u);
+    EXPECT_GT(sim->LostAnswers(), 0u) << sim->Requests() << " requests";
+    EXPECT_GT(sim->LateAnswers(), 0u);
     EXPECT_GT(succeeded, 0);
     ExpectUnderstood();
 }

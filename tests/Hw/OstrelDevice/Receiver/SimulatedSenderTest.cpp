@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "ProcessorTestUtil.h"
 #include "ProgressWatcher.h"
 #include "ResultCode.h"
+#include "SimCard.h"
+#include "SimFaults.h"
 #include "SimulatedSender.h"
 #include "TestEnv.h"
 
@@ -272,8 +275,12 @@ void SimulatedSenderRoad::RunFaultyRounds(const CSimFaults::SRates& faults) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(eeprom.data()), 32), item);
         }
     }
-    // Faults were met, and did not stop everything.
+    // Faults were met, each kind asked for, and did not stop everything.
     EXPECT_GT(sim->FaultyAnswers(), 0u);
+    EXPECT_TRUE(faults.loss <= 0 || sim->LostAnswers() > 0)
+        << "no answer lost of " << sim->Requests() << " requests";
+    EXPECT_TRUE(faults.late <= 0 || sim->LateAnswers() > 0) << "no answer late";
+    EXPECT_TRUE(faults.dup <= 0 || sim->RepeatedAnswers() > 0) << "no answer repeated";
     EXPECT_GT(succeeded, 0);
     for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
 }
@@ -284,7 +291,10 @@ TEST_P(SimulatedSenderRoad, LostAndLateAnswersEndInTheRightResultOrAFailure) {
     CSimFaults::SRates faults;
     faults.loss = 0.01;
     faults.late = 0.2;
-    faults.seed = 250;
+    // A run takes a few dozen answers: this sequence lets the first twelve
+    // through on time and loses the 19th (seed 250 lost none before the
+    // 218th, so the case lost nothing).
+    faults.seed = 954;
     RunFaultyRounds(faults);
 }
 
@@ -298,13 +308,103 @@ TEST_P(SimulatedSenderRoad, DuplicatedAnswersEndInTheRightResultOrAFailure) {
     faults.loss = 0.01;
     faults.late = 0.2;
     faults.dup = 0.2;
-    faults.seed = 250;
+    // A run takes a few dozen answers: this sequence lets the first twelve
+    // through on time and loses the 19th (seed 250 lost none before the
+    // 218th, so the case lost nothing).
+    faults.seed = 954;
     RunFaultyRounds(faults);
+}
+
+// Every answer lost: the sender is never found, and the answers count as
+// lost only.
+TEST_P(SimulatedSenderRoad, EveryAnswerLostFindsNoSender) {
+    CSimFaults::SRates faults;
+    faults.loss = 1;
+    ASSERT_NO_FATAL_FAILURE(Begin(faults));
+    EXPECT_FALSE(Discover());
+    EXPECT_GT(sim->Requests(), 0u);
+    EXPECT_GT(sim->LostAnswers(), 0u);
+    EXPECT_EQ(sim->LostAnswers(), sim->FaultyAnswers());
+    EXPECT_EQ(sim->LateAnswers(), 0u);
+    EXPECT_EQ(sim->RepeatedAnswers(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderRoad, ::testing::Values('Z', 'S'),
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });
+
+// The simulated card's flash as a NOR flash: a write only clears bits, so a
+// page written again without an erase keeps the bits already at 0; an erase
+// of the page's 4 KB or 64 KB sector sets them back to 1.
+TEST(SimulatedCardFlash, APageWrittenAgainKeepsTheBitsAlreadyCleared) {
+    // Flash packet: operation at 5, page high and low at 7 and 8, data from 10.
+    auto packet = [](uint8_t op, unsigned page, int fill) {
+        std::string p(10, '\0');
+        p[0] = 6;
+        p[5] = char(op);
+        p[7] = char(page >> 8);
+        p[8] = char(page & 0xFF);
+        if (fill >= 0) p += std::string(256, char(fill));
+        return p;
+    };
+    struct SCase {
+        const char* name;
+        int first;
+        uint8_t erase;  // 0: none between the writes
+        int second;
+        int expected;
+    } cases[] = {
+        {"0x00 then 0xFF", 0x00, 0, 0xFF, 0x00},
+        {"0xF0 then 0x3C", 0xF0, 0, 0x3C, 0x30},
+        {"4 KB erase between", 0x00, 0xED, 0xA5, 0xA5},
+        {"64 KB erase between", 0x0F, 0x23, 0xF0, 0xF0},
+    };
+    const unsigned page = 0x1D03;
+    for (const SCase& c : cases) {
+        fenxtest::CSimCard card(0, 0);
+        std::string answer;
+        EXPECT_EQ(card.Page(page), std::string(256, '\xFF')) << c.name << ": erased to start with";
+        ASSERT_TRUE(card.Take(packet(0x85, page, c.first), &answer)) << c.name;
+        EXPECT_EQ(card.Page(page), std::string(256, char(c.first))) << c.name;
+        if (c.erase) {
+            ASSERT_TRUE(card.Take(packet(c.erase, page, -1), &answer)) << c.name;
+            EXPECT_EQ(card.Page(page), std::string(256, '\xFF')) << c.name;
+        }
+        ASSERT_TRUE(card.Take(packet(0x85, page, c.second), &answer)) << c.name;
+        EXPECT_EQ(card.Page(page), std::string(256, char(c.expected))) << c.name;
+    }
+}
+
+// Each fault is counted apart, draw by draw from the seeded sequence: with
+// seed 3 and 10 % lost, 20 % late and 30 % repeated, 1000 draws lose 85
+// replies and of the others delay 216 and repeat 269; 502 have some fault.
+// (Worked with the generator written out again in python.)
+TEST(SimulatedFaults, LostLateAndRepeatedAreCountedApart) {
+    const char* walked = std::getenv("FENX_SIM_SEED");
+    const std::string kept = walked ? walked : "";
+    unsetenv("FENX_SIM_SEED");
+    CSimFaults::SRates rates;
+    rates.loss = 0.1;
+    rates.late = 0.2;
+    rates.dup = 0.3;
+    rates.seed = 3;
+    CSimFaults faults(rates);
+    size_t lost = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const CSimFaults::SVerdict v = faults.Draw();
+        if (v.lost) ++lost;
+        if (v.delay.count()) {
+            EXPECT_GE(v.delay.count(), 20);
+            EXPECT_LT(v.delay.count(), 1000);
+        }
+    }
+    if (walked) setenv("FENX_SIM_SEED", kept.c_str(), 1);
+    EXPECT_EQ(lost, 85u);
+    EXPECT_EQ(faults.Lost(), 85u);
+    EXPECT_EQ(faults.Late(), 216u);
+    EXPECT_EQ(faults.Repeated(), 269u);
+    EXPECT_EQ(faults.Faulty(), 502u);
+}
 
 }  // namespace

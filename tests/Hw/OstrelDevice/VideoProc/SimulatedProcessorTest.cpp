@@ -379,7 +379,8 @@ TEST_F(SimulatedProcessor, LostAndLateRepliesEndInTheRightResultOrAFailure) {
             ++projectsRead;
         }
     }
-    EXPECT_GT(m_sim->FaultyAnswers(), 0u);
+    EXPECT_GT(m_sim->LostAnswers(), 0u) << m_sim->Requests() << " requests";
+    EXPECT_GT(m_sim->LateAnswers(), 0u);
     // The rounds show something only when each step also went well.
     EXPECT_GT(detected, 0);
     EXPECT_GT(layersRead, 0);
