@@ -195,8 +195,17 @@ inline QStringList TileLines(const QList<QRect>& rects, const QString& md5) {
 // release there.
 inline void DragOnCanvas(CTilesViewArea* canvas, const QPointF& from, const QPointF& to) {
     QWidget* vp = canvas->viewport();
-    const QPoint press = canvas->mapFromScene(from);
-    const QPoint at = canvas->mapFromScene(to);
+    // The pixel whose scene point is not left of or above p: the view's
+    // rounding would otherwise put the press a scene pixel short.
+    const auto pixelOf = [canvas](const QPointF& p) {
+        QPoint px = canvas->mapFromScene(p);
+        const QPointF back = canvas->mapToScene(px);
+        if (back.x() < p.x()) px.rx() += 1;
+        if (back.y() < p.y()) px.ry() += 1;
+        return px;
+    };
+    const QPoint press = pixelOf(from);
+    const QPoint at = pixelOf(to);
     // Events of their own: QTest takes a press at the viewport's corner,
     // (0, 0), for one at its centre.
     QMouseEvent down(QEvent::MouseButtonPress, press, vp->mapToGlobal(press), Qt::LeftButton,
@@ -358,6 +367,11 @@ protected:
         ASSERT_NE(LayoutPage(), nullptr);
         ASSERT_TRUE(ChooseFromPortMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), type}));
         ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+        // The page's first layouts fit the canvas to the view; the drag is
+        // made at scale 1, where a view pixel is a canvas pixel.
+        Settle();
+        LayoutPage()->GetConnectionViewDlg()->SetScale(1.0f);
+        Settle();
         // The press where the view shows it.
         Canvas()->centerOn(at + by / 2);
         Settle();
