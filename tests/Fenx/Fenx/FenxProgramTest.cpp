@@ -660,22 +660,23 @@ SRegions LayoutPageShown() {
 }
 
 // The layout page opened from its button in demo mode: the button turns to
-// the selection colour and the view shows the demo sender's canvas (45, 45,
+// the selection colour and the view fits the demo sender's canvas (45, 45,
 // 45) from its top-left corner, all of it under the area of the demo's
 // 1920 x 1080 input signal, (130, 130, 130) at alpha 80: 45 + 85 * 80 / 255
-// makes (71, 71, 71) or (72, 72, 72).
+// makes (71, 71, 71) or (72, 72, 72); below the fitted canvas the view's
+// own background, (17, 17, 17).
 TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
     SPageShot shot;
     const SRegions rows = [] {
         SRegions shown = LayoutPageShown();
-        const std::vector<const char*> area = {"71 71 71", "72 72 72"};
+        const std::vector<const char*> area = {"17 17 17"};
         const SRegions more = {
             {700, 300, 300, 200, {"45 45 45"}, 0, 0},
             // The level mark, 64 x 16, 20 pixels inside the view's
-            // bottom-right corner (1360, 862): its strokes over the area,
-            // which shows between them on more than half of it and on all
-            // but more than 100 pixels (once the picture was one block of
-            // one colour).
+            // bottom-right corner (1360, 862): its strokes over the view's
+            // background, which shows between them on more than half of it
+            // and on all but more than 100 pixels (once the picture was one
+            // block of one colour).
             {1276, 826, 64, 16, area, 64 * 16 / 2 + 1, 64 * 16 - 101},
             // Its outline runs along the top and the bottom (fewer than 4
             // pixels of the area), and nothing lies above.
