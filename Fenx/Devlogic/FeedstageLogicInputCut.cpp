@@ -148,6 +148,8 @@ uint32_t CFeedstageLogic::SetInputVideoEDID(int index, SVSetInputVideoEDID* edid
     SVInputEntry* e = CachedInput(index, edid->slotNum, edid->videoIndex, kAnySourceType);
     if (!e) return 0;
     SInputVideoEDIDInfo& d = e->edid;
+    const bool newFormat =
+        d.width != edid->width || d.height != edid->height || d.rate != edid->rate;
     d.videoMark.slotNum = edid->slotNum;
     d.videoMark.sourceIndex = edid->videoIndex;
     d.rate = edid->rate;
@@ -176,9 +178,11 @@ uint32_t CFeedstageLogic::SetInputVideoEDID(int index, SVSetInputVideoEDID* edid
         t.pixelFreq = edid->pixelFrequency;
         std::memcpy(d.edidData, &t, sizeof t);
     }
-    if (Src().IsDemo()) {
+    if (Src().IsDemo() && newFormat) {
         // A demo input shows the format it now offers; its flags stay, so
         // it neither vanishes from the offered list nor loses its signal.
+        // The same format written again (an import of an exported file)
+        // leaves the signal the input has.
         e->width = edid->width;
         e->height = edid->height;
         e->rate100 = edid->rate;

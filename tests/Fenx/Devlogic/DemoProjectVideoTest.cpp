@@ -1,8 +1,14 @@
 // The demo project update's grading lists, frame remapping, cutting lines
 // and video settings, from the demo records through the video-source logic.
 #include <cstring>
+#include <vector>
+
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include "DemoSenderData.h"
+#include "FeedstageLogic.h"
+#include "RuntimeData.h"
 #include "SenderLogic.h"
 #include "DevlogicFixture.h"
 #include "ISenderLogic.h"
@@ -226,4 +232,60 @@ TEST_F(DemoProjectVideo, OnlyTheDemoProcessorAnswersItsColourCube) {
     EXPECT_EQ(g.outputs[5].slotNum, 23u);
     EXPECT_EQ(g.outputs[15].x + g.outputs[15].width, 8192u);
     EXPECT_EQ(g.outputs[15].y + g.outputs[15].height, 4320u);
+}
+
+// The program's own processor file, exported and imported again on the demo
+// Yarrowin, leaves every input's signal as it was: inputs 3 to 6 offer
+// 1920 x 1080 while their signal is 4096 x 2160.
+TEST_F(DemoProjectVideo, ImportingTheExportedProcessorFileKeepsEveryInputSignal) {
+    Use(0x20002);
+    Prefill(4);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    ASSERT_TRUE(g_pSenderLogic->IsSenderOnline(0));
+    SProcessorVInfo& v = *g_pDemoSenderData->GetVerSenderInfo();
+    struct SSeen {
+        int width, height, rate;
+    };
+    auto seen = [&] {
+        std::vector<SSeen> out;
+        for (int b = 0; b < 6; ++b)
+            for (const SVInputEntry& e : v.boards[b].inputs)
+                out.push_back({int(e.width), int(e.height), int(e.rate100)});
+        return out;
+    };
+    const std::vector<SSeen> before = seen();
+    ASSERT_EQ(before.size(), 20u);
+    for (const SSeen& s : before) {
+        EXPECT_EQ(s.width, 4096);
+        EXPECT_EQ(s.height, 2160);
+    }
+    EXPECT_EQ(v.boards[2].inputs[0].edid.width, 1920) << "the offered format differs";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("own.vp");
+    SImpExpPrepareInfo prepare;
+    prepare.onlineIndex = {0};
+    GetRuntimeData()->SetImpExpPrepareInfo(prepare);
+    ASSERT_TRUE(GetProjectData()->ExportMutiProcessorParam(file, QUuid()));
+    ASSERT_TRUE(GetProjectData()->ImportMutiProcessorParam(file, QUuid()));
+    g_pSenderLogic->SetProjectDataToProcessor(0, nullptr);
+
+    const std::vector<SSeen> after = seen();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(after[k].width, 4096);
+        EXPECT_EQ(after[k].height, 2160);
+        EXPECT_EQ(after[k].rate, 6000);
+    }
+    // What the engine answers for the input's signal, as the tree shows it.
+    SSignalPosInfo pos;
+    pos.slotNum = 18;
+    pos.sourceIndex = 0;
+    pos.sourceType = 32;
+    SHwSenderVideoInfo info;
+    ASSERT_TRUE(g_pFeedstageLogic->GetInputSignalInfo(0, pos, info));
+    EXPECT_EQ(info.timing[3], 4096);
+    EXPECT_EQ(info.timing[4], 2160);
 }

@@ -337,4 +337,45 @@ for card in section:
     EXPECT_EQ(picture->GetSpin(3)->value(), 120.0);
 }
 
+// Issue: importing the processor file the program had just exported turned
+// the tree's 4096 x 2160 inputs that offer 1920 x 1080 into 1920 x 1080.
+TEST_F(ControlProcessorDemo, ImportingTheExportedFileKeepsEveryInputOfTheTree) {
+    m_window->show();
+    ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+    Settle();
+    ShowTab(kGeneralTab);
+    ASSERT_NO_FATAL_FAILURE(SelectFirstInput());
+    auto labels = [this] {
+        QStringList out;
+        auto* view = m_window->findChild<CControlTreeView*>();
+        if (!view) return out;
+        for (QTreeWidgetItemIterator it(view->GetTreeWidget()); *it; ++it) {
+            auto* item = static_cast<CProcessorTreeWidgetItem*>(*it);
+            if (item->GetNodeType() == EnSignalNode) out << item->text(0);
+        }
+        return out;
+    };
+    const QStringList before = labels();
+    ASSERT_EQ(before.size(), 20);
+    EXPECT_EQ(before.filter("4096x2160").size(), 20) << before.join(" | ").toStdString();
+
+    m_savePath = m_dir.filePath("own.vp");
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(TreeAction(kExportOne));
+    EXPECT_EQ(boxes, QStringList{Tr("CControlTreeView", "导出成功。")});
+    m_openPath = m_savePath;
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(TreeAction(kImportOne));
+    EXPECT_EQ(boxes, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    Settle();
+
+    EXPECT_EQ(labels().join(" | ").toStdString(), before.join(" | ").toStdString());
+    // The device's inputs keep their signal, the third board's included.
+    const SVInputEntry* third = DemoInput(18, 0);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->width, 4096);
+    EXPECT_EQ(third->height, 2160);
+    EXPECT_EQ(third->edid.width, 1920);
+}
+
 }  // namespace
