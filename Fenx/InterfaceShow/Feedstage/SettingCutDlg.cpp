@@ -98,6 +98,9 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
 }
 
 CSettingCutDlg::~CSettingCutDlg() {
+    // Hidden while the record lives: the focus leaving a crop field ends
+    // its edit, which writes into the record.
+    hide();
     delete m_pRecord;
     if (g_pRuntimeData) g_pRuntimeData->SetFeedstageSubDlg(enSingleSenderView);
 }
