@@ -194,6 +194,10 @@ void CFenx::ReleaseGlobalData() {
     if (m_pHost) m_pHost->StopAutoDetect();
     if (g_pRuntimeData) g_pRuntimeData->SetProjectReleased(nullptr);
     Devlogic_Release();
+    // The pages go while the data they show lives: closing a page lays out
+    // its views, which read the runtime data.
+    delete m_pHost;
+    m_pHost = nullptr;
     QuarvelindData_Release();
     g_pProjectData = nullptr;
     g_pProjectManagement = nullptr;
@@ -208,6 +212,4 @@ void CFenx::ReleaseGlobalData() {
     g_pAdvancedBlendlineLogic = nullptr;
     g_pColorBrightLogic = nullptr;
     g_pMonitorLogic = nullptr;
-    delete m_pHost;
-    m_pHost = nullptr;
 }
