@@ -1,6 +1,9 @@
 // Layers of the cached records and the admission of inputs to layers.
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <algorithm>
+
 #include "FeedstageFakes.h"
 #include "DevlogicGlobal.h"
 #include "FeedstageLogic.h"
@@ -292,6 +295,166 @@ TEST_F(FeedstageLayersTest, YarrowinSdiSlotsFeedTwoLayers) {
     EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 16), true));
     EXPECT_TRUE(face.IsSupportInputSignalChangeTo(0, pos(3, 96), pos(3, 96)));
     EXPECT_FALSE(face.IsSupportInputSignalChangeTo(0, pos(4, 96), pos(3, 96)));
+}
+
+// A Z layer entry field by field: the alpha is the float the entry holds,
+// the whole flag byte goes out as the scaler flag, bit 1 is the lock and
+// bit 2 the kept ratio; the board is the one that carries the input.
+TEST_F(FeedstageLayersTest, ZLayerFieldsAndFlags) {
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0x40, {0x20, 0x21});
+    ZBoard(r, 1, 0x30, {0x31});
+    ZLayer(r, 0, 0x31, 300, 200);
+    r.layers[0].layerX = 10;
+    r.layers[0].layerY = 20;
+    r.layers[0].layerFlags = 0x06;
+    const uint8_t quarter[4] = {0x00, 0x00, 0x80, 0x3E};  // 0.25f, little-endian
+    std::copy(quarter, quarter + 4, r.layers[0].layerData);
+    ZLayer(r, 1, 0x20);
+    r.layers[1].layerFlags = 0x02;
+    ZLayer(r, 3, 0x21);
+    src.keepLock = true;
+    SHwSenderLayer l;
+    ASSERT_TRUE(face.GetLayerInfo(0, 0, l));
+    EXPECT_EQ(l.inputNumber, 0x31);
+    EXPECT_FLOAT_EQ(l.alpha, 0.25f);
+    EXPECT_EQ(l.bWithScaler, 0x06);
+    EXPECT_TRUE(l.bLocked);
+    EXPECT_TRUE(l.bKeepWH);
+    EXPECT_TRUE(l.bLockValid);
+    EXPECT_EQ(l.boardIndex, 1);
+    EXPECT_EQ(l.slotNumber, 0);
+    EXPECT_EQ(l.sourceIndex, 0);
+    EXPECT_EQ(QRect(l.x, l.y, l.width, l.height), QRect(10, 20, 300, 200));
+    src.keepLock = false;
+    ASSERT_TRUE(face.GetLayerInfo(0, 1, l));
+    EXPECT_EQ(l.bWithScaler, 0x02);
+    EXPECT_TRUE(l.bLocked);
+    EXPECT_FALSE(l.bKeepWH);
+    EXPECT_FALSE(l.bLockValid);
+    EXPECT_EQ(l.boardIndex, 0);
+    // Past the first entry not in use nothing is read, and the output is cleared.
+    EXPECT_FALSE(face.GetLayerInfo(0, 3, l));
+    EXPECT_EQ(l.inputNumber, 0);
+    EXPECT_FALSE(face.GetLayerInfo(0, 32, l));
+    EXPECT_FALSE(face.GetLayerInfo(0, -1, l));
+    // The inputs of every entry in use, gaps included, go to the list.
+    unsigned char list[32] = {};
+    EXPECT_EQ(face.GetValidSignalLayerCount(0, list), 3);
+    EXPECT_EQ(list[0], 0x31);
+    EXPECT_EQ(list[1], 0x20);
+    EXPECT_EQ(list[2], 0x21);
+    EXPECT_EQ(list[3], 0);
+    // Offline, or of the S class: nothing counted.
+    src.offline = {0};
+    EXPECT_EQ(face.GetLayerCount(0), 0);
+    EXPECT_EQ(face.GetValidSignalLayerCount(0, nullptr), 0);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 0), 0);
+    src.offline.clear();
+    src.prcClass = 1;
+    EXPECT_EQ(face.GetLayerCount(0), 0);
+    EXPECT_EQ(face.GetValidSignalLayerCount(0, nullptr), 0);
+    EXPECT_FALSE(face.GetLayerInfo(0, 0, l));
+    // The output mode is asked of Z senders only; the reason stays.
+    unsigned int reason = 0x1234;
+    EXPECT_FALSE(face.IsMustBeTmodeByOutput(0, reason));
+    EXPECT_EQ(reason, 0x1234u);
+    // The new-layer flags belong to no sender: one set for sender 0 is seen by sender 2.
+    face.SetIsNewLayer(0, 3, true);
+    EXPECT_TRUE(face.GetIsNewLayer(2, 3));
+    face.SetIsNewLayer(0, 8, true);
+    EXPECT_FALSE(face.GetIsNewLayer(0, 8));
+}
+
+// A processor's layers come from its current group: gaps do not stop the
+// count, alpha is in ten-thousandths, the rectangle is cut to 16 bits and
+// entries past the processor's layer count keep what the caller put there.
+TEST_F(FeedstageLayersTest, ProcessorLayersOfTheCurrentGroup) {
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20003);
+    v.maxLayerCount = 6;
+    v.groups.resize(2);
+    v.groups[0].groupIndex = 0;
+    v.groups[1].groupIndex = 1;
+    v.curGroupIndex = 1;
+    v.groups[0].layers[2].width = 50;  // not the current group's
+    v.groups[0].layers[2].height = 50;
+    SScreenGroupVInfo& g = v.groups[1];
+    SVLayerEntry& a = g.layers[0];
+    a.layerIndex = 0x103;
+    a.inputNumber = 16;
+    a.slotNumber = 3;
+    a.boardIndex = 1;
+    a.sourceIndex = 2;
+    a.alpha = 2500;
+    a.bKeepWH = 1;
+    a.bLocked = 1;
+    a.x = 0x10005;
+    a.y = 7;
+    a.width = 1920;
+    a.height = 1080;
+    g.layers[5].width = 100;
+    g.layers[5].height = 50;
+    g.layers[5].inputNumber = 17;
+    g.layers[3].inputNumber = 20;  // beyond the layers showing a signal
+    g.layers[8].width = 10;        // beyond the processor's layer count
+    g.layers[8].height = 10;
+    g.validLayerCount = 3;
+
+    EXPECT_EQ(face.GetLayerCount(0), 2);
+    SSenderOutVideoInfo out[64];
+    out[6].inputNumber = 99;
+    ASSERT_TRUE(face.GetProcessorLayerInfo(0, out));
+    EXPECT_EQ(out[0].layerIndex, 0x03);
+    EXPECT_EQ(out[0].inputNumber, 16);
+    EXPECT_EQ(out[0].slotNumber, 3);
+    EXPECT_EQ(out[0].boardIndex, 1);
+    EXPECT_EQ(out[0].sourceIndex, 2);
+    EXPECT_FLOAT_EQ(out[0].alpha, 0.25f);
+    EXPECT_EQ(out[0].bKeepWH, 1);
+    EXPECT_EQ(out[0].bLocked, 1);
+    EXPECT_EQ(QRect(out[0].x, out[0].y, out[0].width, out[0].height), QRect(5, 7, 1920, 1080));
+    EXPECT_EQ(out[1].layerIndex, 0);
+    EXPECT_EQ(out[1].slotNumber, 0);
+    EXPECT_EQ(out[6].inputNumber, 99);
+    EXPECT_EQ(out[6].layerIndex, 0xFF);
+    EXPECT_EQ(out[6].slotNumber, -1);
+    EXPECT_EQ(out[8].width, 0);
+    EXPECT_FALSE(face.GetProcessorLayerInfo(0, nullptr));
+
+    SHwSenderLayer l;
+    ASSERT_TRUE(face.GetLayerInfo(0, 0, l));
+    EXPECT_EQ(l.slotNumber, 3);
+    EXPECT_EQ(l.boardIndex, 1);
+    EXPECT_EQ(l.sourceIndex, 2);
+    EXPECT_EQ(l.inputNumber, 16);
+    EXPECT_FLOAT_EQ(l.alpha, 0.25f);
+    EXPECT_TRUE(l.bLocked);
+    EXPECT_TRUE(l.bKeepWH);
+    EXPECT_TRUE(l.bLockValid);
+    EXPECT_EQ(l.bWithScaler, 0);
+    EXPECT_EQ(QRect(l.x, l.y, l.width, l.height), QRect(5, 7, 1920, 1080));
+    // An entry not filled comes back as the caller initialised it.
+    ASSERT_TRUE(face.GetLayerInfo(0, 10, l));
+    EXPECT_EQ(l.slotNumber, -1);
+    EXPECT_EQ(l.inputNumber, 0);
+    EXPECT_EQ(l.width, 0);
+    EXPECT_FALSE(face.GetLayerInfo(0, 64, l));
+
+    // The layers showing a signal are the group's count; the list stays.
+    unsigned char list[32];
+    std::fill(list, list + 32, 0xAA);
+    EXPECT_EQ(face.GetValidSignalLayerCount(0, list), 3);
+    EXPECT_EQ(list[0], 0xAA);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 0), 16);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 3), 0);
+    EXPECT_EQ(face.GetLayerIndexInput(0, -1), 0);
+
+    src.vById.clear();
+    EXPECT_EQ(face.GetLayerCount(0), 0);
+    EXPECT_FALSE(face.GetProcessorLayerInfo(0, out));
+    EXPECT_FALSE(face.GetLayerInfo(0, 0, l));
+    EXPECT_EQ(face.GetValidSignalLayerCount(0, nullptr), 0);
 }
 
 }  // namespace

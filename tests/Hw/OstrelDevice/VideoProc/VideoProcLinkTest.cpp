@@ -242,6 +242,106 @@ TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
     }
 }
 
+namespace {
+
+// A set IO that keeps what the operations hand it and answers a set code.
+class CRecordingSetIO : public CDeviceSetIO {
+public:
+    explicit CRecordingSetIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    struct SCall {
+        unsigned op = 0;
+        unsigned sub = 0;
+        unsigned flags = 0;
+        std::string payload;
+        unsigned timeoutMs = 0;
+        unsigned capacity = 0;
+        bool null = false;
+    };
+    std::vector<SCall> calls;
+    uint32_t answer = RC_OK;
+    uint32_t SendData(unsigned int, unsigned int op, unsigned char arg, int, unsigned char flag,
+                      unsigned char* payload, unsigned int len) override {
+        calls.push_back(Call(op, arg, flag, payload, len));
+        return answer;
+    }
+    uint32_t SendReceiveData(unsigned int, unsigned int op, unsigned char arg, int,
+                             unsigned char flag, unsigned char* payload, unsigned int len,
+                             unsigned int timeoutMs, unsigned char*,
+                             unsigned int& replyLen) override {
+        SCall c = Call(op, arg, flag, payload, len);
+        c.timeoutMs = timeoutMs;
+        c.capacity = replyLen;
+        calls.push_back(c);
+        return answer;
+    }
+
+private:
+    static SCall Call(unsigned op, unsigned sub, unsigned flags, unsigned char* payload,
+                      unsigned len) {
+        SCall c;
+        c.op = op;
+        c.sub = sub;
+        c.flags = flags;
+        c.null = payload == nullptr;
+        if (payload) c.payload.assign(reinterpret_cast<const char*>(payload), len);
+        return c;
+    }
+};
+
+}  // namespace
+
+// What each sender and a query hand the set IO: the op code whole from the
+// first two senders and cut to 16 bits by the last two, their sub-command
+// and flags; a query's 112-byte block, 100 ms and a 4096-byte reply, and a
+// failed query returns the link's code.
+TEST(VideoProcOperations, SendersAndQueriesHandTheSetIOTheirValues) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CRecordingSetIO io(create);
+    CProcessorVOP op(&info, &io);
+    unsigned char p[2] = {0x88, 0x13};
+    EXPECT_EQ(op.DoTransmitSetParam(1, 0x10440, p, 2), RC_OK);
+    EXPECT_EQ(op.DoTransmitSetParam(1, 0x10034, 3, p, 2), RC_OK);
+    EXPECT_EQ(op.DoTransmitSetParamOnlyFrame(1, 0x10046), RC_OK);
+    EXPECT_EQ(op.DoTransmitSetParamForFlag(1, 0x10440, p, 2, 0x20), RC_OK);
+    const struct {
+        unsigned op, sub, flags;
+        bool null;
+    } sent[] = {{0x10440, 0, 0, false},
+                {0x10034, 3, 2, false},
+                {0x0046, 0, 2, true},
+                {0x0440, 0, 0x20, false}};
+    ASSERT_EQ(io.calls.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(io.calls[i].op, sent[i].op);
+        EXPECT_EQ(io.calls[i].sub, sent[i].sub);
+        EXPECT_EQ(io.calls[i].flags, sent[i].flags);
+        EXPECT_EQ(io.calls[i].null, sent[i].null);
+        EXPECT_EQ(io.calls[i].payload, sent[i].null ? "" : "\x88\x13");
+    }
+
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(service->AddProcessorInfo(0));
+    io.calls.clear();
+    io.answer = 0xE0830022u;
+    EXPECT_EQ(op.DetectProcessorNetInfo(0), 0xE0830022u);
+    ASSERT_EQ(io.calls.size(), 1u);
+    const auto& q = io.calls[0];
+    EXPECT_EQ(q.op, 0x8096u);
+    EXPECT_EQ(q.sub, 0u);
+    EXPECT_EQ(q.flags, 0u);
+    EXPECT_EQ(q.timeoutMs, 100u);
+    EXPECT_EQ(q.capacity, 4096u);
+    std::string block(112, '\0');
+    block[6] = char(97);  // the processor's network frame
+    EXPECT_EQ(q.payload, block);
+}
+
 // The object's own table takes the faces' operations in their order, then
 // the further detection steps, ClearErrorCode last: a class derived from it
 // replaces them by these slots. Under the Itanium C++ ABI a pointer to a
