@@ -731,6 +731,56 @@ TEST_F(FeedstageLogicTest, MaximumLayersOfTheNewBoardProtocol) {
     EXPECT_EQ(face.GetMaxLayerCount(0), 0);
 }
 
+// The new board protocol by board kind, worked from the board types: with
+// switched HDMI/DP pairs a 0x10 or 0x30 board counts by its first input;
+// 0x30-0x33 and 0x70-0x73 boards count one; a quad board (0x78) and a 0x88
+// board one; other boards their inputs, or, on the KaldrinPro VBO, the
+// count the board before left.
+TEST_F(FeedstageLogicTest, MaximumLayersOfEachNewBoardKind) {
+    src.prcClass = 2;
+    src.senders = 8;
+    struct SBoardCase {
+        uint16_t type;
+        std::vector<uint8_t> inputs;
+    };
+    const struct {
+        int model;
+        bool hdmiDp;
+        std::vector<SBoardCase> boards;
+        int expected;
+    } cases[] = {
+        // 0x31 & 0xFC = 0x30: 1; 0x05 & 0xFC = 0x04: 0; three inputs: 3
+        {27, true, {{0x10, {0x31}}, {0x32, {0x05}}, {0x01, {1, 2, 3, 0}}}, 1 + 0 + 3},
+        {27, false, {{0x71, {0x11, 0x12}}, {0x32, {0x31}}, {0x88, {1, 2, 3, 4}}}, 1 + 1 + 1},
+        {27, false, {{0x7A, {1, 2, 3, 4}}, {0x02, {7, 0xFF, 0, 8}}}, 1 + 2},
+        // On the VBO a board after one that counted 1 counts 1 too.
+        {73, false, {{0x10, {0x10}}, {0x01, {1, 2, 3, 4}}, {0x03, {5, 6, 0, 0}}}, 1 + 1 + 1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(n, c.model);
+        for (size_t i = 0; i < c.boards.size(); ++i) ZBoard(r, int(i), c.boards[i].type, {});
+        // The inputs after the board views, which each board added renews.
+        for (size_t i = 0; i < c.boards.size(); ++i) {
+            const SBoardCase& b = c.boards[i];
+            r.newInputBoards[i].inputCount = uint8_t(b.inputs.size());
+            std::copy(b.inputs.begin(), b.inputs.end(), r.newInputBoards[i].inputNumbers);
+        }
+        r.bHdmiDpBoard = c.hdmiDp;
+        r.newBoardCount = uint16_t(c.boards.size());
+        EXPECT_EQ(face.GetMaxLayerCount(n), c.expected) << "case " << n;
+        ++n;
+    }
+    // Only the first four boards are walked.
+    SNewSenderCardInfo& five = src.Z(n, 27);
+    for (int i = 0; i < 4; ++i) ZBoard(five, i, 0x10, {0x10});
+    five.newBoardCount = 5;
+    EXPECT_EQ(face.GetMaxLayerCount(n), 4);
+    src.threeD = true;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 2) << "4 halved";
+    EXPECT_EQ(face.GetMaxLayerCount(2), 1) << "3 halved";
+}
+
 TEST_F(FeedstageLogicTest, MaximumLayersOfAProcessorIn3D) {
     src.prcClass = 4;
     src.threeD = true;
