@@ -19,6 +19,7 @@
 #include "ResultCode.h"
 #include "Sender.h"
 #include "SenderData.h"
+#include "SenderLogic.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"
 #include "VideoMarkConvert.h"
@@ -237,6 +238,18 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     // input that already shows the project's percent keeps its finer value.
     if (feed.GetInputBrightness(i, slot, source, type) != in.brightness / 100)
         fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
+    // The project keeps the gains, saturation and contrast coarser than the
+    // processor: an input that already shows the project's values, in the
+    // project's units, is not sent them (its finer values would go).
+    SInputVideoParam shown = in;
+    const bool sameColour = CSenderData::InputColourTempToProject(feed, i, shown) &&
+                            shown.bBrightColorEnable == in.bBrightColorEnable &&
+                            shown.colorTemperature == in.colorTemperature && shown.red == in.red &&
+                            shown.green == in.green && shown.blue == in.blue;
+    const bool samePicture = CSenderData::InputPictureToProject(feed, i, shown) &&
+                             shown.hue == in.hue && shown.saturation == in.saturation &&
+                             shown.brightnessCompensation == in.brightnessCompensation &&
+                             shown.contrast == in.contrast;
     // Gains of 0 to 10000 as colour channels of 0 to 255; one out of range
     // switches the colour off. Otherwise the input's colour-temperature
     // switch is the project's: gains in range do not switch it on.
@@ -245,16 +258,17 @@ void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const S
     const int b = int(std::lround(in.blue * 255.0 / 10000.0));
     auto inRange = [](int c) { return c >= 0 && c <= 255; };
     const bool colour = inRange(r) && inRange(g) && inRange(b);
-    fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature,
-                                   colour && in.bBrightColorEnable,
-                                   colour ? QColor(r, g, b) : QColor(0, 0, 0), false));
+    if (!sameColour || !colour)
+        fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature,
+                                       colour && in.bBrightColorEnable,
+                                       colour ? QColor(r, g, b) : QColor(0, 0, 0), false));
     SHwPictureAdjust adjust;
     adjust.bEnable = 1;
     adjust.hue = float(in.hue) / 1024.0f;
     adjust.saturation = float(in.saturation) / 100.0f;
     adjust.brightComp = in.brightnessCompensation;
     adjust.contrast = float(in.contrast) / 100.0f;
-    fail(feed.SetInputPictureAdj(i, slot, source, type, adjust, false));
+    if (!samePicture) fail(feed.SetInputPictureAdj(i, slot, source, type, adjust, false));
     // The project reads the signal balance of inputs of signal type 0x20
     // only: another input's balance is not overwritten with its zeros.
     if (type == 0x20) {
@@ -608,8 +622,22 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             progress(0.6);
         }
 
-        fail(logic.SetColorTempRGB(list, 1, s->GetColorTempValue(), s->GetCurColorRGB(), false,
-                                   false));
+        // A processor keeps its gains finer than the project: one that
+        // already shows the project's switch, temperature and gains keeps
+        // them. Otherwise it takes the project's switch, which the detection
+        // read, with the temperature (the setter would switch it on).
+        const QColor rgb = s->GetCurColorRGB();
+        SHwColorTemp shownTemp;
+        const bool sameTemp = known && g_pSenderData->GetSenderColorTemp(id, shownTemp) &&
+                              (shownTemp.bEnable != 0) == s->IsAdjByColorTemp() &&
+                              int(shownTemp.colorTemp) == s->GetColorTempValue() &&
+                              CSenderData::GroupColourToProject(shownTemp).rgb() == rgb.rgb();
+        auto* own = processor ? dynamic_cast<CSenderLogic*>(&logic) : nullptr;
+        if (!sameTemp && own)
+            fail(own->SetProcessorColorTemp(list, 1, s->IsAdjByColorTemp(), s->GetColorTempValue(),
+                                            rgb, false));
+        else if (!sameTemp)
+            fail(logic.SetColorTempRGB(list, 1, s->GetColorTempValue(), rgb, false, false));
         s_sleep(25);
 
         if (logic.IsSupportSplitLine(i)) {
@@ -756,7 +784,17 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             adjust.brightComp = s->GetBrightCompValue() - 30;
         }
         adjust.contrast = float(s->GetContrastValue()) / 100.0f;
-        fail(logic.SetPictureAdj(list, 1, adjust, false));
+        // A processor that already shows the project's picture values, in
+        // the project's units, keeps its finer ones.
+        SHwPictureAdjust shownPicture;
+        const bool samePicture =
+            known && g_pSenderData->GetPictureAdjustParam(id, shownPicture) &&
+            (shownPicture.bEnable == 1) == s->IsPicAdjEnable() &&
+            CSenderData::GroupHueToProject(shownPicture.hue) == s->GetHueValue() &&
+            CSenderData::HundredthsToProject(shownPicture.saturation) == s->GetSatuValue() &&
+            shownPicture.brightComp == s->GetBrightCompValue() &&
+            CSenderData::HundredthsToProject(shownPicture.contrast) == s->GetContrastValue();
+        if (!samePicture) fail(logic.SetPictureAdj(list, 1, adjust, false));
         s_sleep(25);
 
         if (processor && feed) {

@@ -4,6 +4,7 @@
 // sender's information record, one list per device family, and the
 // read-only questions the pages ask about one device by its ID.
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QPoint>
 #include <QRect>
@@ -22,6 +23,8 @@
 struct SDetectSenderData;
 class CMonitorDetectData;
 class CFeedstageLogic;
+class IFeedstageLogic;
+struct SInputVideoParam;
 class CSender;
 
 class DEVLOGIC_EXPORT CSenderData {
@@ -93,6 +96,16 @@ public:
     static void ProcessorInputColourToProject(int index, CFeedstageLogic& source, CSender& sender,
                                               int slot, int at, int type, bool lowDelay);
     static void ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender);
+    // One processor input's colour temperature and gains, and its picture
+    // settings, in the project's units; false, the record untouched, when
+    // the processor reports none for the input.
+    static bool InputColourTempToProject(IFeedstageLogic& source, int index, SInputVideoParam& p);
+    static bool InputPictureToProject(IFeedstageLogic& source, int index, SInputVideoParam& p);
+    // A processor group's values in the project's units: the gains as a
+    // colour, saturation and contrast in hundredths, hue in 1/1024.
+    static QColor GroupColourToProject(const SHwColorTemp& temp);
+    static int HundredthsToProject(float value);
+    static int GroupHueToProject(float hue);
 
     // ---- queries by device ID; each gives its neutral value when the
     // family does not apply or the device is missing.

@@ -78,7 +78,7 @@ void CSenderData::UpDateDataToProjectSender() {
             byTemp = !(ok && ct.colorTemp == 0);
         sender->SetAdjByColorTemp(byTemp);
         sender->SetColorTempValue(ct.colorTemp);
-        sender->SetCurColorRGB(QColor::fromRgba64(ct.gainR * 257, ct.gainG * 257, ct.gainB * 257));
+        sender->SetCurColorRGB(GroupColourToProject(ct));
         // An S sender reports neither a test mode nor a picture adjustment:
         // the project keeps its own, no zero stands in for them.
         if (!isS) sender->SetCurTestModel(GetTestmode(id));
@@ -87,11 +87,11 @@ void CSenderData::UpDateDataToProjectSender() {
         GetPictureAdjustParam(id, pic);
         if (!isS) {
             sender->SetPicAdjEnable(pic.bEnable == 1);
-            sender->SetSatuValue(Truncate(double(pic.saturation) * 100.0));
-            sender->SetContrastValue(Truncate(double(pic.contrast) * 100.0));
+            sender->SetSatuValue(HundredthsToProject(pic.saturation));
+            sender->SetContrastValue(HundredthsToProject(pic.contrast));
         }
         if (isV) {
-            sender->SetHueValue(Truncate(double(pic.hue) * 1024.0));
+            sender->SetHueValue(GroupHueToProject(pic.hue));
             sender->SetBrightCompValue(pic.brightComp);
         } else if (!isS) {
             sender->SetHueValue(Truncate(double(pic.hue) * 100.0 + 3000.0));

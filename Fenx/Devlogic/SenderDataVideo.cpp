@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FeedstageLogic.h"
+#include "IFeedstageLogic.h"
 #include "InputVideoColourTools.h"
 #include "ProcessorVEdidInfo.h"
 #include "Sender.h"
@@ -34,25 +35,49 @@ QString NameOf(const char* field, int size) {
 void ColourOf(int index, CFeedstageLogic& source, SInputVideoParam& p) {
     const int slot = p.videoCardSlot, at = p.videoIndexOnCard, type = p.sourceType;
     p.brightness = int16_t(source.GetInputBrightness(index, slot, at, type) * 100);
-    SHwColorTemp temp;
-    if (source.GetInputColorTemp(index, slot, at, type, temp)) {
-        p.bBrightColorEnable = temp.bEnable != 0;
-        p.colorTemperature = int16_t(temp.colorTemp);
-        // Gains are kept in 1/10000, from their bytes.
-        p.red = temp.gainR * 10000 / 255;
-        p.green = temp.gainG * 10000 / 255;
-        p.blue = temp.gainB * 10000 / 255;
-    }
-    SHwPictureAdjust adjust;
-    if (source.GetInputPictureAdjust(index, slot, at, type, adjust)) {
-        p.hue = int16_t(double(adjust.hue) * 1024.0);
-        p.saturation = int(double(adjust.saturation) * 100.0);
-        p.brightnessCompensation = adjust.brightComp;
-        p.contrast = int(double(adjust.contrast) * 100.0);
-    }
+    CSenderData::InputColourTempToProject(source, index, p);
+    CSenderData::InputPictureToProject(source, index, p);
 }
 
 }  // namespace
+
+bool CSenderData::InputColourTempToProject(IFeedstageLogic& source, int index,
+                                           SInputVideoParam& p) {
+    SHwColorTemp temp;
+    if (!source.GetInputColorTemp(index, p.videoCardSlot, p.videoIndexOnCard, p.sourceType, temp))
+        return false;
+    p.bBrightColorEnable = temp.bEnable != 0;
+    p.colorTemperature = int16_t(temp.colorTemp);
+    // Gains are kept in 1/10000, from their bytes.
+    p.red = temp.gainR * 10000 / 255;
+    p.green = temp.gainG * 10000 / 255;
+    p.blue = temp.gainB * 10000 / 255;
+    return true;
+}
+
+bool CSenderData::InputPictureToProject(IFeedstageLogic& source, int index, SInputVideoParam& p) {
+    SHwPictureAdjust adjust;
+    if (!source.GetInputPictureAdjust(index, p.videoCardSlot, p.videoIndexOnCard, p.sourceType,
+                                      adjust))
+        return false;
+    p.hue = int16_t(double(adjust.hue) * 1024.0);
+    p.saturation = HundredthsToProject(adjust.saturation);
+    p.brightnessCompensation = adjust.brightComp;
+    p.contrast = HundredthsToProject(adjust.contrast);
+    return true;
+}
+
+QColor CSenderData::GroupColourToProject(const SHwColorTemp& temp) {
+    return QColor::fromRgba64(temp.gainR * 257, temp.gainG * 257, temp.gainB * 257);
+}
+
+int CSenderData::HundredthsToProject(float value) {
+    return int(double(value) * 100.0);
+}
+
+int CSenderData::GroupHueToProject(float hue) {
+    return int(double(hue) * 1024.0);
+}
 
 void CSenderData::CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender) {
     SHwSenderSpiltLineData lines;

@@ -308,6 +308,12 @@ public:
     uint32_t SetColorTempRGB(int* indexes, int count, int kelvin, QColor colour, bool save,
                              bool resetTemperature) override;
     uint32_t SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) override;
+    // A processor's colour temperature with its own switch: a temperature
+    // kept while the switch is off is written back as it is (the setter
+    // above switches on whenever a temperature is given). Other families
+    // take the setter above.
+    uint32_t SetProcessorColorTemp(int* indexes, int count, bool on, int kelvin, QColor colour,
+                                   bool save);
     uint32_t SetTestMode(int* indexes, int count, int mode, bool save) override;
     uint32_t SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
                               bool save) override;
@@ -425,6 +431,9 @@ public:
     SNewSenderCardInfo* GetNewSenderInfoById(unsigned int id);
 
 private:
+    // -1: the processor's switch follows the temperature (on unless 0).
+    uint32_t ColorTempRGB(int* indexes, int count, int kelvin, QColor colour, bool save,
+                          bool resetTemperature, int processorSwitch);
     // Fetches the device manager, the current set and its family view.
     bool UpdateInterface();
     // The preset and scene items of every Z sender after a full detection.

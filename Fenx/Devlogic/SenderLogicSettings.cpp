@@ -156,10 +156,21 @@ uint32_t CSenderLogic::SetBrightness(int* indexes, int count, int percent, bool 
 
 uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QColor colour,
                                        bool save, bool resetTemperature) {
+    return ColorTempRGB(indexes, count, kelvin, colour, save, resetTemperature, -1);
+}
+
+uint32_t CSenderLogic::SetProcessorColorTemp(int* indexes, int count, bool on, int kelvin,
+                                             QColor colour, bool save) {
+    return ColorTempRGB(indexes, count, kelvin, colour, save, false, on ? 1 : 0);
+}
+
+uint32_t CSenderLogic::ColorTempRGB(int* indexes, int count, int kelvin, QColor colour, bool save,
+                                    bool resetTemperature, int processorSwitch) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
     const int r = colour.red(), g = colour.green(), b = colour.blue();
-    // A processor without a temperature still gets one: 6500 with the switch off.
-    const bool vEnable = kelvin != 0;
+    // A processor without a temperature still gets one: 6500, with the switch
+    // off unless the caller gives it.
+    const bool vEnable = processorSwitch < 0 ? kelvin != 0 : processorSwitch != 0;
     const uint16_t vTemperature = uint16_t(kelvin != 0 ? kelvin : 6500);
     if (cls == enProcessorV) {
         const uint16_t gains[3] = {uint16_t(r * 10000 / 255), uint16_t(g * 10000 / 255),
@@ -252,7 +263,7 @@ uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QCol
     }
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) {
-        s.SetAdjByColorTemp(kelvin != 0);
+        s.SetAdjByColorTemp(cls == enProcessorV ? vEnable : kelvin != 0);
         s.SetColorTempValue(cls == enProcessorV ? int(vTemperature) : kelvin);
         s.SetCurColorRGB(colour);
     });

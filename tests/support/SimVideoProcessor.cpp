@@ -715,6 +715,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
     s.modes.deviceMode = 1;
     s.modes.fibreMode = uint8_t(r.Other(3, 0));
     s.modes.videoOutputMode = uint8_t(r.Other(3, 0));
+    bool extended = false;
     for (auto& e : s.inputs) {
         SInput& in = e.second;
         in.name = r.Word("Input", 64);
@@ -728,6 +729,9 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
         in.edidRate = uint16_t(r.Other(12000, 6000));
         // A depth of 10 or 12 bits, RGB, option bit 8, the third timing mode.
         in.edidFlags = uint16_t(r.Other(2, 0) | 0x0004 | 0x0100 | 0x2000);
+        // Every second input in the extended mode (bit 11).
+        if (extended) in.edidFlags |= 0x0800;
+        extended = !extended;
         in.brightness = uint16_t(r.Other(9999, 10000));
         in.colourTempOn = true;
         in.colourTemp = uint16_t(2000 + r.Other(8000, 4500));

@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <iostream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,34 +162,73 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
 
 }  // namespace
 
-TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas) {
-    FENX_REQUIRE_ISOLATED_NETWORK();
-    fenxtest::CSimulatedSender::SOptions o;
-    o.model = 'V';
-    fenxtest::CSimulatedSender sim(o);
-    std::string why;
-    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
-    const CSimVideoProcessor::SState kept = CSimVideoProcessor::Varied(20270101);
-    sim.Processor()->SetState(kept);
+// A simulated processor in the varied state, detected into the project as
+// the program detects.
+class ProcessorRoundTrip : public testing::Test {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = 'V';
+        m_sim.reset(new fenxtest::CSimulatedSender(o));
+        std::string why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        m_sim->Processor()->SetState(m_kept);
 
-    QuarvelindData_Init();
-    Devlogic_Init();
-    IDeviceManager* m = GetHwDeviceManager();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    m->SetTargetDevice(1);
-    unsigned ip = inet_addr(sim.Options().ip.c_str());
-    int port = 9099;
-    ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
-    GetRuntimeData()->SetChangeDeviceSet(true);
-    testing::internal::CaptureStdout();
-    // As the program's detection: the senders' settings, then the devices'
-    // state into the project.
-    g_pSenderLogic->DetectAllSender(nullptr, true);
-    g_pSenderLogic->UpdateSetSenderInfo(true);
-    g_pSenderLogic->UpDateDataSenderToProject();
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
-    EXPECT_EQ(Differences(kept, sim.Processor()->State()), std::vector<std::string>{})
+        QuarvelindData_Init();
+        Devlogic_Init();
+        m_started = true;
+        IDeviceManager* m = GetHwDeviceManager();
+        m->SetDetectStrategy(enDetectSpecifiedIP);
+        m->SetTargetDevice(1);
+        unsigned ip = inet_addr(m_sim->Options().ip.c_str());
+        int port = 9099;
+        ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
+        GetRuntimeData()->SetChangeDeviceSet(true);
+        testing::internal::CaptureStdout();
+        // As the program's detection: the senders' settings, then the
+        // devices' state into the project.
+        g_pSenderLogic->DetectAllSender(nullptr, true);
+        g_pSenderLogic->UpdateSetSenderInfo(true);
+        g_pSenderLogic->UpDateDataSenderToProject();
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    }
+    void TearDown() override {
+        if (m_started) {
+            IDeviceManager* m = GetHwDeviceManager();
+            m->DisconnectWithProcessors();
+            m->SetDetectStrategy(enDetectNone);
+            Devlogic_Release();
+            QuarvelindData_Release();
+        }
+        if (m_sim) m_sim->Stop();
+    }
+    // The project written to the processor, without the pauses.
+    void SendBack() {
+        void (*sleep)(unsigned) = CProjectToProcessor::s_sleep;
+        CProjectToProcessor::s_sleep = [](unsigned) {};
+        const size_t before = m_sim->Requests();
+        CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, nullptr);
+        CProjectToProcessor::s_sleep = sleep;
+        EXPECT_GT(m_sim->Requests(), before);
+    }
+
+    const CSimVideoProcessor::SState m_kept = CSimVideoProcessor::Varied(20270101);
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+    bool m_started = false;
+};
+
+TEST_F(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas) {
+    const CSimVideoProcessor::SState& kept = m_kept;
+    // Inputs both in and out of the EDID extended mode (bit 11), and a group
+    // whose colour-temperature switch is off with a temperature kept.
+    const auto extended = [](const auto& e) { return (e.second.edidFlags & 0x0800) != 0; };
+    ASSERT_TRUE(std::any_of(kept.inputs.begin(), kept.inputs.end(), extended));
+    ASSERT_FALSE(std::all_of(kept.inputs.begin(), kept.inputs.end(), extended));
+    ASSERT_FALSE(kept.groups.at(0).colourTempOn);
+    ASSERT_NE(kept.groups.at(0).colourTemp, 6500);
+    EXPECT_EQ(Differences(kept, m_sim->Processor()->State()), std::vector<std::string>{})
         << "the detection itself changed the processor";
 
     QTemporaryDir dir;
@@ -227,36 +265,45 @@ TEST(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas)
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
     g_pSenderLogic->UpdateSetSenderInfo(true);
     g_pSenderLogic->UpDateDataSenderToProject();
-    void (*sleep)(unsigned) = CProjectToProcessor::s_sleep;
-    CProjectToProcessor::s_sleep = [](unsigned) {};
-    const size_t before = sim.Requests();
-    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, nullptr);
-    CProjectToProcessor::s_sleep = sleep;
-    EXPECT_GT(sim.Requests(), before);
-    for (const std::string& f : Differences(kept, sim.Processor()->State())) {
-        // Not yet kept: values the project holds coarser than the processor
-        // (group gains and contrast, each input's gains, saturation and
-        // contrast) and the group's colour-temperature switch. Named, so that every
-        // other field still fails the case.
-        static const char* const kOpen[] = {"group 0 colour temperature switch",
-                                            "group 0 contrast",
-                                            "group 0 gain ",
-                                            "gain ",
-                                            "saturation",
-                                            "contrast"};
-        const bool open = std::any_of(std::begin(kOpen), std::end(kOpen), [&](const char* k) {
-            return f.find(k) != std::string::npos &&
-                   (f.rfind("input ", 0) == 0 || std::string(k).rfind("group", 0) == 0);
-        });
-        if (open)
-            std::cout << "not yet kept: " << f << "\n";
-        else
-            ADD_FAILURE() << f << " is not what the processor kept";
-    }
+    SendBack();
+    for (const std::string& f : Differences(kept, m_sim->Processor()->State()))
+        ADD_FAILURE() << f << " is not what the processor kept";
+}
 
-    m->DisconnectWithProcessors();
-    m->SetDetectStrategy(enDetectNone);
-    Devlogic_Release();
-    QuarvelindData_Release();
-    sim.Stop();
+// What the project changed still goes: a group colour with the project's
+// temperature switch (off here, as detected, with the detected temperature;
+// then on at 5000 K), and an input's saturation.
+TEST_F(ProcessorRoundTrip, ChangedValuesGoWithTheProjectsTemperatureSwitch) {
+    CSender* sender = GetProjectData()->GetSender(0);
+    ASSERT_NE(sender, nullptr);
+    const CSimVideoProcessor::SGroupState& was = m_kept.groups.at(0);
+    EXPECT_FALSE(sender->IsAdjByColorTemp());
+    EXPECT_EQ(sender->GetColorTempValue(), int(was.colourTemp));
+
+    sender->SetCurColorRGB(QColor(200, 100, 50));
+    QList<SInputVideoParam> inputs;
+    sender->GetInputVideoInfo(inputs);
+    ASSERT_FALSE(inputs.isEmpty());
+    inputs[0].saturation = 15000;
+    sender->SetInputVideoInfo(inputs);
+    SendBack();
+    CSimVideoProcessor::SState now = m_sim->Processor()->State();
+    const CSimVideoProcessor::SGroupState& g = now.groups.at(0);
+    EXPECT_FALSE(g.colourTempOn);
+    EXPECT_EQ(g.colourTemp, was.colourTemp);
+    // 200, 100 and 50 times 10000 / 255, truncated.
+    EXPECT_EQ(std::vector<uint16_t>(g.gains, g.gains + 3),
+              (std::vector<uint16_t>{7843, 3921, 1960}));
+    EXPECT_FALSE(sender->IsAdjByColorTemp());
+    const int key = (inputs[0].videoCardSlot << 8) | inputs[0].videoIndexOnCard;
+    ASSERT_EQ(now.inputs.count(key), 1u);
+    EXPECT_EQ(now.inputs.at(key).saturation, 15000);
+
+    sender->SetAdjByColorTemp(true);
+    sender->SetColorTempValue(5000);
+    SendBack();
+    now = m_sim->Processor()->State();
+    EXPECT_TRUE(now.groups.at(0).colourTempOn);
+    EXPECT_EQ(now.groups.at(0).colourTemp, 5000);
+    EXPECT_TRUE(sender->IsAdjByColorTemp());
 }
