@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "AdvancedBlendlineLogic.h"
@@ -1523,6 +1524,34 @@ TEST_F(SeamFile, CardReadsAreTriedThreeTimesAndWritesFive) {
     EXPECT_EQ(op.floatWrites.size(), 5u);
     EXPECT_EQ(message, QString::fromUtf8(
                            "导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！"));
+}
+
+// Regression: a card whose record lacks the soft-edge bit was never read
+// back, though its model takes seam codes; a card of another model without
+// the bit is still skipped.
+TEST_F(SeamFile, ReadBySenderTakesTheModelsThatHoldSeamCodes) {
+    std::istringstream names("45, English, Ambrovel\n46, English, Tarrin\n");
+    Rcv().ProductNames().LoadFromStream(names);
+    Rcv().ProductNames().SetLang(L"English");
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0;
+        c.cardType = k == 0 ? 45 : 46;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<float> image(18, -1.0f);
+    QString message;
+    CFakeBar bar;
+    logic->SetSleep([](int) {});
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rcv, 0);
+    // Card 0's first code is 0 (reads 0.0), its second 1 (reads 129 / 256);
+    // card 1's place keeps what the image held.
+    EXPECT_FLOAT_EQ(image[0], 0.0f);
+    EXPECT_FLOAT_EQ(image[1], 129.0f / 256.0f);
+    EXPECT_FLOAT_EQ(image[3], -1.0f);
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {
