@@ -106,11 +106,17 @@ struct CSeamOP : CRcvFakeOP {
     int failingReads = 0;             // so many reads from now on fail
     int failingWrites = 0;            // so many float writes from now on fail
     std::vector<std::vector<float>> floatWrites;
-    std::vector<std::array<int, 2>> floatCards;  // port and card of each float write
-    uint64_t CaliInit(uint32_t, int, int, bool) override { return 0; }
+    std::vector<std::array<int, 2>> floatCards;   // port and card of each float write
+    std::vector<std::array<int, 4>> caliInits;    // id, the two numbers, chroma
+    std::vector<std::array<int, 2>> floatRanges;  // the watcher's range at each float write
+    uint64_t CaliInit(uint32_t id, int a, int b, bool chroma) override {
+        caliInits.push_back({int(id), a, b, chroma});
+        return 0;
+    }
     uint64_t SendSeamCoefData(uint32_t, int port, int rcv, SSeamCoefFloatData& d) override {
         floatWrites.emplace_back(d.pCoef, d.pCoef + d.count);
         floatCards.push_back({port, rcv});
+        if (d.pWatcher) floatRanges.push_back({d.pWatcher->rangeBegin, d.pWatcher->rangeEnd});
         if (failingWrites > 0) return --failingWrites, 0xE0831221u;
         return 0;
     }
@@ -1552,6 +1558,41 @@ TEST_F(SeamFile, ReadBySenderTakesTheModelsThatHoldSeamCodes) {
     EXPECT_FLOAT_EQ(image[0], 0.0f);
     EXPECT_FLOAT_EQ(image[1], 129.0f / 256.0f);
     EXPECT_FLOAT_EQ(image[3], -1.0f);
+}
+
+// With a bar each card's write gets its share of the sender's part of the
+// bar, and the engine's record 7 moves the bar until it finishes.
+TEST_F(SeamFile, WritesWithABarFollowRecordSeven) {
+    struct CRangeBar : CFakeBar {
+        std::vector<int> ranges;
+        void SetRangeValue(int v) override { ranges.push_back(v); }
+    } bar;
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0x02;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    rcvEngine.polled = enTfSeamCoef;
+    rcvEngine.pollsLeft = 2;
+    rcvEngine.value = 0.5f;
+    std::vector<float> image(18, 1.0f);
+    QString message;
+    // Sender 0 of 2: its part is 0 to 50, halved between its two cards.
+    ASSERT_EQ(logic->SendSeamCoefBySender(0, 2, image.data(), 18, message, &bar), RC_OK);
+    EXPECT_EQ(op.floatRanges, (std::vector<std::array<int, 2>>{{0, 25}, {25, 50}}));
+    const int id = int(GetRuntimeData()->GetSenderIDbyIndex(0, false));
+    EXPECT_EQ(op.caliInits, (std::vector<std::array<int, 4>>{{id, 1, 1, 0}, {id, 1, 1, 0}}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{50, 50, 100, 100}));
+    EXPECT_EQ(sleeps, (std::vector<int>{10, 10, 5, 5}));
+    // The record's code is the write's.
+    rcvEngine.layoutRet = 0xE0830044u;
+    op.floatWrites.clear();
+    EXPECT_EQ(logic->SendSeamCoefBySender(0, 2, image.data(), 18, message, &bar),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.floatWrites.size(), 5u) << "five attempts";
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {

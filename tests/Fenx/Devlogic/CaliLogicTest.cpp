@@ -1040,3 +1040,46 @@ TEST_F(CaliLogic, DemoModuleReadsReachNoEngine) {
     EXPECT_TRUE(op.moduleReads.empty());
     GetProjectData()->SetDemoModeEnable(false);
 }
+
+// The selected modules go in list order with the sender's canvas offset and
+// the option off; any refusal reads as the general failure. Their read-back
+// replaces the first record of the same module or appends one.
+TEST_F(CaliLogic, SelectedModulesAreSentAndReadInListOrder) {
+    ASSERT_TRUE(logic->UpdateInterface());
+    CCalibrationData* cali = logic->GetCalibrationData();
+    ASSERT_EQ(cali->Init(64, 32, true), RC_OK);
+    auto module = [](int port, int rcv, uint16_t addr) {
+        SModuleRectInfo m;
+        m.port = port;
+        m.rcvIndex = rcv;
+        m.moduleAddr = addr;
+        return m;
+    };
+    *cali->GetSelectedModuleInfo() = {module(0, 1, 5), module(2, 0, 6)};
+    GetProjectData()->GetSender(1)->SetOffset(QSize(7, 3));
+    using SModule = CCaliOP::SModule;
+    EXPECT_EQ(logic->SendCoefToSelectedModuleEx(1, &bar), RC_OK);
+    ASSERT_EQ(op.moduleSaves.size(), 1u);
+    EXPECT_EQ(op.moduleSaves[0], (std::vector<SModule>{{0, 1, 5}, {2, 0, 6}}));
+    EXPECT_EQ(op.offsets, (std::vector<std::pair<int, int>>{{7, 3}}));
+    op.saveResult = 0xE0830022u;
+    EXPECT_EQ(logic->SendCoefToSelectedModuleEx(1, &bar), RC_GENERAL_FAILURE);
+
+    *cali->GetModuleRectArray() = {QRect(0, 0, 4, 4), QRect(4, 0, 4, 4)};
+    SModuleRectInfo old = module(2, 0, 6);
+    *cali->GetReadBackModuleInfoArray() = {old};
+    const float before = logic->GetValue(4, 0, 0);
+    op.failingModules = {6};
+    EXPECT_EQ(logic->ReadCoefFromSelectedModule(&bar), RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.moduleReads, (std::vector<SModule>{{0, 1, 5}, {2, 0, 6}}));
+    EXPECT_EQ(op.moduleReadWatchers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 50}));
+    EXPECT_NEAR(logic->GetValue(0, 0, 0), 0.5f, 1e-4);
+    EXPECT_EQ(logic->GetValue(4, 0, 0), before) << "a failed module's area changed";
+    const QList<SModuleRectInfo> back = *cali->GetReadBackModuleInfoArray();
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].moduleAddr, 6);
+    EXPECT_EQ(back[0].status, enCDS_Invalid);
+    EXPECT_EQ(back[1].moduleAddr, 5);
+    EXPECT_EQ(back[1].status, enCDS_Valid);
+}
