@@ -844,6 +844,57 @@ TEST_F(AdvancedBlendline, SeamLevelsOnEveryCardOfASender) {
     EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(-1), RC_GENERAL_FAILURE);
 }
 
+// The cards' multi-level support, level count and current level come from
+// the receiver information; the switch record from receiver 0 of the first
+// port with cards, kept only when the read succeeds.
+TEST_F(AdvancedBlendline, MultiSeamStateFromTheCards) {
+    struct CMultiInfo : CRcvFakeInfo {
+        bool IsAllSupportMultiBlendline(uint32_t, int, int& levels, int& current) override {
+            levels = 3;
+            current = 2;
+            return true;
+        }
+    } info;
+    RSet().rinfo.rcv = &info;
+    struct CReadOP : CLevelOP {
+        std::vector<std::array<int, 3>> reads;
+        SEepromMultiSeamData answer;
+        uint64_t ReadEepromMultiSeamParam(uint32_t id, int p, int r,
+                                          SEepromMultiSeamData& d) override {
+            reads.push_back({int(id), p, r});
+            d = answer;
+            return fail;
+        }
+    } rop;
+    RSet().rop.rcv = &rop;
+    EXPECT_FALSE(logic->IsSupportMultiSeam());
+    EXPECT_EQ(logic->GetLevelSeamCount(), 0);
+    EXPECT_EQ(logic->GetMultiSeamInfoFormRcvInfo(), RC_OK);
+    EXPECT_TRUE(logic->IsSupportMultiSeam());
+    EXPECT_EQ(logic->GetLevelSeamCount(), 3);
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 2);
+
+    Detected(0, 2, 2);
+    rop.answer.mode = 15;
+    rop.answer.value1 = 100;  // level 1
+    rop.answer.value3 = 200;  // level 2
+    EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(0), RC_OK);
+    const int id0 = int(GetRuntimeData()->GetSenderIDbyIndex(0, false));
+    EXPECT_EQ(rop.reads, (std::vector<std::array<int, 3>>{{id0, 2, 0}}));
+    EXPECT_TRUE(logic->IsMultiSeamEnable());
+    EXPECT_EQ(logic->GetMultiSeamBright(0), 100);
+    EXPECT_EQ(logic->GetMultiSeamBright(1), 200);
+    rop.fail = 0xE0831234u;
+    rop.answer = SEepromMultiSeamData();
+    EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(0), 0xE0831234u);
+    EXPECT_TRUE(logic->IsMultiSeamEnable()) << "a refused read replaced the record";
+    EXPECT_EQ(logic->GetMultiSeamBright(0), 100);
+
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(logic->GetMultiSeamInfoFormRcvInfo(), RC_GENERAL_FAILURE);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
 // The device interfaces of a set are those of its family: a set of another
 // class, or one without its family's operations, reaches no card.
 TEST_F(AdvancedBlendline, ASetWithoutItsFamilysOperationsIsRefused) {
@@ -1593,6 +1644,28 @@ TEST_F(SeamFile, WritesWithABarFollowRecordSeven) {
     EXPECT_EQ(logic->SendSeamCoefBySender(0, 2, image.data(), 18, message, &bar),
               RC_GENERAL_FAILURE);
     EXPECT_EQ(op.floatWrites.size(), 5u) << "five attempts";
+}
+
+// A card 8 pixels wide and 300 rows high is read 1024 codes at a time:
+// chunks of 128 rows, the last one shorter.
+TEST_F(SeamFile, TallCardsAreReadInChunksOfWholeRows) {
+    Rcv().DeleteAllRcvInfo();
+    SRcvCardInfo c = Card(0, 0, 0, 0, 0, 8, 300);
+    c.featureFlags = 0x02;
+    Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    std::vector<float> image(18, 1.0f);
+    QString message;
+    CFakeBar bar;
+    logic->SetSleep([](int) {});
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    ASSERT_EQ(op.reads.size(), 3u);
+    const int64_t rows[3][2] = {{0, 128}, {128, 256}, {256, 300}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(op.reads[i].rect.left, 0) << i;
+        EXPECT_EQ(op.reads[i].rect.right, 8) << i;
+        EXPECT_EQ(op.reads[i].rect.top, rows[i][0]) << i;
+        EXPECT_EQ(op.reads[i].rect.bottom, rows[i][1]) << i;
+    }
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {

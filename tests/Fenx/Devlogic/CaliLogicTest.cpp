@@ -29,6 +29,8 @@ struct CCaliOP : CRcvFakeOP {
     std::vector<std::pair<int, int>> offsets;
     std::vector<std::vector<std::pair<int, int>>> saves;
     std::vector<bool> savedChroma;
+    std::vector<std::array<bool, 5>> saveFlags;  // FCCL, option, the other three fields
+    std::vector<std::array<bool, 4>> readFlags;  // chroma, option, the other two fields
     uint64_t saveResult = 0;
     std::vector<std::pair<int, int>> reads;
     uint64_t readResult = 0;
@@ -59,6 +61,7 @@ struct CCaliOP : CRcvFakeOP {
         for (int i = 0; i < n; ++i) list.push_back({ports[i], rcvs[i]});
         saves.push_back(list);
         savedChroma.push_back(p.bChroma);
+        saveFlags.push_back({p.bAltFccl, p.bOption1, p.bOption2, p.bOption3, bool(p.optionByte)});
         Report(p);
         return saveResult;
     }
@@ -95,6 +98,8 @@ struct CCaliOP : CRcvFakeOP {
     }
     uint64_t ReadbackCaliCoefFromRcv(int* ports, int* rcvs, int, SReadCaliCoefParam& p) override {
         reads.push_back({ports[0], rcvs[0]});
+        readFlags.push_back(
+            {p.bReadOption1, p.bReadOption2, p.bFcclOption || p.readOptionByte, p.bReadOption3});
         if (readResult == 0 && p.pCoef) p.pCoef[0].coef[0] = readValue;
         return readResult;
     }
@@ -404,6 +409,27 @@ TEST_F(CaliFiles, FloatExportCarriesTheSeamFactors) {
                   withSeam.toLocal8Bit().constData()),
               RC_OK);
     EXPECT_NEAR(back.GetValue(1, 1, 0), 1.0f, 1e-3);
+    QFile::remove(withSeam);
+}
+
+// The nine-float export of the chroma set: the file carries the seam
+// factor, the set keeps its coefficients.
+TEST_F(CaliFiles, NineFloatExportCarriesTheSeamFactors) {
+    logic->SetChroma(true);
+    logic->Init();
+    Data()->GetDeseamCoef()->Set(1, 1, 0.75f);
+    const float before = logic->GetValue(1, 1, 0);
+    const QString withSeam = QDir::tempPath() + "/seam9.coef";
+    ASSERT_EQ(logic->CompressTo9FloatsCoefFile(withSeam), RC_OK);
+    EXPECT_EQ(logic->GetValue(1, 1, 0), before);
+    CCalibrationData back;
+    ASSERT_EQ(back.Init(16, 8, false), RC_OK);
+    back.SetChroma(true);
+    ASSERT_EQ(back.GetChromaCoef()->ImportFromCompressed9FloatsCoefFile(
+                  withSeam.toLocal8Bit().constData()),
+              RC_OK);
+    EXPECT_NEAR(back.GetValue(1, 1, 0), 0.75f * before, 1e-3);
+    EXPECT_NEAR(back.GetValue(2, 1, 0), before, 1e-3);
     QFile::remove(withSeam);
 }
 
@@ -1082,4 +1108,25 @@ TEST_F(CaliLogic, SelectedModulesAreSentAndReadInListOrder) {
     EXPECT_EQ(back[0].status, enCDS_Invalid);
     EXPECT_EQ(back[1].moduleAddr, 5);
     EXPECT_EQ(back[1].status, enCDS_Valid);
+}
+
+// The transfer records carry the chroma choice of the calibration data and
+// the caller's option, every other field clear.
+TEST_F(CaliLogic, TransferRecordsCarryChromaAndTheOption) {
+    Cards(0, {0}, 1);
+    ASSERT_EQ(logic->GetCalibrationData()->Init(512, 256, true), RC_OK);
+    for (bool chroma : {false, true})
+        for (bool option : {false, true}) {
+            logic->SetChroma(chroma);
+            op.savedChroma.clear();
+            op.saveFlags.clear();
+            op.readFlags.clear();
+            ASSERT_EQ(logic->SendCoefToRcv(0, 0, 0, option, &bar), RC_OK);
+            ASSERT_EQ(logic->ReadCoefFromRcv(0, 0, 0, option, &bar), RC_OK);
+            ASSERT_EQ(op.saveFlags.size(), 1u);
+            EXPECT_EQ(op.savedChroma[0], chroma);
+            EXPECT_EQ(op.saveFlags[0], (std::array<bool, 5>{false, option, false, false, false}));
+            ASSERT_EQ(op.readFlags.size(), 1u);
+            EXPECT_EQ(op.readFlags[0], (std::array<bool, 4>{chroma, option, false, false}));
+        }
 }
