@@ -873,6 +873,10 @@ TEST_F(AdvancedBlendline, MultiSeamStateFromTheCards) {
     EXPECT_TRUE(logic->IsSupportMultiSeam());
     EXPECT_EQ(logic->GetLevelSeamCount(), 3);
     EXPECT_EQ(logic->GetMultiSeamCurLevel(), 2);
+    // A sender without cards switches nothing and takes the level.
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(0, 3), RC_OK);
+    EXPECT_TRUE(rop.manual.empty());
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 3);
 
     Detected(0, 2, 2);
     rop.answer.mode = 15;

@@ -342,6 +342,21 @@ TEST_F(FeedstageTreeDragTest, NoDragWhenNotAddableOrLocked) {
     EXPECT_EQ(data->GetLocalLayerCount(0), 0);
 }
 
+// While a scene cycle runs the drag does not start, and the press stays
+// armed: once the cycle stops a further move starts it.
+TEST_F(FeedstageTreeDragTest, ASceneCycleHoldsTheDragBack) {
+    tlogic.cycleOn = true;
+    PressInput();
+    MoveBy(30, 0);
+    EXPECT_FALSE(Dragging());
+    tlogic.cycleOn = false;
+    MoveBy(31, 0);
+    EXPECT_TRUE(Dragging());
+    ReleaseAtTree(QPoint(10, 10));
+    EXPECT_FALSE(Dragging());
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+}
+
 // Calls 200 ms apart each schedule a timer; only the last one re-detects,
 // one second after it. Calls 20 ms apart schedule one timer.
 TEST_F(FeedstageTreeTest, LowDelayReDetectionIsDebounced) {
