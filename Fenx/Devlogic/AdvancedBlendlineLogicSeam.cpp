@@ -41,6 +41,17 @@ QString ExportFailed() {
 constexpr int kReadTries = 3;
 constexpr int kCodesPerRead = 1024;
 
+// Whether a card's seam codes are read back: the support bit of its record,
+// or else its model (some models take seam codes without the bit). The demo
+// cards answer for themselves.
+bool TakesSeamCodes(int sender, int port, int rcv, const SRcvCardInfo& card) {
+    if (IsDemo())
+        return g_pReceiverLogic && g_pReceiverLogic->IsSupportBlendline(sender, port, rcv);
+    return g_pReceiverData &&
+           g_pReceiverData->GetRcvInfoIsSupport(calilogic::SenderId(sender), port, rcv,
+                                                uint8_t(card.cardType), true);
+}
+
 }  // namespace
 
 uint32_t CAdvancedBlendlineLogic::ReadSenderSeamCoefFromFile(const QString& path, int sender,
@@ -209,9 +220,7 @@ uint32_t CAdvancedBlendlineLogic::ReadSeamCoefFromRcvBySender(int sender, float*
         for (int r = 0; r < receivers; ++r) {
             bar->SetValue(from + (to - from) * r / receivers);
             const SRcvCardInfo* card = CardInfo(sender, p, r);
-            if (card == nullptr || g_pReceiverLogic == nullptr ||
-                !g_pReceiverLogic->IsSupportBlendline(sender, p, r))
-                continue;
+            if (card == nullptr || !TakesSeamCodes(sender, p, r, *card)) continue;
             const int w = card->areaWidth, h = card->areaHeight;
             if (h <= 0 || w <= 0) {
                 // Nothing to read: an error only before any card was read.

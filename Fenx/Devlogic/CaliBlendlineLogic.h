@@ -326,10 +326,12 @@ private:
     void SetSelectedValue(float v);
     // Pushes the current line's values into the lines crossing it.
     void PushCurrentLine(int start, int count);
-    // Names the sender, sets the offset, starts the save and follows record 9.
+    // Names the sender, sets the offset, starts the save and follows record 9;
+    // with reportFlag the watcher's report flag points at one of this call's
+    // own while the engine works.
     uint32_t StartAndFollow(int sender, const QPoint& offset, std::vector<int>& ports,
                             std::vector<int>& rcvs, std::vector<uint16_t>* modules, bool option,
-                            ICustomProgressbar* bar);
+                            ICustomProgressbar* bar, bool reportFlag = true);
     // Follows a progress record until it finishes; the record's result code.
     uint32_t Follow(int record, ICustomProgressbar* bar, const std::function<int(float)>& value);
     // The module-state records of a sender, port and receiver (-1 any) that

@@ -149,12 +149,24 @@ uint32_t CCaliBlendlineLogic::Follow(int record, ICustomProgressbar* bar,
 uint32_t CCaliBlendlineLogic::StartAndFollow(int sender, const QPoint& offset,
                                              std::vector<int>& ports, std::vector<int>& rcvs,
                                              std::vector<uint16_t>* modules, bool option,
-                                             ICustomProgressbar* bar) {
+                                             ICustomProgressbar* bar, bool reportFlag) {
     if (m_pRcvOP == nullptr || m_pManager == nullptr) return RC_BAD_ARGUMENT;
     m_pRcvOP->SetCaliPrcID(SenderId(sender));
     m_pRcvOP->SetCaliScOffset(offset.x(), offset.y());
     SSendOrSaveCaliCoefParam param;
     param.pWatcher = bar ? bar->GetProgressWatcher() : nullptr;
+    // The engine sets the watcher's report flag on its SDRAM path. It
+    // points at a flag of this call's own while the engine works, so that a
+    // flag of the page's (its cancel flag, say) is not set behind its back;
+    // the caller's pointer comes back afterwards, so that none to this frame
+    // outlives it.
+    uint8_t reported = 0;
+    void* callerFlag = nullptr;
+    const bool pointed = reportFlag && param.pWatcher != nullptr;
+    if (pointed) {
+        callerFlag = param.pWatcher->pReserved;
+        param.pWatcher->pReserved = &reported;
+    }
     param.bChroma = GetChroma();
     param.bOption1 = option;
     const int n = int(ports.size());
@@ -163,8 +175,10 @@ uint32_t CCaliBlendlineLogic::StartAndFollow(int sender, const QPoint& offset,
         rc = m_pRcvOP->SaveCaliCoefToModule(ports.data(), rcvs.data(), modules->data(), n, param);
     else
         rc = m_pRcvOP->SaveCaliCoefToRcv(ports.data(), rcvs.data(), n, param);
-    if (param.pWatcher == nullptr || rc != RC_OK) return uint32_t(rc);
-    return Follow(enTfSaveCaliCoef, bar, [](float v) { return int(v * 100.0); });
+    if (param.pWatcher != nullptr && rc == RC_OK)
+        rc = Follow(enTfSaveCaliCoef, bar, [](float v) { return int(v * 100.0); });
+    if (pointed) param.pWatcher->pReserved = callerFlag;
+    return uint32_t(rc);
 }
 
 uint32_t CCaliBlendlineLogic::SendCoefToRcv(int sender, int port, int rcv, bool option,
@@ -327,7 +341,8 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToSelectedModuleEx(int sender, ICustomPr
     }
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
     if (s == nullptr) return RC_GENERAL_FAILURE;
-    const uint32_t rc = StartAndFollow(sender, CanvasOffset(s), ports, rcvs, &addrs, false, bar);
+    const uint32_t rc =
+        StartAndFollow(sender, CanvasOffset(s), ports, rcvs, &addrs, false, bar, false);
     return rc == RC_OK ? RC_OK : RC_GENERAL_FAILURE;
 }
 
@@ -412,9 +427,13 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromModule(int sender, int port, int rcv, 
                                .translated(CanvasOffset(owner))
                                .translated(g_pSenderLogic->GetPortOffset(s, p));
         if (area.width() <= 0 || area.height() <= 0 || area.left() < 0 || area.top() < 0) continue;
-        SDetectModuleStateParam detect;
-        m_pRcvOP->DetectModuleStateInfos(SenderId(sender), port, detect);
-        m_pRcvOP->SetCaliPrcID(SenderId(sender));
+        // Demo mode fetches no engine interfaces: nothing is detected, and
+        // the demo cards list no modules.
+        if (!IsDemo()) {
+            SDetectModuleStateParam detect;
+            m_pRcvOP->DetectModuleStateInfos(SenderId(sender), port, detect);
+            m_pRcvOP->SetCaliPrcID(SenderId(sender));
+        }
         const bool exist = g_pReceiverLogic->IsModuleExist(s, p, r);
         const int modules = cali->GetModuleCount();
         bool failed = !exist;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "AdvancedBlendlineLogic.h"
@@ -105,11 +106,17 @@ struct CSeamOP : CRcvFakeOP {
     int failingReads = 0;             // so many reads from now on fail
     int failingWrites = 0;            // so many float writes from now on fail
     std::vector<std::vector<float>> floatWrites;
-    std::vector<std::array<int, 2>> floatCards;  // port and card of each float write
-    uint64_t CaliInit(uint32_t, int, int, bool) override { return 0; }
+    std::vector<std::array<int, 2>> floatCards;   // port and card of each float write
+    std::vector<std::array<int, 4>> caliInits;    // id, the two numbers, chroma
+    std::vector<std::array<int, 2>> floatRanges;  // the watcher's range at each float write
+    uint64_t CaliInit(uint32_t id, int a, int b, bool chroma) override {
+        caliInits.push_back({int(id), a, b, chroma});
+        return 0;
+    }
     uint64_t SendSeamCoefData(uint32_t, int port, int rcv, SSeamCoefFloatData& d) override {
         floatWrites.emplace_back(d.pCoef, d.pCoef + d.count);
         floatCards.push_back({port, rcv});
+        if (d.pWatcher) floatRanges.push_back({d.pWatcher->rangeBegin, d.pWatcher->rangeEnd});
         if (failingWrites > 0) return --failingWrites, 0xE0831221u;
         return 0;
     }
@@ -837,6 +844,61 @@ TEST_F(AdvancedBlendline, SeamLevelsOnEveryCardOfASender) {
     EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(-1), RC_GENERAL_FAILURE);
 }
 
+// The cards' multi-level support, level count and current level come from
+// the receiver information; the switch record from receiver 0 of the first
+// port with cards, kept only when the read succeeds.
+TEST_F(AdvancedBlendline, MultiSeamStateFromTheCards) {
+    struct CMultiInfo : CRcvFakeInfo {
+        bool IsAllSupportMultiBlendline(uint32_t, int, int& levels, int& current) override {
+            levels = 3;
+            current = 2;
+            return true;
+        }
+    } info;
+    RSet().rinfo.rcv = &info;
+    struct CReadOP : CLevelOP {
+        std::vector<std::array<int, 3>> reads;
+        SEepromMultiSeamData answer;
+        uint64_t ReadEepromMultiSeamParam(uint32_t id, int p, int r,
+                                          SEepromMultiSeamData& d) override {
+            reads.push_back({int(id), p, r});
+            d = answer;
+            return fail;
+        }
+    } rop;
+    RSet().rop.rcv = &rop;
+    EXPECT_FALSE(logic->IsSupportMultiSeam());
+    EXPECT_EQ(logic->GetLevelSeamCount(), 0);
+    EXPECT_EQ(logic->GetMultiSeamInfoFormRcvInfo(), RC_OK);
+    EXPECT_TRUE(logic->IsSupportMultiSeam());
+    EXPECT_EQ(logic->GetLevelSeamCount(), 3);
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 2);
+    // A sender without cards switches nothing and takes the level.
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(0, 3), RC_OK);
+    EXPECT_TRUE(rop.manual.empty());
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 3);
+
+    Detected(0, 2, 2);
+    rop.answer.mode = 15;
+    rop.answer.value1 = 100;  // level 1
+    rop.answer.value3 = 200;  // level 2
+    EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(0), RC_OK);
+    const int id0 = int(GetRuntimeData()->GetSenderIDbyIndex(0, false));
+    EXPECT_EQ(rop.reads, (std::vector<std::array<int, 3>>{{id0, 2, 0}}));
+    EXPECT_TRUE(logic->IsMultiSeamEnable());
+    EXPECT_EQ(logic->GetMultiSeamBright(0), 100);
+    EXPECT_EQ(logic->GetMultiSeamBright(1), 200);
+    rop.fail = 0xE0831234u;
+    rop.answer = SEepromMultiSeamData();
+    EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(0), 0xE0831234u);
+    EXPECT_TRUE(logic->IsMultiSeamEnable()) << "a refused read replaced the record";
+    EXPECT_EQ(logic->GetMultiSeamBright(0), 100);
+
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(logic->GetMultiSeamInfoFormRcvInfo(), RC_GENERAL_FAILURE);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
 // The device interfaces of a set are those of its family: a set of another
 // class, or one without its family's operations, reaches no card.
 TEST_F(AdvancedBlendline, ASetWithoutItsFamilysOperationsIsRefused) {
@@ -1523,6 +1585,91 @@ TEST_F(SeamFile, CardReadsAreTriedThreeTimesAndWritesFive) {
     EXPECT_EQ(op.floatWrites.size(), 5u);
     EXPECT_EQ(message, QString::fromUtf8(
                            "导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！"));
+}
+
+// Regression: a card whose record lacks the soft-edge bit was never read
+// back, though its model takes seam codes; a card of another model without
+// the bit is still skipped.
+TEST_F(SeamFile, ReadBySenderTakesTheModelsThatHoldSeamCodes) {
+    std::istringstream names("45, English, Ambrovel\n46, English, Tarrin\n");
+    Rcv().ProductNames().LoadFromStream(names);
+    Rcv().ProductNames().SetLang(L"English");
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0;
+        c.cardType = k == 0 ? 45 : 46;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<float> image(18, -1.0f);
+    QString message;
+    CFakeBar bar;
+    logic->SetSleep([](int) {});
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rcv, 0);
+    // Card 0's first code is 0 (reads 0.0), its second 1 (reads 129 / 256);
+    // card 1's place keeps what the image held.
+    EXPECT_FLOAT_EQ(image[0], 0.0f);
+    EXPECT_FLOAT_EQ(image[1], 129.0f / 256.0f);
+    EXPECT_FLOAT_EQ(image[3], -1.0f);
+}
+
+// With a bar each card's write gets its share of the sender's part of the
+// bar, and the engine's record 7 moves the bar until it finishes.
+TEST_F(SeamFile, WritesWithABarFollowRecordSeven) {
+    struct CRangeBar : CFakeBar {
+        std::vector<int> ranges;
+        void SetRangeValue(int v) override { ranges.push_back(v); }
+    } bar;
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0x02;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    rcvEngine.polled = enTfSeamCoef;
+    rcvEngine.pollsLeft = 2;
+    rcvEngine.value = 0.5f;
+    std::vector<float> image(18, 1.0f);
+    QString message;
+    // Sender 0 of 2: its part is 0 to 50, halved between its two cards.
+    ASSERT_EQ(logic->SendSeamCoefBySender(0, 2, image.data(), 18, message, &bar), RC_OK);
+    EXPECT_EQ(op.floatRanges, (std::vector<std::array<int, 2>>{{0, 25}, {25, 50}}));
+    const int id = int(GetRuntimeData()->GetSenderIDbyIndex(0, false));
+    EXPECT_EQ(op.caliInits, (std::vector<std::array<int, 4>>{{id, 1, 1, 0}, {id, 1, 1, 0}}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{50, 50, 100, 100}));
+    EXPECT_EQ(sleeps, (std::vector<int>{10, 10, 5, 5}));
+    // The record's code is the write's.
+    rcvEngine.layoutRet = 0xE0830044u;
+    op.floatWrites.clear();
+    EXPECT_EQ(logic->SendSeamCoefBySender(0, 2, image.data(), 18, message, &bar),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.floatWrites.size(), 5u) << "five attempts";
+}
+
+// A card 8 pixels wide and 300 rows high is read 1024 codes at a time:
+// chunks of 128 rows, the last one shorter.
+TEST_F(SeamFile, TallCardsAreReadInChunksOfWholeRows) {
+    Rcv().DeleteAllRcvInfo();
+    SRcvCardInfo c = Card(0, 0, 0, 0, 0, 8, 300);
+    c.featureFlags = 0x02;
+    Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    std::vector<float> image(18, 1.0f);
+    QString message;
+    CFakeBar bar;
+    logic->SetSleep([](int) {});
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    ASSERT_EQ(op.reads.size(), 3u);
+    const int64_t rows[3][2] = {{0, 128}, {128, 256}, {256, 300}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(op.reads[i].rect.left, 0) << i;
+        EXPECT_EQ(op.reads[i].rect.right, 8) << i;
+        EXPECT_EQ(op.reads[i].rect.top, rows[i][0]) << i;
+        EXPECT_EQ(op.reads[i].rect.bottom, rows[i][1]) << i;
+    }
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <thread>
 #include <tuple>
@@ -28,6 +29,8 @@ struct CCaliOP : CRcvFakeOP {
     std::vector<std::pair<int, int>> offsets;
     std::vector<std::vector<std::pair<int, int>>> saves;
     std::vector<bool> savedChroma;
+    std::vector<std::array<bool, 5>> saveFlags;  // FCCL, option, the other three fields
+    std::vector<std::array<bool, 4>> readFlags;  // chroma, option, the other two fields
     uint64_t saveResult = 0;
     std::vector<std::pair<int, int>> reads;
     uint64_t readResult = 0;
@@ -45,12 +48,46 @@ struct CCaliOP : CRcvFakeOP {
         offsets.push_back({x, y});
         return 0;
     }
+    // The report flag of each save's watcher, set as the engine sets it on
+    // its SDRAM path.
+    std::vector<void*> reportFlags;
+    void Report(SSendOrSaveCaliCoefParam& p) {
+        void* flag = p.pWatcher ? p.pWatcher->pReserved : nullptr;
+        reportFlags.push_back(flag);
+        if (flag != nullptr) *static_cast<uint8_t*>(flag) = 1;
+    }
     uint64_t SaveCaliCoefToRcv(int* ports, int* rcvs, int n, SSendOrSaveCaliCoefParam& p) override {
         std::vector<std::pair<int, int>> list;
         for (int i = 0; i < n; ++i) list.push_back({ports[i], rcvs[i]});
         saves.push_back(list);
         savedChroma.push_back(p.bChroma);
+        saveFlags.push_back({p.bAltFccl, p.bOption1, p.bOption2, p.bOption3, bool(p.optionByte)});
+        Report(p);
         return saveResult;
+    }
+    // Module saves and reads as {port, receiver, address} entries.
+    using SModule = std::array<int, 3>;
+    std::vector<std::vector<SModule>> moduleSaves;
+    std::vector<SModule> moduleReads;
+    std::vector<bool> moduleReadWatchers;  // a watcher was handed to the read
+    std::vector<int> failingModules;       // addresses whose read fails
+    uint64_t SaveCaliCoefToModule(int* ports, int* rcvs, uint16_t* addrs, int n,
+                                  SSendOrSaveCaliCoefParam& p) override {
+        std::vector<SModule> list;
+        for (int i = 0; i < n; ++i) list.push_back({ports[i], rcvs[i], addrs[i]});
+        moduleSaves.push_back(list);
+        Report(p);
+        return saveResult;
+    }
+    uint64_t ReadbackCaliCoefFromModule(int* ports, int* rcvs, uint16_t* addrs, int n,
+                                        SReadCaliCoefParam& p) override {
+        for (int i = 0; i < n; ++i) moduleReads.push_back({ports[i], rcvs[i], addrs[i]});
+        moduleReadWatchers.push_back(p.pWatcher != nullptr);
+        if (std::find(failingModules.begin(), failingModules.end(), int(addrs[0])) !=
+            failingModules.end())
+            return 0xE0830031u;
+        if (p.pCoef) p.pCoef[0].coef[0] = readValue;
+        return 0;
     }
     uint64_t statusResult = 0;
     std::vector<int> statuses;  // the calibration status of each write
@@ -61,6 +98,8 @@ struct CCaliOP : CRcvFakeOP {
     }
     uint64_t ReadbackCaliCoefFromRcv(int* ports, int* rcvs, int, SReadCaliCoefParam& p) override {
         reads.push_back({ports[0], rcvs[0]});
+        readFlags.push_back(
+            {p.bReadOption1, p.bReadOption2, p.bFcclOption || p.readOptionByte, p.bReadOption3});
         if (readResult == 0 && p.pCoef) p.pCoef[0].coef[0] = readValue;
         return readResult;
     }
@@ -370,6 +409,27 @@ TEST_F(CaliFiles, FloatExportCarriesTheSeamFactors) {
                   withSeam.toLocal8Bit().constData()),
               RC_OK);
     EXPECT_NEAR(back.GetValue(1, 1, 0), 1.0f, 1e-3);
+    QFile::remove(withSeam);
+}
+
+// The nine-float export of the chroma set: the file carries the seam
+// factor, the set keeps its coefficients.
+TEST_F(CaliFiles, NineFloatExportCarriesTheSeamFactors) {
+    logic->SetChroma(true);
+    logic->Init();
+    Data()->GetDeseamCoef()->Set(1, 1, 0.75f);
+    const float before = logic->GetValue(1, 1, 0);
+    const QString withSeam = QDir::tempPath() + "/seam9.coef";
+    ASSERT_EQ(logic->CompressTo9FloatsCoefFile(withSeam), RC_OK);
+    EXPECT_EQ(logic->GetValue(1, 1, 0), before);
+    CCalibrationData back;
+    ASSERT_EQ(back.Init(16, 8, false), RC_OK);
+    back.SetChroma(true);
+    ASSERT_EQ(back.GetChromaCoef()->ImportFromCompressed9FloatsCoefFile(
+                  withSeam.toLocal8Bit().constData()),
+              RC_OK);
+    EXPECT_NEAR(back.GetValue(1, 1, 0), 0.75f * before, 1e-3);
+    EXPECT_NEAR(back.GetValue(2, 1, 0), before, 1e-3);
     QFile::remove(withSeam);
 }
 
@@ -883,4 +943,190 @@ TEST_F(CaliLogic, DemoCardsKeepTheCoefficientsSentToThem) {
     EXPECT_TRUE(op.saves.empty()) << "a demo send reached the engine";
     EXPECT_TRUE(op.reads.empty());
     GetProjectData()->SetDemoModeEnable(false);
+}
+
+// Regression: the page points its watcher's report flag at its own cancel
+// flag, which the engine sets on its SDRAM path, so a send through the
+// page's dialog ended looking cancelled. A send points the flag at one of
+// its own while the engine works and gives the page's back afterwards.
+TEST_F(CaliLogic, SendsPointTheReportFlagAtTheirOwn) {
+    Cards(0, {0}, 2);
+    RSet().cards.AddModules(GetRuntimeData()->GetSenderIDbyIndex(0, false), 0, 0, 128, 64,
+                            {{0, 0, 64, 64, 1}});
+    uint8_t pageFlag = 0;
+    bar.watcher.pReserved = &pageFlag;
+    QList<unsigned int> list{0x00000001u};
+    EXPECT_EQ(logic->SendCoefToRcv(0, 0, -1, false, &bar), RC_OK);
+    EXPECT_EQ(logic->SendCoefToRcvEx(0, list, false, &bar), RC_OK);
+    EXPECT_EQ(logic->SendCoefToModule(0, 0, 0, false, &bar), RC_OK);
+    ASSERT_EQ(op.reportFlags.size(), 3u);
+    for (void* flag : op.reportFlags) {
+        EXPECT_NE(flag, nullptr);
+        EXPECT_NE(flag, static_cast<void*>(&pageFlag));
+    }
+    EXPECT_EQ(pageFlag, 0) << "the engine set the page's flag";
+    EXPECT_EQ(bar.watcher.pReserved, static_cast<void*>(&pageFlag));
+}
+
+// The module sends take the modules of the last detection: the plain form
+// detects first, the list form uses what was found; the address is the
+// group byte, then the module byte; the offset is the sender's canvas offset.
+TEST_F(CaliLogic, ModuleSendsListTheDetectedModulesOfTheSender) {
+    Cards(1, {0}, 3);
+    const uint32_t id1 = GetRuntimeData()->GetSenderIDbyIndex(1, false);
+    const uint32_t id2 = GetRuntimeData()->GetSenderIDbyIndex(2, false);
+    auto& info = RSet().cards;
+    auto address = [&](int module, uint8_t group, uint8_t number) {
+        info.modules.back()->vecModules[size_t(module)]->byGroup = group;
+        info.modules.back()->vecModules[size_t(module)]->byModule = number;
+    };
+    info.AddModules(id1, 0, 0, 128, 64, {{0, 0, 64, 64, 1}, {64, 0, 128, 64, 1}});
+    address(0, 0x01, 0x02);
+    address(1, 0x00, 0x03);
+    info.AddModules(id1, 0, 1, 128, 64, {{0, 0, 64, 64, 1}});
+    address(0, 0x10, 0x00);
+    info.AddModules(id1, 1, 0, 128, 64, {{0, 0, 64, 64, 1}});  // another port
+    info.AddModules(id2, 0, 0, 128, 64, {{0, 0, 64, 64, 1}});  // another sender
+    GetProjectData()->GetSender(1)->SetOffset(QSize(7, 3));
+    using SModule = CCaliOP::SModule;
+    EXPECT_EQ(logic->SendCoefToModule(1, 0, -1, true, &bar), RC_OK);
+    EXPECT_EQ(op.moduleDetections, (std::vector<std::pair<uint32_t, int>>{{id1, 0}}));
+    EXPECT_EQ(op.moduleModes, 0) << "a detection not of mode 1";
+    ASSERT_EQ(op.moduleSaves.size(), 1u);
+    EXPECT_EQ(op.moduleSaves[0],
+              (std::vector<SModule>{{0, 0, 0x0102}, {0, 0, 0x0003}, {0, 1, 0x1000}}));
+    EXPECT_EQ(op.prcIds, std::vector<uint32_t>{id1});
+    EXPECT_EQ(op.offsets, (std::vector<std::pair<int, int>>{{7, 3}}));
+    QList<unsigned int> list{0x01000001u};
+    EXPECT_EQ(logic->SendCoefToModuleEx(1, 0, -1, list, false, &bar), RC_OK);
+    EXPECT_EQ(op.moduleDetections.size(), 1u) << "the list form detects nothing";
+    ASSERT_EQ(op.moduleSaves.size(), 2u);
+    EXPECT_EQ(op.moduleSaves[1], (std::vector<SModule>{{0, 1, 0x1000}}));
+    // A card found without modules: fewer records than cards, nothing sent.
+    info.AddModules(id1, 0, 2, 128, 64, {});
+    EXPECT_EQ(logic->SendCoefToModule(1, 0, -1, false, &bar), RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.moduleSaves.size(), 2u);
+}
+
+// A module read writes each module's coefficients at its rectangle in the
+// card's area and lists it; a failing module is listed invalid, keeps its
+// area, and the card is marked invalid without stopping the read.
+TEST_F(CaliLogic, ModuleReadBackWritesEachModuleAndListsIt) {
+    Cards(1, {0}, 1);
+    CCalibrationData* cali = logic->GetCalibrationData();
+    ASSERT_EQ(cali->Init(512, 256, true), RC_OK);
+    const uint32_t id1 = GetRuntimeData()->GetSenderIDbyIndex(1, false);
+    RSet().cards.AddModules(id1, 0, 0, 128, 64, {{0, 0, 64, 64, 1}, {64, 0, 128, 64, 1}});
+    RSet().cards.modules.back()->vecModules[0]->byModule = 1;
+    RSet().cards.modules.back()->vecModules[1]->byModule = 2;
+    GetProjectData()->GetSender(1)->SetOffset(QSize(8, 4));
+    const QRect area = g_pReceiverLogic->GetRcvControlArea(1, 0, 0).translated(8, 4).translated(
+        g_pSenderLogic->GetPortOffset(1, 0));
+    ASSERT_GE(area.left(), 0);
+    using SModule = CCaliOP::SModule;
+    EXPECT_EQ(logic->ReadCoefFromModule(1, 0, 0, false, &bar), RC_OK);
+    EXPECT_EQ(op.moduleDetections, (std::vector<std::pair<uint32_t, int>>{{id1, 0}}));
+    EXPECT_EQ(op.moduleReads, (std::vector<SModule>{{0, 0, 1}, {0, 0, 2}}));
+    EXPECT_EQ(op.moduleReadWatchers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 50}));
+    const QList<QRect> rects = *cali->GetReadBackModuleRectArray();
+    EXPECT_EQ(rects, (QList<QRect>{QRect(area.left(), area.top(), 64, 64),
+                                   QRect(area.left() + 64, area.top(), 64, 64)}));
+    const QList<SModuleRectInfo> infos = *cali->GetReadBackModuleInfoArray();
+    ASSERT_EQ(infos.size(), 2);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(infos[j].moduleAddr, j + 1);
+        EXPECT_EQ(infos[j].status, enCDS_Valid);
+        EXPECT_TRUE(infos[j].bPresent);
+    }
+    EXPECT_NEAR(logic->GetValue(area.left() + 64, area.top(), 0), 0.5f, 1e-4);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(1, 0, 0), enCDS_Valid);
+
+    op.readValue = 0.25f;
+    op.failingModules = {2};
+    EXPECT_EQ(logic->ReadCoefFromModule(1, 0, 0, false, &bar), RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.moduleReads.size(), 4u) << "the read stopped at the failure";
+    EXPECT_NEAR(logic->GetValue(area.left(), area.top(), 0), 0.25f, 1e-4);
+    EXPECT_NEAR(logic->GetValue(area.left() + 64, area.top(), 0), 0.5f, 1e-4);
+    ASSERT_EQ(cali->GetReadBackModuleInfoArray()->size(), 4);
+    EXPECT_EQ(cali->GetReadBackModuleInfoArray()->at(3).status, enCDS_Invalid);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(1, 0, 0), enCDS_Invalid);
+}
+
+// Regression: in demo mode the module read called the engine's interfaces,
+// which demo mode never fetches. The demo cards list no modules: the read
+// fails for each card and reaches no engine.
+TEST_F(CaliLogic, DemoModuleReadsReachNoEngine) {
+    GetProjectData()->SetDemoModeEnable(true);
+    g_pDemoReceiverData->DeleteAllRcvInfo();
+    g_pDemoReceiverData->AddReceiverInfo(0, 0, QRect(0, 0, 128, 64));
+    ASSERT_EQ(logic->GetCalibrationData()->Init(512, 256, true), RC_OK);
+    EXPECT_EQ(logic->ReadCoefFromModule(0, 0, -1, false, &bar), RC_GENERAL_FAILURE);
+    EXPECT_TRUE(op.moduleDetections.empty());
+    EXPECT_TRUE(op.moduleReads.empty());
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+// The selected modules go in list order with the sender's canvas offset and
+// the option off; any refusal reads as the general failure. Their read-back
+// replaces the first record of the same module or appends one.
+TEST_F(CaliLogic, SelectedModulesAreSentAndReadInListOrder) {
+    ASSERT_TRUE(logic->UpdateInterface());
+    CCalibrationData* cali = logic->GetCalibrationData();
+    ASSERT_EQ(cali->Init(64, 32, true), RC_OK);
+    auto module = [](int port, int rcv, uint16_t addr) {
+        SModuleRectInfo m;
+        m.port = port;
+        m.rcvIndex = rcv;
+        m.moduleAddr = addr;
+        return m;
+    };
+    *cali->GetSelectedModuleInfo() = {module(0, 1, 5), module(2, 0, 6)};
+    GetProjectData()->GetSender(1)->SetOffset(QSize(7, 3));
+    using SModule = CCaliOP::SModule;
+    EXPECT_EQ(logic->SendCoefToSelectedModuleEx(1, &bar), RC_OK);
+    ASSERT_EQ(op.moduleSaves.size(), 1u);
+    EXPECT_EQ(op.moduleSaves[0], (std::vector<SModule>{{0, 1, 5}, {2, 0, 6}}));
+    EXPECT_EQ(op.offsets, (std::vector<std::pair<int, int>>{{7, 3}}));
+    op.saveResult = 0xE0830022u;
+    EXPECT_EQ(logic->SendCoefToSelectedModuleEx(1, &bar), RC_GENERAL_FAILURE);
+
+    *cali->GetModuleRectArray() = {QRect(0, 0, 4, 4), QRect(4, 0, 4, 4)};
+    SModuleRectInfo old = module(2, 0, 6);
+    *cali->GetReadBackModuleInfoArray() = {old};
+    const float before = logic->GetValue(4, 0, 0);
+    op.failingModules = {6};
+    EXPECT_EQ(logic->ReadCoefFromSelectedModule(&bar), RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.moduleReads, (std::vector<SModule>{{0, 1, 5}, {2, 0, 6}}));
+    EXPECT_EQ(op.moduleReadWatchers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 50}));
+    EXPECT_NEAR(logic->GetValue(0, 0, 0), 0.5f, 1e-4);
+    EXPECT_EQ(logic->GetValue(4, 0, 0), before) << "a failed module's area changed";
+    const QList<SModuleRectInfo> back = *cali->GetReadBackModuleInfoArray();
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].moduleAddr, 6);
+    EXPECT_EQ(back[0].status, enCDS_Invalid);
+    EXPECT_EQ(back[1].moduleAddr, 5);
+    EXPECT_EQ(back[1].status, enCDS_Valid);
+}
+
+// The transfer records carry the chroma choice of the calibration data and
+// the caller's option, every other field clear.
+TEST_F(CaliLogic, TransferRecordsCarryChromaAndTheOption) {
+    Cards(0, {0}, 1);
+    ASSERT_EQ(logic->GetCalibrationData()->Init(512, 256, true), RC_OK);
+    for (bool chroma : {false, true})
+        for (bool option : {false, true}) {
+            logic->SetChroma(chroma);
+            op.savedChroma.clear();
+            op.saveFlags.clear();
+            op.readFlags.clear();
+            ASSERT_EQ(logic->SendCoefToRcv(0, 0, 0, option, &bar), RC_OK);
+            ASSERT_EQ(logic->ReadCoefFromRcv(0, 0, 0, option, &bar), RC_OK);
+            ASSERT_EQ(op.saveFlags.size(), 1u);
+            EXPECT_EQ(op.savedChroma[0], chroma);
+            EXPECT_EQ(op.saveFlags[0], (std::array<bool, 5>{false, option, false, false, false}));
+            ASSERT_EQ(op.readFlags.size(), 1u);
+            EXPECT_EQ(op.readFlags[0], (std::array<bool, 4>{chroma, option, false, false}));
+        }
 }

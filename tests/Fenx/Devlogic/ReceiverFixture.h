@@ -54,6 +54,9 @@ struct CRcvFakeInfo : IReceiverInfo {
                (rcv == -1 || int(m.nRcvIndex) == rcv);
     }
     int GetRcvModuleCount() override { return int(modules.size()); }
+    SRcvModuleStateInfo* GetRcvModuleStateInfo(int i) override {
+        return i >= 0 && i < int(modules.size()) ? modules[size_t(i)].get() : nullptr;
+    }
     int GetRcvModuleCountByID(uint32_t id, int port, int rcv) override {
         int n = 0;
         for (auto& m : modules) n += Match(*m, id, port, rcv);

@@ -342,6 +342,21 @@ TEST_F(FeedstageTreeDragTest, NoDragWhenNotAddableOrLocked) {
     EXPECT_EQ(data->GetLocalLayerCount(0), 0);
 }
 
+// While a scene cycle runs the drag does not start, and the press stays
+// armed: once the cycle stops a further move starts it.
+TEST_F(FeedstageTreeDragTest, ASceneCycleHoldsTheDragBack) {
+    tlogic.cycleOn = true;
+    PressInput();
+    MoveBy(30, 0);
+    EXPECT_FALSE(Dragging());
+    tlogic.cycleOn = false;
+    MoveBy(31, 0);
+    EXPECT_TRUE(Dragging());
+    ReleaseAtTree(QPoint(10, 10));
+    EXPECT_FALSE(Dragging());
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+}
+
 // Calls 200 ms apart each schedule a timer; only the last one re-detects,
 // one second after it. Calls 20 ms apart schedule one timer.
 TEST_F(FeedstageTreeTest, LowDelayReDetectionIsDebounced) {
@@ -551,6 +566,41 @@ TEST_F(FeedstageTreeDragTest, DroppedLayerPlaceAndTransparencyByModel) {
         EXPECT_EQ(data->GetLocalLayerInfo(0, 2).sourceType, 16) << c.what;
         EXPECT_FLOAT_EQ(data->GetLocalLayerInfo(0, 2).transparency, c.alpha) << c.what;
     }
+}
+
+// Two model branches of the drop: an Ulvestra (0x20009) marks the new layer
+// new; a bypassed Yallorin (0x20017) with one device layer is bounded by that
+// layer's size, not by the canvas.
+TEST_F(FeedstageTreeDragTest, DropOnTheModelsWithTheirOwnRules) {
+    GetConfigData()->SetEnableAttraction(false);
+    struct SRestore {
+        ~SRestore() { GetConfigData()->SetEnableAttraction(true); }
+    } restore;
+    Canvas(0, QSize(1920, 1080));
+    tsender.typeCode[0] = 0x20009;
+    PressInput();
+    MoveBy(20, 0);
+    ASSERT_TRUE(Dragging());
+    data->SetDragAddLayerRect(QRect(100, 100, 640, 360));
+    ReleaseAtTree(QPoint(tree->width() + 100, 40));
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_TRUE(tlogic.ops.contains("new layer 0 0 1")) << tlogic.ops.join("; ").toStdString();
+
+    data->DeleteAllLocalLayer(0);
+    tlogic.ops.clear();
+    tsender.typeCode[0] = 0x20017;
+    tsender.bypass = true;
+    tlogic.layers[0] = {DeviceLayer(0, 0, 3840, 2160)};
+    now += 200;
+    PressInput();
+    MoveBy(20, 0);
+    ASSERT_TRUE(Dragging());
+    // Past the 1920 x 1080 canvas, inside the 3840 x 2160 device layer.
+    data->SetDragAddLayerRect(QRect(2000, 1200, 640, 360));
+    ReleaseAtTree(QPoint(tree->width() + 100, 40));
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(2000, 1200, 640, 360));
+    EXPECT_FALSE(tlogic.ops.contains("new layer 0 0 1"));
 }
 
 // The tree's drag cursor by the input's type text (exact match).

@@ -89,6 +89,9 @@ public:
         ops << QString("name %1 %2 %3 %4 %5").arg(s).arg(slot).arg(index).arg(type).arg(name);
         return 0;
     }
+    void SetIsNewLayer(int s, int layer, bool on) override {
+        ops << QString("new layer %1 %2 %3").arg(s).arg(layer).arg(on);
+    }
     uint32_t SetNewSenderInputRange(int s, int type, bool full) override {
         ops << QString("zrange %1 %2 %3").arg(s).arg(type).arg(full);
         return 0;
