@@ -77,7 +77,8 @@ TEST_F(CabinetSelectionOnSimulator, AFailedReadBackAndADetectionLeaveTheShownSel
               QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")});
     // Cabinets drawn together may stand in a group: taken apart, so that a
     // click selects one.
-    FromCabinetMenu(1, false, {Tr("CTilesViewArea", "拆组")}, [](QWidget*) {}, true);
+    FromCabinetMenu(
+        1, false, {Tr("CTilesViewArea", "拆组")}, [](QWidget*) {}, true);
     messages.Take();
     m_layoutAnswer = m_dir.filePath("card.rcvbp");
     // A detection on the device page, back on the layout page: the canvas
