@@ -3,7 +3,11 @@
 // back find the project as the canvas last showed it.
 #include <cstring>
 
+#include <QGraphicsScene>
+
 #include "ConfigData.h"
+#include "CustomItemGroup.h"
+#include "CustomRectItem.h"
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
 #include "Port.h"
@@ -15,6 +19,33 @@
 #include "TilesViewArea.h"
 
 using namespace layout;
+
+namespace {
+// Whether every shown cabinet and top-level group looks selected exactly
+// when the project holds it selected. A click selects on the canvas and in
+// the project together, and the project's selection may go back to what it
+// was at the build without the canvas (a tree node chosen): the state then
+// reads as built while the canvas shows a selection nobody holds.
+bool ItemsShowHeldSelection(const QGraphicsScene* scene) {
+    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
+        if (!item->isVisible()) continue;
+        if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) {
+            const CTile* t = rect->GetBindTile();
+            if (!t) continue;
+            bool shown = rect->isSelected();
+            for (QGraphicsItem* p = rect->parentItem(); p && !shown; p = p->parentItem())
+                shown = p->isSelected();
+            if (shown != t->IsSelected(enLayoutDesignDlg)) return false;
+        } else if (auto* group = qgraphicsitem_cast<CCustomItemGroup*>(item)) {
+            const CTileGroup* g = group->GetBindTileGroup();
+            if (g && !group->parentItem() &&
+                group->isSelected() != g->IsSelected(enLayoutDesignDlg))
+                return false;
+        }
+    }
+    return true;
+}
+}  // namespace
 
 CPortProject* CTilesViewArea::GroupsProject(CPort* port) {
     if (port->m_bBackupDest) {
@@ -117,7 +148,7 @@ QVector<qint64> CTilesViewArea::CanvasState() {
 
 void CTilesViewArea::UpdataFromTileIfChanged(unsigned int mask) {
     if (!scene()) return;
-    if (m_nBuilds == 0 || CanvasState() != m_builtState) {
+    if (m_nBuilds == 0 || CanvasState() != m_builtState || !ItemsShowHeldSelection(scene())) {
         UpdataFromTile(mask);
         return;
     }

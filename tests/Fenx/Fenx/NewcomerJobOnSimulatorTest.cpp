@@ -40,6 +40,7 @@ const SSimJob kSimJobs[] = {
     {"Z", 'Z', false},
     {"S", 'S', false},
     {"V", 'V', false},
+    {"ZLostLateAndDuplicated", 'Z', true},
     {"SLostLateAndDuplicated", 'S', true},
 };
 
@@ -506,13 +507,6 @@ const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {
     return std::string(info.param.name);
 };
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs), kJobName);
-// The Z sender on the faulty network, by hand with
-// --gtest_also_run_disabled_tests: after a failed read-back of a cabinet's
-// parameters and a detection, the program's cabinet selection is empty while
-// the canvas still shows the cabinet selected, so the click on it selects
-// nothing and the menu lacks the read-back entry; not mended yet.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ZOnAFaultyNetwork, NewcomerJobOnSimulator,
-                         ::testing::Values(SSimJob{"ZLostLateAndDuplicated", 'Z', true}), kJobName);
 // The processor's cards on the faulty network: each detection there takes
 // about a minute, and the job 12 to 25 minutes (a long case of the suite);
 // under the sanitizers longer than that, so there by hand, with
