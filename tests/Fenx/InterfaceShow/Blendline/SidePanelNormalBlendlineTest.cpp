@@ -1290,6 +1290,45 @@ TEST_F(SidePanelNormalTest, ControlsActByThePageState) {
     EXPECT_TRUE(panel->GetModuleCheck()->isChecked());
 }
 
+// A refresh puts the chosen module grid back; once the seam tools stop (the
+// sender offline, or the screen information gone) it leaves seam-repair mode
+// and drops the picking, seam or cabinets, redrawing the main view.
+TEST_F(SidePanelNormalTest, RefreshReleasesTheSeamModeAndDropsThePicking) {
+    MakeScreen(2);
+    InSeamMode();
+    panel->GetModuleCheck()->setChecked(true);
+    cali.calls.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(cali.calls.filter("SetModuleMode"), QStringList{"SetModuleMode(1)"});
+
+    cali.SetLine(true, 64, 0, 64);
+    sender.offline << 0;
+    cali.calls.clear();
+    advanced.calls.clear();
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(advanced.calls.filter("BlendlineRelease"), QStringList{"BlendlineRelease(0)"});
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_EQ(cali.CurLineGetLine(), nullptr);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000u});
+
+    sender.offline.clear();
+    advanced.entered = true;
+    Runtime().SetGotScreenInfo(false);
+    advanced.calls.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(advanced.calls.filter("BlendlineRelease"), QStringList{"BlendlineRelease(0)"});
+
+    Data().SetSelectByCabinet(true);
+    Runtime().SelectAllRecvBySenderFlag(enBlendlineDlg);
+    ASSERT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_FALSE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000u});
+    Data().SetSelectByCabinet(false);
+}
+
 // The mode and seam buttons, all active in seam-repair mode on a picked
 // seam, turn grey on a locked page and without any sender.
 TEST_F(SidePanelNormalTest, SeamButtonsGreyOnALockedPageOrWithoutSenders) {
