@@ -441,8 +441,8 @@ TEST_F(BackupTableView, FrameHintSelectionAndWheel) {
     EXPECT_EQ(image.pixelColor(other.left() + 50, other.center().y()), QColor(38, 38, 38));
 
     for (QWidget* w : {static_cast<QWidget*>(view.get()), static_cast<QWidget*>(Table())}) {
-        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         wheel.accept();
         QApplication::sendEvent(w, &wheel);
         EXPECT_FALSE(wheel.isAccepted());
