@@ -155,6 +155,7 @@ void CSidePanelNormalBlendlineDlg::InitControl() {
     m_pWidthBox = boxes.width;
     m_pHeightBox = boxes.height;
     m_pResetMenu = new QMenu(this);
+    m_pResetMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     m_pResetButton = new QToolButton(m_pContent);
     m_pResetButton->setFixedHeight(24);
     m_pResetButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -230,6 +231,8 @@ void CSidePanelNormalBlendlineDlg::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_pScroll->setGeometry(0, 0, width(), height());
     m_pScroll->setFixedHeight(height());
+    // The column's strut: never narrower than the panel less its margins.
+    m_pContent->setMinimumWidth(qMax(0, width() - 20));
 }
 
 void CSidePanelNormalBlendlineDlg::keyPressEvent(QKeyEvent* event) {

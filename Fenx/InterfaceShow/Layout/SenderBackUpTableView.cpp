@@ -187,7 +187,9 @@ void CSenderBackUpTableView::mousePressEvent(QMouseEvent* event) {
     if ((FixedBackup() && SenderCount() < 2) || event->button() != Qt::LeftButton) return;
     const QModelIndex index = indexAt(event->pos());
     if (!index.isValid() || index.row() == 0) return;
-    if (!m_pModel->itemFromIndex(index)) {
+    // item(), not itemFromIndex(): the latter makes an item for an empty
+    // cell, which would then arm a drag of nobody.
+    if (!m_pModel->item(index.row(), index.column())) {
         m_bDragArmed = false;
         return;
     }

@@ -29,6 +29,12 @@ TEST(DialogkitEntry, SecondCallReplacesOnlyTheHost) {
         EXPECT_EQ(a.logic[i], logic[i]) << i;
     }
 
+    DialogkitInit(&first);  // the same host again changes nothing
+    const SDialogkitGlobals same = DialogkitGlobals();
+    EXPECT_EQ(same.host, a.host);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(same.data[i], a.data[i]);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(same.logic[i], a.logic[i]);
+
     DialogkitInit(&second);
     const SDialogkitGlobals b = DialogkitGlobals();
     EXPECT_EQ(b.host, static_cast<void*>(static_cast<IQuarvelindLabel*>(&second)));
@@ -39,6 +45,15 @@ TEST(DialogkitEntry, SecondCallReplacesOnlyTheHost) {
     EXPECT_EQ(DialogkitGlobals().host, nullptr);
     Devlogic_Release();
     QuarvelindData_Release();
+
+    // Called before the libraries' entries, it checks nothing: the host is
+    // kept and every getter's null stored as it is.
+    DialogkitInit(&first);
+    const SDialogkitGlobals early = DialogkitGlobals();
+    EXPECT_EQ(early.host, a.host);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(early.data[i], nullptr) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(early.logic[i], nullptr) << i;
+    DialogkitInit(nullptr);
 }
 
 }  // namespace

@@ -619,6 +619,8 @@ public:
         return 0;
     }
     bool IsCoefFromModule() override { return fromModule; }
+    QSet<int> validModules;  // senders whose modules answer
+    bool FindValidModule(int s, int) override { return validModules.contains(s); }
     QRect GetRcvControlArea(int s, int p, int k) override { return areas.value({s, p}).value(k); }
     bool GetBlendlineEnable() override { return seamEnable; }
     void SetBlendlineEnable(bool on) override {

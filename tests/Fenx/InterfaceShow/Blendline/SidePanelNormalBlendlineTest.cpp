@@ -16,6 +16,7 @@
 #include "BlendlineTreeDlg.h"
 #include "CustomLabel.h"
 #include "CustomProgressbar.h"
+#include "CustomScrollArea.h"
 #include "ModuleDataBlendline.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -538,28 +539,104 @@ TEST_F(SidePanelNormalTest, SeamModeRefusalsAfterTheCorrectionCheck) {
 // The change-settings menu checks the item of the state read: with the
 // correction off and PC simulation on the state reads unknown and no item
 // is checked.
+// The state text, its style and the checked item follow the state read and
+// the coefficients' source; mixed states and PC simulation check no item.
 TEST_F(SidePanelNormalTest, ChangeSettingsMenuChecksTheStateRead) {
     MakeScreen(2);
+    const QString plain = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
+    const QString warn = GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12);
+    const QString protect = "|禁止修改模组校正系数";
     const struct {
-        int type;
-        bool simulate;
+        int first, second;
+        bool simulate, fromModule;
         QString text, checked;
+        bool warned;
     } cases[] = {
-        {0, false, "不启用校正", "不启用校正"},
-        {0, true, "未知", ""},
-        {0x77, false, "亮度校正（来自接收卡）", "启用亮度校正（来自接收卡）"},
-        {0x99, false, "色度校正（来自接收卡）", "启用色度校正（来自接收卡）"},
+        {0, 0, false, false, "不启用校正", "不启用校正", false},
+        {0, 0, true, false, "未知", "", false},
+        {0x77, 0x77, false, false, "亮度校正（来自接收卡）", "启用亮度校正（来自接收卡）", false},
+        {0x99, 0x99, false, false, "色度校正（来自接收卡）", "启用色度校正（来自接收卡）", false},
+        {0x77, 0x77, false, true, "亮度校正（来自模组）", "启用亮度校正（来自模组）" + protect,
+         false},
+        {0x99, 0x99, false, true, "色度校正（来自模组）", "启用色度校正（来自模组）" + protect,
+         false},
+        {0x77, 0x99, false, false, "校正状态不一致", "", true},
     };
     for (const auto& c : cases) {
-        receiver.cardType = {{0, c.type}, {1, c.type}};
+        SCOPED_TRACE(c.text.toStdString());
+        receiver.cardType = {{0, c.first}, {1, c.second}};
+        receiver.fromModule = c.fromModule;
+        cali.moduleValid = c.fromModule;
         cali.pcSimulate = c.simulate;
         ReadScreen();
-        EXPECT_EQ(panel->GetLabel(0)->FullText(), c.text) << c.type << c.simulate;
+        EXPECT_EQ(panel->GetLabel(0)->FullText(), c.text);
+        EXPECT_EQ(panel->GetLabel(0)->styleSheet(), c.warned ? warn : plain);
         QStringList checked;
         for (QAction* a : panel->GetComboMenu(0)->actions())
             if (a->isChecked()) checked << a->text();
-        EXPECT_EQ(checked.join("|"), c.checked) << c.type << c.simulate;
+        EXPECT_EQ(checked.join("|"), c.checked);
     }
+}
+
+// In the multi-processor view the module items need valid modules behind
+// every selected sender; the state's controls wait for the screen reading and
+// the read button for an unlocked page.
+TEST_F(SidePanelNormalTest, MultiViewOffersModulesOnlyWhenEverySelectedSenderHasThem) {
+    for (int u = 0; u < 2; ++u) {
+        CSender* s = AddSender(2);
+        sender.ports[u] = 2;
+        AddTile(s, 0, 0, 0, 64, 64, 0);
+        receiver.cards[{u, 0}] = 1;
+        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
+    }
+    sender.senderCount = 2;
+    Project().SetCurrentSender(0);
+    auto* tree = new CBlendlineTreeDlg(parent.get());
+    tree->RefreshWindow();
+    tree->GetTreeWidget()->clearSelection();
+    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
+    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    const auto stateControls = [this] {
+        return QString("%1%2%3")
+            .arg(panel->GetLabel(0)->isEnabled())
+            .arg(panel->GetCombo(0)->isEnabled())
+            .arg(panel->GetLabel(1)->isEnabled());
+    };
+    EXPECT_EQ(stateControls(), "000");
+    EXPECT_TRUE(panel->GetButton(0)->isEnabled());
+
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    cali.moduleValid = true;
+    receiver.validModules = {0};
+    panel->ActionSlots(0);
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    panel->RefreshWindow();
+    EXPECT_EQ(stateControls(), "111");
+    const auto items = [this] {
+        QStringList t;
+        for (QAction* a : panel->GetComboMenu(0)->actions())
+            if (!a->isSeparator()) t << a->text();
+        return t;
+    };
+    const QStringList cards = {"不启用校正", "启用亮度校正（来自接收卡）",
+                               "启用色度校正（来自接收卡）"};
+    EXPECT_EQ(items(), cards) << "sender 2 has no valid module";
+    receiver.validModules = {0, 1};
+    panel->RefreshWindow();
+    const QStringList withModules =
+        cards + QStringList{"启用亮度校正（来自模组）", "启用色度校正（来自模组）"};
+    EXPECT_EQ(items(), withModules) << "and no protection switch in this view";
+
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, true);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetButton(0)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, false);
+    Runtime().SetGotScreenInfo(false);
+    panel->RefreshWindow();
+    EXPECT_EQ(stateControls(), "000");
 }
 
 // Where a save goes and what it asks first: coefficients from protected
@@ -1065,6 +1142,14 @@ TEST_F(SidePanelNormalTest, RefreshShowsTheGroupsOfTheViewAndThePicking) {
     Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
     panel->RefreshWindow();
     EXPECT_EQ(shown(), "11000000");
+    // The scroll area covers the panel; its column keeps the panel's width
+    // less 20.
+    parent->show();
+    panel->resize(230, 600);
+    auto* scroll = panel->findChild<CCustomScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->geometry(), QRect(0, 0, 230, 600));
+    EXPECT_EQ(scroll->widget()->minimumWidth(), 210);
 }
 
 // The low-grey line shows while the correction is on (107 px group); a
@@ -1205,6 +1290,70 @@ TEST_F(SidePanelNormalTest, ControlsActByThePageState) {
     EXPECT_TRUE(panel->GetModuleCheck()->isChecked());
 }
 
+// A refresh puts the chosen module grid back; once the seam tools stop (the
+// sender offline, or the screen information gone) it leaves seam-repair mode
+// and drops the picking, seam or cabinets, redrawing the main view.
+TEST_F(SidePanelNormalTest, RefreshReleasesTheSeamModeAndDropsThePicking) {
+    MakeScreen(2);
+    InSeamMode();
+    panel->GetModuleCheck()->setChecked(true);
+    cali.calls.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(cali.calls.filter("SetModuleMode"), QStringList{"SetModuleMode(1)"});
+
+    cali.SetLine(true, 64, 0, 64);
+    sender.offline << 0;
+    cali.calls.clear();
+    advanced.calls.clear();
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(advanced.calls.filter("BlendlineRelease"), QStringList{"BlendlineRelease(0)"});
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_EQ(cali.CurLineGetLine(), nullptr);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000u});
+
+    sender.offline.clear();
+    advanced.entered = true;
+    Runtime().SetGotScreenInfo(false);
+    advanced.calls.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(advanced.calls.filter("BlendlineRelease"), QStringList{"BlendlineRelease(0)"});
+
+    Data().SetSelectByCabinet(true);
+    Runtime().SelectAllRecvBySenderFlag(enBlendlineDlg);
+    ASSERT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_FALSE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000u});
+    Data().SetSelectByCabinet(false);
+}
+
+// The mode and seam buttons, all active in seam-repair mode on a picked
+// seam, turn grey on a locked page and without any sender.
+TEST_F(SidePanelNormalTest, SeamButtonsGreyOnALockedPageOrWithoutSenders) {
+    MakeScreen(2);
+    InSeamMode();
+    panel->ActionSlots(101, 0);
+    cali.SetLine(true, 64, 0, 64);
+    panel->RefreshWindow();
+    const auto buttons = [this] {
+        QString s;
+        for (int i = 1; i <= 7; ++i) s += panel->GetButton(i)->isEnabled() ? '1' : '0';
+        return s;
+    };
+    ASSERT_EQ(buttons(), "1111111");
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, true);
+    panel->RefreshWindow();
+    EXPECT_EQ(buttons(), "0000000");
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, false);
+    panel->RefreshWindow();
+    ASSERT_EQ(buttons(), "1111111");
+    sender.senderCount = 0;
+    panel->RefreshWindow();
+    EXPECT_EQ(buttons().left(2), "00");
+}
+
 // The reset menu offers the selection that the picking mode has: the picked
 // cabinets, or the current seam; resetting all seams always.
 TEST_F(SidePanelNormalTest, ResetMenuOffersThePickedSelection) {
@@ -1217,6 +1366,7 @@ TEST_F(SidePanelNormalTest, ResetMenuOffersThePickedSelection) {
         return t;
     };
     EXPECT_EQ(items(), QStringList{"重置所有缝隙"});
+    EXPECT_EQ(panel->GetResetMenu()->styleSheet(), GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     cali.SetLine(true, 64, 0, 64);
     panel->RefreshWindow();
     EXPECT_EQ(items(), (QStringList{"重置选中缝隙", "-", "重置所有缝隙"}));

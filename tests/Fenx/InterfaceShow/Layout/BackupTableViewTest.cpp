@@ -1,6 +1,7 @@
 // The backup view: its table of main and backup senders filled by drops,
 // the port form of a single sender, the painted cells and the tool buttons.
 #include <QDataStream>
+#include <QDrag>
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QSignalSpy>
@@ -335,6 +336,117 @@ TEST_F(BackupTableView, ToolButtons) {
     EXPECT_FALSE(Table()->isEnabled());
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(view->GetButton(i)->isEnabled()) << i;
     EXPECT_FALSE(view->GetToolFrame()->isHidden());
+}
+
+// A press arms a drag only on a cell holding a sender; the drag carries its
+// index. The header, an empty cell and the ports start none; with fixed
+// backup and one sender the table takes no press at all.
+TEST_F(BackupTableView, PressesArmADragOfSenderCellsOnly) {
+    ASSERT_NE(View(4), nullptr);
+    QWidget* vp = Table()->viewport();
+    const auto centre = [this](int row, int column) {
+        return Table()->visualRect(Table()->model()->index(row, column)).center();
+    };
+    const auto drags = [this] { return Table()->findChildren<QDrag*>(); };
+    // A press, then a move of 30 pixels with the button held.
+    const auto pressAndMove = [&](int row, int column) {
+        const QPoint at = centre(row, column);
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint to = at + QPoint(0, 30);
+        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    };
+    view->GetButton(2)->click();  // Autofill: {0, 1}, {2, 3}
+    pressAndMove(0, 0);
+    EXPECT_FALSE(Table()->currentIndex().isValid()) << "the header takes no press";
+    EXPECT_TRUE(drags().isEmpty());
+
+    pressAndMove(2, 1);
+    EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(2, 1));
+    ASSERT_EQ(drags().size(), 1);
+    const QMimeData* mime = drags().first()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->formats(), QStringList{"Sender Info"});
+    EXPECT_EQ(mime->data("Sender Info"), SenderInfo(3));
+    EXPECT_EQ(drags().first()->pixmap().size(), QSize(13, 13));
+
+    // An empty cell disarms and takes neither the selection nor the current
+    // cell: the cell selected before does not go, and no item appears.
+    Data().DeleteMBSender(3);
+    Table()->UpdateTableView();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, centre(1, 0));
+    ASSERT_EQ(Table()->currentIndex(), Table()->model()->index(1, 0));
+    pressAndMove(2, 1);
+    EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(1, 0));
+    EXPECT_EQ(drags().size(), 1);
+    EXPECT_EQ(Table()->GetModel()->item(2, 1), nullptr);
+}
+
+TEST_F(BackupTableView, PortCellsNeverDrag) {
+    ASSERT_NE(View(1, 4), nullptr);
+    QWidget* vp = Table()->viewport();
+    const QPoint at = Table()->visualRect(Table()->model()->index(1, 0)).center();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(1, 0));
+    Table()->DoBeginDrag();
+    EXPECT_TRUE(Table()->findChildren<QDrag*>().isEmpty());
+
+    sender.At(0).fixedBackup = true;
+    view->RefreshWindow();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(Table()->currentIndex().isValid()) << "fixed backup: no press is taken";
+    EXPECT_TRUE(Table()->selectionModel()->selectedIndexes().isEmpty());
+}
+
+// Reset with nothing to cancel leaves the mark, but refreshes the host.
+TEST_F(BackupTableView, ResetWithNothingToCancelLeavesTheMark) {
+    ASSERT_NE(View(1, 4), nullptr);
+    GetRuntimeData()->SetBackupInfoChange(false);
+    view->GetButton(3)->click();
+    EXPECT_FALSE(GetRuntimeData()->GetBackupInfoChange());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x14000});
+}
+
+// With several senders Reset returns at once: no refresh, no mark, no refill.
+TEST_F(BackupTableView, ResetIsRefusedWithSeveralSenders) {
+    ASSERT_NE(View(4), nullptr);
+    Data().ClearAllSender();
+    Table()->UpdateTableView();
+    ASSERT_TRUE(Data().SetMBSender(0, 0, 2));
+    GetRuntimeData()->SetBackupInfoChange(false);
+    view->DoDealBtn(3);
+    EXPECT_TRUE(host.Masks().isEmpty());
+    EXPECT_FALSE(GetRuntimeData()->GetBackupInfoChange());
+    EXPECT_TRUE(Cell(Table(), 1, 0).isEmpty()) << "the table is not refilled";
+    view->DoDealBtn(1);  // Clear refills
+    EXPECT_TRUE(Cell(Table(), 1, 0).isEmpty());
+}
+
+// The tool frame sits 250 by 35 at the bottom of the visible view, the hint
+// spans the view less 30, a selected cell is painted lighter, and the wheel
+// goes on to the scroll area.
+TEST_F(BackupTableView, FrameHintSelectionAndWheel) {
+    ASSERT_NE(View(4), nullptr);
+    view->grab();
+    EXPECT_EQ(view->GetToolFrame()->geometry(), QRect((800 - 250) / 2, 399 - 35, 250, 35));
+    EXPECT_EQ(view->GetHint()->width(), 770);
+
+    view->GetButton(2)->click();
+    const QRect cell = Table()->visualRect(Table()->model()->index(1, 1));
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const QImage image = Table()->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(cell.left() + 50, cell.center().y()), QColor(87, 87, 87));
+    const QRect other = Table()->visualRect(Table()->model()->index(1, 0));
+    EXPECT_EQ(image.pixelColor(other.left() + 50, other.center().y()), QColor(38, 38, 38));
+
+    for (QWidget* w : {static_cast<QWidget*>(view.get()), static_cast<QWidget*>(Table())}) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.accept();
+        QApplication::sendEvent(w, &wheel);
+        EXPECT_FALSE(wheel.isAccepted());
+    }
 }
 
 TEST_F(BackupTableView, DemoSendersPairedAndMarkedInTheTree) {
