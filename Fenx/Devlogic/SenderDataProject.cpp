@@ -79,21 +79,20 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetAdjByColorTemp(byTemp);
         sender->SetColorTempValue(ct.colorTemp);
         sender->SetCurColorRGB(GroupColourToProject(ct));
-        // An S sender reports neither a test mode nor a picture adjustment:
-        // the project keeps its own, no zero stands in for them.
+        // An S sender reports no test mode: the project keeps its own, no
+        // zero stands in for it. Its picture adjustment it does report, in
+        // its detect reply.
         if (!isS) sender->SetCurTestModel(GetTestmode(id));
 
         SHwPictureAdjust pic;
         GetPictureAdjustParam(id, pic);
-        if (!isS) {
-            sender->SetPicAdjEnable(pic.bEnable == 1);
-            sender->SetSatuValue(HundredthsToProject(pic.saturation));
-            sender->SetContrastValue(HundredthsToProject(pic.contrast));
-        }
+        sender->SetPicAdjEnable(pic.bEnable == 1);
+        sender->SetSatuValue(HundredthsToProject(pic.saturation));
+        sender->SetContrastValue(HundredthsToProject(pic.contrast));
         if (isV) {
             sender->SetHueValue(GroupHueToProject(pic.hue));
             sender->SetBrightCompValue(pic.brightComp);
-        } else if (!isS) {
+        } else {
             sender->SetHueValue(Truncate(double(pic.hue) * 100.0 + 3000.0));
             sender->SetBrightCompValue(pic.brightComp + 30);
         }

@@ -434,6 +434,16 @@ uint32_t CSenderLogic::SetPictureAdj(int* indexes, int count, const SHwPictureAd
         p.value4 = adjust.contrast;
         const uint32_t rc = m_pProcessorSOP->SetPictureAdjust(t.ids, t.n, p);
         if (rc != RC_OK) return rc;
+        // Kept where the detect reply puts them, so that the record answers
+        // what was set until the next detection.
+        for (int k = 0; k < t.n; ++k)
+            if (SSenderCardInfo* s = S_OF(t.ids[k])) {
+                s->r171 = adjust.bEnable;
+                std::memcpy(s->r172, &adjust.hue, 4);
+                std::memcpy(s->r172 + 4, &adjust.saturation, 4);
+                std::memcpy(s->r172 + 8, &adjust.brightComp, 4);
+                std::memcpy(s->r172 + 12, &adjust.contrast, 4);
+            }
     }
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) {

@@ -516,6 +516,20 @@ void CSimulatedSender::SeedS() {
     a[0x24] = 1;
     a[0x25] = char(0xFF);
     a[0x2F] = a[0x30] = char(0xFF);
+    // The picture adjustment at 0x171: mode, hue, saturation, brightness
+    // compensation and contrast, as the setting sends them (little-endian,
+    // floats in single precision); a device's own are those its factory
+    // reset sends: off, 0.0, 1.0, 0, 1.0.
+    auto picture = [&a](uint8_t mode, float hue, float saturation, int32_t comp, float contrast) {
+        uint32_t v[4];
+        std::memcpy(&v[0], &hue, 4);
+        std::memcpy(&v[1], &saturation, 4);
+        std::memcpy(&v[2], &comp, 4);
+        std::memcpy(&v[3], &contrast, 4);
+        a[0x171] = char(mode);
+        for (unsigned k = 0; k < 16; ++k) a[0x172 + k] = char(v[k / 4] >> (8 * (k % 4)));
+    };
+    picture(0, 0.0f, 1.0f, 0, 1.0f);
     if (!m_options.stateSeed) return;
     uint64_t x = m_options.stateSeed;
     auto byte = [&x](unsigned from, unsigned to) {
@@ -534,6 +548,21 @@ void CSimulatedSender::SeedS() {
     a[0x73] = byte(1, 2);  // 10 or 12 bits
     a[0x74] = 0x01;        // genlock is the sync source
     a[0x87] = 1;           // screen locked
+    // The page's steps: hue a quarter step within ±30, saturation and
+    // contrast whole quarters of 0 to 2 (exact in single precision and whole
+    // percents), the compensation within ±30; none zero or the default.
+    auto quarters = [&byte]() {
+        const int k = 1 + uint8_t(byte(0, 5));   // 1 to 6
+        return float(k < 4 ? k : k + 1) / 4.0f;  // 0.25 to 1.75, not 1.0
+    };
+    auto sign = [&byte]() { return uint8_t(byte(0, 1)) ? 1 : -1; };
+    const int hueSign = sign();
+    const float hue = float(hueSign * (1 + uint8_t(byte(0, 119)))) / 4.0f;
+    const int compSign = sign();
+    const int comp = compSign * (1 + uint8_t(byte(0, 29)));
+    const float saturation = quarters();
+    const float contrast = quarters();
+    picture(1, hue, saturation, comp, contrast);
 }
 
 std::string CSimulatedSender::SDetectAnswer() const {
@@ -604,7 +633,11 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         // A framed setting: command byte 4, the payload from 41 before the
         // check sum.
         const unsigned total = std::min<unsigned>(Be16At(f, 2), unsigned(f.size()));
-        m_senderCommands[uint8_t(f[4])] = total > 42 ? f.substr(41, total - 42) : std::string();
+        const std::string payload = total > 42 ? f.substr(41, total - 42) : std::string();
+        m_senderCommands[uint8_t(f[4])] = payload;
+        // The picture adjustment set is the one the next detection reports.
+        if (uint8_t(f[4]) == 0x83 && payload.size() >= 17)
+            m_sState.replace(0x171, 17, payload, 0, 17);
         Say("sender setting " + std::to_string(uint8_t(f[4])));
         return;
     }

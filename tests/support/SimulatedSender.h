@@ -9,7 +9,8 @@
 // sender's detection (with the port areas last set), the cards' quick
 // detection and detection (with the area last given to each), card flash
 // and EEPROM reads and writes, and for the S family the settings with a
-// sub-command and the sender's own flash. The Z family also keeps its
+// sub-command and the sender's own flash; an S sender's detection reports
+// the picture adjustment it was last sent. The Z family also keeps its
 // layers, canvas, presets and port groups (reported in the detection and
 // in the sender-specific blocks 19 and 20; a saved preset recalls the
 // layers it saved) and its own flash of target 1, where a project stored

@@ -478,8 +478,7 @@ TEST_F(ProjectVideoV, TheAfterCalibrationModeCodeReachesTheProjectWhole) {
 // What no detection answer carries stays the project's own, with no 0 in
 // its place: a Z sender's internal frame rate, virtual-pixel offsets, 3D
 // mode and vertical 3D offset (a fresh record, nothing set in this session,
-// gave 0 for each and the next write sent it), and an S sender's test mode
-// and picture adjustment.
+// gave 0 for each and the next write sent it), and an S sender's test mode.
 TEST_F(ProjectVideoZ, WhatTheDeviceDoesNotReportStaysTheProjects) {
     Project().SetVSyncFreq(50000);
     Project().SetVirtualPixRowOffset(1);
@@ -513,18 +512,8 @@ TEST_F(ProjectUpdateS, WhatAnSSenderDoesNotReportStaysTheProjects) {
     CSender& s = *GetProjectData()->GetSender(0);
     s.SetDeviceClass(1);
     s.SetCurTestModel(3);
-    s.SetPicAdjEnable(true);
-    s.SetHueValue(3100);
-    s.SetSatuValue(120);
-    s.SetBrightCompValue(40);
-    s.SetContrastValue(90);
     Store().UpDateDataToProjectSender();
     EXPECT_EQ(s.GetCurTestModel(), 3);
-    EXPECT_TRUE(s.IsPicAdjEnable());
-    EXPECT_EQ(s.GetHueValue(), 3100);
-    EXPECT_EQ(s.GetSatuValue(), 120);
-    EXPECT_EQ(s.GetBrightCompValue(), 40);
-    EXPECT_EQ(s.GetContrastValue(), 90);
 }
 
 // A processor's left-eye inputs are the inputs of its current group's first

@@ -428,6 +428,49 @@ TEST_F(SenderSettings, SColourTemperatureSendsTheGainsOfTheTemperature) {
     }
 }
 
+// An S sender's picture adjustment goes out as its mode and four
+// little-endian values (python3: struct.pack('<Bffif', 1, -2.5, 0.75, -7,
+// 1.25)) and stays in its record where the detect reply has it, so the
+// record's answer and the next project update agree with what was set.
+TEST_F(SenderSettings, SPictureAdjustmentIsSentAndKeptInTheRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartS());
+    const std::string payload = "01 00 00 20 C0 00 00 40 3F F9 FF FF FF 00 00 A0 3F";
+    sim->ExpectUdp(S2(0x83, Hex(payload)));  // one frame to both
+    SHwPictureAdjust pic;
+    pic.bEnable = 1;
+    pic.hue = -2.5f;
+    pic.saturation = 0.75f;
+    pic.brightComp = -7;
+    pic.contrast = 1.25f;
+    int both[] = {0, 1};
+    EXPECT_EQ(Logic().SetPictureAdj(both, 2, pic, false), RC_OK);
+    Done("picture adjustment");
+    for (unsigned id = 0; id < 2; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(S(id)->r171, 1);
+        EXPECT_EQ(fenxtest::ToHex(std::string(reinterpret_cast<const char*>(S(id)->r172), 16)),
+                  payload.substr(3));
+        SHwPictureAdjust read;
+        ASSERT_TRUE(Store().GetPictureAdjustParam(id, read));
+        EXPECT_EQ(read.bEnable, 1);
+        EXPECT_EQ(read.hue, -2.5f);
+        EXPECT_EQ(read.saturation, 0.75f);
+        EXPECT_EQ(read.brightComp, -7);
+        EXPECT_EQ(read.contrast, 1.25f);
+    }
+    Project(1)->SetHueValue(3000);
+    Logic().UpDateDataSenderToProject();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Project(i)->IsPicAdjEnable());
+        EXPECT_EQ(Project(i)->GetHueValue(), 2750);
+        EXPECT_EQ(Project(i)->GetSatuValue(), 75);
+        EXPECT_EQ(Project(i)->GetBrightCompValue(), 23);
+        EXPECT_EQ(Project(i)->GetContrastValue(), 125);
+    }
+}
+
 TEST_F(SenderSettings, DemoModeSendsNothingAndUpdatesTheProject) {
     AddProjectSenders(2, 4);
     GetProjectData()->SetDemoModeEnable(true);
@@ -1640,11 +1683,11 @@ TEST_F(SenderSettings, ProjectUpdateOfTheZColourTemperatureFlag) {
     }
 }
 
-// An S sender: its record has no picture adjustment and an empty DMX block,
-// so the project takes the S conversions of zeros (hue 0 x 100 + 3000,
-// brightness compensation 0 + 30) and zeros in every DMX field the family
-// carries, the last function (bit 7) among them; the Art-Net address is not
-// the S family's and stays. Colour temperature 0 K means no adjustment by it;
+// An S sender: the project takes the S conversions of its record's picture
+// adjustment (hue 1.5 x 100 + 3000, saturation 0.5, compensation -4 + 30,
+// contrast 1.75) and zeros in every DMX field the family carries from its
+// empty DMX block, the last function (bit 7) among them; the Art-Net address
+// is not the S family's and stays. Colour temperature 0 K means no adjustment by it;
 // without a Z record the virtual-pixel routing is 1.
 TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     CFakeDeviceSet& set = Set(enSenderS, 2);
@@ -1654,6 +1697,17 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     b.colorGains[0] = 255;
     b.colorGains[1] = 128;
     b.r4E[1] = 1;  // genlock is the sync source
+    for (SSenderCardInfo* r : {&a, &b}) {
+        // Detect reply 0x171: the mode, then hue, saturation, compensation
+        // and contrast.
+        const float hue = 1.5f, saturation = 0.5f, contrast = 1.75f;
+        const int32_t comp = -4;
+        r->r171 = 1;
+        std::memcpy(r->r172, &hue, 4);
+        std::memcpy(r->r172 + 4, &saturation, 4);
+        std::memcpy(r->r172 + 8, &comp, 4);
+        std::memcpy(r->r172 + 12, &contrast, 4);
+    }
     set.prc.s.records = {a, b};
     AddProjectSenders(2, 4);
     SenderDMX old;
@@ -1675,13 +1729,11 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         CSender& s = *Project(i);
-        // No picture adjustment in an S record: a new project's own stays
-        // (zeros took the place of saturation and contrast).
-        EXPECT_EQ(s.GetHueValue(), 3000);
-        EXPECT_EQ(s.GetSatuValue(), 100);
-        EXPECT_EQ(s.GetBrightCompValue(), 30);
-        EXPECT_EQ(s.GetContrastValue(), 100);
-        EXPECT_FALSE(s.IsPicAdjEnable());
+        EXPECT_EQ(s.GetHueValue(), 3150);
+        EXPECT_EQ(s.GetSatuValue(), 50);
+        EXPECT_EQ(s.GetBrightCompValue(), 26);
+        EXPECT_EQ(s.GetContrastValue(), 175);
+        EXPECT_TRUE(s.IsPicAdjEnable());
         EXPECT_EQ(s.GetVsyncDelay(), 0u);
         EXPECT_EQ(s.GetVirtualPixRouting(), 1) << "no Z record";
         SenderDMX dmx;

@@ -23,6 +23,7 @@
 #include "FeedstageLayerView.h"
 #include "FreezeBlackWidget.h"
 #include "LightAdjWidget.h"
+#include "PicAdjustWidget.h"
 #include "FeedstageTreeWidget.h"
 #include "ReceiverHeaderView.h"
 #include "ReceiverListModel.h"
@@ -406,6 +407,7 @@ protected:
         // A Z model with HDR and exact colour (the type-40 sender has neither,
         // and its detection leaves their fields at 0).
         if (o.model == 'Z') o.senderType = 53;
+        Adjust(o);
         m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
         std::string why;
         ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
@@ -413,6 +415,8 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
     }
+    // A case's own model, before the simulator starts.
+    virtual void Adjust(fenxtest::CSimulatedSender::SOptions&) const {}
     void Detect() {
         m_host->OpenStartProject();
         ASSERT_FALSE(GetProjectData()->GetDemoModeEnable());
@@ -466,6 +470,14 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
             {"blue", double(uint8_t(a[0x2D]) * 257), double(s->GetCurColorRGB().rgba64().blue())},
             {"fibre output", double((a[0xAB] >> 1) & 1), double(s->IsFiberout())},
             {"sync source", double(a[0xB0] == 1), double(s->IsSyncSource())},
+            // The picture adjustment from 0x171: mode, hue, saturation,
+            // compensation and contrast.
+            {"picture adjustment", double(a[0x171] == 1), double(s->IsPicAdjEnable())},
+            {"hue", double(int(F32(a, 0x172) * 100.0 + 3000.0)), double(s->GetHueValue())},
+            {"saturation", double(int(F32(a, 0x176) * 100.0)), double(s->GetSatuValue())},
+            {"brightness compensation", double(int32_t(U32(a, 0x17A)) + 30),
+             double(s->GetBrightCompValue())},
+            {"contrast", double(int(F32(a, 0x17E) * 100.0)), double(s->GetContrastValue())},
         };
         Walk(sFields);
         return;
@@ -653,6 +665,81 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
     EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(5)), fenxtest::ToHex(colour));
     for (const std::string& n : m_sim->NotUnderstood()) ADD_FAILURE() << n;
 }
+
+// An S sender reports its picture adjustment in its detect reply: after a
+// detection the project and the control page's panel hold the sender's own
+// (they held the project's, the values of a new project), and what the
+// panel sets is what the next detection reads.
+class SeededSSenderProgram : public SeededSenderProgram {
+protected:
+    // An S model whose control page has the picture adjustment (Cadderly,
+    // four ports); the six-port one has none.
+    void Adjust(fenxtest::CSimulatedSender::SOptions& o) const override {
+        o.senderType = 11;
+        o.ports = 4;
+    }
+    struct SPicture {
+        int mode, hue, saturation, comp, contrast;  // as the panel shows them, hue x 4
+    };
+    SPicture Device() const {
+        const std::string a = m_sim->SDetectBlock();
+        return {uint8_t(a[0x171]), RoundHalfAway(F32(a, 0x172) * 4.0),
+                RoundHalfAway(F32(a, 0x176) * 100.0), int32_t(U32(a, 0x17A)),
+                RoundHalfAway(F32(a, 0x17E) * 100.0)};
+    }
+    void ExpectShown(const SPicture& d) {
+        const CSender* s = GetProjectData()->GetSender(0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->IsPicAdjEnable(), d.mode == 1);
+        EXPECT_EQ(s->GetHueValue(), d.hue * 25 + 3000);
+        EXPECT_EQ(s->GetSatuValue(), d.saturation);
+        EXPECT_EQ(s->GetBrightCompValue(), d.comp + 30);
+        EXPECT_EQ(s->GetContrastValue(), d.contrast);
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+        Settle();
+        auto* panel = m_window->findChild<CPicAdjustWidget*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetEnableCheck()->isChecked(), d.mode == 1);
+        EXPECT_EQ(panel->GetSpin(0)->value(), d.hue / 4.0);
+        EXPECT_EQ(panel->GetSpin(1)->value(), d.saturation);
+        EXPECT_EQ(panel->GetSpin(2)->value(), d.comp);
+        EXPECT_EQ(panel->GetSpin(3)->value(), d.contrast);
+        EXPECT_EQ(panel->GetSlider(0)->value(), d.hue);
+    }
+};
+
+TEST_P(SeededSSenderProgram, PictureAdjustmentAfterADetectionIsTheSenders) {
+    ASSERT_NO_FATAL_FAILURE(Detect());
+    const SPicture d = Device();
+    // Seeded away from a device's own (off, 0, 100 %, 0, 100 %).
+    EXPECT_EQ(d.mode, 1);
+    EXPECT_NE(d.hue, 0);
+    EXPECT_NE(d.saturation, 100);
+    EXPECT_NE(d.comp, 0);
+    EXPECT_NE(d.contrast, 100);
+    ASSERT_NO_FATAL_FAILURE(ExpectShown(d));
+
+    auto* panel = m_window->findChild<CPicAdjustWidget*>();
+    const int saturation = d.saturation == 150 ? 75 : 150;
+    panel->GetSpin(1)->setValue(saturation);
+    Settle();
+    EXPECT_EQ(Device().saturation, saturation) << "the sender keeps what the panel sent";
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    CCustomMessageBox::SetShowHook([](CCustomMessageBox* box) { box->Answer(CMB_Ok); });
+    Page()->DetectButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    SPicture after = d;
+    after.saturation = saturation;
+    ASSERT_NO_FATAL_FAILURE(ExpectShown(after));
+    for (const std::string& n : m_sim->NotUnderstood()) ADD_FAILURE() << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, SeededSSenderProgram, ::testing::Values('S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Family, SeededZSenderProgram, ::testing::Values('Z'),
                          [](const ::testing::TestParamInfo<char>& i) {
