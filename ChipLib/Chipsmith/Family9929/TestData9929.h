@@ -22,6 +22,10 @@ CHIPSMITH_EXPORT extern const int32_t test_gamma_6T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_5T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_4T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_4t_dn_hi[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_5t_dn_hi[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_6T_6dn[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_7T_7dn[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_8T_8dn[256];
 // Rebuilt by every table selection of the Nuvalo path.
 CHIPSMITH_EXPORT extern int32_t testgamma_Nuvalo[256];
 CHIPSMITH_EXPORT extern int32_t testgamma_Nuvalo_hicode[64];

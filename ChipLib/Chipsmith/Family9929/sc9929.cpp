@@ -184,13 +184,13 @@ namespace {
 using TestGammaTable = const int32_t (*)[256];
 
 // Test gamma of the test-data step by the second slot count: the table of
-// that count up to 8, the 16-to-16 one from 9 on. The dn rows of mode 83
-// (and 93) and of the fixed dn routines take tables of their own that are
-// not carried here: those rows keep none.
+// that count up to 8, the 16-to-16 one from 9 on. The 5-T 3600 rows (mode 83
+// and 93) and the rows of the fixed dn routines take tables of their own.
 constexpr TestGammaTable TestGamma(int id, int t2, OeCalcFn normal, OeCalcFn) {
-    if (id == 83 || id == 93 || normal == oecalc_8t_65_dn || normal == oecalc_7t_60_dn ||
-        normal == oecalc_6t_66_dn)
-        return nullptr;
+    if (id == 83 || id == 93) return &test_gamma_5t_dn_hi;
+    if (normal == oecalc_8t_65_dn) return &test_gamma_8T_8dn;
+    if (normal == oecalc_7t_60_dn) return &test_gamma_7T_7dn;
+    if (normal == oecalc_6t_66_dn) return &test_gamma_6T_6dn;
     switch (t2) {
         case 4:
             return &test_gamma_4T;
