@@ -42,6 +42,7 @@ CHIPSMITH_EXPORT extern const int32_t rep_hi_jian_5t_3600_dn_v2[128];
 CHIPSMITH_EXPORT extern const int32_t rep_hi_jian_5t_3600_dn_v3_1111[128];
 CHIPSMITH_EXPORT extern const int32_t rep_hi_jian_4t_3840_dn[128];
 CHIPSMITH_EXPORT extern const int32_t rep_4t_3840_hi[8];
+CHIPSMITH_EXPORT extern const int32_t rep_5t_3600_hi[16];
 
 // Table selection by mode and R0 scale.
 CHIPSMITH_EXPORT void sc9929settestgammajianNuvalo(ntmodext* mode, double r0Scale);

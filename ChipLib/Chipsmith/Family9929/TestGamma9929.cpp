@@ -127,6 +127,9 @@ const int32_t rep_hi_jian_5t_3600_dn_v2[128] = {E128(RepV2, 0)};
 const int32_t rep_hi_jian_5t_3600_dn_v3_1111[128] = {E128(RepV3, 0)};
 const int32_t rep_hi_jian_4t_3840_dn[128] = {E128(RepFree, 0)};
 const int32_t rep_4t_3840_hi[8] = {0, 0, 16384, 16384, 32768, 32768, 49152, 49152};
+// The steps of test_gamma_5t_dn_hi: each multiple of 8192 twice.
+const int32_t rep_5t_3600_hi[16] = {0,     0,     8192,  8192,  16384, 16384, 24576, 24576,
+                                    32768, 32768, 40960, 40960, 49152, 49152, 57344, 57344};
 
 // Low-bit codes of the 5 T 60, 3 T 56, 4 T 56 Nuvalo modes and the 22-bit
 // 5 T 60 mode.

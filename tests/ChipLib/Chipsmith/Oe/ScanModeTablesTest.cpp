@@ -361,6 +361,24 @@ TEST_F(OeTest, TestGammaTablesOfTheRows) {
     }
 }
 
+// Only the 5-T 3600 rows (83, and 93 of the v10 table) carry high-point
+// replacements: the steps of their test gamma, and the Jian path's table.
+TEST_F(OeTest, RepetitionTablesOfTheRows) {
+    for (auto [table, end] : {std::pair{ntMode9929, 134}, std::pair{ntMode9929_v10_34_33, 134},
+                              std::pair{ntMode9929_ALT, 140}}) {
+        for (const ntmodext* p = table; p->nMode != end; ++p) {
+            const bool five = table != ntMode9929_ALT && (p->nMode == 83 || p->nMode == 93);
+            EXPECT_EQ(p->pRepHi, five ? rep_5t_3600_hi : nullptr) << p->nMode;
+            EXPECT_EQ(p->pRepHiJian, five ? rep_hi_jian_5t_3600_dn : nullptr) << p->nMode;
+        }
+    }
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(rep_5t_3600_hi[2 * k], 8192 * k) << k;
+        EXPECT_EQ(rep_5t_3600_hi[2 * k + 1], 8192 * k) << k;
+        EXPECT_EQ(rep_5t_3600_hi[2 * k], test_gamma_5t_dn_hi[41 + 2 * k]) << k;
+    }
+}
+
 // The dn test-gamma tables keep the shared plan (0, single bits from entry 4,
 // one on-top code with the bits below it, a ramp from entry 41) with the
 // ramp at twice its slot count's step, each code in two entries.
