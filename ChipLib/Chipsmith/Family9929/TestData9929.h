@@ -22,6 +22,10 @@ CHIPSMITH_EXPORT extern const int32_t test_gamma_6T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_5T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_4T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_4t_dn_hi[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_5t_dn_hi[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_6T_6dn[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_7T_7dn[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_8T_8dn[256];
 // Rebuilt by every table selection of the Nuvalo path.
 CHIPSMITH_EXPORT extern int32_t testgamma_Nuvalo[256];
 CHIPSMITH_EXPORT extern int32_t testgamma_Nuvalo_hicode[64];
@@ -38,6 +42,7 @@ CHIPSMITH_EXPORT extern const int32_t rep_hi_jian_5t_3600_dn_v2[128];
 CHIPSMITH_EXPORT extern const int32_t rep_hi_jian_5t_3600_dn_v3_1111[128];
 CHIPSMITH_EXPORT extern const int32_t rep_hi_jian_4t_3840_dn[128];
 CHIPSMITH_EXPORT extern const int32_t rep_4t_3840_hi[8];
+CHIPSMITH_EXPORT extern const int32_t rep_5t_3600_hi[16];
 
 // Table selection by mode and R0 scale.
 CHIPSMITH_EXPORT void sc9929settestgammajianNuvalo(ntmodext* mode, double r0Scale);

@@ -56,6 +56,20 @@ constexpr int32_t Gamma4T(int i) {
 constexpr int32_t Gamma4tDnHi(int i) {
     return Layout(i, 8, 16384, 23, 8192, 13, true);
 }
+// The fixed dn routines and the 5-T 3600 rows show the ramp of their slot
+// count at twice the step, each code in two entries, as the 4-T one does.
+constexpr int32_t Gamma5tDnHi(int i) {
+    return Layout(i, 16, 8192, 24, 4096, 12, true);
+}
+constexpr int32_t Gamma6T6dn(int i) {
+    return Layout(i, 32, 4096, 25, 2048, 11, true);
+}
+constexpr int32_t Gamma7T7dn(int i) {
+    return Layout(i, 64, 2048, 26, 1024, 10, true);
+}
+constexpr int32_t Gamma8T8dn(int i) {
+    return Layout(i, 128, 1024, 27, 512, 9, true);
+}
 // 24-bit codes: single bits 0..23 from entry 1, a ramp of 64 steps of 2^18.
 constexpr int32_t Gamma7T9961(int i) {
     if (i >= 1 && i <= 24) return 1 << (i - 1);
@@ -101,6 +115,10 @@ const int32_t test_gamma_6T[256] = {E256(Gamma6T)};
 const int32_t test_gamma_5T[256] = {E256(Gamma5T)};
 const int32_t test_gamma_4T[256] = {E256(Gamma4T)};
 const int32_t test_gamma_4t_dn_hi[256] = {E256(Gamma4tDnHi)};
+const int32_t test_gamma_5t_dn_hi[256] = {E256(Gamma5tDnHi)};
+const int32_t test_gamma_6T_6dn[256] = {E256(Gamma6T6dn)};
+const int32_t test_gamma_7T_7dn[256] = {E256(Gamma7T7dn)};
+const int32_t test_gamma_8T_8dn[256] = {E256(Gamma8T8dn)};
 int32_t testgamma_Nuvalo[256];
 int32_t testgamma_Nuvalo_hicode[64];
 
@@ -109,6 +127,9 @@ const int32_t rep_hi_jian_5t_3600_dn_v2[128] = {E128(RepV2, 0)};
 const int32_t rep_hi_jian_5t_3600_dn_v3_1111[128] = {E128(RepV3, 0)};
 const int32_t rep_hi_jian_4t_3840_dn[128] = {E128(RepFree, 0)};
 const int32_t rep_4t_3840_hi[8] = {0, 0, 16384, 16384, 32768, 32768, 49152, 49152};
+// The steps of test_gamma_5t_dn_hi: each multiple of 8192 twice.
+const int32_t rep_5t_3600_hi[16] = {0,     0,     8192,  8192,  16384, 16384, 24576, 24576,
+                                    32768, 32768, 40960, 40960, 49152, 49152, 57344, 57344};
 
 // Low-bit codes of the 5 T 60, 3 T 56, 4 T 56 Nuvalo modes and the 22-bit
 // 5 T 60 mode.

@@ -184,13 +184,13 @@ namespace {
 using TestGammaTable = const int32_t (*)[256];
 
 // Test gamma of the test-data step by the second slot count: the table of
-// that count up to 8, the 16-to-16 one from 9 on. The dn rows of mode 83
-// (and 93) and of the fixed dn routines take tables of their own that are
-// not carried here: those rows keep none.
+// that count up to 8, the 16-to-16 one from 9 on. The 5-T 3600 rows (mode 83
+// and 93) and the rows of the fixed dn routines take tables of their own.
 constexpr TestGammaTable TestGamma(int id, int t2, OeCalcFn normal, OeCalcFn) {
-    if (id == 83 || id == 93 || normal == oecalc_8t_65_dn || normal == oecalc_7t_60_dn ||
-        normal == oecalc_6t_66_dn)
-        return nullptr;
+    if (id == 83 || id == 93) return &test_gamma_5t_dn_hi;
+    if (normal == oecalc_8t_65_dn) return &test_gamma_8T_8dn;
+    if (normal == oecalc_7t_60_dn) return &test_gamma_7T_7dn;
+    if (normal == oecalc_6t_66_dn) return &test_gamma_6T_6dn;
     switch (t2) {
         case 4:
             return &test_gamma_4T;
@@ -207,6 +207,14 @@ constexpr TestGammaTable TestGamma(int id, int t2, OeCalcFn normal, OeCalcFn) {
     }
 }
 
+// High-point replacements of the 5-T 3600 rows (mode 83 and 93).
+constexpr const int32_t* RepHi(int id) {
+    return id == 83 || id == 93 ? rep_5t_3600_hi : nullptr;
+}
+constexpr const int32_t* RepHiJian(int id) {
+    return id == 83 || id == 93 ? rep_hi_jian_5t_3600_dn : nullptr;
+}
+
 constexpr TestGammaTable TestGamma16t16(int id) {
     return id == 83 || id == 93 ? &test_gamma_NEW_16T16_6t_3600_dn : &test_gamma_NEW_16T16;
 }
@@ -215,13 +223,13 @@ constexpr TestGammaTable TestGamma16t16(int id) {
 
 // Mode, T, second T, refresh sub-frames, sub-frames, scan range, repeat,
 // high + middle + low x groups, Y2, bit and shift tables, routines, with the
-// test-gamma tables of the test-data step. The low-code and repetition
-// tables the rows of modes 38, 83 and 109 name are not carried here.
+// test-gamma and repetition tables of the test-data step. The low-code
+// tables the rows of modes 38, 83, 97 and 109 name are not carried here.
 #define ROW(id, t, t2, refresh, sub, scanMin, scanMax, repeat, h, m, l, g, y2, tbl, shift, oe)     \
     {                                                                                              \
         id, m_extdata, t, t2, refresh, sub, tbl.data(), shift.data(), scanMin, scanMax, repeat, h, \
             m, l, g, oe, y2, TestGamma(id, t2, oe), TestGamma16t16(id), nullptr, 0, nullptr, 0,    \
-            nullptr, nullptr                                                                       \
+            RepHi(id), RepHiJian(id)                                                               \
     }
 // The rows of the ALT table keep no test-data tables.
 #define ALT_ROW(id, t, t2, refresh, sub, scanMin, scanMax, repeat, h, m, l, g, y2, tbl, shift, oe) \

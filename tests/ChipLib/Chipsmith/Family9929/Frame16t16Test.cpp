@@ -1,5 +1,6 @@
 // The shared 16-to-16 frame: gamma table, light model, scalers, and the
 // float and light-model methods that read an OE table.
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -71,6 +72,38 @@ TEST_F(Frame16t16Test, GammaTableRisesByTheMinimumStepAndStopsAtTheCap) {
             for (int i = 1; i < 50; ++i) EXPECT_EQ(t[i], 2 * i + 1) << i;
         }
     }
+}
+
+// The six test-code layouts, and the built-in test codes that follow them.
+TEST_F(Frame16t16Test, TestCodeLayoutsAndTheTablesThatFollowThem) {
+    const int rows[6][7] = {
+        {8, 128, 9, 41, 4, 27, 170}, {7, 64, 10, 41, 4, 26, 106}, {6, 32, 11, 41, 4, 25, 74},
+        {5, 16, 12, 41, 4, 24, 58},  {4, 8, 13, 41, 4, 23, 50},   {0, 0, 0, 0, 0, 0, 0},
+    };
+    for (int r = 0; r < 6; ++r) {
+        const testdataoff& L = testdatainfo[r];
+        const int got[7] = {L.nStepBits, L.nSteps,      L.nLowBits, L.nStepStart,
+                            L.nBitStart, L.nOnTopStart, L.nEnd};
+        for (int f = 0; f < 7; ++f) EXPECT_EQ(got[f], rows[r][f]) << "row " << r << " field " << f;
+    }
+    // Row 0: 0..3 dark, single bits from 4, base 16384 at 27 with bits 0..11
+    // on top, 40 dark, 128 steps of 512 from 41, the rest dark.
+    std::array<int32_t, 256> want{};
+    for (int b = 0; b < 16; ++b) want[4 + b] = 1 << b;
+    want[27] = 16384;
+    for (int b = 0; b < 12; ++b) want[28 + b] = 16384 + (1 << b);
+    for (int k = 0; k < 128; ++k) want[41 + k] = 512 * k;
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(test_gamma_NEW_16T16[i], want[i]) << i;
+    // test_gamma_8T: row 0 with base 512 and on-top bits 0..8.
+    EXPECT_EQ(test_gamma_8T[27], 512);
+    EXPECT_EQ(test_gamma_8T[28], 513);
+    EXPECT_EQ(test_gamma_8T[36], 512 + 256);
+    EXPECT_EQ(test_gamma_8T[37], 0);
+    EXPECT_EQ(test_gamma_8T[168], 127 * 512);
+    // test_gamma_4T: row 4, base 8192 at 23, steps 0, 8192 .. 57344 from 41.
+    EXPECT_EQ(test_gamma_4T[23], 8192);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(test_gamma_4T[41 + k], 8192 * k) << k;
+    EXPECT_EQ(test_gamma_4T[49], 0);
 }
 
 TEST_F(Frame16t16Test, LightModelCountsLitSubFramesFurtherPulsesAndHighBits) {

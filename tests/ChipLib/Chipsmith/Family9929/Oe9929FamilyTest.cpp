@@ -820,6 +820,26 @@ TEST_F(Oe9929Test, NormalPathWritesTheTablesOfABuiltInRow) {
     m_n16to16Mode = 0;
 }
 
+// The rows of the fixed dn routines (8, 7 and 6 slots) carry test gamma of
+// their own, so their 16-to-16 tables are written as well.
+TEST_F(Oe9929Test, NormalPathWritesTheTablesOfTheDnRows) {
+    for (int id : {72, 75, 78}) {
+        SetUp();
+        m_ResultTable[0].mode = *Find(id);
+        Mode().pOeCalc = Known;
+        ASSERT_NE(Mode().pTestGamma, nullptr) << id;
+        m_n16to16Mode = 1;
+        Run();
+        bool high = false;
+        for (int i = 0; i < 1024; ++i) high = high || usMain[3072 + i] != 0;
+        EXPECT_TRUE(high) << id;
+        bool lights = false;
+        for (int i = 0; i < 24; ++i) lights = lights || usMain[IP_ADDR + 16 + i] != 0;
+        EXPECT_TRUE(lights) << id;
+    }
+    m_n16to16Mode = 0;
+}
+
 TEST_F(Oe9929Test, NuvaloOuterModeHandsTheOuterCodes) {
     m_n16to16Mode = 1;
     m_nJianMode = 1;

@@ -72,6 +72,21 @@ TEST_F(Sc9931Test, MinimumHandlingOfTheOnceShownBits) {
     }
 }
 
+// Mode 0, row time 720, scale 1.0 and minimum 180: bit 13's width (180)
+// equals the minimum and is not short, so bits 10, 9, 8 are the only short
+// ones and the third case ramps up to bit 12 (l = 12, d = 90).
+TEST_F(Sc9931Test, WidthEqualToTheMinimumIsNotShort) {
+    oecalcpara rec = Rec(0, 720, 180, 1.0);
+    ASSERT_EQ(OecalcSc9931(&rec), &rec);
+    const int low[6] = {180, 270, 360, 450, 540, 180};
+    for (int k = 8; k <= 13; ++k) EXPECT_EQ(extdata.low_oe[k], low[k - 8]) << k;
+    const int column0[12] = {180, 270, 180, 180, 180, 180, 180, 360, 180, 450, 180, 540};
+    for (int r = 0; r < 12; ++r) {
+        EXPECT_EQ(table[r * 4], column0[r]) << r;
+        EXPECT_EQ(table[r * 4 + 1], 180) << r;
+    }
+}
+
 TEST_F(Sc9931Test, FixedMinimumAndUnitLowScale) {
     oecalcpara rec = Rec(0, 720, 9, 8.0);
     ASSERT_EQ(OecalcSc9931(&rec), &rec);
@@ -239,6 +254,36 @@ TEST_F(Sc9931Test, FixedLowWidthsGammaSplitAndSmallOeLadder) {
     EXPECT_EQ(extdata.level_split[0], 48);
     EXPECT_EQ(extdata.hi_oe[0], 13);
     EXPECT_EQ(extdata.hi_oe[28], 85);
+}
+
+// Fixed-minimum mode (scale 8.0, minimum 9 on entry, pulse 4), worked by hand
+// in python3: the fixed low-width table of mode 8 wins over the entry
+// minimum; on mode 17 the ladder starts from 4 (4, 5, 6, 7, 8, 12 x 5, 10.5),
+// the split starts at the first level at or above 63 x 10.5, the high
+// columns' floor is the record's minimum now in force plus the pulse (8, not
+// 13), and every low width is the minimum given on entry.
+TEST_F(Sc9931Test, FixedMinimumModeWithWeightsAndGammaSplit) {
+    auto row = [](int id) {
+        int at = 0;
+        while (ntMode9931[at].nModeId != id) ++at;
+        return at;
+    };
+    oecalcpara rec = Rec(row(8), 640, 9, 8.0);
+    ASSERT_EQ(OecalcSc9931(&rec), &rec);
+    EXPECT_EQ(rec.min_oe, 4);
+    const int fixed[14] = {20, 30, 40, 50, 40, 80, 120, 160, 200, 200, 200, 200, 200, 160};
+    for (int k = 0; k < 14; ++k) EXPECT_EQ(extdata.low_oe[k], fixed[k]) << k;
+
+    rec = Rec(row(17), 1000, 9, 8.0);
+    ASSERT_EQ(OecalcSc9931_t6_64_m1_small_oe(&rec), &rec);
+    EXPECT_EQ(rec.min_oe, 4);
+    EXPECT_DOUBLE_EQ(extdata.bit_width[5], 12.0);
+    EXPECT_DOUBLE_EQ(extdata.bit_width[10], 10.5);
+    EXPECT_EQ(extdata.level_split[0], 50);
+    EXPECT_EQ(extdata.level_split[1], 57);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(extdata.hi_oe[c], 8) << c;
+    EXPECT_EQ(extdata.hi_oe[28], 85);
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(extdata.low_oe[k], 9) << k;
 }
 
 TEST_F(Sc9931Test, TestDriverIsNotInTheLibrary) {

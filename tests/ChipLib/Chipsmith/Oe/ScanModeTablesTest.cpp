@@ -318,9 +318,9 @@ TEST_F(OeTest, RowsThatDifferFromTheRule) {
 
 // The test-data tables of the rows: the test gamma of the second slot count
 // (4, 5, 7, 8; the 16-to-16 one from 9 on) and the 16-to-16 test gamma; the
-// dn rows of modes 83 and 93 take the 5-T 3600 one. Tables that are not
-// carried (those of the fixed dn routines and mode 83's high points) stay
-// null, and the ALT rows keep none.
+// dn rows of modes 83 and 93 take the 5-T 3600 one; the rows of the fixed
+// dn routines and of modes 83 and 93 take their dn test gamma, and the ALT
+// rows keep none.
 TEST_F(OeTest, TestGammaTablesOfTheRows) {
     using Table = const int32_t(*)[256];
     struct SCase {
@@ -339,11 +339,16 @@ TEST_F(OeTest, TestGammaTablesOfTheRows) {
         {ntMode9929, 15, &test_gamma_NEW_16T16, &test_gamma_NEW_16T16},
         {ntMode9929, 124, &test_gamma_NEW_16T16, &test_gamma_NEW_16T16},
         {ntMode9929, 3, &test_gamma_6T, &test_gamma_NEW_16T16},
-        {ntMode9929, 72, nullptr, &test_gamma_NEW_16T16},
-        {ntMode9929, 75, nullptr, &test_gamma_NEW_16T16},
-        {ntMode9929, 78, nullptr, &test_gamma_NEW_16T16},
-        {ntMode9929, 83, nullptr, &test_gamma_NEW_16T16_6t_3600_dn},
-        {ntMode9929_v10_34_33, 93, nullptr, &test_gamma_NEW_16T16_6t_3600_dn},
+        {ntMode9929, 72, &test_gamma_8T_8dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 80, &test_gamma_8T_8dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 101, &test_gamma_8T_8dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 119, &test_gamma_8T_8dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 75, &test_gamma_7T_7dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 108, &test_gamma_7T_7dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 78, &test_gamma_6T_6dn, &test_gamma_NEW_16T16},
+        {ntMode9929, 83, &test_gamma_5t_dn_hi, &test_gamma_NEW_16T16_6t_3600_dn},
+        {ntMode9929_v10_34_33, 93, &test_gamma_5t_dn_hi, &test_gamma_NEW_16T16_6t_3600_dn},
+        {ntMode9929_v10_34_33, 92, &test_gamma_7T_7dn, &test_gamma_NEW_16T16},
         {ntMode9929_v10_34_33, 0, &test_gamma_5T, &test_gamma_NEW_16T16},
         {ntMode9929_ALT, 135, nullptr, nullptr},
         {ntMode9929_ALT, 139, nullptr, nullptr},
@@ -354,6 +359,57 @@ TEST_F(OeTest, TestGammaTablesOfTheRows) {
         EXPECT_EQ(row->pTestGamma, c.gamma) << c.id;
         EXPECT_EQ(row->pTestGamma16t16, c.gamma16t16) << c.id;
     }
+}
+
+// Only the 5-T 3600 rows (83, and 93 of the v10 table) carry high-point
+// replacements: the steps of their test gamma, and the Jian path's table.
+TEST_F(OeTest, RepetitionTablesOfTheRows) {
+    for (auto [table, end] : {std::pair{ntMode9929, 134}, std::pair{ntMode9929_v10_34_33, 134},
+                              std::pair{ntMode9929_ALT, 140}}) {
+        for (const ntmodext* p = table; p->nMode != end; ++p) {
+            const bool five = table != ntMode9929_ALT && (p->nMode == 83 || p->nMode == 93);
+            EXPECT_EQ(p->pRepHi, five ? rep_5t_3600_hi : nullptr) << p->nMode;
+            EXPECT_EQ(p->pRepHiJian, five ? rep_hi_jian_5t_3600_dn : nullptr) << p->nMode;
+        }
+    }
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(rep_5t_3600_hi[2 * k], 8192 * k) << k;
+        EXPECT_EQ(rep_5t_3600_hi[2 * k + 1], 8192 * k) << k;
+        EXPECT_EQ(rep_5t_3600_hi[2 * k], test_gamma_5t_dn_hi[41 + 2 * k]) << k;
+    }
+}
+
+// The dn test-gamma tables keep the shared plan (0, single bits from entry 4,
+// one on-top code with the bits below it, a ramp from entry 41) with the
+// ramp at twice its slot count's step, each code in two entries.
+TEST_F(OeTest, DnTestGammaTablesFollowTheSharedPlan) {
+    struct SCase {
+        const int32_t* table;
+        int baseAt, base, onTop, steps, step;
+    };
+    const SCase cases[] = {
+        {test_gamma_5t_dn_hi, 24, 4096, 12, 16, 8192},
+        {test_gamma_6T_6dn, 25, 2048, 11, 32, 4096},
+        {test_gamma_7T_7dn, 26, 1024, 10, 64, 2048},
+        {test_gamma_8T_8dn, 27, 512, 9, 128, 1024},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.table[0], 0);
+        EXPECT_EQ(c.table[4], 1);
+        EXPECT_EQ(c.table[19], 32768);
+        EXPECT_EQ(c.table[c.baseAt], c.base);
+        EXPECT_EQ(c.table[c.baseAt + 1], c.base + 1);
+        EXPECT_EQ(c.table[c.baseAt + c.onTop], c.base + (1 << (c.onTop - 1)));
+        EXPECT_EQ(c.table[41], 0);
+        EXPECT_EQ(c.table[42], 0);
+        EXPECT_EQ(c.table[43], c.step);
+        EXPECT_EQ(c.table[44], c.step);
+        EXPECT_EQ(c.table[40 + c.steps], (c.steps / 2 - 1) * c.step);
+        EXPECT_EQ(c.table[41 + c.steps], 0);
+        EXPECT_EQ(c.table[255], 0);
+    }
+    // 7 T: the last ramp entry (104) is 31 x 2048.
+    EXPECT_EQ(test_gamma_7T_7dn[104], 63488);
 }
 
 // The given tables: T5_80 and the high-bit order of T8_72.
