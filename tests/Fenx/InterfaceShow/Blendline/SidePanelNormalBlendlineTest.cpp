@@ -60,6 +60,29 @@ protected:
         panel = new CSidePanelNormalBlendlineDlg(parent.get());
         panel->RefreshWindow();
     }
+    // Two senders, port u of sender u holding one 64-pixel cabinet.
+    void TwoSendersOfOneCabinet() {
+        for (int u = 0; u < 2; ++u) {
+            CSender* s = AddSender(2);
+            sender.ports[u] = 2;
+            AddTile(s, 0, 0, 0, 64, 64, 0);
+            receiver.cards[{u, 0}] = 1;
+            receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
+        }
+    }
+    // Both senders picked in the tree: the panel of the multi-processor view.
+    void OpenMultiView() {
+        sender.senderCount = 2;
+        Project().SetCurrentSender(0);
+        auto* tree = new CBlendlineTreeDlg(parent.get());
+        tree->RefreshWindow();
+        tree->GetTreeWidget()->clearSelection();
+        for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
+        ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+        panel = new CSidePanelNormalBlendlineDlg(parent.get());
+        panel->RefreshWindow();
+    }
     void ReadScreen() {
         panel->ActionSlots(0);
         panel->RefreshWindow();
@@ -152,16 +175,7 @@ TEST_F(SidePanelNormalTest, MultiViewScansEverySenderAfterAMixedOne) {
         receiver.cards[{u, 0}] = 2;
         receiver.areas[{u, 0}] = areas;
     }
-    sender.senderCount = 2;
-    Project().SetCurrentSender(0);
-    auto* tree = new CBlendlineTreeDlg(parent.get());
-    tree->RefreshWindow();
-    tree->GetTreeWidget()->clearSelection();
-    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
-        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
-    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
-    panel = new CSidePanelNormalBlendlineDlg(parent.get());
-    panel->RefreshWindow();
+    ASSERT_NO_FATAL_FAILURE(OpenMultiView());
     receiver.cardType = {{0, 0x77}, {1, 0x99}, {2, 0x77}, {3, 0x77}};
     cali.calls.clear();
     receiver.calls.clear();
@@ -582,23 +596,8 @@ TEST_F(SidePanelNormalTest, ChangeSettingsMenuChecksTheStateRead) {
 // every selected sender; the state's controls wait for the screen reading and
 // the read button for an unlocked page.
 TEST_F(SidePanelNormalTest, MultiViewOffersModulesOnlyWhenEverySelectedSenderHasThem) {
-    for (int u = 0; u < 2; ++u) {
-        CSender* s = AddSender(2);
-        sender.ports[u] = 2;
-        AddTile(s, 0, 0, 0, 64, 64, 0);
-        receiver.cards[{u, 0}] = 1;
-        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
-    }
-    sender.senderCount = 2;
-    Project().SetCurrentSender(0);
-    auto* tree = new CBlendlineTreeDlg(parent.get());
-    tree->RefreshWindow();
-    tree->GetTreeWidget()->clearSelection();
-    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
-        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
-    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
-    panel = new CSidePanelNormalBlendlineDlg(parent.get());
-    panel->RefreshWindow();
+    TwoSendersOfOneCabinet();
+    ASSERT_NO_FATAL_FAILURE(OpenMultiView());
     const auto stateControls = [this] {
         return QString("%1%2%3")
             .arg(panel->GetLabel(0)->isEnabled())
@@ -932,23 +931,8 @@ TEST_F(SidePanelNormalTest, AReadOfThePortsThatFailedIsTold) {
         receiver.areas.clear();
     }
 
-    for (int u = 0; u < 2; ++u) {
-        CSender* s = AddSender(2);
-        sender.ports[u] = 2;
-        AddTile(s, 0, 0, 0, 64, 64, 0);
-        receiver.cards[{u, 0}] = 1;
-        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
-    }
-    sender.senderCount = 2;
-    Project().SetCurrentSender(0);
-    auto* tree = new CBlendlineTreeDlg(parent.get());
-    tree->RefreshWindow();
-    tree->GetTreeWidget()->clearSelection();
-    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
-        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
-    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
-    panel = new CSidePanelNormalBlendlineDlg(parent.get());
-    panel->RefreshWindow();
+    TwoSendersOfOneCabinet();
+    ASSERT_NO_FATAL_FAILURE(OpenMultiView());
     receiver.detect = 0xE0830033u;
     messages.clear();
     panel->ActionSlots(0);
@@ -1010,23 +994,8 @@ TEST_F(SidePanelNormalTest, CorrectionSwitchWithoutChangeInvalidModulesAndDemoMo
 // The multi view switches every selected sender and verifies over all of
 // them; the same state again asks nothing; a sender offline stops the read.
 TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
-    for (int u = 0; u < 2; ++u) {
-        CSender* s = AddSender(2);
-        sender.ports[u] = 2;
-        AddTile(s, 0, 0, 0, 64, 64, 0);
-        receiver.cards[{u, 0}] = 1;
-        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
-    }
-    sender.senderCount = 2;
-    Project().SetCurrentSender(0);
-    auto* tree = new CBlendlineTreeDlg(parent.get());
-    tree->RefreshWindow();
-    tree->GetTreeWidget()->clearSelection();
-    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
-        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
-    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
-    panel = new CSidePanelNormalBlendlineDlg(parent.get());
-    panel->RefreshWindow();
+    TwoSendersOfOneCabinet();
+    ASSERT_NO_FATAL_FAILURE(OpenMultiView());
     receiver.cardType = {{0, 0x77}, {1, 0x77}};
     panel->ActionSlots(0);
     ASSERT_TRUE(Runtime().IsGotScreenInfo());
