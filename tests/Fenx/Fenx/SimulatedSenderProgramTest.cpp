@@ -443,6 +443,18 @@ protected:
     static void Walk(const std::vector<SField>& fields) {
         for (const SField& f : fields) EXPECT_EQ(f.project, f.device) << f.name;
     }
+    // The picture adjustment as both families answer it from byte `at`:
+    // mode, hue, saturation, compensation and contrast.
+    static std::vector<SField> PictureFields(const std::string& b, size_t at, CSender* s) {
+        return {
+            {"picture adjustment", double(b[at] == 1), double(s->IsPicAdjEnable())},
+            {"hue", double(int(F32(b, at + 1) * 100.0 + 3000.0)), double(s->GetHueValue())},
+            {"saturation", double(int(F32(b, at + 5) * 100.0)), double(s->GetSatuValue())},
+            {"brightness compensation", double(int32_t(U32(b, at + 9)) + 30),
+             double(s->GetBrightCompValue())},
+            {"contrast", double(int(F32(b, at + 13) * 100.0)), double(s->GetContrastValue())},
+        };
+    }
 };
 
 // The Z family: each field of the project's sender that a detection fills,
@@ -470,16 +482,9 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
             {"blue", double(uint8_t(a[0x2D]) * 257), double(s->GetCurColorRGB().rgba64().blue())},
             {"fibre output", double((a[0xAB] >> 1) & 1), double(s->IsFiberout())},
             {"sync source", double(a[0xB0] == 1), double(s->IsSyncSource())},
-            // The picture adjustment from 0x171: mode, hue, saturation,
-            // compensation and contrast.
-            {"picture adjustment", double(a[0x171] == 1), double(s->IsPicAdjEnable())},
-            {"hue", double(int(F32(a, 0x172) * 100.0 + 3000.0)), double(s->GetHueValue())},
-            {"saturation", double(int(F32(a, 0x176) * 100.0)), double(s->GetSatuValue())},
-            {"brightness compensation", double(int32_t(U32(a, 0x17A)) + 30),
-             double(s->GetBrightCompValue())},
-            {"contrast", double(int(F32(a, 0x17E) * 100.0)), double(s->GetContrastValue())},
         };
         Walk(sFields);
+        Walk(PictureFields(a, 0x171, s));
         return;
     }
     const std::string st = m_sim->ZGeneral(3), c = m_sim->ZGeneral(5), d = m_sim->ZGeneral(13),
@@ -497,12 +502,6 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
         {"green", gain(1), double(rgb.green())},
         {"blue", gain(2), double(rgb.blue())},
         {"test mode", double(uint8_t(st[28])), double(s->GetCurTestModel())},
-        {"picture adjustment", double(pic[0] == 1), double(s->IsPicAdjEnable())},
-        {"hue", double(int(F32(pic, 1) * 100.0 + 3000.0)), double(s->GetHueValue())},
-        {"saturation", double(int(F32(pic, 5) * 100.0)), double(s->GetSatuValue())},
-        {"brightness compensation", double(int32_t(U32(pic, 9)) + 30),
-         double(s->GetBrightCompValue())},
-        {"contrast", double(int(F32(pic, 13) * 100.0)), double(s->GetContrastValue())},
         {"HDR", double(st[70] != 0), double(s->IsHDREnable())},
         {"HDR status", double(uint8_t(st[70])), double(s->GetHDRStatus())},
         {"HDR dynamic calibration", double(c[117] == 1), double(s->IsHDRDynamicCali())},
@@ -596,6 +595,7 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     };
     for (const auto& a : artNet) fields.push_back({a.name, double(a.device), double(a.project)});
     Walk(fields);
+    Walk(PictureFields(pic, 0, s));
 }
 
 // The Z family's state saved in the project and sent back: the project
