@@ -82,6 +82,36 @@ TEST_F(LogCalendar, AMonthStartingOnSaturday) {
     EXPECT_TRUE(Checked(calendar, 15));
 }
 
+// September 2024 begins on a Sunday: the first row stays empty and day 1
+// stands in the second row under the first weekday, Sunday.
+TEST_F(LogCalendar, AMonthStartingOnSundayLeavesTheFirstRowEmpty) {
+    Record("cpf_2024-09-01.txt");
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(calendar.GetDayButton(i)->isHidden()) << i;
+    EXPECT_EQ(ButtonOfDay(calendar, 1), 7);
+    EXPECT_EQ(ButtonOfDay(calendar, 30), 36);
+    EXPECT_TRUE(calendar.GetDayButton(37)->isHidden());
+    EXPECT_TRUE(Checked(calendar, 1));
+    EXPECT_TRUE(calendar.GetDayButton(7)->isCheckable());
+    QStringList weekdays;
+    for (const CCustomLabel* l : calendar.findChildren<CCustomLabel*>())
+        if (l->size() == QSize(30, 20)) weekdays << l->text();
+    EXPECT_EQ(weekdays, (QStringList{"周日", "周一", "周二", "周三", "周四", "周五", "周六"}));
+    EXPECT_EQ(dialog.windowTitle(), "监控日志");
+    EXPECT_EQ(dialog.GetOpenButton()->text(), "打开");
+    // Cancel ends the dialog with result 0.
+    dialog.show();
+    dialog.setResult(7);
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "取消") cancel = b;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+}
+
 TEST_F(LogCalendar, MonthBackIntoTheYearBefore) {
     Record("cpf_2023-12-30.txt");
     Record("cpf_2024-01-02.txt");
