@@ -112,6 +112,24 @@ TEST_F(LogCalendar, AMonthStartingOnSundayLeavesTheFirstRowEmpty) {
     EXPECT_EQ(dialog.result(), 0);
 }
 
+// The folder is read once, when the dialog is built; "open" follows the
+// file as it is at each date change.
+TEST_F(LogCalendar, OpenFollowsTheFileAtEachDateChange) {
+    Record("cpf_2024-05-06.txt");
+    Record("cpf_2024-05-08.txt");
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    ASSERT_EQ(calendar.GetDateLabel()->text(), "2024-05-08");
+    Record("cpf_2024-05-07.txt");
+    ASSERT_TRUE(QFile::remove(CConstantData::GetMonitoringRecordPath() + "cpf_2024-05-06.txt"));
+    EXPECT_EQ(Enabled(calendar), (QStringList{"6", "8"})) << "not read again";
+    calendar.GetDayButton(ButtonOfDay(calendar, 6))->click();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2024-05-06");
+    EXPECT_FALSE(dialog.GetOpenButton()->isEnabled()) << "the file is gone";
+    calendar.GetDayButton(ButtonOfDay(calendar, 8))->click();
+    EXPECT_TRUE(dialog.GetOpenButton()->isEnabled());
+}
+
 TEST_F(LogCalendar, MonthBackIntoTheYearBefore) {
     Record("cpf_2023-12-30.txt");
     Record("cpf_2024-01-02.txt");
