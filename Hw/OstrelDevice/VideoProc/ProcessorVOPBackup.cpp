@@ -56,12 +56,11 @@ uint32_t CProcessorVOP::SetInputVideoGrouping(unsigned int id, const SInputVideo
     PutLe16(&p[25], param.value2);
     for (size_t i = 0; i < param.count; ++i) {
         const SGroupingInterface& in = param.interfaces[i];
+        // Each entry goes back at the places the grouping reply reads it from
+        // (slot, board type, board index, source type, source index), so a
+        // grouping read from the processor is sent back as it came.
         uint8_t* e = &p[27 + 24 * i];
-        PutLe16(e, uint32_t(in.mark.slotNum));
-        e[2] = uint8_t(in.mark.boardType);
-        e[3] = uint8_t(in.mark.sourceType);
-        e[4] = uint8_t(in.mark.sourceIndex);
-        e[5] = uint8_t(in.mark.cutID);
+        PutVideoMark(e, in.mark);
         std::memcpy(e + 8, in.block, sizeof in.block);
     }
     return DoTransmitSetParam(id, kOpGrouping, 3, p.data(), static_cast<unsigned short>(p.size()));

@@ -531,6 +531,61 @@ TEST_F(MonitorText, DailyRecordBlocksAndMidnight) {
               "07:05:09\t[状态通知]\n\t新一轮监控启动\n\n");
 }
 
+// Switched to English between blocks: the later blocks carry the English
+// tags and messages, the stamp and the layout stay.
+TEST_F(MonitorText, DailyRecordInEnglishAndWithoutAFolder) {
+    const QString day = "cpf_2024-06-01.txt";
+    SetTime(2024, 6, 1, 8, 0, 0);
+    Main().StartMonitorLog();
+    {
+        fenxtest::CEnglishInterface english;
+        ASSERT_TRUE(english.Loaded()) << "Language/Fenx_en.qm beside the test";
+        SetTime(2024, 6, 1, 8, 0, 12);
+        CMonitorWarningData a;
+        a.SetSenderWarning(0, 0x1);
+        const QString report = [&] {
+            CMonitorWarningData w = a;
+            CDataRefreshMailLog job;
+            job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w);
+            job.MakeMailLogString();
+            return job.MailLog();
+        }();
+        ASSERT_FALSE(report.isEmpty());
+        Cycle(a);
+        SetTime(2024, 6, 1, 8, 10, 40);
+        Cycle(CMonitorWarningData());
+        SetTime(2024, 6, 1, 18, 0, 0);
+        Main().FinishMonitorLog();
+        EXPECT_EQ(Record(day),
+                  "08:00:00\t[状态通知]\n\t新一轮监控启动\n\n"
+                  "08:00:12\t[Fault notice]\n" +
+                      report +
+                      "\n"
+                      "08:10:40\t[Status notice]\n\tThe screen is back to normal\n\n"
+                      "18:00:00\t[Status notice]\n\tThis round of monitoring ended\n\n\n");
+    }
+    // A plain file where the folder should be: no record, no crash, and
+    // monitoring goes on.
+    const QString folder = CConstantData::GetMonitoringRecordPath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QString blocked = folder.left(folder.size() - 1);
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(logic->GetCurrentLogFile(), QString());
+    Main().StartMonitorLog();
+    CMonitorWarningData a;
+    a.SetSenderWarning(0, 0x1);
+    Cycle(a);
+    Main().FinishMonitorLog();
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
+    EXPECT_EQ(QFileInfo(blocked).size(), 0);
+    EXPECT_EQ(GetRuntimeData()->GetMonitorLastLog(), "\t主控异常\n\t\t主控1:未连接\n")
+        << "kept as the previous report";
+    QFile::remove(blocked);
+}
+
 TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
     CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
     CMonitorRcvShowData texts;

@@ -426,6 +426,62 @@ TEST_F(FeedstagePageTest, RulerSignalsSelectAndMoveTheLineAndClearTheMarks) {
     EXPECT_EQ(Lines(true), QList<int>{100});
 }
 
+// What the main view passes on: the tool bar's reference-line requests to
+// the canvas, the canvas's selection change out, its clear to both rulers;
+// and the ruler menu's first entry opens the position dialog.
+TEST_F(FeedstagePageTest, TheMainViewRelaysAndItsMenuOpensThePositionDialog) {
+    CFeedstageMainViewDlg* view = page->MainView();
+    EXPECT_EQ(view->VertScale()->width(), 14);
+    EXPECT_EQ(view->HoriScale()->height(), 14);
+    bool hori = false;
+    emit view->AddVertSplitLine();
+    ASSERT_TRUE(data->IsAddNewSplitLine(hori));
+    EXPECT_FALSE(hori);
+    emit view->AddHoriSplitLine();
+    ASSERT_TRUE(data->IsAddNewSplitLine(hori));
+    EXPECT_TRUE(hori);
+    emit view->CloseAddSplitLine();
+    EXPECT_FALSE(data->IsAddNewSplitLine(hori));
+
+    int relayed = 0;
+    QObject::connect(view, &CFeedstageMainViewDlg::SelectLayerChanged, [&] { ++relayed; });
+    emit view->LayerView()->SelectLayerChanged();
+    EXPECT_EQ(relayed, 1);
+
+    DeviceLines({100, 500}, {700});
+    data->UpdateSenderLayerInfos(0);
+    view->RefreshScaleDlg();
+    data->SetSelectSplitLine(0, 0, true, 500);
+    view->VertScale()->RefreshWindow();
+    data->SetSelectSplitLine(0, 0, false, 700);
+    view->HoriScale()->RefreshWindow();
+    ASSERT_EQ(view->VertScale()->SelectPos(), 500);
+    ASSERT_EQ(view->HoriScale()->SelectPos(), 700);
+    emit view->LayerView()->ClearSelectSplitLine();
+    EXPECT_EQ(view->VertScale()->SelectPos(), -1);
+    EXPECT_EQ(view->HoriScale()->SelectPos(), -1);
+
+    QStringList opened, icons;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        opened << d->metaObject()->className();
+        return 0;
+    });
+    feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions()) icons << QString::number(a->icon().isNull());
+        EXPECT_EQ(menu->parent(), view);
+        EXPECT_EQ(menu->sizeIncrement(), QSize(235, 26));
+        return menu->actions().value(0);
+    });
+    host.refreshes.clear();
+    emit view->HoriScale()->OpenSplitLineRightMenu(QPoint(0, 0), false, 0);
+    EXPECT_EQ(opened, QStringList{"CSplitLineChangePosition"});
+    EXPECT_EQ(icons, (QStringList{"0", "0"}));
+    EXPECT_TRUE(host.Masks().isEmpty()) << "cancelled";
+    EXPECT_EQ(Lines(false), QList<int>{700});
+    feedstage::SetMenuRunner(nullptr);
+    feedstage::SetDialogRunner(nullptr);
+}
+
 TEST_F(FeedstagePageTest, DirectOutputSelectedReachesTheCanvasActions) {
     QStringList opened;
     feedstage::SetDialogRunner([&](QDialog* d) {

@@ -82,6 +82,54 @@ TEST_F(LogCalendar, AMonthStartingOnSaturday) {
     EXPECT_TRUE(Checked(calendar, 15));
 }
 
+// September 2024 begins on a Sunday: the first row stays empty and day 1
+// stands in the second row under the first weekday, Sunday.
+TEST_F(LogCalendar, AMonthStartingOnSundayLeavesTheFirstRowEmpty) {
+    Record("cpf_2024-09-01.txt");
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(calendar.GetDayButton(i)->isHidden()) << i;
+    EXPECT_EQ(ButtonOfDay(calendar, 1), 7);
+    EXPECT_EQ(ButtonOfDay(calendar, 30), 36);
+    EXPECT_TRUE(calendar.GetDayButton(37)->isHidden());
+    EXPECT_TRUE(Checked(calendar, 1));
+    EXPECT_TRUE(calendar.GetDayButton(7)->isCheckable());
+    QStringList weekdays;
+    for (const CCustomLabel* l : calendar.findChildren<CCustomLabel*>())
+        if (l->size() == QSize(30, 20)) weekdays << l->text();
+    EXPECT_EQ(weekdays, (QStringList{"周日", "周一", "周二", "周三", "周四", "周五", "周六"}));
+    EXPECT_EQ(dialog.windowTitle(), "监控日志");
+    EXPECT_EQ(dialog.GetOpenButton()->text(), "打开");
+    // Cancel ends the dialog with result 0.
+    dialog.show();
+    dialog.setResult(7);
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "取消") cancel = b;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+}
+
+// The folder is read once, when the dialog is built; "open" follows the
+// file as it is at each date change.
+TEST_F(LogCalendar, OpenFollowsTheFileAtEachDateChange) {
+    Record("cpf_2024-05-06.txt");
+    Record("cpf_2024-05-08.txt");
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    ASSERT_EQ(calendar.GetDateLabel()->text(), "2024-05-08");
+    Record("cpf_2024-05-07.txt");
+    ASSERT_TRUE(QFile::remove(CConstantData::GetMonitoringRecordPath() + "cpf_2024-05-06.txt"));
+    EXPECT_EQ(Enabled(calendar), (QStringList{"6", "8"})) << "not read again";
+    calendar.GetDayButton(ButtonOfDay(calendar, 6))->click();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2024-05-06");
+    EXPECT_FALSE(dialog.GetOpenButton()->isEnabled()) << "the file is gone";
+    calendar.GetDayButton(ButtonOfDay(calendar, 8))->click();
+    EXPECT_TRUE(dialog.GetOpenButton()->isEnabled());
+}
+
 TEST_F(LogCalendar, MonthBackIntoTheYearBefore) {
     Record("cpf_2023-12-30.txt");
     Record("cpf_2024-01-02.txt");

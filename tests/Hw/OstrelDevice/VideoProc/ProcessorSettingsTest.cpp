@@ -1211,9 +1211,10 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     SGroupingInterface entry;
     entry.mark.slotNum = 3;
     entry.mark.boardType = 16;
-    entry.mark.sourceType = 16;
+    entry.mark.boardIndex = 2;
+    entry.mark.sourceType = 17;
     entry.mark.sourceIndex = 1;
-    entry.mark.cutID = 2;
+    entry.mark.cutID = 5;  // not sent
     entry.block[0] = 0xAA;
     listed.interfaces.push_back(entry);
     shortList.count = 2;
@@ -1261,7 +1262,7 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
         {"one grouping entry",
          [&] { return op->SetInputVideoGrouping(0, listed); },
          RC_OK,
-         {0x66, 3, 2, "00 01 " + Zeros(25) + " 03 00 10 10 01 02 00 00 AA " + Zeros(15)}},
+         {0x66, 3, 2, "00 01 " + Zeros(25) + " 03 00 10 02 11 01 00 00 AA " + Zeros(15)}},
         {"list short of its count",
          [&] { return op->SetInputVideoGrouping(0, shortList); },
          0xE0830000u,
@@ -1285,6 +1286,42 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
         ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+// A grouping as the processor reports it, sent back unchanged, carries each
+// entry's input at the places the reply gave it (board index included).
+TEST_F(VideoProcSettings, AGroupingReadBackIsSentAsItCame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    std::string head(60, '\0'), entry(24, '\0');
+    head[0] = 4;
+    head[33] = 1;
+    for (int i = 0; i < 16; ++i) head[size_t(40 + i)] = char(0x30 + i);
+    head[56] = 0x02;
+    head[57] = 0x01;
+    head[58] = 0x04;
+    head[59] = 0x03;
+    const std::string mark = Hex("03 01 10 02 11 05");
+    entry.replace(0, 6, mark);
+    entry[6] = char(0xEE);  // not read, not sent
+    for (int i = 0; i < 16; ++i) entry[size_t(8 + i)] = char(0xA0 + i);
+    std::string block = Sim::Block(0x7A, head + entry, std::string(4, '\0') + std::string(1, '\1'));
+    ASSERT_EQ(v.Service()->GetProcessorVAnalyzer()->Analyze(
+                  122, 0, reinterpret_cast<const unsigned char*>(block.data()), int(block.size())),
+              RC_OK);
+    const auto& list = *v.Service()->GetProcessorInfo(0)->GetVideoGrouping();
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(v.VOP()->SetInputVideoGrouping(0, list[0]), RC_OK);
+    size_t seen = 0;
+    ExpectNextFrame(sim, seen,
+                    {0x66, 3, 2,
+                     "04 01 " + Zeros(5) +
+                         " 30 31 32 33 34 35 36 37 38 39 3A 3B 3C 3D 3E 3F"
+                         " 02 01 04 03 03 01 10 02 11 05 00 00"
+                         " A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF"});
 }
 
 TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
