@@ -423,6 +423,8 @@ public:
     // Whether a video processor carries every output port twice.
     bool IsProcessorFixedBackup(int index);
     SNewSenderCardInfo* GetNewSenderInfoById(unsigned int id);
+    // The processor's record; in demo mode the demo processor's.
+    SProcessorVInfo* GetProcessorVinfoById(unsigned int id);
 
 private:
     // Fetches the device manager, the current set and its family view.
