@@ -1086,6 +1086,16 @@ TEST_F(FeedstageLogicTest, ViewsFetchedForTheSetsClass) {
     EXPECT_EQ(manager.locks, before);
 }
 
+// The caller's own result code becomes 0 in demo mode only.
+TEST_F(FeedstageLogicTest, ResultSetToSuccessInDemoModeOnly) {
+    uint32_t result = 0xE0830001u;
+    EXPECT_FALSE(logic.SetOKInDemoMode(result));
+    EXPECT_EQ(result, 0xE0830001u);
+    src.demo = true;
+    EXPECT_TRUE(logic.SetOKInDemoMode(result));
+    EXPECT_EQ(result, 0u);
+}
+
 // The input of a processor record: input boards only, the first ten inputs
 // of a board, the first match in board order.
 TEST_F(FeedstageLogicTest, ProcessorInputLookupKeys) {
