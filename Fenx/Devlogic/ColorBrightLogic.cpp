@@ -57,6 +57,14 @@ float Unit(float v) {
     return std::isnan(v) ? 0.0f : std::min(std::max(v, 0.0f), 1.0f);
 }
 
+// A colour set with every value zero: a fresh CLxy holds typical primaries.
+void Zero(CLxy& lxy) {
+    for (SLxy* c : {&lxy.m_r, &lxy.m_g, &lxy.m_b, &lxy.m_w}) {
+        c->m_lumi = 0.0f;
+        c->m_coord = SChromCoordinate(0.0f, 0.0f);
+    }
+}
+
 template <typename T>
 void ReplaceAndAppend(QList<T*>& list, T* record, const std::function<bool(const T&)>& same) {
     for (int i = list.size() - 1; i >= 0; --i)
@@ -67,6 +75,8 @@ void ReplaceAndAppend(QList<T*>& list, T* record, const std::function<bool(const
 }  // namespace
 
 CColorBrightLogic::CColorBrightLogic() : m_sleep([](int ms) { QThread::msleep(unsigned(ms)); }) {
+    // A default without its file stays all zero.
+    for (CLxy& d : m_defaults) Zero(d);
     LoadDefaultValueFromFile();
 }
 
@@ -265,8 +275,13 @@ bool CColorBrightLogic::GetCoeff(int sender, int port, int rcv, float* out) {
 bool CColorBrightLogic::GetBrightRGB(int sender, int port, int rcv, CLxy* lxy) {
     const SColourGamutOriginal* o = GetGamutOriginal(sender, port, rcv);
     if (o == nullptr || lxy == nullptr) return false;
-    for (int c = 0; c < 4; ++c)
-        lxy->SetLxy(c, Value(*o, 3 * c), Value(*o, 3 * c + 1), Value(*o, 3 * c + 2));
+    // As the card gave them: SetLxy would keep the caller's old chromaticity
+    // for the neutral record of a card without originals (x and y zero).
+    SLxy* colours[4] = {&lxy->m_r, &lxy->m_g, &lxy->m_b, &lxy->m_w};
+    for (int c = 0; c < 4; ++c) {
+        colours[c]->m_lumi = Value(*o, 3 * c);
+        colours[c]->m_coord = SChromCoordinate(Value(*o, 3 * c + 1), Value(*o, 3 * c + 2));
+    }
     return true;
 }
 
@@ -289,6 +304,10 @@ bool CColorBrightLogic::SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy
     if (rc != RC_OK) return false;
     RefillMemory(sender, port, rcv, lxy);
     return true;
+}
+
+void CColorBrightLogic::ZeroLxy(CLxy& lxy) {
+    Zero(lxy);
 }
 
 void CColorBrightLogic::RefillMemory(int sender, int port, int rcv, CLxy* lxy) {

@@ -55,6 +55,8 @@ public:
     bool SaveGamutCoefData(int sender, int port, int rcv, float* values) override;
     bool LoadRcvFlashBase(int sender, int port, int rcv) override;
     static bool SameBatch(const CLxy* a, const CLxy* b);
+    // Every colour of lxy zero.
+    static void ZeroLxy(CLxy& lxy);
     bool IsSameBatch(CLxy* a, CLxy* b) override { return SameBatch(a, b); }
     void Release() override;
 

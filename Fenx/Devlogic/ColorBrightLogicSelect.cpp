@@ -185,7 +185,9 @@ bool CColorBrightLogic::AllRecvInOneBatch() {
 }
 
 bool CColorBrightLogic::SelectSameBatch() {
+    // Without a selected card the reference is all zero: no batch.
     CLxy reference, lxy;
+    ZeroLxy(reference);
     const CTile* first = nullptr;
     EachCard(true, [&](const SCard& c) {
         if (first != nullptr && c.tile != first) return false;
@@ -256,7 +258,8 @@ uint32_t CColorBrightLogic::SetGamutTestMode(int sender, int mode, int colour) {
         return rc;
     }
     if (g_pSenderLogic->IsProcessorV()) {
-        SProcessorVInfo* v = g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
+        // In demo mode the demo processor keeps the pattern.
+        SProcessorVInfo* v = g_pSenderLogic->GetProcessorVinfoById(id);
         if (v == nullptr) return RC_BAD_ARGUMENT;
         const int32_t group = v->curGroupIndex;
         // The processor's answers are not waited on: the pattern is best effort.

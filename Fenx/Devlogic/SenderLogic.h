@@ -429,6 +429,8 @@ public:
     // Whether a video processor carries every output port twice.
     bool IsProcessorFixedBackup(int index);
     SNewSenderCardInfo* GetNewSenderInfoById(unsigned int id);
+    // The processor's record; in demo mode the demo processor's.
+    SProcessorVInfo* GetProcessorVinfoById(unsigned int id);
 
 private:
     // -1: the processor's switch follows the temperature (on unless 0).

@@ -1189,3 +1189,7 @@ bool CSenderLogic::GetVirtualPixColOffset(int index) {
 SNewSenderCardInfo* CSenderLogic::GetNewSenderInfoById(unsigned int id) {
     return ZRecord(id);
 }
+
+SProcessorVInfo* CSenderLogic::GetProcessorVinfoById(unsigned int id) {
+    return VRecord(id);
+}

@@ -10,8 +10,10 @@
 #include "Tile.h"
 #include "TileSet.h"
 #include "DemoReceiverData.h"
+#include "DemoSenderData.h"
 #include "HwReceiverParamDefine.h"
 #include "ReceiverFixture.h"
+#include "StubSOP.h"
 #include "ProcessorVDefine.h"
 #include "ResultCode.h"
 
@@ -23,6 +25,7 @@ struct CGamutOP : CRcvFakeOP {
     int calls = 0;
     uint64_t originalResult = 0;
     float redL = 100.0f;
+    std::vector<float> primaries;  // nine values in place of the ones above
     std::vector<SEepromColorGamutCoef> written;
     std::vector<SEepromColorGamutCoefEx> sent;
     uint64_t WriteEepromColorGamutCoefEx(uint32_t, int, int, SEepromColorGamutCoefEx& c) override {
@@ -33,17 +36,41 @@ struct CGamutOP : CRcvFakeOP {
     uint64_t ReadbackColourGamutOriginal(uint32_t, int, int, SColourGamutOriginal& r) override {
         ++calls;
         const float v[9] = {redL, 0.64f, 0.33f, 200.0f, 0.3f, 0.6f, 50.0f, 0.15f, 0.06f};
-        std::memcpy(r.values, v, sizeof v);
+        std::memcpy(r.values, primaries.empty() ? v : primaries.data(), sizeof v);
         return originalResult;
     }
+    uint8_t enableValue = 1;
+    uint64_t enableResult = 0;
     uint64_t ReadEepromGamutAdjEnable(uint32_t, int, int, SEepromGamutAdjEnable& e) override {
         ++calls;
-        e.value = 1;
+        e.value = enableValue;
+        return enableResult;
+    }
+    uint64_t coefResult = 0;
+    std::vector<int> coefReads;  // receiver of each coefficient read
+    uint64_t ReadEepromColorGamutCoef(uint32_t, int, int rcv, SEepromColorGamutCoef& c) override {
+        ++calls;
+        coefReads.push_back(rcv);
+        for (int i = 0; i < 9; ++i) c.coef[i] = float(i) / 10.0f;
+        return coefResult;
+    }
+    std::vector<SColourGamutOriginal> originalsSent;
+    uint64_t SendColourGamutOriginal(uint32_t, int, int, SColourGamutOriginal& r) override {
+        ++calls;
+        originalsSent.push_back(r);
         return 0;
     }
-    uint64_t ReadEepromColorGamutCoef(uint32_t, int, int, SEepromColorGamutCoef& c) override {
+    std::vector<std::array<int, 4>> switches;  // {id, port, receiver, flag}
+    uint64_t WriteEepromGamutAdjEnable(uint32_t id, int port, int rcv,
+                                       SEepromGamutAdjEnable& e) override {
         ++calls;
-        for (int i = 0; i < 9; ++i) c.coef[i] = float(i) / 10.0f;
+        switches.push_back({int(id), port, rcv, int(e.value)});
+        return 0;
+    }
+    std::vector<std::array<uint32_t, 4>> reloadArgs;  // {id, port, receiver, flags}
+    uint64_t ReLoadLocalParam(uint32_t id, int port, int rcv, SLocalParamInfo& info) override {
+        ++calls;
+        reloadArgs.push_back({id, uint32_t(port), uint32_t(rcv), uint32_t(info.flags)});
         return 0;
     }
     uint64_t WriteEepromColorGamutCoef(uint32_t, int, int, SEepromColorGamutCoef& c) override {
@@ -329,6 +356,285 @@ TEST_F(ColorBright, ReleaseSendsTheSendersTestPatternsAgain) {
     EXPECT_TRUE(zop.sent.empty());
 }
 
+// Cards 0 and 2 of port 0 support gamut, card 1 does not.
+void MixedCards(CReceiverData& rcv) {
+    for (int k = 0; k < 3; ++k) {
+        auto* r = new SRcvCardRecord(Card(0, 0, k));
+        r->featureFlags = k == 1 ? 0 : 0x20;
+        rcv.AddReceiverInfo(r);
+    }
+}
+
+// The white of a card is worked from its primaries: red (100, 0.64, 0.33),
+// green (200, 0.3, 0.6), blue (50, 0.15, 0.06) give L 350 and the summed
+// tristimulus values x 0.28505, y 0.23814, kept as 0.285 and 0.238. The bar
+// moves over every card of the port, also those the filter or the support
+// test leave out: from 10 to 40 in steps of 30 / 3.
+TEST_F(ColorBright, OriginalsReadWithTheirWhiteAndTheBarMoving) {
+    MixedCards(Rcv());
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 10;
+    bar.watcher.rangeEnd = 40;
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, &bar), RC_OK);
+    EXPECT_EQ(bar.values, (std::vector<int>{20, 30, 40}));
+    EXPECT_EQ(op.calls, 2);  // the card without gamut support is not asked
+    ASSERT_EQ(logic.GetGamutOriginalArr()->size(), 2);
+    EXPECT_EQ(logic.GetGamutOriginal(0, 0, 1), nullptr);
+    const SColourGamutOriginal* r = logic.GetGamutOriginal(0, 0, 2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FLOAT_EQ(At(*r, 9), 350.0f);
+    EXPECT_FLOAT_EQ(At(*r, 10), 0.285f);
+    EXPECT_FLOAT_EQ(At(*r, 11), 0.238f);
+    CLxy lxy;
+    ASSERT_TRUE(logic.GetBrightRGB(0, 0, 2, &lxy));
+    EXPECT_FLOAT_EQ(lxy.GetLxy(3).m_coord.y(), 0.238f);
+    EXPECT_FLOAT_EQ(lxy.GetLxy(1).m_lumi, 200.0f);
+
+    // One card asked: the bar still counts the three.
+    bar.values.clear();
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, 0, 2, &bar), RC_OK);
+    EXPECT_EQ(bar.values, (std::vector<int>{20, 30, 40}));
+    EXPECT_EQ(op.calls, 3);
+
+    // A card that refuses is dropped; the read still succeeds.
+    logic.Release();
+    op.originalResult = 0xE0831005u;
+    EXPECT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    EXPECT_TRUE(logic.GetGamutOriginalArr()->isEmpty());
+    // Without the device interfaces nothing is read.
+    rcvEngine.current = -1;
+    EXPECT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), 0xE0830001u);
+    EXPECT_EQ(logic.ReadHWGamutCoeff(0, -1, -1, nullptr), 0xE0830001u);
+}
+
+// Coefficients are read without a support test, 100 ms apart; the switch's
+// own answer is not looked at, a refused coefficient read drops the card.
+TEST_F(ColorBright, CoefficientReadsAndTheirPauses) {
+    MixedCards(Rcv());
+    std::vector<int> sleeps;
+    logic.SetSleep([&](int ms) { sleeps.push_back(ms); });
+    op.enableValue = 0;
+    op.enableResult = 0xE0831005u;
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, -1, nullptr), RC_OK);
+    EXPECT_EQ(op.coefReads, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(sleeps, (std::vector<int>{100, 100, 100}));
+    float out[10] = {};
+    ASSERT_TRUE(logic.GetCoeff(0, 0, 1, out));
+    EXPECT_EQ(out[9], 0.0f);
+    op.coefResult = 0xE0831005u;
+    op.enableValue = 1;
+    sleeps.clear();
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, 1, nullptr), RC_OK);
+    EXPECT_TRUE(sleeps.empty());
+    ASSERT_TRUE(logic.GetCoeff(0, 0, 1, out));  // the older record stays
+    EXPECT_EQ(out[9], 0.0f);
+
+    // A coefficient write pauses 20 ms and leaves the cached switch as read.
+    float values[10] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+    ASSERT_TRUE(logic.SendGamutCoef(0, 0, 1, values));
+    EXPECT_EQ(sleeps, (std::vector<int>{20}));
+    ASSERT_TRUE(logic.GetCoeff(0, 0, 1, out));
+    EXPECT_EQ(out[9], 0.0f);
+}
+
+// Losing every detected sender in the middle of a read empties both caches.
+TEST_F(ColorBright, ReadAbortsWhenNoSenderIsLeft) {
+    GamutCards(2);
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, -1, -1, nullptr), RC_OK);
+    RSet().prc.z.records.clear();
+    Store().CopySenderDataFromHw();
+    ASSERT_EQ(g_pSenderLogic->GetSenderCount(), 0);
+    const int calls = op.calls;
+    EXPECT_EQ(logic.ReadHWGamutCoeff(0, -1, -1, nullptr), 0x80000008u);
+    EXPECT_EQ(logic.GetGamutOriginalArr()->size(), 2);  // the coefficient read keeps them
+    EXPECT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), 0x80000008u);
+    EXPECT_TRUE(logic.GetGamutOriginalArr()->isEmpty());
+    EXPECT_EQ(logic.GetGamutCoeff(0, 0, 0), nullptr);
+    EXPECT_EQ(op.calls, calls);
+}
+
+// The switch goes to the card as a flag; the cached one stays as read.
+TEST_F(ColorBright, GamutSwitchWrittenAndCacheKept) {
+    GamutCards(2);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, 1, nullptr), RC_OK);
+    ASSERT_EQ(logic.SetColorGamutAdjEnable(0, 0, 1, false), RC_OK);
+    ASSERT_EQ(logic.SetColorGamutAdjEnable(0, 0, 0, true), RC_OK);
+    ASSERT_EQ(op.switches.size(), 2u);
+    EXPECT_EQ(op.switches[0], (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(op.switches[1], (std::array<int, 4>{0, 0, 0, 1}));
+    float out[10] = {};
+    ASSERT_TRUE(logic.GetCoeff(0, 0, 1, out));
+    EXPECT_EQ(out[9], 1.0f);
+    // The checks come before the interfaces: a set without receiver operations.
+    RSet().rop.rcv = nullptr;
+    EXPECT_EQ(logic.SetColorGamutAdjEnable(0, 0, 5, true), 0xE0831221u);
+    EXPECT_EQ(logic.SetColorGamutAdjEnable(0, 0, 1, true), 0xE0830001u);
+    EXPECT_EQ(logic.SetGamutCoefZero(0, 0, 5), 0xE0830001u);
+    EXPECT_EQ(op.switches.size(), 2u);
+}
+
+// A reload with -1 everywhere addresses all: all-ones ID, port and receiver.
+TEST_F(ColorBright, ReloadOfEveryCard) {
+    std::vector<int> sleeps;
+    logic.SetSleep([&](int ms) { sleeps.push_back(ms); });
+    ASSERT_TRUE(logic.LoadRcvFlashBase(-1, -1, -1));
+    ASSERT_TRUE(logic.LoadRcvFlashBase(0, 2, 7));
+    ASSERT_EQ(op.reloadArgs.size(), 2u);
+    EXPECT_EQ(op.reloadArgs[0], (std::array<uint32_t, 4>{0xFFFFFFFFu, 0xFF, 0xFFFF, 1}));
+    EXPECT_EQ(op.reloadArgs[1], (std::array<uint32_t, 4>{0, 2, 7, 1}));
+    EXPECT_EQ(sleeps, (std::vector<int>{400, 20, 400, 20}));
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_TRUE(logic.LoadRcvFlashBase(0, 0, 0));
+    EXPECT_EQ(op.reloadArgs.size(), 2u);  // demo mode: nothing sent
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(ColorBright, DefaultSets) {
+    EXPECT_EQ(logic.GetDefaultValue(4), nullptr);
+    EXPECT_EQ(logic.GetDefaultValue(-1), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        CLxy* d = logic.GetDefaultValue(i);
+        ASSERT_NE(d, nullptr);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(d->GetLxy(c).m_lumi, 0.0f) << i << c;
+            EXPECT_EQ(d->GetLxy(c).m_coord.x(), 0.0f) << i << c;
+            EXPECT_EQ(d->GetLxy(c).m_coord.y(), 0.0f) << i << c;
+        }
+    }
+    EXPECT_NE(logic.GetDefaultValue(0), logic.GetDefaultValue(3));
+}
+
+// Writing originals refreshes the cached record with all four colours.
+TEST_F(ColorBright, OriginalsWrittenIntoTheCache) {
+    GamutCards(1);
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, 0, 0, nullptr), RC_OK);
+    CLxy lxy;
+    const float given[12] = {90.0f, 0.61f,  0.31f, 210.0f, 0.29f, 0.61f,
+                             45.0f, 0.155f, 0.07f, 400.0f, 0.3f,  0.32f};
+    for (int c = 0; c < 4; ++c)
+        ASSERT_EQ(lxy.SetLxy(c, given[3 * c], given[3 * c + 1], given[3 * c + 2]), RC_OK);
+    ASSERT_TRUE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));
+    const SColourGamutOriginal* r = logic.GetGamutOriginal(0, 0, 0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(op.originalsSent.size(), 1u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(At(*r, i), given[i]) << i;
+        EXPECT_EQ(At(op.originalsSent[0], i), given[i]) << i;
+    }
+}
+
+// The batch of the selected card is selected on the whole page, the others
+// left as they are; the status over all cards sees both switches.
+TEST_F(ColorBright, SameBatchAndAllCardsSelected) {
+    GamutCards(3);
+    Cabinets(0, 0, 3, 64, 32);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 0);
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    op.redL = 101.0f;  // card 2 of another batch
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, 0, 2, nullptr), RC_OK);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, -1, -1, nullptr), RC_OK);
+    set->GetTile(1)->SetSelected(true, enColorBrightDlg, -1);
+    ASSERT_TRUE(logic.SelectSameBatch());
+    EXPECT_TRUE(set->GetTile(0)->IsSelected(enColorBrightDlg));
+    EXPECT_TRUE(set->GetTile(1)->IsSelected(enColorBrightDlg));
+    EXPECT_FALSE(set->GetTile(2)->IsSelected(enColorBrightDlg));
+
+    bool on = false, off = true;
+    EXPECT_TRUE(logic.GetAllRecvEnableAdjStaus(on, off));
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(off);
+    op.enableValue = 0;
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, 2, nullptr), RC_OK);
+    EXPECT_TRUE(logic.GetAllRecvEnableAdjStaus(on, off));
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(off);
+
+    // Selecting all needs the screen information first.
+    GetRuntimeData()->SetAllDisselected(enColorBrightDlg);
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 0);
+    GetRuntimeData()->SetGotScreenInfo(false);
+    EXPECT_FALSE(logic.SelectAllRecv());
+    EXPECT_FALSE(set->GetTile(2)->IsSelected(enColorBrightDlg));
+    GetRuntimeData()->SetGotScreenInfo(true);
+    EXPECT_TRUE(logic.SelectAllRecv());
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(set->GetTile(k)->IsSelected(enColorBrightDlg)) << k;
+}
+
+// A card without originals reads back as cached: luminance 1 and no
+// chromaticity, white the sum 3, whatever the colour set held before.
+TEST_F(ColorBright, NeutralCardReadBackAsCached) {
+    GamutCards(1);
+    op.originalResult = CColorBrightLogic::kRcNoOriginals;
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, 0, 0, nullptr), RC_OK);
+    CLxy lxy;
+    ASSERT_EQ(lxy.SetLxy(0, 50.0f, 0.6f, 0.3f), RC_OK);
+    ASSERT_TRUE(logic.GetBrightRGB(0, 0, 0, &lxy));
+    const float expected[4][3] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {3, 0, 0}};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(lxy.GetLxy(c).m_lumi, expected[c][0]) << c;
+        EXPECT_EQ(lxy.GetLxy(c).m_coord.x(), expected[c][1]) << c;
+        EXPECT_EQ(lxy.GetLxy(c).m_coord.y(), expected[c][2]) << c;
+    }
+}
+
+// Nothing selected: the reference stays all zero and no card joins it, also
+// cards holding the primaries a fresh colour set starts with.
+TEST_F(ColorBright, SameBatchWithoutASelectedCardSelectsNothing) {
+    GamutCards(2);
+    Cabinets(0, 0, 2, 64, 32);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 0);
+    const CLxy fresh;
+    for (int c = 0; c < 3; ++c) {
+        op.primaries.push_back(fresh.GetLxy(c).m_lumi);
+        op.primaries.push_back(fresh.GetLxy(c).m_coord.x());
+        op.primaries.push_back(fresh.GetLxy(c).m_coord.y());
+    }
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    ASSERT_TRUE(logic.SelectSameBatch());
+    EXPECT_FALSE(set->GetTile(0)->IsSelected(enColorBrightDlg));
+    EXPECT_FALSE(set->GetTile(1)->IsSelected(enColorBrightDlg));
+    // With card 1 selected its batch, card 0 too, is selected.
+    set->GetTile(1)->SetSelected(true, enColorBrightDlg, -1);
+    ASSERT_TRUE(logic.SelectSameBatch());
+    EXPECT_TRUE(set->GetTile(0)->IsSelected(enColorBrightDlg));
+}
+
+// An S-family sender gets the pattern with the colour field all ones, then
+// a pause of 1 ms.
+struct CTestModeSOP : CStubSOP {
+    std::vector<std::pair<unsigned, SSTestModeParam>> sent;
+    uint32_t SetTestMode(unsigned int id, SSTestModeParam& p) override {
+        sent.emplace_back(id, p);
+        return 0xE0830777u;
+    }
+};
+
+class ColorBrightS : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderS, 2, 2, 1);
+        RSet().rop.prc.sop = &sop;
+    }
+    CTestModeSOP sop;
+    CColorBrightLogic logic;
+};
+
+TEST_F(ColorBrightS, GamutTestPatternOnAnSSender) {
+    ASSERT_TRUE(g_pSenderLogic->IsSenderS());
+    std::vector<int> sleeps;
+    logic.SetSleep([&](int ms) { sleeps.push_back(ms); });
+    EXPECT_EQ(logic.SetGamutTestMode(1, 15, 6), 0xE0830777u);  // the send's answer
+    ASSERT_EQ(sop.sent.size(), 1u);
+    EXPECT_EQ(sop.sent[0].first, 1u);
+    EXPECT_EQ(sop.sent[0].second.mode, 15);
+    EXPECT_EQ(sop.sent[0].second.value, 0xFFFFFFFFu);
+    EXPECT_EQ(sleeps, (std::vector<int>{1}));
+}
+
 // The screen group's test requests of a video processor, recorded.
 struct CTestModeVOP : IProcessorVOP {
     std::vector<std::array<int, 5>> sent;  // {kind 0 pattern / 1 colour, id, group, a, b}
@@ -396,6 +702,31 @@ TEST_F(ColorBrightV, GamutTestPatternsGoToTheCurrentScreenGroup) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Group().customTestRGB[i], c.storedRgb[i]) << i;
     }
     EXPECT_EQ(g_pSenderLogic->GetTestmode(0), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// In demo mode the demo processor's current group keeps the pattern and its
+// colour; nothing goes to the engine.
+TEST_F(ColorBrightV, DemoProcessorKeepsTheGamutPattern) {
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(0x20002);
+    g_pSenderLogic->InitDemoData();
+    ASSERT_TRUE(g_pSenderLogic->IsProcessorV());
+    ASSERT_NE(g_pDemoSenderData->GetVerSenderInfo(), nullptr);
+    vop.sent.clear();
+    EXPECT_EQ(logic.SetGamutTestMode(0, 15, 5), RC_OK);
+    EXPECT_TRUE(vop.sent.empty());
+    const SScreenGroupVInfo* g = g_pDemoSenderData->GetVerSenderInfo()->CurGroup();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->testMode, 15);
+    EXPECT_EQ(g->customTestRGB[0], 0u);
+    EXPECT_EQ(g->customTestRGB[1], 255u);
+    EXPECT_EQ(g->customTestRGB[2], 255u);
+    EXPECT_EQ(g_pSenderLogic->GetTestmode(0), 15);
+    GetProjectData()->SetDemoModeEnable(false);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
 #include "ProcessorSInfo.h"
+#include "StubSOP.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -977,6 +978,156 @@ TEST_F(FeedstageLogicTest, OskarelDescriptorKinds) {
     EXPECT_EQ(b[0].boardText, "4 IN 1");
     EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(b[0].boardType, 0x70);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the video-source page shows, for each class and controller model.
+TEST_F(FeedstageLogicTest, ShowFeedstageByClassAndModel) {
+    struct Row {
+        int prcClass;
+        int type;
+        bool shown;
+    };
+    const Row rows[] = {
+        {1, 27, false},                                                      // S: never
+        {2, 8, false},      {2, 12, false}, {2, 21, false}, {2, 54, false},  // Z without inputs
+        {2, 27, true},      {2, 17, true},                                   // other Z models
+        {4, 0x20002, true},                                                  // processor
+        {3, 27, false},                                                      // no class of ours
+    };
+    for (const Row& r : rows) {
+        src.prcClass = r.prcClass;
+        src.types[0] = r.type;
+        EXPECT_EQ(face.IsShowFeedstage(0), r.shown) << r.prcClass << " " << r.type;
+    }
+    src.offline = {0};  // online is not asked
+    src.prcClass = 2;
+    src.types[0] = 27;
+    EXPECT_TRUE(face.IsShowFeedstage(0));
+}
+
+// The input names the two models give themselves; every other code, and
+// every other model, goes by the input-number table.
+TEST_F(FeedstageLogicTest, InputNamesOfTheTwoSelfNamingModels) {
+    CFeedstageData data;
+    CFeedstageData* before = g_pFeedstageData;
+    g_pFeedstageData = &data;
+    src.prcClass = 2;
+    src.types[0] = 66;  // Rammoren
+    src.types[1] = 51;  // Selvadon
+    src.types[2] = 27;  // Oskarel
+    struct Row {
+        int index;
+        int code;
+        const char* name;
+    };
+    const Row rows[] = {
+        {0, 16, "HDMI1"}, {0, 17, "HDMI2"}, {0, 18, "HDMI3"}, {0, 48, "DP"},
+        {1, 16, "HDMI"},  {1, 17, "HDMI1"}, {1, 18, "HDMI2"}, {1, 48, "DP"},
+        {0, 0x40, "VGA"}, {1, 0x84, "VBO"}, {2, 0x40, "VGA"}, {0, 0x7F, ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(face.GetVideoInputString(r.index, r.code), QString(r.name))
+            << r.index << " " << r.code;
+    // Without its data holder the text is empty, never a crash.
+    g_pFeedstageData = nullptr;
+    EXPECT_EQ(face.GetVideoInputString(0, 16), "");
+    g_pFeedstageData = before;
+}
+
+TEST_F(FeedstageLogicTest, AFreshObjectHasNoNewLayers) {
+    CFeedstageLogic fresh;
+    IFeedstageLogic& f = fresh;
+    for (int layer = 0; layer < 8; ++layer) EXPECT_FALSE(f.GetIsNewLayer(0, layer)) << layer;
+    EXPECT_FALSE(f.GetIsNewLayer(0, -1));
+    f.SetIsNewLayer(0, -1, true);  // no flag outside 0 to 7: nothing written
+    f.SetIsNewLayer(0, 8, true);
+    f.SetIsNewLayer(2, 3, true);  // not tied to a sender
+    EXPECT_TRUE(f.GetIsNewLayer(0, 3));
+    for (int layer : {0, 1, 2, 4, 5, 6, 7}) EXPECT_FALSE(f.GetIsNewLayer(1, layer)) << layer;
+    f.SetIsNewLayer(0, 3, false);
+    EXPECT_FALSE(f.GetIsNewLayer(0, 3));
+}
+
+// Each class fetches its own family view; a class of none of ours, or a
+// family view the set does not offer, fails with the lock let go.
+TEST_F(FeedstageLogicTest, ViewsFetchedForTheSetsClass) {
+    CFakeDeviceManager manager;
+    src.manager = &manager;
+    CFakeDeviceSet& set = manager.AddSet();
+    devlogictest::CRecordingZOP zop;
+    devlogictest::CStubSOP sop;
+    struct Row {
+        int prcClass;
+        bool withS;
+        bool withZ;
+        bool ok;
+    };
+    const Row rows[] = {
+        {1, false, true, false}, {1, true, false, true}, {2, true, false, false},
+        {2, false, true, true},  {3, true, true, false}, {0, true, true, false},
+    };
+    for (const Row& r : rows) {
+        set.prc.prcClass = r.prcClass;
+        set.op.prc.sop = r.withS ? &sop : nullptr;
+        set.op.prc.zop = r.withZ ? &zop : nullptr;
+        EXPECT_EQ(logic.UpdateInterface(), r.ok) << r.prcClass << r.withS << r.withZ;
+        EXPECT_EQ(manager.depth, 0);
+    }
+    set.op.prc.sop = nullptr;
+    // Demo mode: true at once, nothing locked or fetched.
+    const int before = manager.locks;
+    src.demo = true;
+    manager.current = -1;
+    EXPECT_TRUE(logic.UpdateInterface());
+    EXPECT_EQ(manager.locks, before);
+}
+
+// The caller's own result code becomes 0 in demo mode only.
+TEST_F(FeedstageLogicTest, ResultSetToSuccessInDemoModeOnly) {
+    uint32_t result = 0xE0830001u;
+    EXPECT_FALSE(logic.SetOKInDemoMode(result));
+    EXPECT_EQ(result, 0xE0830001u);
+    src.demo = true;
+    EXPECT_TRUE(logic.SetOKInDemoMode(result));
+    EXPECT_EQ(result, 0u);
+}
+
+// The input of a processor record: input boards only, the first ten inputs
+// of a board, the first match in board order.
+TEST_F(FeedstageLogicTest, ProcessorInputLookupKeys) {
+    src.prcClass = 4;
+    src.v.reset(new SProcessorVInfo());
+    auto input = [](SBoardInfo& b, size_t at, int slot, int source, int type, const char* name) {
+        if (b.inputs.size() <= at) b.inputs.resize(at + 1);
+        SVInputEntry& e = b.inputs[at];
+        e.present = 1;
+        e.slotNum = uint8_t(slot);
+        e.sourceIndex = uint8_t(source);
+        e.signalType = uint8_t(type);
+        std::strncpy(e.name, name, sizeof e.name);
+    };
+    SBoardInfo& output = src.v->boards[0];
+    output.boardClass = 5;
+    input(output, 0, 1, 0, 16, "out");
+    SBoardInfo& first = src.v->boards[2];
+    first.boardClass = 4;
+    input(first, 0, 1, 0, 16, "first");
+    input(first, 10, 1, 3, 16, "eleventh");
+    SBoardInfo& second = src.v->boards[5];
+    second.boardClass = 4;
+    input(second, 0, 1, 0, 16, "second");
+    input(second, 1, 1, 3, 16, "later");
+    input(second, 2, 1, 4, 32, "sdi");
+
+    EXPECT_EQ(face.GetProcessorInputName(0, 1, 0, 16), "first");
+    EXPECT_EQ(face.GetProcessorInputName(0, 1, 3, 16), "later");
+    EXPECT_EQ(face.GetProcessorInputName(0, 1, 4, 32), "sdi");
+    EXPECT_EQ(face.GetProcessorInputName(0, 1, 4, 16), "");  // the type is a key too
+    EXPECT_EQ(face.GetProcessorInputName(0, 2, 0, 16), "");  // and the slot
 }
 
 }  // namespace
