@@ -145,6 +145,10 @@ TEST(NumberFormats, SlotListsInReversalOrder) {
     creat6to6table(order, pos, 32);
     for (int j = 0; j < 32; ++j) EXPECT_EQ(order[j], 2 * j);
     EXPECT_EQ(pos[5], 3);
+    // Count 16: the multiples of 4; position[j] is j / 4 rounded up.
+    creat6to6table(order, pos, 16);
+    for (int j = 0; j < 16; ++j) EXPECT_EQ(order[j], 4 * j) << j;
+    for (int j = 0; j < 64; ++j) EXPECT_EQ(pos[j], (j + 3) / 4) << j;
     for (int lines : {1, 0}) {
         for (char& c : order) c = 99;
         creat6to6table(order, pos, lines, true);

@@ -422,6 +422,64 @@ TEST(Sc9919LightModel, LightOfTestCodes) {
     EXPECT_DOUBLE_EQ(light[2], 20.0 + 65536.0 + 200.0 + 2000.0);
 }
 
+// One sub-frame of two slots: slot 0 has pieces (10, bit 0) and (20, no
+// bit), slot 1 the piece (40, bit 1).
+void NoBitSegments(Deconstrct9919* out, int32_t*, int, int, int, const int32_t*, int, int, double) {
+    out[0] = Deconstrct9919{2, 0, 16, 16, 0, 16, 16, 10, 20, 0, 1};
+    out[1] = Deconstrct9919{1, 1, 16, 16, 1, 16, 16, 40, 0, 0, 16};
+}
+
+// A piece without a gray bit keeps what the table held before: 7 here, so
+// code 1 lights 10 + 7, code 2 7 + 40 (the 40 follows a lit piece: no
+// further start) and code 0 the 7 alone; e0 100 per lit sub-frame.
+TEST(Sc9919LightModel, PiecesWithoutABitKeepTheirEarlierLight) {
+    static const int32_t bits[512] = {};
+    ntmode9919ext row{};
+    row.nT = 2;
+    row.nPieces = 3;
+    row.nSub = 1;
+    row.pBitTbl = bits;
+    row.pOeSeg = NoBitSegments;
+    GrayOeTbl[1] = 7;
+    const int32_t codes[3] = {1, 2, 0};
+    double light[3] = {-1, -1, -1};
+    calc_light_by_model_v1_9919(&row, 0, 0, 0, 1.0, 100.0, 1000.0, 10000.0, codes, 3, light);
+    EXPECT_EQ(OeTtbl[1], 20);
+    EXPECT_EQ(BitTtbl[1], 16);
+    EXPECT_DOUBLE_EQ(light[0], 117.0);
+    EXPECT_DOUBLE_EQ(light[1], 147.0);
+    EXPECT_DOUBLE_EQ(light[2], 107.0);
+    GrayOeTbl[1] = 0;
+}
+
+// Records of no, one, two and three pieces and one of four: only 1..3 add
+// entries; absent records or outputs change nothing.
+TEST(Sc9919Segmentation, FlatteningTakesOneToThreePieces) {
+    Deconstrct9919 r[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        r[i].nPieces = i;
+        r[i].nWidth1 = 10 * i + 1;
+        r[i].nWidth2 = 10 * i + 2;
+        r[i].nWidth3 = 10 * i + 3;
+        r[i].nBit1 = i;
+        r[i].nBit2 = i + 5;
+        r[i].nBit3 = i + 10;
+    }
+    int32_t widths[8], bits[8];
+    for (int i = 0; i < 8; ++i) widths[i] = bits[i] = -1;
+    GetOeTblBitTbl(r, 5, 1, widths, bits);
+    const int32_t wantW[8] = {11, 21, 22, 31, 32, 33, -1, -1};
+    const int32_t wantB[8] = {1, 2, 7, 3, 8, 13, -1, -1};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(widths[i], wantW[i]) << i;
+        EXPECT_EQ(bits[i], wantB[i]) << i;
+    }
+    GetOeTblBitTbl(nullptr, 5, 1, widths, bits);
+    GetOeTblBitTbl(r, 5, 1, nullptr, bits);
+    EXPECT_EQ(widths[0], 11);
+    EXPECT_EQ(bits[6], -1);
+}
+
 // A segmentation that gives bit b the width 2^b in one sub-frame of 16
 // one-piece slots: the light of every code is the code itself.
 int32_t g_unit = 1;
@@ -578,6 +636,26 @@ TEST_F(Sc9919Float, IdentityLightMapsEveryLevelToItself) {
     EXPECT_EQ(rec->nDmWordsC[1023], 65535);
 }
 
+// Level 0 is not reset: with the caller's code 77 and fraction -1.0 there,
+// code 0 (light 0, fraction 0.0) is no nearer, so 77 stays and fills no
+// level above it (level 1 has code 1 of its own).
+TEST_F(Sc9919Float, LevelZeroKeepsTheCallersEntry) {
+    ntmode9919ext row = IdentityRow();
+    code[0] = 77;
+    frac[0] = -1.0;
+    calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 0);
+    EXPECT_EQ(code[0], 77);
+    EXPECT_DOUBLE_EQ(frac[0], -1.0);
+    EXPECT_EQ(code[1], 1);
+    EXPECT_EQ(rec->nDmSample[0], 77);
+    // A fraction above 0.0 there gives way to code 0.
+    code[0] = 77;
+    frac[0] = 0.5;
+    calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 0);
+    EXPECT_EQ(code[0], 0);
+    EXPECT_DOUBLE_EQ(frac[0], 0.0);
+}
+
 // With limit 2 a code holding bits 0 and 1 together is skipped: level 3
 // takes the code of level 2 below it.
 TEST_F(Sc9919Float, LimitSkipsCodesWithTwoLowBits) {
@@ -729,6 +807,25 @@ TEST(Sc9919Rows, RowsFollowTheirPatterns) {
     EXPECT_EQ(T2_1_TABLE_9919[0], 15);
     EXPECT_EQ(T2_1_TABLE_9919[1], 14);
     for (int i = 2; i < 512; ++i) ASSERT_EQ(T2_1_TABLE_9919[i], 0) << i;
+}
+
+// The test codes of the two layouts, from the layout rows: row 0 single
+// bits 1 << b from entry 4, the on-top base 16384 at 27 and 16384 + (1 << b)
+// for b = 0..8 from 28, k x 512 for k = 0..127 from 41; row 1 the base 32768
+// at 26, 32768 + (1 << b) for b = 0..9 from 27, k x 1024 for k = 0..63 from 41.
+TEST(Sc9919Rows, TestCodesOfTheTwoLayouts) {
+    std::vector<int32_t> row0(256, 0), row1(256, 0);
+    for (int b = 0; b < 16; ++b) row0[4 + b] = 1 << b;
+    row0[27] = 16384;
+    for (int b = 0; b <= 8; ++b) row0[28 + b] = 16384 + (1 << b);
+    for (int k = 0; k < 128; ++k) row0[41 + k] = k * 512;
+    row1[26] = 32768;
+    for (int b = 0; b <= 9; ++b) row1[27 + b] = 32768 + (1 << b);
+    for (int k = 0; k < 64; ++k) row1[41 + k] = k * 1024;
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(test_gamma_9919[i], row0[i]) << i;
+        EXPECT_EQ(test_gamma_7T_9919[i], row1[i]) << i;
+    }
 }
 
 TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {

@@ -772,6 +772,40 @@ TEST_F(Oe9929Test, JianGammaStartFollowsTheAlignment) {
     m_nJianMode = 0;
 }
 
+// After the three-level tables the jian path takes the gamma codes of its
+// check table: gamma start 300, step 9, the brightness 50 % of 65535 = 32767
+// as the top level and the gamma parameter 2.0 (not the table builders' 2.8).
+// c = trunc((300 / 32767)^(1 / 2) x 255) = 24; (25 / 279)^2 x 32767 = 263.09.
+TEST_F(Oe9929Test, JianGammaCodesTakeTheBrightnessAndTheGammaParameter) {
+    const int start = m_nGammaStart, step = m_nGammaStep, bright = m_nBrightBF;
+    const double para = m_dGammaPara, gammPara = m_dGammPara;
+    m_n16to16Mode = 1;
+    m_nJianMode = 1;
+    m_nGammaStart = 300;
+    m_nGammaStep = 9;
+    m_nBrightBF = 50;
+    m_dGammaPara = 2.0;
+    m_dGammPara = 2.8;
+    std::memset(&new16t16tmpmem, 0, sizeof(new16t16tmpmem));
+    new16t16tmpmem.gamma_code[0] = 5;
+    Run();
+    const new16t16tmp& w = new16t16tmpmem;
+    EXPECT_EQ(w.gamma_start, 300);
+    EXPECT_EQ(w.gamma_step, 9);
+    EXPECT_DOUBLE_EQ(w.gamma_value, 2.0);
+    EXPECT_EQ(w.gamma_level[255], 32767);
+    EXPECT_EQ(w.gamma_level[1], 263);
+    EXPECT_EQ(w.gamma_code[0], 0);
+    EXPECT_EQ(w.gamma_code[255], w.nCheck[32767]);
+    m_nGammaStart = start;
+    m_nGammaStep = step;
+    m_nBrightBF = bright;
+    m_dGammaPara = para;
+    m_dGammPara = gammPara;
+    m_n16to16Mode = 0;
+    m_nJianMode = 0;
+}
+
 TEST_F(Oe9929Test, JianNuvaloPicksTheThreeLevelRoutine) {
     m_nJianMode = 1;
     m_nJianModeNuvalo = 1;

@@ -323,8 +323,12 @@ TEST_F(TestData9929Test, GammaCodesFromDmWords) {
     for (int s = 0; s < 512; ++s) w->sample_rest[s] = 2000;
     calc_gamma_code_by_16t16dm(w.get(), 0, 7, 1.0);
     EXPECT_EQ(w->gamma_code[1], 5000 + 1023);
+    for (int i = 0; i < 256; ++i) w->gamma_hicode[i] = -3;
     calc_gamma_code_by_16t24dm(w.get(), 0, 7, 1.0);
     EXPECT_EQ(w->gamma_code[255], (63 << 18) + 5000 + 1023);
+    EXPECT_EQ(w->gamma_code[0], -9);
+    EXPECT_EQ(w->gamma_hicode[0], -3);
+    EXPECT_EQ(w->gamma_hicode[255], 63);
 
     // The jian variant reads the check table up to its own maximum.
     for (int x = 0; x < 65536; ++x) w->nCheck[x] = x + 1;

@@ -853,7 +853,7 @@ TEST_F(Calc9935Test, The9935bModes0And1FirstFrameWeights) {
 // choice 3 first[1] = 3 + 3 / 2 = 4, second[1] = 9 - 4 = 5. Factor 4:
 // second[0] = 4 x div; choice 1 second[1] = 6 - 4 = 2; choice 2 X = low
 // pulse 3 (4 + 3 a multiple of div 1); choice 3 the latch routine of
-// choice 1: 9 - 3 = 6, second[0] = 4 x 2 = 8.
+// choice 1: 9 - 3 = 6, second[0] = 4 x 2 = 8. Choice 4 is choice 0.
 TEST_F(Calc9935Test, The9935bModeAEntriesByPureDeltaChoice) {
     const int kUnset = -77;
     const struct {
@@ -862,10 +862,17 @@ TEST_F(Calc9935Test, The9935bModeAEntriesByPureDeltaChoice) {
         double unit;
         int first1, second0, second1;
     } cases[] = {
-        {2, 0, 4, 4, 8, 1.5, 4, kUnset, kUnset}, {2, 1, 6, 4, 8, 1.5, 4, 2, 2},
-        {2, 2, 6, 4, 8, 1.5, 4, 2, -2},          {2, 3, 9, 3, 8, 3.0, 4, 6, 5},
-        {4, 0, 4, 4, 6, 1.5, 4, kUnset, kUnset}, {4, 1, 6, 4, 8, 1.5, 4, 4, 2},
-        {4, 2, 6, 4, 8, 1.5, 4, 4, 3},           {4, 3, 9, 3, 8, 2.25, 3, 8, 6},
+        {2, 0, 4, 4, 8, 1.5, 4, kUnset, kUnset},
+        {2, 1, 6, 4, 8, 1.5, 4, 2, 2},
+        {2, 2, 6, 4, 8, 1.5, 4, 2, -2},
+        {2, 3, 9, 3, 8, 3.0, 4, 6, 5},
+        {4, 0, 4, 4, 6, 1.5, 4, kUnset, kUnset},
+        {4, 1, 6, 4, 8, 1.5, 4, 4, 2},
+        {4, 2, 6, 4, 8, 1.5, 4, 4, 3},
+        {4, 3, 9, 3, 8, 2.25, 3, 8, 6},
+        // A choice past 3 runs the plain routines, as choice 0 does.
+        {2, 4, 4, 4, 8, 1.5, 4, kUnset, kUnset},
+        {4, 4, 4, 4, 6, 1.5, 4, kUnset, kUnset},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "factor " << c.factor << " choice " << c.choice);

@@ -220,6 +220,24 @@ TEST_F(Sc9935b16t16, DisabledSubfieldsShortenTheAxis) {
         ASSERT_EQ(c.fn(b.get(), res.get()), kSc9935Ok) << c.name;
         EXPECT_DOUBLE_EQ(b->sub_time_scale, c.scale) << c.name;
     }
+    // R 3 with subfield 2 of line 1 off: G = 40 + 20. Factor 4 takes 4.0 off
+    // H = 2 x 2 x 4, factor 2 takes 2.0 off 2 x 2 x 2; the latch axis is G / unit.
+    const struct {
+        const char* name;
+        CalcFn fn;
+        double scale;
+    } wide[] = {
+        {"x4", sc9935b_16t16_calc_mode_a_x4, 12.0 / 60},
+        {"x2", sc9935b_16t16_calc_mode_a_x2, 6.0 / 60},
+        {"x4 latch", sc9935b_16t16_calc_mode_a_x4_latch, 6.0 / 60},
+    };
+    for (const auto& c : wide) {
+        SetUp();
+        b->r0_scale = 3;
+        b->sub_valid[4 + 2] = 0.0;
+        ASSERT_EQ(c.fn(b.get(), res.get()), kSc9935Ok) << c.name;
+        EXPECT_DOUBLE_EQ(b->sub_time_scale, c.scale) << c.name;
+    }
 }
 
 TEST_F(Sc9935b16t16, RefusesBlocksWithoutATimeAxis) {
