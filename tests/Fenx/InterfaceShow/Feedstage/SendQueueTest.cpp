@@ -140,6 +140,40 @@ TEST_F(FeedstageTest, QueueAppendsWakeTheWorkerAndCropsComeOutAlone) {
     EXPECT_EQ(untouched.Get<SSendSaveParam>()->sender, 9);
 }
 
+// Both windows start when the data is built, so a throttled call in the
+// first 100 ms is dropped; the inner refresh starts at 0 and is replaced.
+TEST_F(FeedstageTest, AFreshQueueStartsItsWindowsAtOnce) {
+    CModuleDataFeedstage fresh;
+    EXPECT_EQ(fresh.GetInnerRefresh(), 0);
+    now += 100;
+    fresh.FinishOperation(0, 0x100, true, 0, true);
+    now -= 50;  // 50 ms after the build
+    fresh.SetLayerPosition(0, 0, QRect(0, 0, 10, 10), true);
+    EXPECT_FALSE(fresh.IsHasDataToSend());
+    now += 51;  // 101 after the build
+    fresh.FinishOperation(0, 0x100, true, 0, true);
+    fresh.SetLayerPosition(0, 0, QRect(0, 0, 10, 10), true);
+    EXPECT_EQ(fresh.GetDataToSendCount(), 2);
+
+    fresh.AddInnerRefresh(0x4 | 0x8);
+    fresh.AddInnerRefresh(0x10);
+    EXPECT_EQ(fresh.GetInnerRefresh(), 0x10);
+    fresh.InnerRefreshReset();
+    EXPECT_EQ(fresh.GetInnerRefresh(), 0);
+
+    // A picture adjustment that does not keep trims to the newest item.
+    fresh.SetFadeTime(2, 0.5f, false);
+    SHwPictureAdjust adjust;
+    adjust.brightComp = 3;
+    fresh.SetPictureAdj(2, adjust, false);
+    QList<SDataToSend> items;
+    for (SDataToSend item; fresh.GetDataToSend(item);) items << item;
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kFadeTime, SDataToSend::kPictureAdj}));
+    EXPECT_FALSE(items[0].Get<SSendFadeTime>()->alsoEnable);
+    EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 0.5f);
+    EXPECT_EQ(items[1].Get<SSendPictureAdj>()->adjust.brightComp, 3);
+}
+
 TEST_F(FeedstageTest, SharedStateAccessors) {
     data->SetShowRect(QRect(-1, 2, 30, 40));
     EXPECT_EQ(data->GetShowRect().left(), 65535);

@@ -127,6 +127,57 @@ TEST_F(FeedstageLinesTest, ShowToggleAndSelection) {
     EXPECT_FALSE(data->IsSplitLineShow(0, 0));
 }
 
+TEST_F(FeedstageLinesTest, RemovingTheRecordReloadsAndEdgeIndices) {
+    // A record index out of range: no toggle, no send, no refresh.
+    data->ChangeSplitLineShow(0, 1);
+    EXPECT_TRUE(data->IsSplitLineShow(0, 0));
+    EXPECT_TRUE(sender.shown.isEmpty());
+    EXPECT_TRUE(host.Masks().isEmpty());
+    EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, 1), 500);
+    EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, 32), 0);
+    EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, -1), 0);
+
+    // No rows and no columns: no lines at all, never a count of 0xFFFF.
+    data->ResetSplitLine(0, 0, 0, 0);
+    int h = 9, v = 9;
+    EXPECT_FALSE(data->GetSplitLineCount(0, 0, h, v));
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(v, 0);
+    ExpectSendSteps(0, 0);
+
+    // The whole record goes: the send steps find no positions to send but
+    // still finish the output and refresh.
+    EXPECT_TRUE(data->DeleteAllSplitLine(0, 0));
+    EXPECT_EQ(logic.calls, QStringList{"finish 0 1"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xD000});
+    EXPECT_FALSE(data->GetSplitLineCount(0, 0, h, v));
+
+    // A reload brings the record back and one unselected entry per group.
+    sender.validGroups = 2;
+    data->SetSelectSplitLine(0, 1, true, 100);
+    data->UpdateSenderLayerInfos(0);
+    bool hori = false;
+    int pos = 7;
+    EXPECT_TRUE(data->GetSplitLineCount(0, 0, h, v));
+    EXPECT_EQ(h, 2);
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 1, hori, pos));
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 2, hori, pos));
+    EXPECT_EQ(pos, 7);
+    // Demo mode has no groups: the first selection makes the entry.
+    sender.validGroups = 0;
+    data->UpdateSenderLayerInfos(0);
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 0, hori, pos));
+    data->SetSelectSplitLine(0, 0, false, 960);
+    EXPECT_TRUE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_FALSE(hori);
+    EXPECT_EQ(pos, 960);
+
+    hori = true;
+    data->SetAddingNewSplitLine(false, false);
+    EXPECT_FALSE(data->IsAddNewSplitLine(hori));
+    EXPECT_TRUE(hori) << "left as it was while not placing";
+}
+
 TEST_F(FeedstageLinesTest, CellsUnderAPoint) {
     // Columns [0, 959] and [960, 1919]; rows [0, 99], [100, 499], [500, 1079].
     EXPECT_EQ(data->GetSplitLineRectByMousePos(0, 0, 10, 10), QRect(QPoint(0, 0), QPoint(959, 99)));

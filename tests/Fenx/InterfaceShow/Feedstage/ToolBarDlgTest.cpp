@@ -4,7 +4,10 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -261,6 +264,82 @@ TEST_F(FeedstageToolBarTest, DeleteWindows) {
     bar.ActionSlots(2);
     EXPECT_EQ(data->GetLocalLayerCount(0), 0);
     EXPECT_EQ(Kinds(Drain()).last(), SDataToSend::kFinish);
+}
+
+// Deleting a lower window keeps the low-delay mark of the top one, deleting
+// the top one or all drops it; a single delete is never held back by the
+// time window, deleting all is.
+TEST_F(FeedstageToolBarTest, DeletingSetsTheLowDelayMarkAndItsWindow) {
+    panelSender.typeCode[0] = 0x20017;
+    panelSender.lowDelay = true;
+    for (int k = 0; k < 3; ++k) Layer(0, k, QRect(0, 0, 100 + k, 100));
+    auto lowDelayShown = [&] {
+        for (int k = 0; k < 3; ++k)
+            if (data->IsShowLowDelayEnable(0, k)) return true;
+        return false;
+    };
+    CFeedstageToolBarDlg bar;
+    data->SetEnableShowLowDelay(false, false);
+    data->SetCurSelectLayer(0, 0);
+    Drain();
+    bar.DeleteLayer();
+    EXPECT_TRUE(lowDelayShown());
+    EXPECT_TRUE(data->IsActiveDetectTimer());
+    const int top = data->GetLocalLayerCount(0) - 1;
+    ASSERT_TRUE(data->IsTopLayer(0, top));
+    data->SetCurSelectLayer(0, top);
+    bar.DeleteLayer();  // at once: no window holds it back
+    EXPECT_FALSE(lowDelayShown());
+    EXPECT_EQ(Kinds(Drain()).count(SDataToSend::kFinish), 2);
+
+    data->SetEnableShowLowDelay(true, false);
+    answer = CMB_Yes;
+    now += 50;  // within 100 ms of the last finish
+    bar.DeleteAllLayer();
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+    EXPECT_EQ(Kinds(Drain()).count(SDataToSend::kFinish), 0);
+    EXPECT_TRUE(data->IsActiveDetectTimer());
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    EXPECT_FALSE(lowDelayShown());
+}
+
+// A window that fills the canvas cannot be sized; the language refresh
+// updates only when asked; building again replaces the buttons.
+TEST_F(FeedstageToolBarTest, FullCanvasWindowLanguageAndRebuild) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    CFeedstageToolBarDlg bar;
+    ASSERT_TRUE(bar.Button(3)->isEnabled());
+    SLocalLayerInfo rec = data->GetLocalLayerInfo(0, 0);
+    rec.bMax = true;
+    data->SetLocalLayerInfo(0, 0, rec);
+    bar.SetLanguage(false);
+    EXPECT_TRUE(bar.Button(3)->isEnabled()) << "nothing without the refresh flag";
+    bar.SetLanguage(true);
+    EXPECT_FALSE(bar.Button(3)->isEnabled());
+
+    QPointer<QAbstractButton> old = bar.Button(0);
+    QPointer<QFrame> oldLine = bar.Separator(0);
+    bar.InitControl();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(oldLine.isNull());
+    EXPECT_NE(bar.Button(10), nullptr);
+    EXPECT_EQ(bar.Button(11), nullptr);
+    EXPECT_NE(bar.Separator(3), nullptr);
+    EXPECT_EQ(bar.Separator(4), nullptr);
+    auto* layout = qobject_cast<QHBoxLayout*>(bar.layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->spacing(), 5);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(0, 3, 0, 3));
+    // The four menus open at once from their buttons.
+    for (int i : {0, 4, 5, 7}) {
+        auto* tool = qobject_cast<QToolButton*>(bar.Button(i));
+        ASSERT_NE(tool, nullptr) << i;
+        EXPECT_EQ(tool->popupMode(), QToolButton::InstantPopup) << i;
+        EXPECT_NE(tool->menu(), nullptr) << i;
+    }
+    EXPECT_EQ(bar.SignalBackupMenu()->sizeIncrement(), QSize(400, 26));
+    EXPECT_EQ(bar.PresetMenu()->sizeIncrement(), QSize(235, 26));
 }
 
 TEST_F(FeedstageToolBarTest, OpensTheDialogsAndSetsTheMode) {

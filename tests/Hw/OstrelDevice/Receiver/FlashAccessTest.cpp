@@ -163,6 +163,48 @@ TEST_F(FlashAccess, EepromReadHoldsAtMost256Bytes) {
     EXPECT_EQ(buffer.substr(256), std::string(44, '\x5A'));
 }
 
+// The EEPROM writes and the save, the card's own CRC check and the two
+// clears that have nothing to send; a failed EEPROM read leaves zeros.
+TEST_F(FlashAccess, EepromWritesTheCardsCrcAndSilentClears) {
+    auto eeprom = [](uint8_t op, const std::string& rest) {
+        std::string p(128, '\0');
+        p[0] = 25;
+        p[4] = 2;
+        p[5] = char(op);
+        p.replace(6, rest.size(), rest);
+        return p;
+    };
+    const std::string item = Hex("11 22 33 44");
+    sim.ExpectUdp(SFrame(0, 1, eeprom(0x85, Hex("00 00 01 F0 00 00 00 04") + item)));
+    sim.ExpectUdp(SFrame(0, 1, eeprom(0x86, Hex("00 00 01 F0 00 00 00 04") + item)));
+    sim.ExpectUdp(SFrame(0, 1, eeprom(0x87, "")));
+    std::string crc(128, '\0');
+    crc[0] = 6;
+    crc[4] = 2;
+    crc.replace(5, 1, Hex("41"));
+    crc.replace(11, 6, Hex("D4 C3 B2 A1 07 02"));
+    crc.replace(17, 16, Hex("00 01 00 00 00 00 20 00 00 30 00 00 00 00 01 00"));
+    sim.ExpectUdp(SFrame(0, 1, crc));
+    sim.ExpectUdp(SFrame(0, 0, eeprom(0x44, Hex("00 00 00 20 00 00 00 08"))), {});
+    const auto* d = reinterpret_cast<const unsigned char*>(item.data());
+    EXPECT_EQ(s->Op()->WriteSaveDataToEepromFlash(0, 1, 2, 0x1F0, d, 4), RC_OK);
+    EXPECT_EQ(s->Op()->WriteDataToEepromFlash(0, 1, 2, 0x1F0, d, 4), RC_OK);
+    EXPECT_EQ(s->Op()->SaveEepromFlash(0, 1, 2), RC_OK);
+    const uint32_t ranges[] = {0x10000, 0x2000, 0x300000, 0x100};
+    EXPECT_EQ(s->Op()->EnableCalcRcvLcdCrcByHw(0, 1, 2, 0x41, 7, 2, ranges, 0xA1B2C3D4u), RC_OK);
+    // Both records are only declared: the calls never read them.
+    alignas(8) unsigned char none[64] = {};
+    auto& arm = *reinterpret_cast<SRClearArmFlashParam*>(none);
+    auto& lcd = *reinterpret_cast<SRClearRcvLcdFlashParam*>(none);
+    EXPECT_EQ(s->Op()->ClearRcvArmFlash1KB(0, 1, 2, arm), RC_OK);
+    EXPECT_EQ(s->Op()->ClearRcvLcdFlash64kB(0, 1, 2, lcd), RC_OK);
+    std::string buffer(8, '\x5A');
+    EXPECT_EQ(
+        s->Op()->ReadEepromBuffer(0, 0, 2, 0x20, 8, reinterpret_cast<unsigned char*>(&buffer[0])),
+        RC_NO_REPLY);
+    EXPECT_EQ(buffer, std::string(8, '\0')) << "a failed read leaves zeros";
+}
+
 // Stored images: 4-byte length, or the 6-byte mark and the length, then
 // the bytes; what does not fit in the first KB follows four pages on.
 TEST_F(FlashAccess, BasicParameterImageOverTwoReads) {
