@@ -365,4 +365,57 @@ TEST(RcvChipLibrary, MultiChipGeneralParametersTravelInTheFile) {
     }
 }
 
+// A library block of the file starts its library by the record's chip:
+// SC6660 in mode 2 for LS9960 (148), else 0; the long multi-chip form
+// (LS9935 types) with the 8192 general-parameter bytes behind its 4096.
+TEST(RcvChipLibrary, LibraryBlocksStartTheirLibraryByChip) {
+    {
+        CFakeLib fake;
+        ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+        CHWParamRcvGeneral p;
+        p.m_chipType = 144;
+        std::vector<uint8_t> data(2048, 0x11);
+        ASSERT_TRUE(p.CreateConfigSC6660Lib(data.data(), 2048, 0));
+        int len = static_cast<int>(p.GetFileLength(false));
+        std::vector<uint8_t> body(static_cast<std::size_t>(len));
+        ASSERT_EQ(p.SaveToBuffer(body.data(), len, false), 0u);
+        ASSERT_EQ(body[3], 0x01);
+        for (uint8_t chip : {uint8_t(148), uint8_t(144)}) {
+            body[58] = chip;
+            CHWParamRcvGeneral q;
+            fake.Reset();
+            ASSERT_EQ(q.LoadBufFromBuffer(body.data(), static_cast<uint32_t>(len), false), 0u);
+            EXPECT_TRUE(InOrder(fake.Log(), {chip == 148 ? "iniDLL6660(2)" : "iniDLL6660(0)",
+                                             "LoadConfigBuffer(p,2048)"}))
+                << +chip << "\n"
+                << fake.Log();
+        }
+    }
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    std::vector<unsigned char> config(16384);
+    for (std::size_t i = 0; i < config.size(); ++i)
+        config[i] = static_cast<unsigned char>((i * 13 + 5) % 256);
+    for (uint16_t chip : {uint16_t(157), uint16_t(159)}) {
+        SCOPED_TRACE(chip);
+        CHWParamRcvGeneral p;
+        p.m_chipType = chip;
+        p.m_scanMode = 16;
+        ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), chip, int(config.size())));
+        fake.Reset();
+        fake.Blocks({4096, 4096, 4096, 4096});
+        int len = static_cast<int>(p.GetFileLength(false));
+        std::vector<uint8_t> body(static_cast<std::size_t>(len));
+        ASSERT_EQ(p.SaveToBuffer(body.data(), len, false), 0u);
+        CHWParamRcvGeneral q;
+        fake.Reset();
+        ASSERT_EQ(q.LoadBufFromBuffer(body.data(), static_cast<uint32_t>(len), false), 0u);
+        EXPECT_NE(fake.Log().find("loadConfigBuffer6619(p,12288)"), std::string::npos)
+            << fake.Log();
+        std::vector<unsigned char> back(12288);
+        q.GetSC6618MultiLib()->GetConfigBuffer6618Multi(back.data(), 12288);
+        EXPECT_EQ(std::memcmp(back.data(), config.data(), 12288), 0);
+    }
+}
+
 }  // namespace
