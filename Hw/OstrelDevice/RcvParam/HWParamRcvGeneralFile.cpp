@@ -576,12 +576,16 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         m_pSC6618MultiLib->GetConfigBuffer6618Multi(w.Begin(2052, 0x09) + 4, 2048);
     }
     if (m_pSC6618MultiLib && IsSC6618MultiChip()) {
-        int start = 0;
-        int counts[4] = {};
-        m_pSC6618MultiLib->GetGenParamBufLen6618Multi(4, &start, counts);
-        int total = 0;
-        for (int c : counts) total += c > 0 ? c : 0;
-        total = std::min(total, 1 << 20);
+        // The library reports the lengths of up to four parts and their
+        // number; the image is their sum, and this block keeps what follows
+        // the first part (the part the block before it holds).
+        int lengths[4] = {};
+        int count = 0;
+        m_pSC6618MultiLib->GetGenParamBufLen6618Multi(4, lengths, &count);
+        long long sum = 0;
+        for (int i = 0; i < std::min(count, 4); ++i) sum += lengths[i] > 0 ? lengths[i] : 0;
+        const int total = static_cast<int>(std::min<long long>(sum, 1 << 20));
+        const int start = lengths[0];
         std::vector<uint8_t> all(static_cast<std::size_t>(total) + 1, 0);
         if (total > 0) m_pSC6618MultiLib->GetConfigBuffer6618Multi(all.data(), total);
         uint8_t* c = w.Begin(8197, 0x85) + 4;

@@ -449,6 +449,288 @@ TEST_F(RuntimeDataTest, RotationAfterButtonUpAngleRangeAndSnap) {
     EXPECT_EQ(out.m_Angle, 180);
 }
 
+// The canvas state of a fresh run: no operation, the arrow, no edge dragged,
+// no move or count change, no drag of new cabinets, the default rotation.
+TEST_F(RuntimeDataTest, CanvasStateStartsIdle) {
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+    EOpDirection d = eod_Top;
+    EXPECT_FALSE(R()->GetDragDirection(&d));
+    EXPECT_EQ(d, eod_inValid);
+    QSize size(7, 7);
+    EXPECT_FALSE(R()->GetSelTileMoved(&size));
+    EXPECT_FALSE(R()->GetCabinetCountChanging(&size));
+    EXPECT_EQ(size, QSize(0, 0));
+    EXPECT_FALSE(R()->GetAddTileDrageValid());
+    SRotateParam param;
+    param.m_bValid = true;
+    double angle = 5;
+    R()->GetCurRotateParam(&param, &angle);
+    EXPECT_FALSE(param.m_bValid);
+    EXPECT_FALSE(param.m_bShowCenter);
+    EXPECT_EQ(param.m_Center, CPointD(-100, -100));
+    EXPECT_EQ(param.m_LeftTop, CPointD(-100, -100));
+    EXPECT_EQ(param.m_Angle, 0);
+    EXPECT_EQ(param.m_Width, 0);
+    EXPECT_EQ(param.m_Height, 0);
+    EXPECT_EQ(angle, 0);
+}
+
+// What the other cursor rules and state changes of the canvas give.
+TEST_F(RuntimeDataTest, CursorRulesOfOperationsAndEdges) {
+    const struct {
+        EnSpecialOpType op;
+        EnCursorSpecialType cursor;
+    } ops[] = {{eSot_DragAddCabinet, emst_DragAddCabinet},
+               {eSot_ManualNumber, emst_Pen},
+               {eSot_Demarcate, emst_Finger},
+               {eSot_MultiCabinetExchange, emst_Exchange},
+               {eSot_StaticEnableEdit, emst_TextEdit},
+               {eSot_Normal, emst_Arrow}};
+    for (const auto& c : ops) {
+        R()->SetCursorType(emst_Rotating);
+        EXPECT_TRUE(R()->SetSpecialOpType(c.op)) << c.op;
+        EXPECT_EQ(R()->GetCursorType(), c.cursor) << c.op;
+    }
+    // The same operation again changes nothing, the cursor included.
+    R()->SetCursorType(emst_Rotating);
+    EXPECT_FALSE(R()->SetSpecialOpType(eSot_Normal));
+    EXPECT_EQ(R()->GetCursorType(), emst_Rotating);
+    EXPECT_TRUE(R()->SetSpecialOpType(static_cast<EnSpecialOpType>(9)));
+    EXPECT_EQ(R()->GetCursorType(), emst_Rotating);
+    EXPECT_FALSE(R()->SetCursorType(emst_Rotating));
+    EXPECT_TRUE(R()->SetCursorType(emst_Pen));
+
+    const struct {
+        EOpDirection dir;
+        EnCursorSpecialType cursor;
+        bool edge;
+    } dirs[] = {
+        {eod_LeftTop, emst_DirectionLTRB, true}, {eod_RightBottom, emst_DirectionLTRB, true},
+        {eod_Bottom, emst_DirectionTB, true},    {eod_LeftBottom, emst_DirectionRTLB, true},
+        {eod_Left, emst_DirectionLR, true},      {eod_Right, emst_DirectionLR, true},
+        {eod_InsideMax, emst_Arrow, false},      {eod_inValid, emst_Arrow, false}};
+    for (const auto& c : dirs) {
+        R()->SetCursorType(emst_Rotating);
+        EXPECT_TRUE(R()->SetDragDirection(c.dir)) << c.dir;
+        EXPECT_EQ(R()->GetCursorType(), c.cursor) << c.dir;
+        EXPECT_EQ(R()->GetDragDirection(nullptr), c.edge) << c.dir;
+    }
+
+    // A move, then a count change: the count replaces the move; the count's
+    // size is written whatever the status.
+    EXPECT_TRUE(R()->SetSelTileMoved(true, QSize(4, 5)));
+    EXPECT_EQ(R()->GetCursorType(), emst_DirectionALL);
+    QSize size;
+    EXPECT_FALSE(R()->GetCabinetCountChanging(&size));
+    EXPECT_EQ(size, QSize(4, 5));
+    R()->SetCursorType(emst_Pen);
+    EXPECT_FALSE(R()->SetSelTileMoved(true, QSize(4, 5)));
+    EXPECT_EQ(R()->GetCursorType(), emst_DirectionALL);
+    EXPECT_TRUE(R()->SetSelTileMoved(true, QSize(4, 6)));
+    EXPECT_TRUE(R()->SetCabinetCountChanging(false, QSize(1, 1)));
+    EXPECT_FALSE(R()->GetSelTileMoved(&size));
+    EXPECT_FALSE(R()->GetCabinetCountChanging(&size));
+    EXPECT_EQ(size, QSize(0, 0));
+    // Without a move, ending one still brings the arrow back.
+    R()->SetCursorType(emst_Pen);
+    EXPECT_FALSE(R()->SetSelTileMoved(false, QSize()));
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+
+    // A page change ends an operation.
+    R()->SetSpecialOpType(eSot_Demarcate);
+    EXPECT_TRUE(R()->SetCurInterfaceDlg(enLayoutDesignDlg));
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+}
+
+// The drag of new cabinets outside its valid time, its directions and what
+// a new start keeps.
+TEST_F(RuntimeDataTest, DragToAddStatesAndDirections) {
+    SMD5 type = Md5('z');
+    QSize tile(3, 3), count(3, 3);
+    QPoint press(1, 1), cur(2, 2), start(9, 9);
+    BYTE connection = 9;
+    // Not valid: no press, no move, outputs untouched.
+    EXPECT_FALSE(R()->SetAddTileDrageDown(true, QPoint(5, 5)));
+    EXPECT_FALSE(R()->SetAddTileDrageDownMove(QPoint(50, 50), 1.0f));
+    EXPECT_FALSE(R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection));
+    EXPECT_FALSE(R()->GetAddTileDrageStartPt(start));
+    EXPECT_EQ(tile, QSize(3, 3));
+    EXPECT_EQ(press, QPoint(1, 1));
+    EXPECT_EQ(connection, 9);
+    EXPECT_EQ(start, QPoint(9, 9));
+    // Ending a drag that was not valid answers false and still ends an
+    // operation; the cursor of another operation stays with it only while
+    // the operation lasts.
+    R()->SetSpecialOpType(eSot_ViewMove);
+    EXPECT_FALSE(R()->SetAddTileDrageValid(false, SMD5(), QSize()));
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_Normal);
+    // A press refused now leaves nothing for the next drag.
+    EXPECT_FALSE(R()->SetAddTileDrageDown(true, QPoint(5, 5)));
+    ASSERT_TRUE(R()->SetAddTileDrageValid(true, Md5('a'), QSize(100, 50)));
+    ASSERT_TRUE(R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection));
+    EXPECT_EQ(press, QPoint(0, 0));
+    // The end of a valid drag brings the arrow back even when no operation
+    // is left to end.
+    R()->SetSpecialOpType(eSot_Normal);
+    R()->SetCursorType(emst_Pen);
+    EXPECT_TRUE(R()->SetAddTileDrageValid(false, SMD5(), QSize()));
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+
+    ASSERT_TRUE(R()->SetAddTileDrageValid(true, Md5('a'), QSize(100, 50)));
+    ASSERT_TRUE(R()->SetAddTileDrageDown(true, QPoint(500, 300)));
+    const struct {
+        QPoint move;
+        int connection;
+        QSize count;
+    } cases[] = {
+        // (300 + 150) / 100 = 4 columns, (200 + 50) / 50 = 5 rows: both at
+        // least 2, so the direction stays horizontal: left and up.
+        {{200, 100}, 2, {4, 5}},
+        // right and up
+        {{800, 100}, 3, {4, 5}},
+        // only rows (1 column): vertical, right and up, then left and down,
+        // left and up
+        {{510, 100}, 7, {1, 5}},
+        {{490, 500}, 5, {1, 5}},
+        {{490, 100}, 6, {1, 5}},
+        // now both at least 2: vertical kept
+        {{200, 100}, 6, {4, 5}},
+        // no move along y: the type stays, and with one row horizontal again
+        {{200, 300}, 6, {4, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(R()->SetAddTileDrageDownMove(c.move, 1.0f));
+        ASSERT_TRUE(R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection));
+        EXPECT_EQ(+connection, c.connection) << c.move.x() << "," << c.move.y();
+        EXPECT_EQ(count, c.count) << c.move.x() << "," << c.move.y();
+        EXPECT_EQ(press, QPoint(500, 300));
+        EXPECT_EQ(cur, c.move);
+    }
+    // Exactly 1024 cabinets (32 x 32) are accepted.
+    EXPECT_TRUE(R()->SetAddTileDrageDownMove(QPoint(500 + 3050, 300 + 1550), 1.0f));
+    R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection);
+    EXPECT_EQ(count, QSize(32, 32));
+
+    // A new start takes the type and size and lifts the button; the rest
+    // stays. The move then only records the point.
+    R()->SetCursorType(emst_Pen);
+    ASSERT_TRUE(R()->SetAddTileDrageValid(true, Md5('b'), QSize(40, 20)));
+    EXPECT_EQ(R()->GetCursorType(), emst_DragAddCabinet);
+    EXPECT_FALSE(R()->SetAddTileDrageDownMove(QPoint(7, 8), 1.0f));
+    ASSERT_TRUE(R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection));
+    EXPECT_EQ(type, Md5('b'));
+    EXPECT_EQ(tile, QSize(40, 20));
+    EXPECT_EQ(press, QPoint(500, 300));
+    EXPECT_EQ(cur, QPoint(7, 8));
+    EXPECT_EQ(count, QSize(32, 32));
+    // Its end clears the record and brings the arrow back.
+    EXPECT_TRUE(R()->SetAddTileDrageValid(false, SMD5(), QSize()));
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+    ASSERT_TRUE(R()->SetAddTileDrageValid(true, Md5('c'), QSize(10, 10)));
+    ASSERT_TRUE(R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection));
+    EXPECT_EQ(press, QPoint(0, 0));
+    EXPECT_EQ(cur, QPoint(0, 0));
+    EXPECT_EQ(count, QSize(0, 0));
+    EXPECT_EQ(+connection, 0);
+}
+
+// The rotation records: what the current parameter takes and keeps.
+TEST_F(RuntimeDataTest, CurrentRotationParameterRules) {
+    CSender* s = OneSender();
+    CTileSet one;
+    CTile* t = PlaceTile(s, 0, 10, 20, 100, 50);
+    one.AddTile(t);
+    SRotateParam own;
+    own.m_Angle = 33;
+    own.m_Center = CPointD(1, 2);
+    t->SetTileRotateParam(&own);
+
+    SRotateParam out;
+    out.m_Angle = 77;
+    R()->GetRotateParam(nullptr, out);
+    CTileSet none;
+    R()->GetRotateParam(&none, out);
+    EXPECT_EQ(out.m_Angle, 77);
+    R()->GetRotateParam(&one, out);
+    EXPECT_EQ(out.m_Angle, 33);
+    EXPECT_EQ(out.m_Center, CPointD(1, 2));
+    EXPECT_FALSE(R()->IsInSameGroupAndALLGroupSelect(&one));
+    // Two of a group of three are not the whole group: the bound decides.
+    CTileGroup* g = new CTileGroup;
+    g->GetRotateParam()->m_Angle = 45;
+    s->GetPort(0)->m_portProject.GetTileGroupSet()->AddGroup(g, false);
+    CTileSet two;
+    two.AddTile(t);
+    two.AddTile(PlaceTile(s, 0, 110, 20, 100, 50));
+    CTile* third = PlaceTile(s, 0, 210, 20, 100, 50);
+    for (CTile* member : {t, two.GetTile(1), third}) member->SetGroupId(g->GetID());
+    EXPECT_FALSE(R()->IsInSameGroupAndALLGroupSelect(&two));
+    R()->GetRotateParam(&two, out);
+    EXPECT_EQ(out.m_Angle, 0);
+    EXPECT_EQ(out.m_Width, 200);
+    two.AddTile(third);
+    EXPECT_TRUE(R()->IsInSameGroupAndALLGroupSelect(&two));
+
+    // The angle of the parameter or the new angle makes it valid; once valid
+    // it stays so.
+    SRotateParam p;
+    p.m_bShowCenter = true;
+    p.m_Center = CPointD(3, 4);
+    p.m_LeftTop = CPointD(5, 6);
+    p.m_Width = 7;
+    p.m_Height = 8;
+    R()->SetCurRotateParam(&p, one, 0.0002);
+    SRotateParam cur;
+    double angle = 0;
+    R()->GetCurRotateParam(&cur, &angle);
+    EXPECT_TRUE(cur.m_bValid);
+    EXPECT_TRUE(cur.m_bShowCenter);
+    EXPECT_EQ(cur.m_Center, CPointD(3, 4));
+    EXPECT_EQ(cur.m_LeftTop, CPointD(5, 6));
+    EXPECT_EQ(cur.m_Width, 7);
+    EXPECT_EQ(cur.m_Height, 8);
+    EXPECT_EQ(angle, 0.0002);
+    CTileSet sel;
+    R()->GetCurSelectTiles(&sel);
+    EXPECT_EQ(sel.GetCount(), 1);
+    R()->SetCurRotateParam(&p, one, 0.00005);
+    R()->GetCurRotateParam(&cur, nullptr);
+    EXPECT_TRUE(cur.m_bValid);
+    // A null parameter: the default again, no tiles, the new angle kept.
+    R()->SetCurRotateParam(nullptr, one, 9);
+    R()->GetCurRotateParam(&cur, &angle);
+    EXPECT_FALSE(cur.m_bValid);
+    EXPECT_EQ(angle, 0.00005);
+    R()->GetCurSelectTiles(&sel);
+    EXPECT_EQ(sel.GetCount(), 0);
+    R()->SetCurRotateParam(&p, one, 0.00005);
+    R()->GetCurRotateParam(&cur, nullptr);
+    EXPECT_FALSE(cur.m_bValid);
+    p.m_Angle = 0.0002;
+    R()->SetCurRotateParam(&p, one, 0);
+    R()->GetCurRotateParam(&cur, nullptr);
+    EXPECT_TRUE(cur.m_bValid);
+    R()->SetCurRotateParam(nullptr, one, 0);
+    p.m_Angle = 0;
+
+    // After the button: the tiles are taken and the new angle is 0; a valid
+    // parameter stays valid whatever the angle.
+    R()->SetCurRotateParam(&p, CTileSet(), 45);
+    SRotateParam base;
+    base.m_Angle = 270;
+    R()->SetCurrentRotateParamAfterLbuttonUp(&base, one, 90);
+    R()->GetCurRotateParam(&cur, &angle);
+    EXPECT_EQ(cur.m_Angle, 0);
+    EXPECT_TRUE(cur.m_bValid);
+    EXPECT_TRUE(cur.m_bShowCenter);
+    EXPECT_EQ(cur.m_Width, 7);
+    EXPECT_EQ(angle, 0);
+    R()->GetCurSelectTiles(&sel);
+    EXPECT_EQ(sel.GetCount(), 1);
+}
+
 }  // namespace
 
 // An input under an input group of the video-source tree keeps its index, so

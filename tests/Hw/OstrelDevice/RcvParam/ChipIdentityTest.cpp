@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -835,4 +836,79 @@ TEST(Decoder, ZeroCountsWrapInTheOptionByte) {
     EXPECT_EQ(g.m_decodingChipOption, 0xFC);
     g.SetIsSM5368Enabled(true, 3);
     EXPECT_EQ(g.m_decodingChipOption, 0x08);
+}
+
+// Rows of the decoder table and of the chip count the cases above leave out.
+TEST(Decoder, RemainingRowsOfTheTables) {
+    {
+        CHWParamRcvGeneral p;
+        p.m_scanGroupFlag = 0;
+        const struct {
+            uint8_t byte;
+            const char* name;
+        } names[] = {{0x38, "FM7261"}, {0x28, "SM5366"}};
+        for (const auto& c : names) {
+            p.m_decodingChip = c.byte;
+            char buf[32] = {};
+            ASSERT_EQ(p.GetShowDecodingTypeName(buf, sizeof buf), 0u);
+            EXPECT_STREQ(buf, c.name);
+        }
+    }
+    const struct {
+        const char* what;
+        std::function<void(CHWParamRcvGeneral&)> enable;
+        uint8_t option;  // from 0
+    } options[] = {
+        {"ICN2018 type 6", [](CHWParamRcvGeneral& p) { p.SetIsICN2018Enabled(true, true, 6); }, 6},
+        {"ICN2018 type 8", [](CHWParamRcvGeneral& p) { p.SetIsICN2018Enabled(true, true, 8); }, 5},
+        {"LS9739 direct 7", [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, true, 7); }, 7},
+        {"HX6158H b type 6", [](CHWParamRcvGeneral& p) { p.SetIsHX6158HEnabled(true, true, 6); },
+         10},
+        {"HX6158H b type 5", [](CHWParamRcvGeneral& p) { p.SetIsHX6158HEnabled(true, true, 5); },
+         11},
+        {"TC6960 type 3", [](CHWParamRcvGeneral& p) { p.SetIsTC6960Enabled(true, 3, 1, 1); },
+         (1 << 6) + (1 << 3) + 4},
+        {"D7266 off", [](CHWParamRcvGeneral& p) { p.SetIsD7266Enabled(false, 0x55); }, 0},
+    };
+    for (const auto& c : options) {
+        CHWParamRcvGeneral p;
+        p.m_decodingChipOption = 0;
+        c.enable(p);
+        EXPECT_EQ(+p.m_decodingChipOption, +c.option) << c.what;
+    }
+    {
+        // GM5018 drops bit 2 of the old byte and sets it itself; off keeps 0-2.
+        CHWParamRcvGeneral p;
+        p.m_decodingChip = 0x03;
+        p.SetIsGM5018Enabled(true);
+        EXPECT_EQ(+p.m_decodingChip, 0x9F);
+        p.SetIsGM5018Enabled(false);
+        EXPECT_EQ(+p.m_decodingChip, 0x07);
+        // SL9735 bytes 0x90-0x97 are LS973x serial decoders.
+        for (int b : {0x90, 0x97}) {
+            p.m_decodingChip = static_cast<uint8_t>(b);
+            EXPECT_TRUE(p.IsLS973xSerialDecodingChip()) << b;
+        }
+        p.m_decodingChip = 0x98;
+        EXPECT_FALSE(p.IsLS973xSerialDecodingChip());
+    }
+    {
+        // The R8G8B8 serial name loses its suffix in the supported list.
+        CHWParamRcvGeneral p;
+        const uint8_t r8[] = {2};
+        EXPECT_EQ(p.GetSupportChipNames(r8, 1), "Conventional serial");
+    }
+    // Chip counts of a 64-pixel card line: 16 channels for AXS6018, 3 for
+    // 274, and a conventional serial chip under code 82 counts as serial
+    // (64 x 3 / 16) whatever its serial byte.
+    const struct { int chip, ex, expect; } counts[] = {{263, 0, 4}, {274, 0, 21}, {2, 82, 12}};
+    for (const auto& c : counts) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.ex);
+        p.m_serialType = 0;
+        p.m_splitFlags = 0;
+        p.m_maxWidth = 64;
+        EXPECT_EQ(p.GetChipNumber(), c.expect) << c.chip << " ex " << c.ex;
+    }
 }

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,8 @@ public:
         m_reset = reinterpret_cast<void (*)()>(dlsym(m_h, "FakeChipReset"));
         m_setInt = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetOutInt"));
         m_setResult = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetResult"));
+        m_setBlocks =
+            reinterpret_cast<void (*)(const int*, int)>(dlsym(m_h, "FakeChipSetImageBlocks"));
     }
     ~CFakeLib() {
         if (m_h) dlclose(m_h);
@@ -40,6 +43,10 @@ public:
     void Reset() { m_reset(); }
     void OutInt(const char* name, int v) { m_setInt(name, v); }
     void Result(const char* name, int rc) { m_setResult(name, rc); }
+    // The part lengths the image entries report from now on.
+    void Blocks(const std::vector<int>& lengths) {
+        m_setBlocks(lengths.data(), static_cast<int>(lengths.size()));
+    }
 
 private:
     void* m_h = nullptr;
@@ -47,6 +54,7 @@ private:
     void (*m_reset)() = nullptr;
     void (*m_setInt)(const char*, int) = nullptr;
     void (*m_setResult)(const char*, int) = nullptr;
+    void (*m_setBlocks)(const int*, int) = nullptr;
 };
 
 // Regression: the section count and the image size a library reports were
@@ -295,6 +303,119 @@ TEST(RcvChipLibrary, SC6660StoredConfigurationKeepsAnExistingBinding) {
     fake.Reset();
     ASSERT_TRUE(p.CreateConfigSC6660Lib(data, 32, 1));
     EXPECT_EQ(fake.Log(), "");
+}
+
+// The multi-chip library's whole configuration travels in the file: its
+// first 2048 bytes in their own block and the 8193 that follow the first
+// part the library reports in the general-parameter block; a load hands the
+// library both again.
+TEST(RcvChipLibrary, MultiChipGeneralParametersTravelInTheFile) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    std::vector<unsigned char> config(12288);
+    for (std::size_t i = 0; i < config.size(); ++i)
+        config[i] = static_cast<unsigned char>((i * 7 + 3) % 256);
+    struct {
+        std::vector<int> parts;
+        int total;  // the sum of the parts: the bytes asked for
+        int kept;   // of the configuration behind the first part
+    } cases[] = {
+        {{2048, 2048, 2048, 2048}, 8192, 6144},  // the rest of the block stays 0
+        {{2048, 4096, 4096, 2048}, 12288, 8193},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        CHWParamRcvGeneral p;
+        p.m_chipType = 150;
+        p.m_scanMode = 16;
+        ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+        fake.Reset();
+        fake.Blocks(c.parts);
+        int len = static_cast<int>(p.GetFileLength(false));
+        std::vector<uint8_t> body(static_cast<std::size_t>(len));
+        ASSERT_EQ(p.SaveToBuffer(body.data(), len, false), 0u);
+        EXPECT_NE(fake.Log().find("getConfigBuffer6619(p," + std::to_string(c.total) + ")"),
+                  std::string::npos)
+            << fake.Log();
+        const uint8_t* b09 = nullptr;
+        const uint8_t* b85 = nullptr;
+        for (int at = 0; at + 4 <= len;) {
+            const int l = body[at] | (body[at + 1] << 8);
+            ASSERT_GE(l, 4);
+            if (body[at + 3] == 0x09) b09 = &body[at];
+            if (body[at + 3] == 0x85) {
+                ASSERT_EQ(l, 8197);
+                b85 = &body[at];
+            }
+            at += l;
+        }
+        ASSERT_TRUE(b09 && b85);
+        EXPECT_EQ(std::memcmp(b09 + 4, config.data(), 2048), 0);
+        EXPECT_EQ(std::memcmp(b85 + 4, config.data() + 2048, c.kept), 0);
+        EXPECT_TRUE(std::all_of(b85 + 4 + c.kept, b85 + 8197, [](uint8_t v) { return v == 0; }));
+
+        CHWParamRcvGeneral q;
+        fake.Reset();
+        ASSERT_EQ(q.LoadBufFromBuffer(body.data(), static_cast<uint32_t>(len), false), 0u);
+        EXPECT_NE(fake.Log().find("loadConfigBuffer6619(p,12288)"), std::string::npos)
+            << fake.Log();
+        std::vector<unsigned char> back(12288);
+        q.GetSC6618MultiLib()->GetConfigBuffer6618Multi(back.data(), 12288);
+        EXPECT_EQ(std::memcmp(back.data(), config.data(), 2048 + c.kept), 0);
+    }
+}
+
+// A library block of the file starts its library by the record's chip:
+// SC6660 in mode 2 for LS9960 (148), else 0; the long multi-chip form
+// (LS9935 types) with the 8192 general-parameter bytes behind its 4096.
+TEST(RcvChipLibrary, LibraryBlocksStartTheirLibraryByChip) {
+    {
+        CFakeLib fake;
+        ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+        CHWParamRcvGeneral p;
+        p.m_chipType = 144;
+        std::vector<uint8_t> data(2048, 0x11);
+        ASSERT_TRUE(p.CreateConfigSC6660Lib(data.data(), 2048, 0));
+        int len = static_cast<int>(p.GetFileLength(false));
+        std::vector<uint8_t> body(static_cast<std::size_t>(len));
+        ASSERT_EQ(p.SaveToBuffer(body.data(), len, false), 0u);
+        ASSERT_EQ(body[3], 0x01);
+        for (uint8_t chip : {uint8_t(148), uint8_t(144)}) {
+            body[58] = chip;
+            CHWParamRcvGeneral q;
+            fake.Reset();
+            ASSERT_EQ(q.LoadBufFromBuffer(body.data(), static_cast<uint32_t>(len), false), 0u);
+            EXPECT_TRUE(InOrder(fake.Log(), {chip == 148 ? "iniDLL6660(2)" : "iniDLL6660(0)",
+                                             "LoadConfigBuffer(p,2048)"}))
+                << +chip << "\n"
+                << fake.Log();
+        }
+    }
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    std::vector<unsigned char> config(16384);
+    for (std::size_t i = 0; i < config.size(); ++i)
+        config[i] = static_cast<unsigned char>((i * 13 + 5) % 256);
+    for (uint16_t chip : {uint16_t(157), uint16_t(159)}) {
+        SCOPED_TRACE(chip);
+        CHWParamRcvGeneral p;
+        p.m_chipType = chip;
+        p.m_scanMode = 16;
+        ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), chip, int(config.size())));
+        fake.Reset();
+        fake.Blocks({4096, 4096, 4096, 4096});
+        int len = static_cast<int>(p.GetFileLength(false));
+        std::vector<uint8_t> body(static_cast<std::size_t>(len));
+        ASSERT_EQ(p.SaveToBuffer(body.data(), len, false), 0u);
+        CHWParamRcvGeneral q;
+        fake.Reset();
+        ASSERT_EQ(q.LoadBufFromBuffer(body.data(), static_cast<uint32_t>(len), false), 0u);
+        EXPECT_NE(fake.Log().find("loadConfigBuffer6619(p,12288)"), std::string::npos)
+            << fake.Log();
+        std::vector<unsigned char> back(12288);
+        q.GetSC6618MultiLib()->GetConfigBuffer6618Multi(back.data(), 12288);
+        EXPECT_EQ(std::memcmp(back.data(), config.data(), 12288), 0);
+    }
 }
 
 }  // namespace

@@ -1828,3 +1828,473 @@ TEST(ParamImage, Icn2055PlusRegistersTravelInTheCardsColourOrder) {
     EXPECT_EQ(BlockAt(plain, 0x8C), 0u);
     EXPECT_EQ(std::memcmp(plain.data() + BlockAt(plain, 0x84) + 4, base.data, 180), 0);
 }
+
+// Record rules of the load that depend on the chip or on one flag, each on
+// a saved image with the record bytes set as a card file of that kind holds
+// them.
+TEST(ParamImage, RecordRulesByChipAndFlag) {
+    // Loads the image of src with its record bytes changed by poke.
+    auto load = [](CHWParamRcvGeneral& p, CHWParamRcvGeneral& src,
+                   const std::function<void(uint8_t*)>& poke, bool skipLibraries = false) {
+        std::vector<uint8_t> v = Save(src);
+        poke(v.data() + 20);
+        Reseal(v);
+        return p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), skipLibraries);
+    };
+    auto put32 = [](uint8_t* r, int at, uint32_t v) { PutU32(r + at, v); };
+    {
+        // Gamma calculation method 2 from bit 3 of the dword at 479, for a
+        // chip whose own method would otherwise be 1.
+        CHWParamRcvGeneral src, p;
+        src.m_chipType = 133;
+        ASSERT_EQ(load(p, src, [&](uint8_t* r) { put32(r, 479, 1u << 3); }), 0u);
+        EXPECT_EQ(p.m_gammaCalcMethod, 2);
+        CHWParamRcvGeneral q;
+        ASSERT_EQ(load(q, src, [&](uint8_t* r) { put32(r, 479, 0); }), 0u);
+        EXPECT_EQ(q.m_gammaCalcMethod, 1);
+    }
+    {
+        // Bit 10: the refresh lock of DP3263 only; bit 11: every chip's frame
+        // rate adjustment.
+        for (uint16_t chip : {uint16_t(116), uint16_t(0)}) {
+            CHWParamRcvGeneral src, p;
+            src.m_chipType = chip;
+            p.SetAdjustFrameRate(false);
+            ASSERT_EQ(load(p, src, [&](uint8_t* r) { put32(r, 479, (1u << 10) | (1u << 11)); }),
+                      0u);
+            EXPECT_EQ(p.GetLockRefresh() & 1, chip == 116 ? 1 : 0) << chip;
+            EXPECT_TRUE(p.GetIsAdjustFrameRate()) << chip;
+            CHWParamRcvGeneral q;
+            q.SetAdjustFrameRate(true);
+            ASSERT_EQ(load(q, src, [&](uint8_t* r) { put32(r, 479, 0); }), 0u);
+            EXPECT_FALSE(q.GetIsAdjustFrameRate()) << chip;
+        }
+    }
+    {
+        // The alternate refresh multiple: 15 when bytes 379 and 380 are 0.
+        CHWParamRcvGeneral src;
+        for (uint8_t at380 : {uint8_t(0), uint8_t(7)}) {
+            CHWParamRcvGeneral p;
+            ASSERT_EQ(load(p, src,
+                           [&](uint8_t* r) {
+                               r[379] = 0;
+                               r[380] = at380;
+                           }),
+                      0u);
+            EXPECT_EQ(+p.m_refreshMultipleNormal, at380 ? 7 : 15);
+        }
+    }
+    {
+        // A double-buffer scan (ICN2038S, scan method 2) runs at least 15.
+        CHWParamRcvGeneral src;
+        src.m_chipType = 162;
+        for (uint8_t m : {uint8_t(13), uint8_t(14), uint8_t(15), uint8_t(16)}) {
+            CHWParamRcvGeneral p;
+            ASSERT_EQ(load(p, src,
+                           [&](uint8_t* r) {
+                               r[65] = 2;
+                               r[233] = m;
+                           }),
+                      0u);
+            ASSERT_TRUE(p.IsDoubleBufScan());
+            EXPECT_EQ(+p.m_refreshMultiple, m <= 14 ? 15 : m) << +m;
+        }
+    }
+    {
+        // SUM2033 and SUM2031 clear the values at 232 and 378; others keep them.
+        for (uint16_t chip : {uint16_t(129), uint16_t(55), uint16_t(0)}) {
+            CHWParamRcvGeneral src, p;
+            src.m_chipType = chip;
+            ASSERT_EQ(load(p, src,
+                           [&](uint8_t* r) {
+                               r[232] = 5;
+                               r[378] = 6;
+                           }),
+                      0u);
+            EXPECT_EQ(p.m_basicValueA, chip ? 0u : 5u) << chip;
+            EXPECT_EQ(p.m_basicValueB, chip ? 0u : 6u) << chip;
+        }
+    }
+    {
+        // A special non-PWM chip (MY9868) takes its gray from the low four
+        // bits of byte 207.
+        CHWParamRcvGeneral src, p;
+        src.m_chipType = 10;
+        p.m_curGray = 0;
+        ASSERT_EQ(load(p, src, [&](uint8_t* r) { r[207] = 0x5C; }), 0u);
+        EXPECT_EQ(p.m_curGray, 0x0C);
+    }
+    {
+        // A chip with the normal scan method (MBI5166) and byte 379 set: bit 4
+        // of the style, the flag, and the gray level one above the record's.
+        CHWParamRcvGeneral src, p;
+        src.m_chipType = 4;
+        ASSERT_EQ(load(p, src,
+                       [&](uint8_t* r) {
+                           r[379] = 1;
+                           r[39] = 13;
+                       }),
+                  0u);
+        EXPECT_TRUE(p.m_bNormalScanMethod);
+        EXPECT_EQ(p.m_highRefreshStyle & 0x10u, 0x10u);
+        EXPECT_EQ(+p.m_grayLevel, 14);
+    }
+    {
+        // The default start gamma values in bits 24-31 of the dwords at 485,
+        // 489 and 493.
+        CHWParamRcvGeneral src, p;
+        ASSERT_EQ(load(p, src,
+                       [&](uint8_t* r) {
+                           put32(r, 485, 0x05123456u);
+                           put32(r, 489, 0x81000001u);
+                           put32(r, 493, 0xFF00FFFFu);
+                       }),
+                  0u);
+        EXPECT_EQ(p.m_showDefaultStartGamma[0], 5);
+        EXPECT_EQ(p.m_showDefaultStartGamma[1], 0x81);
+        EXPECT_EQ(p.m_showDefaultStartGamma[2], 0xFF);
+    }
+    {
+        // AXS6018 gets a new library object even when libraries are skipped.
+        CHWParamRcvGeneral src, p;
+        src.m_chipType = 263;
+        ASSERT_EQ(p.m_pAXS6018Lib, nullptr);
+        ASSERT_EQ(load(
+                      p, src, [](uint8_t*) {}, true),
+                  0u);
+        EXPECT_NE(p.m_pAXS6018Lib, nullptr);
+    }
+    {
+        // The video source: bit 18 (10-bit) before bit 31 (12-bit).
+        const struct {
+            uint32_t bits;
+            int source;
+        } cases[] = {{(1u << 18) | (1u << 31), 2}, {1u << 31, 4}, {0, 0}};
+        for (const auto& c : cases) {
+            CHWParamRcvGeneral src, p;
+            ASSERT_EQ(load(p, src,
+                           [&](uint8_t* r) {
+                               uint32_t f = U32(r + 28) & ~((1u << 18) | (1u << 31));
+                               put32(r, 28, f | c.bits);
+                           }),
+                      0u);
+            EXPECT_EQ(+p.GetVideoSoureBit(), c.source) << std::hex << c.bits;
+        }
+    }
+    {
+        // Records before version 10: one switch for both depths (flag bit 13,
+        // bit 0 of byte 85 and of byte 388), one HDR peak (383) and one shift
+        // (398); from version 10 each depth has its own place.
+        CHWParamRcvGeneral src;
+        for (uint8_t version : {uint8_t(5), uint8_t(10)}) {
+            CHWParamRcvGeneral p;
+            ASSERT_EQ(load(p, src,
+                           [&](uint8_t* r) {
+                               r[2] = version;
+                               put32(r, 28, (U32(r + 28) & ~(1u << 24 | 1u << 26)) | 1u << 13);
+                               r[85] = 0x01;
+                               r[388] = 0x09;
+                               put32(r, 383, 1234);
+                               put32(r, 400, 2345);
+                               put32(r, 408, 3456);
+                               r[398] = 33;
+                               r[404] = 44;
+                               r[412] = 55;
+                           }),
+                      0u);
+            const bool old = version < 10;
+            SCOPED_TRACE(+version);
+            EXPECT_EQ(p.m_bSeparate8, old);
+            EXPECT_EQ(p.m_bSeparate10, old);
+            EXPECT_EQ(p.IsUseModifiedGamma8bit(), old);
+            EXPECT_EQ(p.IsUseModifiedGamma10bit(), old);
+            EXPECT_EQ(p.m_bHdrEdited8, old);
+            EXPECT_EQ(p.m_bHdrEdited10, old);
+            EXPECT_EQ(p.m_bHlgEdited8, !old);  // bit 3 from version 10 on
+            EXPECT_FALSE(p.m_bHlgEdited10);
+            EXPECT_EQ(p.m_hdrParam8.peak, old ? 1234u : 2345u);
+            EXPECT_EQ(p.m_hdrParam10.peak, old ? 1234u : 3456u);
+            EXPECT_EQ(p.m_hdrParam8.shift, old ? 33 : 44);
+            EXPECT_EQ(p.m_hdrParam10.shift, old ? 33 : 55);
+        }
+    }
+    {
+        // A non-PWM chip with scan method 1 gets method 2, the high nibble kept.
+        CHWParamRcvGeneral src, p;
+        ASSERT_EQ(load(p, src, [](uint8_t* r) { r[65] = 0x31; }), 0u);
+        EXPECT_EQ(+p.m_scanMethod, 0x32);
+    }
+}
+
+// The parts of the load that follow the record: versions, layouts and the
+// conventional chip's refresh.
+TEST(ParamImage, LoadStepsAfterTheRecord) {
+    {
+        // Version 5 with the decoder's bit 0: the minimum OE is 8 x the light
+        // increment in ns.
+        CHWParamRcvGeneral src;
+        src.m_scanMethod = 2;
+        src.m_grayLevel = 14;
+        std::vector<uint8_t> v = Save(src);
+        v[20 + 2] = 5;
+        v[20 + 84] = 1;
+        v[20 + 40] = 10;
+        v[20 + 41] = 0;
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_FLOAT_EQ(p.m_minOE, 80.0f);
+    }
+    {
+        // A conventional chip without high refresh: method 2, multiple 0 and
+        // a refresh rate of whole sixties.
+        CHWParamRcvGeneral src;
+        src.m_scanMethod = 0;
+        src.m_scanMode = 1;
+        src.m_lightInc = 3;
+        std::vector<uint8_t> v = Save(src);
+        v[20 + 65] = 0;
+        v[20 + 233] = 5;
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_scanMethod & 0x0F, 2);
+        EXPECT_EQ(+p.m_refreshMultiple, 0);
+        // The rate of the configuration as it stood before the step.
+        const int r = src.CalRefreshFreq(nullptr);
+        ASSERT_NE(r % 60, 0) << "a rate that the rounding changes";
+        EXPECT_FLOAT_EQ(p.m_refreshRate, float(60 * (r / 60)));
+    }
+    {
+        // Older layouts (first byte of the version below 2) with a refresh
+        // multiple in use take the same steps even with high refresh.
+        for (uint8_t layout : {uint8_t(1), uint8_t(2)}) {
+            CHWParamRcvGeneral src;
+            src.m_scanMethod = 2;
+            src.m_grayLevel = 14;
+            std::vector<uint8_t> v = Save(src);
+            v[20 + 12] = layout;
+            v[20 + 13] = 0;
+            v[20 + 233] = 5;
+            Reseal(v);
+            CHWParamRcvGeneral p;
+            ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+            EXPECT_EQ(+p.m_refreshMultiple, layout < 2 ? 0 : 5) << +layout;
+        }
+    }
+    {
+        // A scan-register count of 0 becomes the scan count, with the
+        // registers 0, 1, 2, ...
+        CHWParamRcvGeneral src;
+        src.m_scanMode = 8;
+        const std::vector<uint8_t> v = Save(src);
+        CHWParamRcvGeneral p;
+        p.m_scanRegCount = 0;
+        std::memset(p.m_scanRegTable, 0xEE, sizeof(p.m_scanRegTable));
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(+p.m_scanRegCount, 8);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(+p.m_scanRegTable[i], i);
+    }
+    {
+        // The custom scan table travels in its block.
+        CHWParamRcvGeneral src;
+        src.m_bCustomScanTable = true;
+        for (int i = 0; i < 1024; ++i) src.m_customScanTable.data[i] = uint8_t(i * 5 + 1);
+        const std::vector<uint8_t> v = Save(src);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(std::memcmp(p.m_customScanTable.data, src.m_customScanTable.data, 1024), 0);
+    }
+    {
+        // Without a card size the legacy module list gives the largest entry
+        // that is not ignored (flag bit 2).
+        CHWParamRcvGeneral src;
+        src.m_maxWidth = 0;
+        src.m_maxHeight = 0;
+        std::vector<uint8_t> v = Save(src);
+        std::vector<uint8_t> legacy(17 + 3 * 13, 0);
+        legacy[0] = static_cast<uint8_t>(legacy.size());
+        legacy[3] = 0x02;
+        legacy[5] = 3;
+        const struct {
+            uint8_t flags;
+            uint16_t w, h;
+        } entries[] = {{0, 64, 32}, {4, 200, 100}, {0, 48, 80}};
+        for (int i = 0; i < 3; ++i) {
+            uint8_t* e = legacy.data() + 17 + 13 * i;
+            e[0] = entries[i].flags;
+            e[7] = uint8_t(entries[i].w);
+            e[8] = uint8_t(entries[i].w >> 8);
+            e[9] = uint8_t(entries[i].h);
+            e[10] = uint8_t(entries[i].h >> 8);
+        }
+        Append(v, legacy);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_maxWidth, 64);
+        EXPECT_EQ(p.m_maxHeight, 80);
+    }
+}
+
+// The carried records: what a load takes from their blocks, what it gives
+// when a block is missing, and what the writer puts around them.
+TEST(ParamImage, CarriedRecordsAndTheirDefaults) {
+    const int customer = CHWParamRcvGeneral::m_customID;
+    {
+        // The customer-25 record is read back only under customer 25.
+        CHWParamRcvGeneral::m_customID = 25;
+        CHWParamRcvGeneral src;
+        const float a[3] = {0.25f, -3.5f, 1000.0f};  // three floats, 12 bytes
+        std::memcpy(src.m_eepromBlockA, a, 12);
+        const std::vector<uint8_t> v = Save(src);
+        ASSERT_NE(BlockAt(v, 0x82), 0u);
+        for (int id : {25, 0}) {
+            CHWParamRcvGeneral::m_customID = id;
+            CHWParamRcvGeneral p;
+            p.m_eepromBlockA[0] = p.m_eepromBlockA[1] = p.m_eepromBlockA[2] = 7.0f;
+            ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+            EXPECT_EQ(p.m_eepromBlockA[0], id == 25 ? 0.25f : 7.0f) << id;
+            EXPECT_EQ(p.m_eepromBlockA[1], id == 25 ? -3.5f : 7.0f) << id;
+            EXPECT_EQ(p.m_eepromBlockA[2], id == 25 ? 1000.0f : 7.0f) << id;
+        }
+        CHWParamRcvGeneral::m_customID = customer;
+    }
+    {
+        // The constants of the EEPROM parameter record and the 50-character
+        // key of the receivers-in-cabinet record.
+        CHWParamRcvGeneral src;
+        src.m_rcvsInCabinetKey = std::string(60, 'k');
+        const std::vector<uint8_t> v = Save(src);
+        const std::size_t a = BlockAt(v, 0x8A);
+        ASSERT_NE(a, 0u);
+        const uint8_t tail[8] = {89, 0, 127, 0, 191, 0, 229, 0};
+        EXPECT_EQ(std::memcmp(v.data() + a + 63, tail, 8), 0);
+        const std::size_t c = BlockAt(v, 0xCD);
+        ASSERT_NE(c, 0u);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.data() + c + 7), 50),
+                  std::string(50, 'k'));
+        EXPECT_EQ(v[c + 57], 0);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_rcvsInCabinetKey, std::string(50, 'k'));
+    }
+    {
+        // The switch status and the gamma-calibration tables travel; an image
+        // without 10-bit control points clears their counts.
+        CHWParamRcvGeneral src;
+        src.m_switchStatus = 0x5A;
+        for (int i = 0; i < 6144; ++i) {
+            src.m_pGammaCaliGray[i] = uint8_t(i * 3 + 1);
+            src.m_pGammaCaliDelta[i] = uint8_t(i * 11 + 2);
+        }
+        const std::vector<uint8_t> v = Save(src);
+        const std::size_t s86 = BlockAt(v, 0x86);
+        ASSERT_NE(s86, 0u);
+        EXPECT_EQ(v[s86 + 4], 0x5A);
+        EXPECT_EQ(BlockAt(v, 0x92), 0u);
+        CHWParamRcvGeneral p;
+        for (auto& e : p.m_gammaCtrlPt10) e.count = 4;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_switchStatus, 0x5A);
+        EXPECT_EQ(std::memcmp(p.m_pGammaCaliGray, src.m_pGammaCaliGray, 6144), 0);
+        EXPECT_EQ(std::memcmp(p.m_pGammaCaliDelta, src.m_pGammaCaliDelta, 6144), 0);
+        for (const auto& e : p.m_gammaCtrlPt10) EXPECT_EQ(e.count, 0);
+    }
+    {
+        // Missing blocks: the EEPROM parameters start at 50, the cabinet
+        // record's head is 36, 10, 7, the void-point parameters are 7 and 1.
+        CHWParamRcvGeneral src;
+        std::vector<uint8_t> v = Save(src);
+        for (uint8_t type : {uint8_t(0x8A), uint8_t(0x07)}) {
+            const std::size_t at = BlockAt(v, type);
+            ASSERT_NE(at, 0u);
+            const std::size_t l = v[at] | (v[at + 1] << 8);
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(at),
+                    v.begin() + static_cast<std::ptrdiff_t>(at + l));
+        }
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        p.m_eepromHalf = 9;
+        std::memset(p.m_cabinetInfoBlock, 0xEE, 36);
+        p.m_voidPointParam[0] = 3;
+        p.m_voidPointParam[1] = 4;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_eepromHalf, 50);
+        const uint8_t head[4] = {36, 0, 10, 7};
+        EXPECT_EQ(std::memcmp(p.m_cabinetInfoBlock, head, 4), 0);
+        EXPECT_EQ(p.m_cabinetInfoBlock[35], 0);
+        EXPECT_EQ(p.m_voidPointParam[0], 7u);
+        EXPECT_EQ(p.m_voidPointParam[1], 1u);
+        // A void-point block that holds only its mode keeps the defaults of
+        // the rest: parameters 7 and 1, no void point.
+        Append(v, {8, 0, 10, 0x04, 2, 0, 0, 0});
+        CHWParamRcvGeneral q;
+        q.m_voidPointParam[0] = 3;
+        q.m_voidPointMap[0] = 0xFF;
+        ASSERT_EQ(q.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(q.m_voidPointMode, 2u);
+        EXPECT_EQ(q.m_voidPointParam[0], 7u);
+        EXPECT_EQ(q.m_voidPointParam[1], 1u);
+        EXPECT_EQ(q.m_voidPointMap[0], 0);
+    }
+}
+
+// The needed length of the default configuration, worked from its blocks:
+// 24 + 774 + 3 x 32 x 32 + 36 + 297 + 7553 + 12556; customer 25 adds 68 and
+// a multi-register chip (here through the LS9739 decoder) 260.
+TEST(ParamImage, NeededLengthsByCustomerAndRegisters) {
+    const int customer = CHWParamRcvGeneral::m_customID;
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.GetFileLength(true), 24312u);
+    EXPECT_EQ(p.GetFileLength(false), 24288u);
+    CHWParamRcvGeneral::m_customID = 25;
+    EXPECT_EQ(p.GetFileLength(true), 24380u);
+    CHWParamRcvGeneral::m_customID = customer;
+    p.SetIsSL9739Enabled(true, true, 1);
+    ASSERT_TRUE(p.IsMultiRegisterChip());
+    EXPECT_EQ(p.GetFileLength(true), 24572u);
+}
+
+// The head check takes an image of 24 bytes (identifier, version, checksum)
+// and refuses one of 23 before any checksum.
+TEST(ParamImage, ShortestImageHead) {
+    CHWParamRcvGeneral src;
+    const std::vector<uint8_t> full = Save(src);
+    std::vector<uint8_t> v(full.begin(), full.begin() + 20);
+    v.resize(24);
+    PutU32(v.data() + 20, ImageCrc32(v.data(), 20));
+    uint32_t len = 24;
+    bool compressed = true;
+    EXPECT_EQ(src.LoadHeadFromBuffer(v.data(), len, compressed), 0u);
+    EXPECT_FALSE(compressed);
+    EXPECT_EQ(len, 24u);
+    len = 23;
+    EXPECT_EQ(src.LoadHeadFromBuffer(v.data(), len, compressed), 0xE0830010u);
+}
+
+// A PWM chip whose first register byte lacks bit 7 gets the serial clock
+// frequency in the first two register bytes: bit 7, then bits 8-14, then
+// the low byte.
+TEST(ParamImage, PwmRegistersTakeTheSerialClockFrequency) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 44;
+    ASSERT_TRUE(src.IsPWMChip());
+    std::vector<uint8_t> v = Save(src);
+    ASSERT_EQ(BlockAt(v, 0x8C), 0u);
+    v[20 + 110] = 0x12;
+    v[20 + 111] = 0x34;
+    Reseal(v);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    const uint16_t f = p.GetSerialClockFrequency();
+    ASSERT_NE(f, 0x1234);
+    EXPECT_EQ(p.GetChipCustom().data[0], 0x80 | ((f >> 8) & 0x7F));
+    EXPECT_EQ(p.GetChipCustom().data[1], f & 0xFF);
+    // With bit 7 set the bytes stay as stored.
+    v[20 + 110] = 0x92;
+    Reseal(v);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    EXPECT_EQ(q.GetChipCustom().data[0], 0x92);
+    EXPECT_EQ(q.GetChipCustom().data[1], 0x34);
+}
