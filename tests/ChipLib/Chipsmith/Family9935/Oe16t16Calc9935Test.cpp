@@ -1174,6 +1174,8 @@ TEST_F(Calc9931Test, GammaStartAndStep) {
     EXPECT_EQ(extdata.gray_max_i, 21845);
     EXPECT_EQ(Get9931AlignMaxGray(), 21845);
     EXPECT_EQ(extdata.align, 1);
+    EXPECT_EQ(extdata.gamma_start_i, 4);
+    EXPECT_EQ(extdata.gamma_step_i, 1);
 }
 
 // 12 sub-frames of 4 levels, T[r][q] = 20 + 4r + q. Sub-frame word i shows
