@@ -933,6 +933,27 @@ TEST_F(Calc9935Test, The9935bR0WordsByMode) {
     }
 }
 
+// A negative R0 value (unit 4 with a red error of -10 in set 2: -6) is
+// floored like any other, max(-6, low pulse 2) + pulse 5 = 7; it does not
+// wrap to a near-full pulse width on its way through the colour order.
+TEST_F(Calc9935Test, The9935bNegativeR0ValueIsFloored) {
+    ScanModeResult& row = Row(12, 9);
+    m_nLowPulse = 2;
+    m_rgbSeq = 1;
+    m_dErrorSet2R = -10.0;
+    modeparaforsc9935b mode = BaseMode();
+    oe_16t16_calc_for_9935b_ma_x2(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+    ASSERT_GT(data_9935_16t16.sub_num, 0);
+    const int n = row.mode9935.subframeCount9935;
+    ASSERT_GT(n, 0);
+    // BGR: blue (4 + 0) first, red last.
+    for (int w = 0; w < n; ++w) {
+        EXPECT_EQ(Oe(1024 + 6 * w), 9) << w;
+        EXPECT_EQ(Oe(1028 + 6 * w), 7) << w;
+        EXPECT_EQ(Oe(1029 + 6 * w), 7) << w;
+    }
+}
+
 // The level-1 words in common mode carry error set 1: mode 0 of both chips
 // the red error on every sub-frame word, the other modes the red one on the
 // last (j = N - 1) and the green one on all others. Seen as the change from
