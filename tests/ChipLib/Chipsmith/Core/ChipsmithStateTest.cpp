@@ -7,6 +7,8 @@
 #include "ChipsmithFixture.h"
 #include "GammaFlags.h"
 #include "GammaTables.h"
+#include "FixOE.h"
+#include "OeArray.h"
 #include "configDLL990X.h"
 
 namespace {
@@ -117,6 +119,22 @@ TEST(ChipsmithStart, GammaValuesBeforeAnyLoad) {
             double exponent = 0.0;
             GetGammaPara(&exponent);
             std::exit(bright == 100 && m_nGammaStep == 1 && exponent == 2.8 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The OE timing a configuration starts from: pulse and low pulse 5 (so the
+// narrowest OE word is 10), R0 scale 1.9 with no R0 modification, OE
+// divider 1, the 9935B variant 0, and clear OE correction arrays.
+TEST(ChipsmithStart, OeTimingBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            bool ok = m_nPulse == 5 && m_nLowPulse == 5 && OELIMIT(3) == 10 && m_dR0Scale == 1.9 &&
+                      r0modify == 0.0 && m_n9935OEDiv == 1 && usepuredelta_ == 0;
+            for (int i = 0; i < 2048; ++i)
+                ok = ok && oefixarrayOld[i] == 0 && oefixarrayCur[i] == 0;
+            std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -95,6 +95,9 @@ TEST_F(ParaArrayTest, TAndSubframesOfTheOtherFamilies) {
         {"9919", 7, 0, 60, 60, 1000, 64, 1.0, 2, 7, 420},
         // Mode 0 of the 9935: the T count 13 and 64 sub-frames.
         {"9935", 8, 8, 60, 100, 16, 4, 1.0, 13, 64, 3840},
+        // The 9935B and 9935C read the same record: T count 13, 64 sub-frames.
+        {"9935B", 12, 9, 60, 100, 16, 4, 1.0, 13, 64, -1},
+        {"9935C", 17, 0, 60, 100, 16, 4, 1.0, 13, 64, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,7 +109,9 @@ TEST_F(ParaArrayTest, TAndSubframesOfTheOtherFamilies) {
         EXPECT_EQ(count, m_nResultNum);
         EXPECT_EQ(array[0].nTCount, c.t);
         EXPECT_EQ(array[0].nSubframes, c.sub);
-        EXPECT_EQ(array[0].nRefreshRate, c.refresh);
+        if (c.refresh >= 0) {
+            EXPECT_EQ(array[0].nRefreshRate, c.refresh);
+        }
     }
 }
 

@@ -940,6 +940,27 @@ TEST_F(Calc9935Test, The9935bR0WordsByMode) {
     }
 }
 
+// A negative R0 value (unit 4 with a red error of -10 in set 2: -6) is
+// floored like any other, max(-6, low pulse 2) + pulse 5 = 7; it does not
+// wrap to a near-full pulse width on its way through the colour order.
+TEST_F(Calc9935Test, The9935bNegativeR0ValueIsFloored) {
+    ScanModeResult& row = Row(12, 9);
+    m_nLowPulse = 2;
+    m_rgbSeq = 1;
+    m_dErrorSet2R = -10.0;
+    modeparaforsc9935b mode = BaseMode();
+    oe_16t16_calc_for_9935b_ma_x2(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+    ASSERT_GT(data_9935_16t16.sub_num, 0);
+    const int n = row.mode9935.subframeCount9935;
+    ASSERT_GT(n, 0);
+    // BGR: blue (4 + 0) first, red last.
+    for (int w = 0; w < n; ++w) {
+        EXPECT_EQ(Oe(1024 + 6 * w), 9) << w;
+        EXPECT_EQ(Oe(1028 + 6 * w), 7) << w;
+        EXPECT_EQ(Oe(1029 + 6 * w), 7) << w;
+    }
+}
+
 // The level-1 words in common mode carry error set 1: mode 0 of both chips
 // the red error on every sub-frame word, the other modes the red one on the
 // last (j = N - 1) and the green one on all others. Seen as the change from
@@ -982,6 +1003,55 @@ TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
                 const int err = (m.allRed || j == n - 1) ? 100 : 200;
                 EXPECT_EQ(shifted[3 * j + c] - plain[3 * j + c], err) << j << " " << c;
             }
+    }
+}
+
+// Every 9935B calculation clears r0modify, so the common-mode word
+// FIXOEADDR + 19 is the pulse sum 5 + 2 = 7 whatever r0modify held (with
+// 0.5 and 64 sub-frames it would be 16 + 7). In separate mode (9739 mode 2)
+// the level-1 words carry error set 1 per colour in every mode: 100 on the
+// words from 1537, 200 from 1665, 300 from 1793, and words 19, 28 and 37
+// hold the pulse sum.
+TEST_F(Calc9935Test, The9935bClearsR0ModifyAndSeparateModeErrors) {
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const Calc calcs[] = {oe_16t16_calc_for_9935b, oe_16t16_calc_for_9935b_ma_x2,
+                          oe_16t16_calc_for_9935b_ma_x4};
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(m);
+        SetUp();
+        Row(12, 9);
+        m_nLowPulse = 2;
+        r0modify = 0.5;
+        modeparaforsc9935b mode = BaseMode();
+        calcs[m](0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        EXPECT_EQ(r0modify, 0.0);
+        EXPECT_EQ(Oe(FIXOEADDR + 19), 7);
+
+        std::vector<int> plain, shifted;
+        int n = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            SetUp();
+            ScanModeResult& row = Row(12, 9);
+            n = row.mode9935.subframeCount9935;
+            m_n9739Mode = 2;
+            m_dErrorSet1R = pass * 100.0;
+            m_dErrorSet1G = pass * 200.0;
+            m_dErrorSet1B = pass * 300.0;
+            for (int off : {19, 28, 37}) usMain[FIXOEADDR + off] = 0xFFF8;
+            mode = BaseMode();
+            calcs[m](0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+            ASSERT_GT(data_9935_16t16.sub_num, 0);
+            for (int off : {19, 28, 37}) EXPECT_EQ(Oe(FIXOEADDR + off), 10) << off;
+            std::vector<int>& out = pass == 0 ? plain : shifted;
+            for (int j = 0; j < n; ++j)
+                for (int base : {1537, 1665, 1793}) out.push_back(Oe(base + 2 * j));
+        }
+        ASSERT_GT(n, 1);
+        for (int j = 0; j < n; ++j)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(shifted[3 * j + c] - plain[3 * j + c], 100 * (c + 1)) << j << " " << c;
     }
 }
 
@@ -1132,6 +1202,8 @@ TEST_F(Calc9931Test, GammaStartAndStep) {
     EXPECT_EQ(extdata.gray_max_i, 21845);
     EXPECT_EQ(Get9931AlignMaxGray(), 21845);
     EXPECT_EQ(extdata.align, 1);
+    EXPECT_EQ(extdata.gamma_start_i, 4);
+    EXPECT_EQ(extdata.gamma_step_i, 1);
 }
 
 // 12 sub-frames of 4 levels, T[r][q] = 20 + 4r + q. Sub-frame word i shows
@@ -1178,6 +1250,50 @@ TEST_F(Calc9931Test, OeWordsAndTheFloorOfTheGroups) {
     oe_16t16_calc_for_9931(0);
     EXPECT_EQ(usMain[521], 0);
     m_n9928 = 0;
+}
+
+// The parameter record the mode's OE routine gets: W = trunc(0.6 x 1000) =
+// 600, minimum pulse 8, pulse 5, R0 scale 1.9, 12 sub-frames, gamma 2.4,
+// maximum grey 65535 and the module test table. A variant other than 0 and
+// 1 stops the chain after the OE routine: the gamma work values (9 and 2)
+// stay, giving start 10 and step 3, the packed blocks go in as they stand,
+// and the OE words still come from the table. The level-1 sum is taken in
+// doubles before it is cut: 5 + 20 - 0.5 = 24.5 -> 24.
+oecalcpara g_seen9931{};
+oecalcpara* Probe9931(oecalcpara* p) {
+    g_seen9931 = *p;
+    return p;
+}
+
+TEST_F(Calc9931Test, ParameterRecordAndAChainStoppedByTheVariant) {
+    ntmode9931rec& rec = Row9931(4, 12, 2);
+    rec.pfnOe = reinterpret_cast<decltype(rec.pfnOe)>(&Probe9931);
+    m_dGammaPara = 2.4;
+    g_seen9931 = oecalcpara{};
+    for (int r = 0; r < 12; ++r) {
+        for (int q = 0; q < 4; ++q) extdata.oe_copy[r * 4 + q] = 20 + q;
+        extdata.row_bit[r] = 0;
+    }
+    extdata.gamma_start = 9.0;
+    extdata.gamma_step = 2.0;
+    extdata.dm_out_a[3] = 0x777;
+    m_dErrorSet0R = -0.5;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(g_seen9931.row_time, 600);
+    EXPECT_EQ(g_seen9931.min_oe, 8);
+    EXPECT_EQ(g_seen9931.pulse, 5);
+    EXPECT_DOUBLE_EQ(g_seen9931.low_scale, 1.9);
+    EXPECT_DOUBLE_EQ(g_seen9931.low_time, 12.0);
+    EXPECT_DOUBLE_EQ(g_seen9931.gamma, 2.4);
+    EXPECT_DOUBLE_EQ(g_seen9931.gray_max, 65535.0);
+    EXPECT_EQ(g_seen9931.oe_table, testoetable);
+    EXPECT_EQ(gGammaStart, 10);
+    EXPECT_EQ(gGammaStep, 3);
+    EXPECT_EQ(usMain[2051], 0x777);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Oe(1027 + 8 * i), 24) << i;
+        EXPECT_EQ(Oe(1028 + 8 * i), 21) << i;
+    }
 }
 
 // Not aligned with a work step of 0: the start is truncated before the

@@ -158,6 +158,49 @@ TEST_F(FixOeHelpersTest, PulseRaiseKeepsTheFlags) {
                                    {kFixOe, 0x54}, {kFixOe + 1, 0xA5}, {kFixOe + 2, 0x54}}));
 }
 
+// The pulse raise by mode and version on the general layout, from a clear
+// image with a pulse sum of 10: modes 2, 10 and 11 write no flag but raise
+// the fixed region (words 262 to 307) in versions 0 and 1 only; mode 9
+// writes pattern A on both runs and never raises; modes 6 to 8 in version 2
+// flag every word up to the row-decoder region without raising.
+TEST_F(FixOeHelpersTest, PulseRaiseByModeAndVersion) {
+    auto raised = [](int from, int to) {
+        std::vector<std::pair<int, int>> out;
+        for (int w = from; w < to; ++w) out.emplace_back(w, 0x50);
+        return out;
+    };
+    const struct {
+        const char* what;
+        int chip, version, mode;
+        std::vector<std::pair<int, int>> changes;
+    } cases[] = {
+        {"9929 v0 mode 10", 4, 0, 10, raised(kFixOe, 308)},
+        {"9926 v1 mode 2", 10, 1, 2, raised(kFixOe, 308)},
+        {"9929 v0 mode 11", 4, 0, 11, raised(kFixOe, 308)},
+        {"9929 v2 mode 11", 4, 2, 11, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(usMain, 0, sizeof(usMain));
+        Check(c.chip, c.version, c.mode);
+        ASSERT_EQ(FLEXOEADDR, 308);
+        EXPECT_EQ(Changes(before), c.changes);
+    }
+    std::memset(usMain, 0, sizeof(usMain));
+    Check(4, 0, 9);
+    std::vector<std::pair<int, int>> patternA;
+    for (int first : {kFixOe + 4, kFixOe + 20})
+        for (int i = 0; i < 9; ++i)
+            if (kA[i]) patternA.emplace_back(first + i, 4);
+    EXPECT_EQ(Changes(before), patternA);
+
+    std::memset(usMain, 0, sizeof(usMain));
+    LS9737ADDR = kFixOe + 3;
+    Check(10, 2, 8);
+    EXPECT_EQ(Changes(before),
+              (std::vector<std::pair<int, int>>{{kFixOe, 4}, {kFixOe + 1, 4}, {kFixOe + 2, 4}}));
+}
+
 TEST_F(FixOeHelpersTest, CorrectionWithoutCodes13And14UsesScale1) {
     // Two columns, two slots; codes 0 1 / 2 1: code 1 counts twice.
     int codes[4] = {0, 1, 2, 1};
