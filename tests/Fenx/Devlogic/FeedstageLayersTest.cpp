@@ -198,6 +198,44 @@ TEST_F(FeedstageLayersTest, QuadSdiPartsGoOnOneLayerEach) {
     EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(104), false));
 }
 
+// The new-board rule looks for the input on the counted boards and, outside
+// demo mode, on the one board record after them.
+TEST_F(FeedstageLayersTest, NewBoardRuleScansOneBoardPastTheCount) {
+    SNewSenderCardInfo& r = src.Z(0, 44);
+    r.newBoardCount = 1;
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 1;
+    r.newInputBoards[0].inputNumbers[1] = 2;
+    r.newInputBoards[1].inputCount = 3;
+    r.newInputBoards[1].inputNumbers[0] = 3;
+    r.newInputBoards[1].inputNumbers[1] = 4;
+    r.newInputBoards[1].inputNumbers[2] = 5;
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 2);
+    // Input 3 is on board 1, none of whose three inputs is shown.
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(3), false));
+    // Board 0 is full: both its inputs are on layers.
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(1), false));
+    ZLayer(r, 2, 3);
+    ZLayer(r, 3, 4);
+    ZLayer(r, 4, 5);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(3), false));
+    // In demo mode only the counted board is scanned: input 3 falls to
+    // board 0, which is full.
+    src.demo = true;
+    r = SNewSenderCardInfo();
+    r.senderType = 44;
+    r.newBoardCount = 1;
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 1;
+    r.newInputBoards[0].inputNumbers[1] = 2;
+    r.newInputBoards[1].inputCount = 3;
+    r.newInputBoards[1].inputNumbers[0] = 3;
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 2);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(3), false));
+}
+
 // Yallorin and LorvennePro: a mosaic only on an empty output, and nothing
 // beside it.
 TEST_F(FeedstageLayersTest, MosaicStandsAlone) {

@@ -82,6 +82,9 @@ TEST(ScanCalculatorMY9868, RecordsAndTimes) {
     EXPECT_FLOAT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(60, 16, 12, 100, 16, false), 224.0f);
     EXPECT_NEAR(c.GetMaxMinOEFromSegmentAndRefresh(60, 16, 12, 100, 16, true), 62218.0 / 273, 1e-3);
     EXPECT_FLOAT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(0, 16, 12, 100, 16, false), 8.0f);
+    // 9 Hz, one scan line: the period's share is 3351852 in single precision
+    // (3351851.75 in double), so y = (2 * 3351852 - 808) / 273.
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(9, 16, 12, 100, 1, true), 24552.732421875f);
     EXPECT_NEAR(c.FromSegmentToFrameTime(16, 12, 16, 100, 16), 818668.8, 0.1);
     EXPECT_EQ(c.GetTlatTime(60, 16, 16), 31512);
     EXPECT_EQ(c.GetTlatTime(0, 16, 16), 0);
