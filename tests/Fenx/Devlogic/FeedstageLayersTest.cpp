@@ -146,6 +146,37 @@ TEST_F(FeedstageLayersTest, VerrandelOldMainBoardMoves) {
     EXPECT_TRUE(face.IsSupportLayerMoveBottom(0, 1));
 }
 
+// A mosaic needs the scaler, which a sender in bypass does not use.
+TEST_F(FeedstageLayersTest, NoMosaicOnABypassSender) {
+    src.Z(0, 99);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(37), true));
+    src.bypass = true;
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(37), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16), true));
+}
+
+// The old Verrandel main board: with two layers only layer 1's input may be
+// used again; three layers take none.
+TEST_F(FeedstageLayersTest, InputsALayerMayUseOnTheOldVerrandel) {
+    SNewSenderCardInfo& r = src.Z(0, 17);
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 0, 5));
+    ZLayer(r, 0, 5);
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 0, 9));
+    ZLayer(r, 1, 9);
+    for (int layer : {0, 1}) {
+        EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, layer, 9)) << layer;
+        EXPECT_FALSE(face.IsSupportLayerUseInputSignal(0, layer, 5)) << layer;
+    }
+    ZLayer(r, 2, 1);
+    EXPECT_FALSE(face.IsSupportLayerUseInputSignal(0, 2, 9));
+    r.newMainBoard = true;
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 2, 9));
+    r.newMainBoard = false;
+    r.senderType = 35;
+    src.types[0] = 35;
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 2, 9));
+}
+
 TEST_F(FeedstageLayersTest, VerrandelEvenLimitByLayerCount) {
     SNewSenderCardInfo& r = src.Z(0, 17);
     ZLayer(r, 0, 5);
