@@ -219,6 +219,54 @@ TEST_F(FeedstageLayersTest, VerrandelNewMainBoardRule) {
     g_pFeedstageLogic = before;
 }
 
+// With an N-in-1 board, HDMI and DP inputs share one path: a Verrandel with
+// the new main board shows one of them only while no layer shows another,
+// whatever the DVI and SDI rule would say.
+TEST_F(FeedstageLayersTest, NIn1BoardOfTheVerrandel) {
+    const struct {
+        std::vector<int> layers;
+        int input;
+        bool admitted;
+    } cases[] = {
+        {{16}, 48, false},  // the DVI rule alone admits it
+        {{1, 2}, 48, true}, {{1, 2}, 20, true}, {{1, 2, 3}, 16, true}, {{1, 50}, 16, false},
+        {{16}, 1, true},    // not HDMI or DP: the main-board rule
+    };
+    CFeedstageLogic* before = g_pFeedstageLogic;
+    g_pFeedstageLogic = &logic;
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 17);
+        r.newMainBoard = true;
+        r.supportsNIn1Board = 1;
+        for (size_t i = 0; i < c.layers.size(); ++i) ZLayer(r, int(i), uint8_t(c.layers[i]));
+        EXPECT_EQ(face.IsSupportInputSignalAddToNewLayer(0, Input(c.input), false), c.admitted)
+            << c.layers.size() << " layers, input " << c.input;
+    }
+    g_pFeedstageLogic = before;
+}
+
+// On the new-board senders an N-in-1 board (types 0x70 to 0x7B) feeds one
+// layer, however many inputs it has.
+TEST_F(FeedstageLayersTest, NIn1BoardFeedsOneLayer) {
+    SNewSenderCardInfo& r = src.Z(0, 44);
+    r.supportsNIn1Board = 1;
+    r.newBoardCount = 2;
+    r.newInputBoards[0].boardType = 0x70;
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 16;
+    r.newInputBoards[0].inputNumbers[1] = 17;
+    r.newInputBoards[1].boardType = 0x10;
+    r.newInputBoards[1].inputCount = 1;
+    r.newInputBoards[1].inputNumbers[0] = 48;
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+    ZLayer(r, 0, 17);
+    // Board 0 still has a free input, but it already feeds a layer.
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(48, 1), false));
+    r.supportsNIn1Board = 0;
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+}
+
 // A part of a quad-SDI input goes on one layer only, however many the board
 // would feed.
 TEST_F(FeedstageLayersTest, QuadSdiPartsGoOnOneLayerEach) {
