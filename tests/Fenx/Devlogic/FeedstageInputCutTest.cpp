@@ -486,9 +486,8 @@ TEST_F(FeedstageInputCutTest, FramePeriodRatesOfOlderSenders) {
         uint32_t period;
         float rate;
     } const cases[] = {
-        {7, 2083507, 60.0f},   {7, 2086811, 59.9f},  {11, 2499550, 50.0f},
-        {14, 2499000, 50.02f}, {14, 520833, 240.0f}, {1, 2083507, 30.0f},
-        {1, 0, 30.0f},
+        {7, 2083507, 60.0f},  {7, 2086811, 59.9f}, {11, 2499550, 50.0f}, {14, 2499000, 50.02f},
+        {14, 520833, 240.0f}, {1, 2083507, 30.0f}, {1, 0, 30.0f},
     };
     for (const Case& c : cases) {
         src.types[0] = c.type;

@@ -229,8 +229,8 @@ TEST_F(FeedstageLayersTest, NIn1BoardOfTheVerrandel) {
         bool admitted;
     } cases[] = {
         {{16}, 48, false},  // the DVI rule alone admits it
-        {{1, 2}, 48, true}, {{1, 2}, 20, true}, {{1, 2, 3}, 16, true}, {{1, 50}, 16, false},
-        {{16}, 1, true},    // not HDMI or DP: the main-board rule
+        {{1, 2}, 48, true},   {{1, 2}, 20, true}, {{1, 2, 3}, 16, true},
+        {{1, 50}, 16, false}, {{16}, 1, true},  // not HDMI or DP: the main-board rule
     };
     CFeedstageLogic* before = g_pFeedstageLogic;
     g_pFeedstageLogic = &logic;
