@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <map>
 
 #include "FeedstageFakes.h"
 #include "DevlogicGlobal.h"
@@ -265,6 +266,36 @@ TEST_F(FeedstageLayersTest, NIn1BoardFeedsOneLayer) {
     EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(48, 1), false));
     r.supportsNIn1Board = 0;
     EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+}
+
+// The inputs a Z sender offers carry the board that has them: its index and
+// its record's type; any other n, and an S-family set, give a zero record.
+TEST_F(FeedstageLayersTest, OfferedInputsNameTheirBoard) {
+    SNewSenderCardInfo& r = src.Z(0, 44);
+    r.newBoardCount = 2;
+    r.newInputBoards[0].boardType = 0x60;  // DVI and HDMI
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 1;
+    r.newInputBoards[0].inputNumbers[1] = 16;
+    r.newInputBoards[1].boardType = 0x40;  // SDI
+    r.newInputBoards[1].inputCount = 1;
+    r.newInputBoards[1].inputNumbers[0] = 32;
+    ASSERT_EQ(face.GetAccessibleInputSignalCount(0), 3);
+    std::map<int, std::pair<int, int>> boards;  // input: board index, board type
+    for (int n = 0; n < 3; ++n) {
+        const SSignalPosInfo p = face.GetAccessibleInputSignalType(0, n);
+        EXPECT_EQ(p.slotNum, 0);
+        EXPECT_EQ(p.sourceIndex, 0);
+        boards[p.sourceType] = {p.boardIndex, p.boardType};
+    }
+    EXPECT_EQ(boards, (std::map<int, std::pair<int, int>>{
+                          {1, {0, 0x60}}, {16, {0, 0x60}}, {32, {1, 0x40}}}));
+    const SSignalPosInfo past = face.GetAccessibleInputSignalType(0, 3);
+    EXPECT_EQ(past.sourceType, 0);
+    EXPECT_EQ(past.boardType, 0);
+    src.prcClass = 1;
+    EXPECT_EQ(face.GetAccessibleInputSignalCount(0), 0);
+    EXPECT_EQ(face.GetAccessibleInputSignalType(0, 0).sourceType, 0);
 }
 
 // A part of a quad-SDI input goes on one layer only, however many the board
