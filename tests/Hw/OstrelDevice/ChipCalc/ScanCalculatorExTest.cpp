@@ -121,6 +121,16 @@ TEST(ScanCalculatorMBI5124, RowTimesAndSearches) {
     EXPECT_LE(c.FromSegmentToFrameTime(oe, 128, 4, 100, 16), P);
     EXPECT_GT(c.FromSegmentToFrameTime(oe + 16, 128, 4, 100, 16), P);
 
+    // The halving worked step by step in single precision: widths 14.90,
+    // 31.04 and 18.38 ns, down to a multiple of 8; a refresh of 0 counts 60.
+    EXPECT_EQ(oe, 8.0f);
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(30, 100, 16, 16, 4), 24.0f);
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(50, 100, 16, 64, 2), 16.0f);
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(0, 100, 16, 16, 1), 8.0f);  // 15.15 ns
+    EXPECT_EQ(c.GetMaxLengthFromSegmentAndRefresh(60, 4, 100, 16), 785);
+    EXPECT_EQ(c.GetMaxLengthFromSegmentAndRefresh(0, 4, 100, 16), 785);  // 16666667 ns
+    EXPECT_EQ(c.GetMaxLengthFromSegmentAndRefresh(120, 4, 100, 16), 0);  // nothing fits
+
     const int len = c.GetMaxLengthFromSegmentAndRefresh(60, 4, 100, 16);
     EXPECT_LT(c.FromSegmentToFrameTime(8, len, 4, 100, 16), P);
     EXPECT_GE(c.FromSegmentToFrameTime(8, len + 1, 4, 100, 16), P);
