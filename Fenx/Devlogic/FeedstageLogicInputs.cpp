@@ -364,13 +364,15 @@ float CFeedstageLogic::GetAllInputMaxRate(int index) {
         return best;
     }
     const SSenderCardInfo* s = Src().SRecord(index);
-    if (!s || s->inputWidth == 0 || s->inputHeight == 0 || s->vSync == 0) return 0.0f;
-    // The S record keeps the frame period in ticks of a 125 MHz clock.
-    float rate = 125000000.0f / float(s->vSync);
+    if (!s || s->inputWidth == 0 || s->inputHeight == 0) return 0.0f;
     const int type = Src().SenderType(index);
-    if (type == SEND_CARD_TYPE_Brennick || type == SEND_CARD_TYPE_Cadderly ||
-        type == SEND_CARD_TYPE_Dunvorra)
-        for (float snap : {50.0f, 60.0f, 120.0f, 240.0f})
-            if (std::fabs(rate - snap) <= 0.01f) return snap;
+    if (type != SEND_CARD_TYPE_Brennick && type != SEND_CARD_TYPE_Cadderly &&
+        type != SEND_CARD_TYPE_Dunvorra)
+        return float(s->r3B);  // the rate the sender reports (detect byte 0x3B)
+    // These models measure the frame period in ticks of a 125 MHz clock.
+    if (s->vSync == 0) return 0.0f;
+    const float rate = 125000000.0f / float(s->vSync);
+    for (float snap : {50.0f, 60.0f, 120.0f, 240.0f})
+        if (std::fabs(rate - snap) <= 0.01f) return snap;
     return rate;
 }

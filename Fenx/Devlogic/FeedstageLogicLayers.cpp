@@ -415,9 +415,11 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
                     return r.boardIndex == pos.boardIndex;
                 });
             }
-            // Only the stored records can be read, so no board past them.
+            // A live sender keeps one board record past its count (the built-in
+            // inputs); the demo record has none. Board() reads nothing past the store.
             int o = 0;
-            for (int b = 0; b < count; ++b) {
+            const int scanned = count + (Src().IsDemo() ? 0 : 1);
+            for (int b = 0; b < scanned; ++b) {
                 const ZRec::SBoard r = ZRec::Board(*z, b);
                 const int c = std::min<int>(r.inputCount, 9);
                 if (std::find(r.inputNumbers, r.inputNumbers + c, uint8_t(v)) != r.inputNumbers + c)

@@ -97,7 +97,9 @@ float CScanCalculatorEx::GetMaxMinOEFromSegmentAndRefresh(int refresh, int segme
         for (int i = 0; i < 3 * segment; ++i) W += Time24(work.data + 20 + 4 * i);
     if (refresh == 0) return 8;
     if (segment <= 0 || W / segment == 0) return 0;
-    const float f = static_cast<float>((1e9 / refresh - theadTime) / (segment * scan * 2 + 1));
+    // In single precision: the truncation below depends on it.
+    const float f = (1e9f / static_cast<float>(refresh) - theadTime) /
+                    static_cast<float>(segment * scan * 2 + 1);
     const float y = (2 * static_cast<float>(static_cast<int>(f)) - (closeTime * 8 + 8)) /
                     static_cast<float>(W / segment);
     if (exact) return y;

@@ -48,6 +48,8 @@ public:
     QString typeName;  // the model name of every sender
     QString SenderTypeName(int) override { return typeName; }
     bool threeD = false;
+    bool bypass = false;  // the sender shows one input unscaled
+    bool IsSenderByPass(int) override { return bypass; }
     bool keepLock = false;  // the sender keeps its layers' lock flags
     bool IsSupportLayerKeepLockInfo(int) override { return keepLock; }
     bool Sender3DEnabled(int) override { return threeD; }

@@ -474,19 +474,20 @@ TEST_F(FeedstageInputCutTest, BalanceOfSdiInputsByProcessorType) {
 }
 
 // The older one-input senders measure the frame period: a rate within 0.01
-// of 50, 60, 120 or 240 is that rate; other models keep the measured rate.
+// of 50, 60, 120 or 240 is that rate; other models give the rate they report.
 TEST_F(FeedstageInputCutTest, FramePeriodRatesOfOlderSenders) {
     src.prcClass = 1;
     src.s.reset(new SSenderCardInfo());
     src.s->inputWidth = 1920;
     src.s->inputHeight = 1080;
+    src.s->r3B = 30;  // the reported rate, which the measuring models ignore
     struct Case {
         int type;
         uint32_t period;
         float rate;
     } const cases[] = {
-        {7, 2083507, 60.0f},   {7, 2086811, 59.9f},  {11, 2499550, 50.0f},
-        {14, 2499000, 50.02f}, {14, 520833, 240.0f}, {1, 2083507, 59.995f},
+        {7, 2083507, 60.0f},  {7, 2086811, 59.9f}, {11, 2499550, 50.0f}, {14, 2499000, 50.02f},
+        {14, 520833, 240.0f}, {1, 2083507, 30.0f}, {1, 0, 30.0f},
     };
     for (const Case& c : cases) {
         src.types[0] = c.type;

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <map>
 
 #include "FeedstageFakes.h"
 #include "DevlogicGlobal.h"
@@ -146,6 +147,37 @@ TEST_F(FeedstageLayersTest, VerrandelOldMainBoardMoves) {
     EXPECT_TRUE(face.IsSupportLayerMoveBottom(0, 1));
 }
 
+// A mosaic needs the scaler, which a sender in bypass does not use.
+TEST_F(FeedstageLayersTest, NoMosaicOnABypassSender) {
+    src.Z(0, 99);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(37), true));
+    src.bypass = true;
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(37), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16), true));
+}
+
+// The old Verrandel main board: with two layers only layer 1's input may be
+// used again; three layers take none.
+TEST_F(FeedstageLayersTest, InputsALayerMayUseOnTheOldVerrandel) {
+    SNewSenderCardInfo& r = src.Z(0, 17);
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 0, 5));
+    ZLayer(r, 0, 5);
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 0, 9));
+    ZLayer(r, 1, 9);
+    for (int layer : {0, 1}) {
+        EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, layer, 9)) << layer;
+        EXPECT_FALSE(face.IsSupportLayerUseInputSignal(0, layer, 5)) << layer;
+    }
+    ZLayer(r, 2, 1);
+    EXPECT_FALSE(face.IsSupportLayerUseInputSignal(0, 2, 9));
+    r.newMainBoard = true;
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 2, 9));
+    r.newMainBoard = false;
+    r.senderType = 35;
+    src.types[0] = 35;
+    EXPECT_TRUE(face.IsSupportLayerUseInputSignal(0, 2, 9));
+}
+
 TEST_F(FeedstageLayersTest, VerrandelEvenLimitByLayerCount) {
     SNewSenderCardInfo& r = src.Z(0, 17);
     ZLayer(r, 0, 5);
@@ -188,6 +220,84 @@ TEST_F(FeedstageLayersTest, VerrandelNewMainBoardRule) {
     g_pFeedstageLogic = before;
 }
 
+// With an N-in-1 board, HDMI and DP inputs share one path: a Verrandel with
+// the new main board shows one of them only while no layer shows another,
+// whatever the DVI and SDI rule would say.
+TEST_F(FeedstageLayersTest, NIn1BoardOfTheVerrandel) {
+    const struct {
+        std::vector<int> layers;
+        int input;
+        bool admitted;
+    } cases[] = {
+        {{16}, 48, false},  // the DVI rule alone admits it
+        {{1, 2}, 48, true},   {{1, 2}, 20, true}, {{1, 2, 3}, 16, true},
+        {{1, 50}, 16, false}, {{16}, 1, true},  // not HDMI or DP: the main-board rule
+    };
+    CFeedstageLogic* before = g_pFeedstageLogic;
+    g_pFeedstageLogic = &logic;
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 17);
+        r.newMainBoard = true;
+        r.supportsNIn1Board = 1;
+        for (size_t i = 0; i < c.layers.size(); ++i) ZLayer(r, int(i), uint8_t(c.layers[i]));
+        EXPECT_EQ(face.IsSupportInputSignalAddToNewLayer(0, Input(c.input), false), c.admitted)
+            << c.layers.size() << " layers, input " << c.input;
+    }
+    g_pFeedstageLogic = before;
+}
+
+// On the new-board senders an N-in-1 board (types 0x70 to 0x7B) feeds one
+// layer, however many inputs it has.
+TEST_F(FeedstageLayersTest, NIn1BoardFeedsOneLayer) {
+    SNewSenderCardInfo& r = src.Z(0, 44);
+    r.supportsNIn1Board = 1;
+    r.newBoardCount = 2;
+    r.newInputBoards[0].boardType = 0x70;
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 16;
+    r.newInputBoards[0].inputNumbers[1] = 17;
+    r.newInputBoards[1].boardType = 0x10;
+    r.newInputBoards[1].inputCount = 1;
+    r.newInputBoards[1].inputNumbers[0] = 48;
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+    ZLayer(r, 0, 17);
+    // Board 0 still has a free input, but it already feeds a layer.
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(48, 1), false));
+    r.supportsNIn1Board = 0;
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 0), false));
+}
+
+// The inputs a Z sender offers carry the board that has them: its index and
+// its record's type; any other n, and an S-family set, give a zero record.
+TEST_F(FeedstageLayersTest, OfferedInputsNameTheirBoard) {
+    SNewSenderCardInfo& r = src.Z(0, 44);
+    r.newBoardCount = 2;
+    r.newInputBoards[0].boardType = 0x60;  // DVI and HDMI
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 1;
+    r.newInputBoards[0].inputNumbers[1] = 16;
+    r.newInputBoards[1].boardType = 0x40;  // SDI
+    r.newInputBoards[1].inputCount = 1;
+    r.newInputBoards[1].inputNumbers[0] = 32;
+    ASSERT_EQ(face.GetAccessibleInputSignalCount(0), 3);
+    std::map<int, std::pair<int, int>> boards;  // input: board index, board type
+    for (int n = 0; n < 3; ++n) {
+        const SSignalPosInfo p = face.GetAccessibleInputSignalType(0, n);
+        EXPECT_EQ(p.slotNum, 0);
+        EXPECT_EQ(p.sourceIndex, 0);
+        boards[p.sourceType] = {p.boardIndex, p.boardType};
+    }
+    EXPECT_EQ(boards, (std::map<int, std::pair<int, int>>{
+                          {1, {0, 0x60}}, {16, {0, 0x60}}, {32, {1, 0x40}}}));
+    const SSignalPosInfo past = face.GetAccessibleInputSignalType(0, 3);
+    EXPECT_EQ(past.sourceType, 0);
+    EXPECT_EQ(past.boardType, 0);
+    src.prcClass = 1;
+    EXPECT_EQ(face.GetAccessibleInputSignalCount(0), 0);
+    EXPECT_EQ(face.GetAccessibleInputSignalType(0, 0).sourceType, 0);
+}
+
 // A part of a quad-SDI input goes on one layer only, however many the board
 // would feed.
 TEST_F(FeedstageLayersTest, QuadSdiPartsGoOnOneLayerEach) {
@@ -196,6 +306,44 @@ TEST_F(FeedstageLayersTest, QuadSdiPartsGoOnOneLayerEach) {
     ZLayer(r, 0, 105);
     EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(105), false));
     EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(104), false));
+}
+
+// The new-board rule looks for the input on the counted boards and, outside
+// demo mode, on the one board record after them.
+TEST_F(FeedstageLayersTest, NewBoardRuleScansOneBoardPastTheCount) {
+    SNewSenderCardInfo& r = src.Z(0, 44);
+    r.newBoardCount = 1;
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 1;
+    r.newInputBoards[0].inputNumbers[1] = 2;
+    r.newInputBoards[1].inputCount = 3;
+    r.newInputBoards[1].inputNumbers[0] = 3;
+    r.newInputBoards[1].inputNumbers[1] = 4;
+    r.newInputBoards[1].inputNumbers[2] = 5;
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 2);
+    // Input 3 is on board 1, none of whose three inputs is shown.
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(3), false));
+    // Board 0 is full: both its inputs are on layers.
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(1), false));
+    ZLayer(r, 2, 3);
+    ZLayer(r, 3, 4);
+    ZLayer(r, 4, 5);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(3), false));
+    // In demo mode only the counted board is scanned: input 3 falls to
+    // board 0, which is full.
+    src.demo = true;
+    r = SNewSenderCardInfo();
+    r.senderType = 44;
+    r.newBoardCount = 1;
+    r.newInputBoards[0].inputCount = 2;
+    r.newInputBoards[0].inputNumbers[0] = 1;
+    r.newInputBoards[0].inputNumbers[1] = 2;
+    r.newInputBoards[1].inputCount = 3;
+    r.newInputBoards[1].inputNumbers[0] = 3;
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 2);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(3), false));
 }
 
 // Yallorin and LorvennePro: a mosaic only on an empty output, and nothing

@@ -138,6 +138,13 @@ TEST_F(SenderViewPanel, TypedOffsetsStayOnThePlane) {
     panel->GetOffsetEdit(true)->setValue(100);
     EXPECT_EQ(s->GetOffset(), QSize(131072 - 64, 100));
     EXPECT_EQ(Area(panel), QStringList({"131048", "110", "64", "32"}));
+    // y the same way, on the plane's height of 16384.
+    panel->GetOffsetEdit(true)->setValue(-100);
+    EXPECT_EQ(s->GetOffset().height(), -10);
+    EXPECT_EQ(panel->GetOffsetEdit(true)->value(), -10);
+    panel->GetOffsetEdit(true)->setValue(16384);
+    EXPECT_EQ(s->GetOffset().height(), 16384 - 32);
+    EXPECT_EQ(panel->GetOffsetEdit(true)->value(), 16384 - 32);
 }
 
 TEST_F(SenderViewPanel, SenderWithoutCabinetsAndLockedPage) {

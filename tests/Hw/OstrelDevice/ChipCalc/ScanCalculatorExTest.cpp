@@ -82,6 +82,9 @@ TEST(ScanCalculatorMY9868, RecordsAndTimes) {
     EXPECT_FLOAT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(60, 16, 12, 100, 16, false), 224.0f);
     EXPECT_NEAR(c.GetMaxMinOEFromSegmentAndRefresh(60, 16, 12, 100, 16, true), 62218.0 / 273, 1e-3);
     EXPECT_FLOAT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(0, 16, 12, 100, 16, false), 8.0f);
+    // 9 Hz, one scan line: the period's share is 3351852 in single precision
+    // (3351851.75 in double), so y = (2 * 3351852 - 808) / 273.
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(9, 16, 12, 100, 1, true), 24552.732421875f);
     EXPECT_NEAR(c.FromSegmentToFrameTime(16, 12, 16, 100, 16), 818668.8, 0.1);
     EXPECT_EQ(c.GetTlatTime(60, 16, 16), 31512);
     EXPECT_EQ(c.GetTlatTime(0, 16, 16), 0);
@@ -117,6 +120,16 @@ TEST(ScanCalculatorMBI5124, RowTimesAndSearches) {
     const float P = static_cast<float>(1e9 / 60);
     EXPECT_LE(c.FromSegmentToFrameTime(oe, 128, 4, 100, 16), P);
     EXPECT_GT(c.FromSegmentToFrameTime(oe + 16, 128, 4, 100, 16), P);
+
+    // The halving worked step by step in single precision: widths 14.90,
+    // 31.04 and 18.38 ns, down to a multiple of 8; a refresh of 0 counts 60.
+    EXPECT_EQ(oe, 8.0f);
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(30, 100, 16, 16, 4), 24.0f);
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(50, 100, 16, 64, 2), 16.0f);
+    EXPECT_EQ(c.GetMaxMinOEFromSegmentAndRefresh(0, 100, 16, 16, 1), 8.0f);  // 15.15 ns
+    EXPECT_EQ(c.GetMaxLengthFromSegmentAndRefresh(60, 4, 100, 16), 785);
+    EXPECT_EQ(c.GetMaxLengthFromSegmentAndRefresh(0, 4, 100, 16), 785);  // 16666667 ns
+    EXPECT_EQ(c.GetMaxLengthFromSegmentAndRefresh(120, 4, 100, 16), 0);  // nothing fits
 
     const int len = c.GetMaxLengthFromSegmentAndRefresh(60, 4, 100, 16);
     EXPECT_LT(c.FromSegmentToFrameTime(8, len, 4, 100, 16), P);
