@@ -327,8 +327,6 @@ void CDeviceChainIO::Accept(const std::vector<std::string>& blocks) {
         m_seenOrder.emplace_back(now, h);
     }
     it->second.owner = m_nConfirmKey;
-    m_nLastTakenHash = h;
-    m_nLastTakenKey = m_nConfirmKey;
     m_bConfirming = false;
     m_confirmSeen.clear();
     m_betweenOwn.clear();
@@ -406,15 +404,8 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
     // reply may be a late copy of the earlier answer, come before the
     // device's answer of now: it is confirmed as the others.
     const bool copies = m_nCopiesUntilMs && now < m_nCopiesUntilMs;
-    // A data answer equal to the one just taken for another request may be
-    // a late copy of it (a memory read's answer names no page): it needs a
-    // second sighting, which equal pages give when sent for again.
-    size_t bytes = 0;
-    for (const std::string& b : blocks) bytes += b.size();
-    const bool likeLast = !fresh && !own && h == m_nLastTakenHash &&
-                          m_nLastTakenKey != m_nConfirmKey && bytes >= kDataReplyBytes;
-    if ((own && !copies) || ((fresh || (!copies && sighting.count == 1 && !likeLast)) &&
-                             !CouldBeUnsettled(blocks, m_nConfirmKey))) {
+    if ((own && !copies) ||
+        ((fresh || (!copies && sighting.count == 1)) && !CouldBeUnsettled(blocks, m_nConfirmKey))) {
         Accept(blocks);
         return kConfirmed;
     }

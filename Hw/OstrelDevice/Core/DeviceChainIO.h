@@ -71,9 +71,6 @@ public:
     // replies of one request could be it than that leaves room to count,
     // three more than those, kMaxStaleExchanges at most.
     static constexpr int kMaxConfirmExchanges = 4;
-    // An answer of at least this many bytes carries data (a page of a
-    // card's memory), not a status that many commands share.
-    static constexpr size_t kDataReplyBytes = 256;
     static constexpr int kMaxStaleExchanges = 16;
     // What came from the device is remembered this many limits, at most
     // kMaxRemembered frames: a copy of a remembered frame is no new reply.
@@ -205,9 +202,6 @@ private:
     std::vector<std::string> m_betweenOwn;
     int m_nConfirmDone = 0;
     uint64_t m_nConfirmKey = 0;
-    // The answer taken last, and the request it answered.
-    uint64_t m_nLastTakenHash = 0;
-    uint64_t m_nLastTakenKey = 0;
     uint64_t m_nServiceId = 0;
     struct SSighting {
         int count = 0;

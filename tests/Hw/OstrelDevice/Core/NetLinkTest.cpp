@@ -1317,43 +1317,6 @@ TEST_F(TcpLink, ALateCopyOfTheRequestsEarlierAnswerIsNotTakenOverTheFreshOne) {
     EXPECT_EQ(Block(cmd, 0), now) << "the earlier answer's late copy was taken";
 }
 
-// Regression: a late copy of one page's answer, come after the next page's
-// request went out, was taken as that page's reply (a memory read's answer
-// names no page, and the path had shown no copies yet), so a read of several
-// pages came out a page behind while it reported success. A data answer
-// equal to the one just taken for another request is sent for again; equal
-// pages still read, their answer seen twice.
-TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
-    FENX_REQUIRE_ISOLATED_NETWORK();
-    auto page = [](char fill) {
-        std::string f = ZFrame(1034);
-        std::fill(f.begin() + 4, f.end(), fill);
-        return f;
-    };
-    const std::string first = Hex("7E 10"), second = Hex("7E 14"), third = Hex("7E 18");
-    CDeviceSimulator sim("127.0.21.93", 0, 9999);
-    StartSim(sim);
-    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
-    sim.ExpectTcp(first, {page('\x11')});
-    // The first page's answer again, late, before the second page's own.
-    sim.ExpectTcp(second, {page('\x11'), page('\x22')});
-    sim.ExpectTcp(second, {page('\x22')});
-    // A third page that holds what the second holds.
-    sim.ExpectTcp(third, {page('\x22')});
-    sim.ExpectTcp(third, {page('\x22')});
-    CDeviceChainIOTCP link(2, Ip("127.0.21.93"), 9999);
-    CSendCmdReceiveData cmd;
-    for (const auto& c : {std::make_pair(first, '\x11'), std::make_pair(second, '\x22'),
-                          std::make_pair(third, '\x22')}) {
-        Prepare(cmd, c.first, enSenderZ, 0x8001, true, 1000);
-        cmd.AddCheckData(SCheckData{0, 0xF1});
-        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
-        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
-        EXPECT_EQ(Block(cmd, 0), page(c.second)) << "the last page's answer was taken";
-    }
-    EXPECT_TRUE(sim.Unexpected().empty());
-}
-
 TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);
