@@ -1,5 +1,6 @@
 // 3D time: the largest and default time from the timing, custom times and
 // switching off.
+#include "Accessors990X.h"
 #include "ChipSettingsFixture.h"
 #include "DisplaySettings.h"
 #include "ThreeDTime.h"
@@ -146,6 +147,28 @@ TEST_F(ThreeDTest, TimingChangeReplacesTheTimeOnlyWhileOn) {
     EXPECT_EQ(m_n3DMax, 1234);
     EXPECT_EQ(m_n3DPara, 0);
     EXPECT_EQ(usMain[968], 0);
+}
+
+// A chip without 3D only loses the direct 16-to-16 mode; the 990X chips
+// answer through their own interface before the initialised test.
+TEST_F(ThreeDTest, ChipsWithout3DAndThe990X) {
+    Chip(8, 9);
+    usMain[968] = 77;
+    m_n3DPara = 40;
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(Set3DPara(300), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    EXPECT_EQ(usMain[968], 77);
+    EXPECT_EQ(m_n3DPara, 40);
+
+    nchipID = 15;
+    bIni = 0;
+    m_n16to16DirectMode = 1;
+    int time = -1, largest = -1;
+    EXPECT_EQ(Set3DPara(300), Set3DPara990X(300));
+    EXPECT_EQ(Get3DPara(&time, &largest), Get3DPara990X(&time, &largest));
+    EXPECT_NE(Set3DPara(300), 3);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
 }  // namespace
