@@ -169,6 +169,29 @@ TEST(Sc9935GammaRange, ThirtyTwoLinesTake125IndexesInTheFirstColumn) {
     EXPECT_EQ(code[125], 256);
 }
 
+// A missing width table skips the segment table with it; a missing line
+// order table skips the codes (it names their lines); the rest is filled.
+TEST(Sc9935GammaRange, MissingTablesSkipTheirSteps) {
+    Fixture f;
+    ASSERT_EQ(Calc16t16For9935_v3(f.table.data(), f.r0.data(), nullptr, 4, 2, 0, 0, 6, 2,
+                                  f.seg.data(), nullptr, f.code.data(), f.order.data(),
+                                  f.pos.data(), &f.max, &f.start, &f.step, &f.shift),
+              kSc9935Ok);
+    EXPECT_EQ(f.seg[1], -7);
+    EXPECT_EQ(f.code[1], 32);
+    EXPECT_EQ(f.max, 127);
+    Fixture g;
+    ASSERT_EQ(Calc16t16For9935_v3(g.table.data(), g.r0.data(), nullptr, 4, 2, 0, 0, 6, 2,
+                                  g.seg.data(), g.width.data(), g.code.data(), nullptr, nullptr,
+                                  nullptr, &g.start, nullptr, &g.shift),
+              kSc9935Ok);
+    EXPECT_EQ(g.code[1], -7);
+    EXPECT_EQ(g.seg[1], (5 << 12) + 36);
+    EXPECT_EQ(g.width[1], 20 + 30 * 256);
+    EXPECT_EQ(g.start, 6);
+    EXPECT_EQ(g.max, 0);  // not asked for
+}
+
 TEST(Sc9935GammaRange, CodePairs) {
     std::vector<int32_t> pairs(2 * 1024, 0);
     pairs[0] = 3, pairs[1] = 5, pairs[2 * 255] = 4, pairs[2 * 255 + 1] = 63;

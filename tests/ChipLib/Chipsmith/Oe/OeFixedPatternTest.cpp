@@ -437,6 +437,43 @@ TEST_F(OeTest, FixedLowBitsWithTheErrorValues) {
     EXPECT_NEAR(weights[2], 7 * 65536.0 / (2 * 64 * 52), 1e-9);
 }
 
+// A slot order [1, 0, 2, 3] reads slot s of every sub-frame from column
+// order[s]: the same table as the bit table with its first two columns
+// swapped, in all three planes; a null weight buffer changes nothing else.
+TEST_F(OeTest, FixedLowBitsSlotOrderAndNoWeights) {
+    const int k48[16] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48};
+    for (OeCalcFn f : {oecalc_4t_48__, oecalc_4t_64__, oecalc_4t_64_lv3__}) {
+        Rows(4, 0, {});
+        CountedRows(bits, mode, table, 4, k48);
+        // Shift by one slot so that rows mix bits; the counts stay.
+        std::rotate(bits.begin(), bits.begin() + 1, bits.end());
+        ASSERT_EQ(f(1000, 20, 3, 1.2, table.data(), &mode, nullptr), 0);
+        const std::vector<int32_t> plain = table;
+        const auto weighted = weights;
+
+        std::vector<int32_t> swapped = bits;
+        for (int r = 0; r < mode.nSub; ++r) std::swap(swapped[r * 4], swapped[r * 4 + 1]);
+        mode.pBitTbl = swapped.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(f(1000, 20, 3, 1.2, table.data(), &mode, nullptr), 0);
+        const std::vector<int32_t> bySwap = table;
+
+        mode.pBitTbl = bits.data();
+        mode.pWeights = nullptr;
+        weights.fill(-1);
+        table.assign(8192, -7);
+        int32_t order[4] = {1, 0, 2, 3};
+        ASSERT_EQ(f(1000, 20, 3, 1.2, table.data(), &mode, order), 0);
+        EXPECT_EQ(table, bySwap);
+        EXPECT_NE(table, plain);
+        for (double w : weights) EXPECT_EQ(w, -1);
+        mode.pWeights = weights.data();
+        ASSERT_EQ(f(1000, 20, 3, 1.2, table.data(), &mode, nullptr), 0);
+        EXPECT_EQ(table, plain);
+        EXPECT_EQ(weights, weighted);
+    }
+}
+
 // The 48-sub-frame 4-T routine floors its halving at L = 20 (segment 100,
 // no fix); a halving that stops at the lowest bit in use itself (bit 2, one
 // slot) gives that bit L, as the generic routine does. Worked by hand

@@ -417,6 +417,37 @@ TEST_F(Family9919Test, DoubleRateSplitsARegisterIntoDoubledBytes) {
     }
 }
 
+// Double rate in colour orders 1 (c, b, a) and 4 (b, c, a): D(0x11), D(0x22),
+// D(0x33) = 0x0303, 0x0C0C, 0x0F0F; D(0x41), D(0x42), D(0x43) = 0x3003,
+// 0x300C, 0x300F. Offsets 3, 7, 11 and 15 are no register places.
+TEST_F(Family9919Test, DoubleRateKeepsTheColourOrder) {
+    const struct {
+        int order;
+        int first[3], second[3];
+    } cases[] = {
+        {1, {0x0F0F, 0x0C0C, 0x0303}, {0x300F, 0x300C, 0x3003}},
+        {4, {0x0C0C, 0x0F0F, 0x0303}, {0x300C, 0x300F, 0x3003}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        m_rgbSeq = c.order;
+        nSclk_mode = 1;
+        for (int k = 0; k < 9; ++k)
+            for (int off : {3, 7, 11, 15}) usMain[LS9929ADDR + 16 * k + off] = 0x5A5A;
+        Gen9929Para();
+        for (int k = 0; k < 9; ++k) {
+            const int set = LS9929ADDR + 16 * k;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(usMain[set + i], c.first[i]) << k << " " << i;
+                EXPECT_EQ(usMain[set + 4 + i], c.first[i]) << k << " " << i;
+                EXPECT_EQ(usMain[set + 8 + i], 0) << k << " " << i;
+                EXPECT_EQ(usMain[set + 12 + i], c.second[i]) << k << " " << i;
+            }
+            for (int off : {3, 7, 11, 15}) EXPECT_EQ(usMain[set + off], 0x5A5A) << k << " " << off;
+        }
+    }
+}
+
 TEST_F(Family9919Test, NewFlagAndTheThirdRegistersOfVersion12) {
     m_nNew9919 = 1;
     Chip(7, 12, 0, 166, 310, 418, 450);
