@@ -9,6 +9,7 @@
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "ChromaCorrectCoef.h"
+#include "CoefFileId.h"
 #include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -977,4 +978,61 @@ TEST(CoefFiles, OperationsOfTheOtherKindRefuseAndChangeNothing) {
         EXPECT_EQ(std::memcmp(&out3[i], &b3, sizeof(b3)), 0);
         EXPECT_EQ(std::memcmp(&out9[i], &c9, sizeof(c9)), 0);
     }
+}
+
+// The size reader each set has of its own: either float kind (version 0 or 1:
+// unsigned 16-bit width and height after the version), or the set's own word
+// kind (32-bit width and height at bytes 28 and 32 of its header).
+TEST(CoefFiles, EachSetReadsTheSizeOfFloatFilesAndOfItsOwnWordFiles) {
+    auto wordFile = [](const uint8_t* id, uint32_t w, uint32_t h) {
+        std::string f(reinterpret_cast<const char*>(id), 16);
+        const uint32_t fields[6] = {1, 0, 0, w, h, 0};
+        for (uint32_t v : fields)
+            for (int i = 0; i < 4; ++i) f += char(v >> (8 * i));
+        return f + std::string(128, '\0');
+    };
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h9f.cof"), PythonFileOf(kId9F, 1, 300, 7, "bytes(36)")));
+    ASSERT_TRUE(
+        fenxtest::WriteFile(Home("h3f.cof"), PythonFileOf(kId3F, 0, 65535, 2, "bytes(12)")));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h3v2.cof"), PythonFileOf(kId3F, 2, 4, 4, "bytes(12)")));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h3b.cof"), PythonFileOf(kId3B, 1, 4, 4, "bytes(3)")));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h3w.cof"),
+                                    wordFile(COMPRESSED_3WORD_CALIBRATION_COEF_FILE_ID, 70000, 9)));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h9w.cof"),
+                                    wordFile(COMPRESSED_9WORD_CALIBRATION_COEF_FILE_ID, 1, 40000)));
+    CCNewBrightCorrectCoef b;
+    CCNewChromaCorrectCoef c;
+    struct Case {
+        const char* file;
+        bool chroma;
+        uint32_t rc;
+        int w, h;
+    } cases[] = {
+        {"h9f.cof", false, RC_OK, 300, 7},
+        {"h3f.cof", false, RC_OK, 65535, 2},
+        {"h9f.cof", true, RC_OK, 300, 7},
+        {"h3f.cof", true, RC_OK, 65535, 2},
+        {"h3w.cof", false, RC_OK, 70000, 9},
+        {"h9w.cof", true, RC_OK, 1, 40000},
+        {"h9w.cof", false, RC_BAD_IMAGE, -1, -1},
+        {"h3w.cof", true, RC_BAD_IMAGE, -1, -1},
+        {"h3v2.cof", false, RC_BAD_IMAGE, -1, -1},
+        {"h3v2.cof", true, RC_BAD_IMAGE, -1, -1},
+        {"h3b.cof", false, RC_BAD_IMAGE, -1, -1},
+        {"h3b.cof", true, RC_BAD_IMAGE, -1, -1},
+        {"none.cof", false, RC_CALI_CANNOT_OPEN, -1, -1},
+        {"none.cof", true, RC_CALI_CANNOT_OPEN, -1, -1},
+    };
+    for (const Case& k : cases) {
+        int w = -1, h = -1;
+        const std::string path = Home(k.file);
+        const uint32_t rc = k.chroma ? c.GetWHFromCompressed9FloatsCoefFile(path.c_str(), w, h)
+                                     : b.GetWHFromCompressed3FloatsCoefFile(path.c_str(), w, h);
+        EXPECT_EQ(rc, k.rc) << k.file << " " << k.chroma;
+        EXPECT_EQ(w, k.w) << k.file << " " << k.chroma;
+        EXPECT_EQ(h, k.h) << k.file << " " << k.chroma;
+    }
+    int w = -1, h = -1;
+    EXPECT_EQ(b.GetWHFromCompressed3FloatsCoefFile(nullptr, w, h), RC_NULL_OUTPUT);
+    EXPECT_EQ(c.GetWHFromCompressed9FloatsCoefFile(nullptr, w, h), RC_NULL_OUTPUT);
 }
