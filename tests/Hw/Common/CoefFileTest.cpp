@@ -1036,3 +1036,40 @@ TEST(CoefFiles, EachSetReadsTheSizeOfFloatFilesAndOfItsOwnWordFiles) {
     EXPECT_EQ(b.GetWHFromCompressed3FloatsCoefFile(nullptr, w, h), RC_NULL_OUTPUT);
     EXPECT_EQ(c.GetWHFromCompressed9FloatsCoefFile(nullptr, w, h), RC_NULL_OUTPUT);
 }
+
+// A float file read into a rectangle by kind: with the limit the smaller of
+// the file's and the rectangle's size, without it the whole file from the
+// rectangle's corner; the rectangle comes back as the area written.
+TEST(CoefFiles, FloatFileByKindIntoARectangle) {
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("r9.cof"),
+        PythonFileOf(kId9F, 1, 4, 3,
+                     "b''.join(struct.pack('<9f',(i+4*j)/16,0,0,0,1,0,0,0,1) for j in range(3) "
+                     "for i in range(4))")));
+    const S9WordCoef mark{{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    struct Case {
+        bool limit;
+        tagRECT after;
+    } cases[] = {{true, {5, 2, 7, 4}}, {false, {5, 2, 9, 5}}};
+    for (const Case& k : cases) {
+        CCNewChromaCorrectCoef c;
+        ASSERT_EQ(c.AllocateCaliBuf(20, 10), RC_OK);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) c.SetParam(x, y, mark);
+        tagRECT rect{5, 2, 7, 4};
+        ASSERT_EQ(c.ImportFromFile(Home("r9.cof").c_str(), rect, k.limit), RC_OK) << k.limit;
+        EXPECT_EQ(rect.left, k.after.left);
+        EXPECT_EQ(rect.top, k.after.top);
+        EXPECT_EQ(rect.right, k.after.right) << k.limit;
+        EXPECT_EQ(rect.bottom, k.after.bottom) << k.limit;
+        // File pixel (i, j) holds (i + 4 j) / 16: word = f x 65535 + 0.5, truncated.
+        EXPECT_EQ(c.GetParam(5, 2, 0).coef[0], 0);
+        EXPECT_EQ(c.GetParam(6, 3, 0).coef[0], 20480);
+        EXPECT_EQ(c.GetParam(6, 3, 0).coef[4], 65535);
+        EXPECT_EQ(c.GetParam(6, 3, 0).coef[1], 0);
+        EXPECT_EQ(c.GetParam(8, 4, 0).coef[0], k.limit ? 1 : 45055) << k.limit;
+        EXPECT_EQ(c.GetParam(4, 2, 0).coef[0], 1);
+        EXPECT_EQ(c.GetParam(5, 1, 0).coef[0], 1);
+        EXPECT_EQ(c.GetParam(9, 5, 0).coef[0], 1);
+    }
+}
