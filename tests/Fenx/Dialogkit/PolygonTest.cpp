@@ -123,6 +123,23 @@ TEST(Polygon, PointCloserOnConcave) {
     EXPECT_NEAR(outside.x(), 2.0 - 0.00001, 1e-7);
     EXPECT_NEAR(outside.y(), 1.0, 1e-7);
 
+    // A foot on an edge nearer than every vertex wins: (1, -1) has its foot
+    // (0.4, 0.2) on the first edge, stepped towards (0.75, 1).
+    QPointF below(1, -1);
+    EXPECT_TRUE(arrow.GetPointCloser(&below));
+    EXPECT_NEAR(below.x(), 0.4000040082, 1e-6);
+    EXPECT_NEAR(below.y(), 0.2000091616, 1e-6);
+
+    // Only the x range of an edge is examined: on the vertical edge x = 2 the
+    // foot (2, 5) of (3, 5) lies beyond the edge's end and still wins; it is
+    // stepped towards the mean (1, 1), slope 4.
+    const CPolygon notch(QPolygonF(Pts({{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}})));
+    ASSERT_FALSE(notch.IsConvex());
+    QPointF high(3, 5);
+    EXPECT_TRUE(notch.GetPointCloser(&high));
+    EXPECT_NEAR(high.x(), 1.9999975746, 1e-6);
+    EXPECT_NEAR(high.y(), 4.9999902986, 1e-6);
+
     // An empty polygon has nothing to move to.
     CPolygon empty;
     QPointF p(1, 1);

@@ -9,6 +9,7 @@
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "ChromaCorrectCoef.h"
+#include "CoefFileId.h"
 #include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -976,5 +977,99 @@ TEST(CoefFiles, OperationsOfTheOtherKindRefuseAndChangeNothing) {
         SCOPED_TRACE(i);
         EXPECT_EQ(std::memcmp(&out3[i], &b3, sizeof(b3)), 0);
         EXPECT_EQ(std::memcmp(&out9[i], &c9, sizeof(c9)), 0);
+    }
+}
+
+// The size reader each set has of its own: either float kind (version 0 or 1:
+// unsigned 16-bit width and height after the version), or the set's own word
+// kind (32-bit width and height at bytes 28 and 32 of its header).
+TEST(CoefFiles, EachSetReadsTheSizeOfFloatFilesAndOfItsOwnWordFiles) {
+    auto wordFile = [](const uint8_t* id, uint32_t w, uint32_t h) {
+        std::string f(reinterpret_cast<const char*>(id), 16);
+        const uint32_t fields[6] = {1, 0, 0, w, h, 0};
+        for (uint32_t v : fields)
+            for (int i = 0; i < 4; ++i) f += char(v >> (8 * i));
+        return f + std::string(128, '\0');
+    };
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h9f.cof"), PythonFileOf(kId9F, 1, 300, 7, "bytes(36)")));
+    ASSERT_TRUE(
+        fenxtest::WriteFile(Home("h3f.cof"), PythonFileOf(kId3F, 0, 65535, 2, "bytes(12)")));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h3v2.cof"), PythonFileOf(kId3F, 2, 4, 4, "bytes(12)")));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h3b.cof"), PythonFileOf(kId3B, 1, 4, 4, "bytes(3)")));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h3w.cof"),
+                                    wordFile(COMPRESSED_3WORD_CALIBRATION_COEF_FILE_ID, 70000, 9)));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("h9w.cof"),
+                                    wordFile(COMPRESSED_9WORD_CALIBRATION_COEF_FILE_ID, 1, 40000)));
+    CCNewBrightCorrectCoef b;
+    CCNewChromaCorrectCoef c;
+    struct Case {
+        const char* file;
+        bool chroma;
+        uint32_t rc;
+        int w, h;
+    } cases[] = {
+        {"h9f.cof", false, RC_OK, 300, 7},
+        {"h3f.cof", false, RC_OK, 65535, 2},
+        {"h9f.cof", true, RC_OK, 300, 7},
+        {"h3f.cof", true, RC_OK, 65535, 2},
+        {"h3w.cof", false, RC_OK, 70000, 9},
+        {"h9w.cof", true, RC_OK, 1, 40000},
+        {"h9w.cof", false, RC_BAD_IMAGE, -1, -1},
+        {"h3w.cof", true, RC_BAD_IMAGE, -1, -1},
+        {"h3v2.cof", false, RC_BAD_IMAGE, -1, -1},
+        {"h3v2.cof", true, RC_BAD_IMAGE, -1, -1},
+        {"h3b.cof", false, RC_BAD_IMAGE, -1, -1},
+        {"h3b.cof", true, RC_BAD_IMAGE, -1, -1},
+        {"none.cof", false, RC_CALI_CANNOT_OPEN, -1, -1},
+        {"none.cof", true, RC_CALI_CANNOT_OPEN, -1, -1},
+    };
+    for (const Case& k : cases) {
+        int w = -1, h = -1;
+        const std::string path = Home(k.file);
+        const uint32_t rc = k.chroma ? c.GetWHFromCompressed9FloatsCoefFile(path.c_str(), w, h)
+                                     : b.GetWHFromCompressed3FloatsCoefFile(path.c_str(), w, h);
+        EXPECT_EQ(rc, k.rc) << k.file << " " << k.chroma;
+        EXPECT_EQ(w, k.w) << k.file << " " << k.chroma;
+        EXPECT_EQ(h, k.h) << k.file << " " << k.chroma;
+    }
+    int w = -1, h = -1;
+    EXPECT_EQ(b.GetWHFromCompressed3FloatsCoefFile(nullptr, w, h), RC_NULL_OUTPUT);
+    EXPECT_EQ(c.GetWHFromCompressed9FloatsCoefFile(nullptr, w, h), RC_NULL_OUTPUT);
+}
+
+// A float file read into a rectangle by kind: with the limit the smaller of
+// the file's and the rectangle's size, without it the whole file from the
+// rectangle's corner; the rectangle comes back as the area written.
+TEST(CoefFiles, FloatFileByKindIntoARectangle) {
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("r9.cof"),
+        PythonFileOf(kId9F, 1, 4, 3,
+                     "b''.join(struct.pack('<9f',(i+4*j)/16,0,0,0,1,0,0,0,1) for j in range(3) "
+                     "for i in range(4))")));
+    const S9WordCoef mark{{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    struct Case {
+        bool limit;
+        tagRECT after;
+    } cases[] = {{true, {5, 2, 7, 4}}, {false, {5, 2, 9, 5}}};
+    for (const Case& k : cases) {
+        CCNewChromaCorrectCoef c;
+        ASSERT_EQ(c.AllocateCaliBuf(20, 10), RC_OK);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) c.SetParam(x, y, mark);
+        tagRECT rect{5, 2, 7, 4};
+        ASSERT_EQ(c.ImportFromFile(Home("r9.cof").c_str(), rect, k.limit), RC_OK) << k.limit;
+        EXPECT_EQ(rect.left, k.after.left);
+        EXPECT_EQ(rect.top, k.after.top);
+        EXPECT_EQ(rect.right, k.after.right) << k.limit;
+        EXPECT_EQ(rect.bottom, k.after.bottom) << k.limit;
+        // File pixel (i, j) holds (i + 4 j) / 16: word = f x 65535 + 0.5, truncated.
+        EXPECT_EQ(c.GetParam(5, 2, 0).coef[0], 0);
+        EXPECT_EQ(c.GetParam(6, 3, 0).coef[0], 20480);
+        EXPECT_EQ(c.GetParam(6, 3, 0).coef[4], 65535);
+        EXPECT_EQ(c.GetParam(6, 3, 0).coef[1], 0);
+        EXPECT_EQ(c.GetParam(8, 4, 0).coef[0], k.limit ? 1 : 45055) << k.limit;
+        EXPECT_EQ(c.GetParam(4, 2, 0).coef[0], 1);
+        EXPECT_EQ(c.GetParam(5, 1, 0).coef[0], 1);
+        EXPECT_EQ(c.GetParam(9, 5, 0).coef[0], 1);
     }
 }

@@ -139,6 +139,28 @@ TEST(ChipsmithStart, OeTimingBeforeAnyLoad) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The state of the library as loaded, before any configuration: images zero,
+// neither started nor loaded, the region starts and fixed-OE lengths of an
+// undecoded image, line offset 6, control card 1 and no module folder.
+bool StateIsAsLoaded() {
+    bool ok = bIni == 0 && bLoad == 0 && m_strModulePath[0] == '\0';
+    ok = ok && IP_ADDR == 4 && PROGRAMADDR == 68 && TXADDR == 103 && LS9929ADDR == 126 &&
+         LS9737ADDR == 198 && FIXOEADDR == 262 && FLEXOEADDR == 308;
+    const int32_t lens[10] = {OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN, OE_FIX4LEN,
+                              OE_FIX5LEN, OE_FIX6LEN, OE_FIX7LEN, OE_FIX8LEN, OE_FIX9LEN};
+    const int32_t want[10] = {4, 16, 16, 5, 5, 16, 16, 5, 5, 64};
+    for (int i = 0; i < 10; ++i) ok = ok && lens[i] == want[i];
+    ok = ok && gMaxLineOffset == 6 && m_nControlCardId == 1;
+    for (int i = 0; i < kImageWords; ++i)
+        ok = ok && usMain[i] == 0 && usMainOri[i] == 0 && uData[i] == 0;
+    return ok;
+}
+
+TEST(ChipsmithStart, StateAsLoaded) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(StateIsAsLoaded() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 // The DU9832 register settings a configuration starts from, before an image
 // is decoded: both OE bytes 170, the end count 3, the count 17 and the floor 2.
 TEST(ChipsmithStart, Du9832SettingsBeforeAnyLoad) {
