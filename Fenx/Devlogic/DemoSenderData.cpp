@@ -106,7 +106,7 @@ void SetSources(SNewSenderCardInfo& r, std::initializer_list<std::pair<uint8_t, 
         e.edidIndex = code;
         e.edidWidth = 1920;
         e.edidHeight = 1080;
-        e.edidRate = 60;
+        e.edidKind = 60;  // the frame rate
         e.edidMode = flag & 7;
         e.edidCustom = (flag >> 3) & 1;
         e.edidFlag = flag & 0x10;

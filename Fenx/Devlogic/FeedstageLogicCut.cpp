@@ -165,9 +165,11 @@ bool EdidOf(const SNewSenderCardInfo& z, int code, SHwEdidInfo& edid) {
         edid.inputCode = uint32_t(code);
         edid.width = e.edidWidth;
         edid.height = e.edidHeight;
-        edid.refreshRate = e.edidRate;
+        // The entry's second byte holds the frame rate and its seventh the
+        // colour flags, where the EDID setting puts them.
+        edid.refreshRate = e.edidKind;
         edid.standard = e.edidMode;
-        edid.colorFlags = e.edidKind;
+        edid.colorFlags = e.edidRate;
         edid.fractional = e.edidCustom;
         return true;
     }
@@ -320,14 +322,14 @@ bool CFeedstageLogic::GetSenderEDIDInfo(int index, unsigned char code, SHwEdidIn
                 if (e.edidIndex == lookup) {
                     edid.width = e.edidWidth;
                     edid.height = e.edidHeight;
-                    edid.refreshRate = e.edidRate;
+                    edid.refreshRate = e.edidKind;
                 }
         }
         const int type = int(z->senderType);
         if (type == SEND_CARD_TYPE_Verrandel || type == SEND_CARD_TYPE_ZaberdinPro ||
             type == SEND_CARD_TYPE_Corvellin) {
             const SZEdidEntry* first = FirstEdid(*z, lookup);
-            edid.colorFlags = first ? first->edidKind : 0;
+            edid.colorFlags = first ? first->edidRate : 0;
         }
         return true;
     }
@@ -690,7 +692,8 @@ uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& ed
         p.width = edid.width;
         p.height = edid.height;
         for (int b = 0; b < 6; ++b) p.rates[b] = (edid.colorFlags >> (b + 1)) & 1;
-        p.mode = edid.fractional;
+        // The mode bits the detection reads back as the standard.
+        p.mode = edid.standard;
         p.standardFormat = edid.connectPC != 0;
         p.last = edid.standard != 0;
         uint32_t rc = 0;
@@ -722,11 +725,11 @@ uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& ed
         z->inputs[k].frameRate = float(edid.refreshRate);
         SZEdidEntry& e = z->inputEdids[k];
         e.edidIndex = uint8_t(n);
-        e.edidRate = uint8_t(edid.refreshRate);
+        e.edidKind = uint8_t(edid.refreshRate);
         e.edidMode = edid.standard;
         e.edidWidth = edid.width;
         e.edidHeight = edid.height;
-        e.edidKind = edid.colorFlags;
+        e.edidRate = edid.colorFlags;
         e.edidCustom = edid.fractional;
     }
     return 0;

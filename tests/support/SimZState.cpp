@@ -47,6 +47,11 @@ CSimZState::CSimZState()
     m_general[15] = std::string(kArtNetSize, '\0');
     m_general[17] = std::string(kPictureSize, '\0');
     m_general[33] = std::string(kAudioSize, '\0');
+    // No cut, EDID summary, joint group or balance set.
+    m_general[9] = std::string(kCutsSize, '\0');
+    m_general[11] = std::string(kEdidsSize, '\0');
+    m_general[12] = std::string(kJointSize, '\0');
+    m_general[41] = std::string(kBalanceSize, '\0');
 }
 
 std::string CSimZState::General(uint8_t type) const {
@@ -143,6 +148,94 @@ void CSimZState::Seed(uint64_t seed) {
     std::string& au = m_general[33];
     au[0] = byte(1, 100);
     au[2] = byte(1, 3);
+    // Inputs: HDMI 1 to 3 with a signal, each its format; the status byte
+    // says signal (bit 0), DP (bit 1), full range (bit 3) and both EDID
+    // extensions (bits 4 and 6).
+    static const float kRates[] = {24.0f, 25.0f, 30.0f, 50.0f};
+    std::string in(1, char(3));
+    for (unsigned k = 0; k < 3; ++k) {
+        std::string e(kInputSize, '\0');
+        e[0] = char(kSeededInput + k);
+        e[1] = char(0x5B);
+        e[2] = 16;
+        for (size_t at : {3u, 5u, 7u, 13u}) e.replace(at, 2, Le16(unsigned(uint8_t(byte(1, 255)))));
+        e.replace(9, 2, Le16(1280 + 16 * unsigned(uint8_t(byte(1, 100)))));
+        e.replace(11, 2, Le16(720 + 8 * unsigned(uint8_t(byte(1, 100)))));
+        e.replace(15, 4, FloatBytes(kRates[next() % 4]));
+        e[19] = byte(1, 3);
+        in += e;
+    }
+    m_general[8] = in;
+    // Cuts: one per input number from HDMI 1 on, each on (with its second
+    // flag) and inside the inputs' smallest picture.
+    std::string& cut = m_general[9];
+    for (unsigned k = 0; k < 32; ++k) {
+        const size_t at = 16 * k;
+        cut[at] = char(kSeededInput + k);
+        cut[at + 1] = 3;
+        cut.replace(at + 2, 2, Le16(unsigned(uint8_t(byte(1, 60)))));
+        cut.replace(at + 4, 2, Le16(unsigned(uint8_t(byte(1, 60)))));
+        cut.replace(at + 6, 2, Le16(64 + unsigned(uint8_t(byte(1, 200)))));
+        cut.replace(at + 8, 2, Le16(64 + unsigned(uint8_t(byte(1, 200)))));
+    }
+    // EDID summaries, laid out as the EDID setting sends them: input
+    // number, frame rate, width, height, the colour flags (bits 1 to 6),
+    // then the mode byte: the standard in bits 0 to 2 (1, CVT: the project
+    // keeps it as a switch) with bits 3 and 4 set (the setting sends bit 3
+    // from a connect flag that no answer carries, and bit 4 from the
+    // standard).
+    std::string& edid = m_general[11];
+    for (unsigned k = 0; k < 32; ++k) {
+        const size_t at = 8 * k;
+        edid[at] = char(kSeededInput + k);
+        edid[at + 1] = byte(24, 120);
+        edid.replace(at + 2, 2, Le16(1024 + 8 * unsigned(uint8_t(byte(1, 100)))));
+        edid.replace(at + 4, 2, Le16(600 + 4 * unsigned(uint8_t(byte(1, 100)))));
+        edid[at + 6] = char(uint8_t(byte(1, 63)) << 1);
+        edid[at + 7] = 0x19;
+    }
+    // Joint groups: each its input, size and one to four parts. None is of
+    // a DVI or SDI group (codes 80, 81, 96, 97), whose layout the program
+    // derives from the group's EDID: the HDMI model has no such group.
+    std::string& joint = m_general[12];
+    for (unsigned g = 0; g < 4; ++g) {
+        const size_t at = 73 * g;
+        joint[at] = byte(1, 40);
+        joint.replace(at + 4, 2, Le16(unsigned(uint8_t(byte(1, 255))) * 8));
+        joint.replace(at + 6, 2, Le16(unsigned(uint8_t(byte(1, 255))) * 4));
+        joint[at + 8] = byte(1, 4);
+        for (unsigned i = 0; i < 4; ++i) {
+            const size_t item = at + 9 + 16 * i;
+            joint[item] = char(i + 1);
+            joint[item + 1] = 1;
+            for (unsigned w = 0; w < 6; ++w)
+                joint.replace(item + 4 + 2 * w, 2, Le16(unsigned(uint8_t(byte(1, 255)))));
+        }
+    }
+    // Balance: the input number and its three values, two bytes unused.
+    std::string& balance = m_general[41];
+    for (unsigned k = 0; k < 32; ++k) {
+        balance[6 * k] = char(kSeededInput + k);
+        for (int b = 1; b < 4; ++b) balance[6 * k + b] = byte(1, 255);
+    }
+    // Presets: each a name and the colour flag, some of them saved; the
+    // port groups: a few, each its name and some of the first six ports.
+    for (unsigned k = 0; k < kPresets; ++k) {
+        const std::string name = "Preset " + std::to_string(k + 1) + " " +
+                                 std::to_string(unsigned(uint8_t(byte(1, 255))));
+        m_presets.replace(k * kPresetSize, kPresetSize, std::string(kPresetSize, '\0'));
+        m_presets.replace(k * kPresetSize, name.size(), name);
+        m_presets[k * kPresetSize + 47] = 1;
+    }
+    m_presetMask = uint32_t(uint8_t(byte(1, 255))) << 8 | uint8_t(byte(1, 255));
+    const unsigned groups = unsigned(uint8_t(byte(2, 4)));
+    m_portGroups.assign(1 + 16 * 40, '\0');
+    m_portGroups[0] = char(groups);
+    for (unsigned g = 0; g < groups; ++g) {
+        const std::string name = "Group " + std::to_string(g + 1);
+        m_portGroups.replace(1 + 40 * g, name.size(), name);
+        m_portGroups[1 + 40 * g + 32] = byte(1, 63);
+    }
 }
 
 uint32_t CSimZState::Crc32(const std::string& bytes, size_t at, size_t length) {
@@ -203,6 +296,43 @@ bool CSimZState::TakeSetting(uint8_t command, const std::string& p) {
                 word = char(p[0] ? (word | bit) : (word & ~bit));
             }
             return true;
+        case 0x38: {  // an input's cut: input, switch, x, y, width, height
+            if (p.size() < 10) return true;
+            std::string& cuts = m_general[9];
+            for (size_t at = 0; at + 16 <= cuts.size(); at += 16)
+                if (cuts[at] == p[0]) {
+                    // The switch is bit 0; the entry's second flag is not sent.
+                    cuts[at + 1] = char((cuts[at + 1] & ~1) | (p[1] & 1));
+                    cuts.replace(at + 2, 8, p, 2, 8);
+                }
+            return true;
+        }
+        case 0x3D: {  // an input's balance: input, three values
+            if (p.size() < 4) return true;
+            std::string& balance = m_general[41];
+            for (size_t at = 0; at + 6 <= balance.size(); at += 6)
+                if (balance[at] == p[0]) balance.replace(at + 1, 3, p, 1, 3);
+            return true;
+        }
+        case 0x40: {  // a joint group, as reported: that input's, else the first
+            if (p.size() < 73) return true;
+            std::string& joint = m_general[12];
+            size_t at = 0;
+            for (size_t g = 0; g < 4; ++g)
+                if (joint[73 * g] == p[0]) {
+                    at = 73 * g;
+                    break;
+                }
+            joint.replace(at, 73, p, 0, 73);
+            return true;
+        }
+        case 0x2C: {  // an input's EDID: its first 8 bytes are the entry reported
+            if (p.size() < 8) return true;
+            std::string& edids = m_general[11];
+            for (size_t at = 0; at + 8 <= edids.size(); at += 8)
+                if (edids[at] == p[0]) edids.replace(at, 8, p, 0, 8);
+            return true;
+        }
         case 0x76:  // the port groups, reported as they came
             m_portGroups = p.substr(0, 1 + 16 * 40);
             m_portGroups.resize(1 + 16 * 40, '\0');

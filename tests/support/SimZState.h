@@ -2,7 +2,8 @@
 // What a simulated Z-family sender keeps beyond its port areas: its status,
 // picture and colour, 3D, network, Art-Net, picture-adjustment and audio
 // blocks (a real device's defaults: the screen shown at full brightness,
-// 6500 K, unless seeded), the layers
+// 6500 K, unless seeded), its inputs, their cuts, EDID summaries, joint
+// groups and balance (none, unless seeded), the layers
 // and the canvas, the presets (names, which are saved, the layers each one
 // saved), the port groups, and its own flash of target 1, where a project
 // is stored as a header (magic, length, CRC-32) and the file. Each answer
@@ -37,18 +38,33 @@ public:
     static constexpr size_t kArtNetSize = 29;
     static constexpr size_t kPictureSize = 17;
     static constexpr size_t kAudioSize = 20;
+    // The input blocks: cuts (32 of 16 bytes), EDID summaries (32 of 8),
+    // joint groups (4 of 73) and balance (32 of 6); the inputs block is a
+    // count and 21 bytes an input.
+    static constexpr size_t kCutsSize = 32 * 16;
+    static constexpr size_t kEdidsSize = 32 * 8;
+    static constexpr size_t kJointSize = 4 * 73;
+    static constexpr size_t kBalanceSize = 32 * 6;
+    static constexpr size_t kInputSize = 21;
+    // The input a seeded sender's first cut, EDID and balance entries name:
+    // HDMI 1, the one input of the models with a fixed list.
+    static constexpr uint8_t kSeededInput = 0x10;
 
     // Every byte of the general blocks that a detection reads takes a value
     // drawn from the seed, none of them zero nor the default; the bits that
     // end the chain and the port count stay the answer's own. The same seed
-    // gives the same state.
+    // gives the same state. The inputs, cuts, EDID summaries, joint groups
+    // and balance, the preset names and flags, the saved mask and the port
+    // groups are drawn too.
     void Seed(uint64_t seed);
-    // The data of a general block by its type (3, 5, 13, 14, 15, 17, 33);
-    // empty for any other.
+    // The data of a general block by its type (3, 5, 8, 9, 11, 12, 13, 14,
+    // 15, 17, 33, 41); empty for any other, and for the inputs (8) of a
+    // sender not seeded.
     std::string General(uint8_t type) const;
 
     // A sender command with its payload; false when it is not one of the
-    // layer, preset, port-group or picture settings kept here.
+    // layer, preset, port-group, picture, cut, EDID, joint or balance
+    // settings kept here.
     bool TakeSetting(uint8_t command, const std::string& payload);
     // A flash command (target, sub-function, address, length, data); the
     // bytes of a read go to *read, empty for the others. False when the

@@ -389,8 +389,12 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     }
     std::string blocks = ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) +
                          ZBlock(6, areas) + ZBlock(7, ports) + ZBlock(10, m_z.LayersBlock());
-    for (uint8_t type : {5, 13, 14, 15, 17, 33}) blocks += ZBlock(type, m_z.General(type));
-    if (!m_options.inputs.empty()) blocks += ZBlock(8, InputsBlock(m_options.inputs));
+    for (uint8_t type : {5, 9, 11, 12, 13, 14, 15, 17, 33, 41})
+        blocks += ZBlock(type, m_z.General(type));
+    // The inputs given, else those seeded; none by default.
+    const std::string inputs =
+        m_options.inputs.empty() ? m_z.General(8) : InputsBlock(m_options.inputs);
+    if (!inputs.empty()) blocks += ZBlock(8, inputs);
     return ZReply(0xF1, blocks);
 }
 

@@ -13,13 +13,13 @@
 // the picture adjustment it was last sent. The Z family also keeps its
 // layers, canvas, presets and port groups (reported in the detection and
 // in the sender-specific blocks 19 and 20; a saved preset recalls the
-// layers it saved) and its own flash of target 1, where a project stored
-// in the sender reads back and is reported valid once its check value is
-// written. The cards keep calibration coefficients written page by page
-// (brightness and chroma) and answer their read-back; they report no SDRAM
-// transfer. Other card packets and sender commands are kept as they came.
-// Model V is a video processor on TCP 9999 (see SimVideoProcessor.h for
-// what it answers and keeps); its cards stand behind its first net ports.
+// layers it saved), its inputs' cuts, EDID summaries, joint groups and
+// balance (reported in the detection, set by their commands) and its own flash of target 1, where a
+// project stored in the sender reads back and is reported valid once its check value is written.
+// The cards keep calibration coefficients written page by page (brightness and chroma) and answer
+// their read-back; they report no SDRAM transfer. Other card packets and sender commands are kept
+// as they came. Model V is a video processor on TCP 9999 (see SimVideoProcessor.h for what it
+// answers and keeps); its cards stand behind its first net ports.
 #include <netinet/in.h>
 
 #include <atomic>

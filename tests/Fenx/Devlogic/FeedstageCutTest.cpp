@@ -215,7 +215,7 @@ TEST_F(FeedstageCutTest, GroupEdidGoesToEachMember) {
     for (int m = 0; m < 8; ++m) {
         EXPECT_EQ(r.inputs[m].inputWidth, 1280) << m;
         EXPECT_EQ(r.inputEdids[m].edidWidth, 1280) << m;
-        EXPECT_EQ(r.inputEdids[m].edidRate, 50) << m;
+        EXPECT_EQ(r.inputEdids[m].edidKind, 50) << m;  // the rate, where the setting puts it
     }
 }
 
@@ -642,13 +642,24 @@ TEST_F(FeedstageCutTest, EdidRecordCarriesTheDepthBits) {
     const bool rates[6] = {false, true, false, false, false, true};
     for (int b = 0; b < 6; ++b) EXPECT_EQ(p.rates[b], rates[b]) << b;
     EXPECT_TRUE(p.last);  // a timing mode was chosen
+    EXPECT_EQ(p.mode, 1) << "the standard, in the bits it is read back from";
     EXPECT_EQ(r.inputs[3].inputWidth, 2560);
     EXPECT_EQ(r.inputEdids[3].edidIndex, 16);
-    EXPECT_EQ(r.inputEdids[3].edidRate, 75);
-    EXPECT_EQ(r.inputEdids[3].edidKind, 0xC5);
+    // Kept as the sender reports the entry: the rate in its second byte,
+    // the colour flags in its seventh.
+    EXPECT_EQ(r.inputEdids[3].edidKind, 75);
+    EXPECT_EQ(r.inputEdids[3].edidRate, 0xC5);
     EXPECT_EQ(r.inputEdids[3].edidMode, 1);
     EXPECT_EQ(r.inputEdids[0].edidIndex, 0);  // other positions untouched
-    zop.saveResult = 0xE0830777u;             // a failed save is the answer
+    // Read back as it went out.
+    SSignalPosInfo pos;
+    pos.sourceType = 16;
+    SHwEdidInfo back;
+    ASSERT_TRUE(face.GetInputSignalEDIDInfo(0, pos, back));
+    EXPECT_EQ(back.refreshRate, 75u);
+    EXPECT_EQ(back.colorFlags, 0xC5);
+    EXPECT_EQ(back.standard, 1);
+    zop.saveResult = 0xE0830777u;  // a failed save is the answer
     EXPECT_EQ(face.SetEdidInfo(0, 16, edid), 0xE0830777u);
     src.offline = {0};
     EXPECT_EQ(face.SetEdidInfo(0, 16, edid), 0x80000008u);

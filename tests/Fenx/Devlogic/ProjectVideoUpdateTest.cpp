@@ -39,7 +39,7 @@ protected:
         r.inputEdids[0].edidIndex = 0x10;
         r.inputEdids[0].edidWidth = 3840;
         r.inputEdids[0].edidHeight = 2160;
-        r.inputEdids[0].edidRate = 30;
+        r.inputEdids[0].edidKind = 30;  // the rate
         set.prc.z.records.push_back(r);
         ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
         AddProjectSenders(1, 4);

@@ -33,6 +33,9 @@
 #include "SenderInfoTreeView.h"
 #include "SenderTreeDefine.h"
 #include "DeviceSimulator.h"
+#include "DevlogicGlobal.h"
+#include "ProcessorZDefine.h"
+#include "SenderData.h"
 #include "SimulatedSender.h"
 #include "Statusboard.h"
 
@@ -436,7 +439,7 @@ protected:
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
     }
     struct SField {
-        const char* name;
+        std::string name;
         double device;   // worked from the simulator's bytes by the rules of its answer
         double project;  // what the project's sender holds
     };
@@ -459,7 +462,8 @@ protected:
 
 // The Z family: each field of the project's sender that a detection fills,
 // against the sender's kept state (status, picture and colour, 3D, network,
-// Art-Net, picture adjustment and audio blocks).
+// Art-Net, picture adjustment and audio blocks; the inputs with their range,
+// cut, EDID and balance; the port groups).
 TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     ASSERT_NO_FATAL_FAILURE(Detect());
     CSender* s = GetProjectData()->GetSender(0);
@@ -594,6 +598,159 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
         {"test-mode channel", U16(art, 27), dmx.testMode.channel},
     };
     for (const auto& a : artNet) fields.push_back({a.name, double(a.device), double(a.project)});
+
+    // The input blocks as the project keeps them: the model's one input,
+    // HDMI 1, with its range, cut, EDID and balance.
+    const std::string in = m_sim->ZGeneral(8), cut = m_sim->ZGeneral(9), edid = m_sim->ZGeneral(11),
+                      bal = m_sim->ZGeneral(41);
+    constexpr unsigned kInput = fenxtest::CSimZState::kSeededInput;
+    SenderVideoInfo video;
+    ASSERT_TRUE(s->GetSenderVideoInfo(&video));
+    fields.push_back({"range, input", kInput, double(video.entries[0].inputNumber)});
+    fields.push_back({"range", double((in[2] >> 3) & 1), double(video.entries[0].bRange)});
+    SenderVideoInputClip clip;
+    ASSERT_TRUE(s->GetInputClipInfo(&clip));
+    const SVideoClipEntry& c0 = clip.entries[0];
+    fields.push_back({"cut, input", double(uint8_t(cut[0])), double(c0.inputNumber)});
+    fields.push_back({"cut on", double(cut[1] & 1), double(c0.bClip)});
+    fields.push_back({"cut x", double(U16(cut, 2)), double(c0.x)});
+    fields.push_back({"cut y", double(U16(cut, 4)), double(c0.y)});
+    fields.push_back({"cut width", double(U16(cut, 6)), double(c0.width)});
+    fields.push_back({"cut height", double(U16(cut, 8)), double(c0.height)});
+    SenderEDID edids;
+    ASSERT_TRUE(s->GetInputEDIDInfo(&edids));
+    const SEdidEntry& e0 = edids.entries[0];
+    fields.push_back({"EDID width", double(U16(edid, 2)), double(e0.width)});
+    fields.push_back({"EDID height", double(U16(edid, 4)), double(e0.height)});
+    fields.push_back({"EDID rate", double(uint8_t(edid[1])), double(e0.rate)});
+    fields.push_back({"EDID colour flags", double(uint8_t(edid[6])), double(e0.flags)});
+    fields.push_back({"EDID standard", double(edid[7] & 7), double(e0.standard)});
+    QList<SenderBalanced> balance;
+    ASSERT_TRUE(s->GetSenderBalancedSetting(balance));
+    ASSERT_EQ(balance.size(), 1);
+    fields.push_back({"balance, input", double(uint8_t(bal[0])), double(balance[0].port)});
+    fields.push_back({"balance value", double(uint8_t(bal[1])), double(balance[0].value)});
+    fields.push_back({"balance second", double(uint8_t(bal[2])), double(balance[0].param2)});
+    fields.push_back({"balance third", double(uint8_t(bal[3])), double(balance[0].param3)});
+    // The port groups: their count, names and ports.
+    const std::string groups = m_sim->PortGroups();
+    SPortGroupParam pg;
+    ASSERT_TRUE(s->GetPortGroupInfo(pg));
+    fields.push_back({"port groups", double(uint8_t(groups[0])), double(pg.validCount)});
+    for (int g = 0; g < uint8_t(groups[0]); ++g) {
+        const std::string name = groups.substr(1 + 40 * size_t(g), 32);
+        EXPECT_EQ(pg.groups[g].name.toStdString(), name.substr(0, name.find('\0'))) << g;
+        fields.push_back({"port group ports", double(uint8_t(groups[1 + 40 * g + 32])),
+                          double(pg.groups[g].portFlags[0])});
+    }
+    Walk(fields);
+}
+
+// The Z family alone.
+class SeededZSenderProgram : public SeededSenderProgram {};
+
+// The Z family's record in the engine after a detection: every field the
+// input, cut, EDID, joint, balance, preset and port-group answers fill, by
+// the answers' byte layouts.
+TEST_P(SeededZSenderProgram, EngineRecordHoldsTheInputAndSenderSpecificBlocks) {
+    ASSERT_NO_FATAL_FAILURE(Detect());
+    ASSERT_NE(g_pSenderData, nullptr);
+    const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfo(0);
+    ASSERT_NE(z, nullptr);
+    std::vector<SField> fields;
+    auto add = [&](const std::string& name, double device, double record) {
+        fields.push_back({name, device, record});
+    };
+    const std::string in = m_sim->ZGeneral(8);
+    const unsigned count = uint8_t(in[0]);
+    add("input count", count, z->inputCount);
+    for (unsigned k = 0; k < count; ++k) {
+        const std::string e = in.substr(1 + 21 * k, 21);
+        const SSenderVideoInfo& r = z->inputs[k];
+        const std::string at = " " + std::to_string(k);
+        const unsigned flags = uint8_t(e[1]);
+        add("input board" + at, uint8_t(e[0]), r.inputBoard);
+        add("input boards" + at, uint8_t(e[0]), z->inputBoards[k]);
+        add("input status" + at, flags, r.inputValid);
+        add("input kind" + at, uint8_t(e[2]), r.inputKind);
+        add("input word 0" + at, U16(e, 3), r.inputWord0);
+        add("input word 1" + at, U16(e, 5), r.inputWord1);
+        add("input word 2" + at, U16(e, 7), r.inputWord2);
+        add("input width" + at, U16(e, 9), r.inputWidth);
+        add("input height" + at, U16(e, 11), r.inputHeight);
+        add("input word 3" + at, U16(e, 13), r.inputWord3);
+        add("input rate" + at, F32(e, 15), r.frameRate);
+        add("input scan" + at, uint8_t(e[19]), r.inputScanFlags);
+        add("input DP" + at, (flags >> 1) & 1, r.dpFlag);
+        add("input DP EDID" + at, ((flags >> 4) & 3) == 1, r.dpEdidExpand);
+        add("input HDMI EDID" + at, ((flags >> 6) & 3) == 1, r.hdmiEdidExpand);
+    }
+    const std::string cut = m_sim->ZGeneral(9), edid = m_sim->ZGeneral(11),
+                      bal = m_sim->ZGeneral(41);
+    for (unsigned k = 0; k < 32; ++k) {
+        const std::string at = " " + std::to_string(k);
+        const std::string c = cut.substr(16 * k, 16), e = edid.substr(8 * k, 8);
+        const SZInputCut& rc = z->inputCuts[k];
+        add("cut input" + at, uint8_t(c[0]), rc.cutBoard);
+        add("cut on" + at, c[1] & 1, rc.cutEnabled);
+        add("cut flag" + at, c[1] & 2, rc.cutFlag2);
+        add("cut x" + at, U16(c, 2), rc.cutX);
+        add("cut y" + at, U16(c, 4), rc.cutY);
+        add("cut width" + at, U16(c, 6), rc.cutWidth);
+        add("cut height" + at, U16(c, 8), rc.cutHeight);
+        const SZEdidEntry& re = z->inputEdids[k];
+        add("EDID input" + at, uint8_t(e[0]), re.edidIndex);
+        add("EDID kind" + at, uint8_t(e[1]), re.edidKind);
+        add("EDID width" + at, U16(e, 2), re.edidWidth);
+        add("EDID height" + at, U16(e, 4), re.edidHeight);
+        add("EDID rate" + at, uint8_t(e[6]), re.edidRate);
+        add("EDID mode" + at, e[7] & 7, re.edidMode);
+        add("EDID custom" + at, (e[7] >> 3) & 1, re.edidCustom);
+        add("EDID flag" + at, e[7] & 0x10, re.edidFlag);
+        for (int b = 0; b < 4; ++b)
+            add("balance" + at + "." + std::to_string(b), uint8_t(bal[6 * k + b]),
+                z->inputBalance[k][b]);
+    }
+    const std::string joint = m_sim->ZGeneral(12);
+    for (unsigned g = 0; g < 4; ++g) {
+        const std::string j = joint.substr(73 * g, 73);
+        const SZJointGroup& r = z->jointGroups[g];
+        const std::string at = " " + std::to_string(g);
+        add("joint input" + at, uint8_t(j[0]), r.jointIndex);
+        add("joint x" + at, U16(j, 4), r.jointX);
+        add("joint y" + at, U16(j, 6), r.jointY);
+        add("joint parts" + at, uint8_t(j[8]), r.itemCount);
+        for (unsigned i = 0; i < uint8_t(j[8]); ++i) {
+            const std::string item = j.substr(9 + 16 * i, 16);
+            add("joint part" + at + "." + std::to_string(i), uint8_t(item[0]), r.items[i].item0);
+            add("joint part on" + at + "." + std::to_string(i), uint8_t(item[1]), r.items[i].item1);
+            for (unsigned w = 0; w < 6; ++w)
+                add("joint part word" + at + "." + std::to_string(i) + "." + std::to_string(w),
+                    U16(item, 4 + 2 * w), r.items[i].words[w]);
+        }
+    }
+    for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k) {
+        const std::string p = m_sim->Preset(k);
+        const std::string at = " " + std::to_string(k);
+        EXPECT_EQ(std::string(z->presets[k].presetName, strnlen(z->presets[k].presetName, 47)),
+                  p.substr(0, std::min<size_t>(p.find('\0'), 47)))
+            << k;
+        add("preset colour" + at, p[47] & 1, z->presets[k].presetIsColor);
+    }
+    add("presets saved", m_sim->PresetsSaved(), z->presetValidMask);
+    const std::string groups = m_sim->PortGroups();
+    add("port groups", uint8_t(groups[0]), z->portGroupCount);
+    for (unsigned g = 0; g < uint8_t(groups[0]); ++g) {
+        const std::string e = groups.substr(1 + 40 * g, 40);
+        EXPECT_EQ(fenxtest::ToHex(
+                      std::string(reinterpret_cast<const char*>(z->portGroups[g].groupData), 32)),
+                  fenxtest::ToHex(e.substr(0, 32)))
+            << g;
+        EXPECT_EQ(fenxtest::ToHex(std::string(
+                      reinterpret_cast<const char*>(z->portGroups[g].groupPortMask), 8)),
+                  fenxtest::ToHex(e.substr(32, 8)))
+            << g;
+    }
     Walk(fields);
     Walk(PictureFields(pic, 0, s));
 }
@@ -603,13 +760,19 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
 // address, opened again it is sent back with the parameter file's import
 // (the road a user takes to write a project to a sender), and the sender then
 // keeps what it kept before: brightness, colour temperature, black screen and
-// freeze as they were.
-class SeededZSenderProgram : public SeededSenderProgram {};
-
+// freeze, the inputs' cuts, EDID (its frame rate and colour flags went back
+// swapped) and balance, the presets and port groups as they were.
 TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas) {
     ASSERT_NO_FATAL_FAILURE(Detect());
     const std::string status = m_sim->ZGeneral(3), colour = m_sim->ZGeneral(5),
                       network = m_sim->ZGeneral(14);
+    std::map<uint8_t, std::string> inputs;
+    for (uint8_t type : {8, 9, 11, 12, 41}) inputs[type] = m_sim->ZGeneral(type);
+    std::vector<std::string> presets;
+    for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k)
+        presets.push_back(m_sim->Preset(k));
+    const uint32_t saved = m_sim->PresetsSaved();
+    const std::string groups = m_sim->PortGroups();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QString answer;
@@ -663,6 +826,21 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
     EXPECT_EQ(fenxtest::ToHex(m_sim->SenderCommand(0x21)), fenxtest::ToHex(colour.substr(0, 4)));
     EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(3)), fenxtest::ToHex(status));
     EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(5)), fenxtest::ToHex(colour));
+    // The inputs, cuts, EDID summaries, joint groups and balance, the
+    // presets and port groups: the commands that set them were sent (cut,
+    // EDID, balance, port groups) and left them as they were.
+    for (uint8_t command : {0x38, 0x2C, 0x3D, 0x76})
+        EXPECT_FALSE(m_sim->SenderCommand(command).empty()) << int(command);
+    for (const auto& [type, kept] : inputs)
+        EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(type)), fenxtest::ToHex(kept)) << int(type);
+    for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k)
+        EXPECT_EQ(fenxtest::ToHex(m_sim->Preset(k)), fenxtest::ToHex(presets[k])) << k;
+    EXPECT_EQ(m_sim->PresetsSaved(), saved);
+    // The port-group setting always names eight groups: the count byte
+    // comes back 8, the groups themselves as they were.
+    std::string eight = groups;
+    eight[0] = 8;
+    EXPECT_EQ(fenxtest::ToHex(m_sim->PortGroups()), fenxtest::ToHex(eight));
     for (const std::string& n : m_sim->NotUnderstood()) ADD_FAILURE() << n;
 }
 
