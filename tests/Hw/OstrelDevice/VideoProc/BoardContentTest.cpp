@@ -813,6 +813,15 @@ TEST(VideoProcBoards, HeaderCountsRefusedListsAndOutputTypes) {
     EXPECT_EQ(board.GetBoardErrorRateInfo(2), nullptr);
     EXPECT_EQ(board.GetBoardErrorRateInfo(-1), nullptr);
 
+    // Clearing keeps the ports and both header counts.
+    ASSERT_EQ(board.CreateFeedstageObject(Sources(134, {{1, 0}, {1, 1}})), RC_OK);
+    board.ClearBoardInfo();
+    EXPECT_EQ(board.GetChipCount(), 0);
+    EXPECT_EQ(board.GetSerdesCount(), 2);
+    EXPECT_EQ(board.GetOutputBoardFiberPortCount(), 2);
+    EXPECT_EQ(board.GetChipCountFromHeader(), 5);
+    EXPECT_EQ(board.GetSerdesCountFromHeader(), 4);
+
     // Net-port types never fill fibre ports, fibre types do, other types
     // fill nothing and still answer 0.
     const struct {
