@@ -1084,3 +1084,54 @@ TEST_F(GamutDlg, APressOrAChosenGamutTakesTheFocus) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+class CGamutCardsAt : public CCaliReceiverLogic {
+public:
+    QStringList cards;  // "sender:port:card"
+    QStringList asked;
+    bool IsRcvSupportGamut(int s, int p, int r) override {
+        const QString at = QString("%1:%2:%3").arg(s).arg(p).arg(r);
+        asked << at;
+        return cards.contains(at);
+    }
+};
+
+// The search for the original colours passes over a selected sender without
+// a capable card, a sender not selected and a cabinet not selected, and walks
+// a cabinet's cards from its first one up.
+TEST_F(GamutDlg, TheOriginalComesFromTheFirstCapableCardOfTheSelection) {
+    CGamutCardsAt at;
+    calibration::g_pReceiverLogic = &at;
+    GetRuntimeData()->SetAllDisselected(enColorBrightDlg);
+    CSender* s0 = NewSender(1);
+    CTile* t0 = Card(s0, 0, 0, 0, 64, 64, 0);
+    CSender* s1 = NewSender(1);
+    CTile* t1 = Card(s1, 0, 0, 0, 64, 64, 0);
+    CSender* s2 = NewSender(2);
+    CTile* t2 = Card(s2, 1, 0, 0, 64, 64, 0);
+    CTile* t3 = Card(s2, 1, 64, 0, 192, 64, 1);
+    t3->SetBeMultiRcvsTile(true);
+    t3->SetMultiRcvsSize(QSize(3, 1));
+    for (CTile* t : {t0, t1, t3}) t->SetSelected(true, enColorBrightDlg, -1);
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 0);
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 2);
+    const int first = t3->GetBeginRcvCnnt();
+    at.cards << QString("0:0:%1").arg(t0->GetBeginRcvCnnt() + 1)
+             << QString("1:0:%1").arg(t1->GetBeginRcvCnnt())
+             << QString("2:1:%1").arg(t2->GetBeginRcvCnnt()) << QString("2:1:%1").arg(first + 1)
+             << QString("2:1:%1").arg(first + 2);
+    SetRgbw(card.bright, kSrgbOri);
+    auto d = Open();
+    EXPECT_EQ(at.asked,
+              (QStringList{QString("0:0:%1").arg(t0->GetBeginRcvCnnt()),
+                           QString("2:1:%1").arg(first), QString("2:1:%1").arg(first + 1)}));
+    EXPECT_EQ(card.calls, (QStringList{QString("GetBrightRGB(2,1,%1)").arg(first + 1),
+                                       QString("GetCoeff(2,1,%1)").arg(first + 1)}));
+    EXPECT_EQ(Cell(*d, 0, 2, 1), "0.6400");
+}
+
+}  // namespace
+}  // namespace calitest
