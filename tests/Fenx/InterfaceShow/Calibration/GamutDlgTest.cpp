@@ -393,6 +393,21 @@ TEST_F(GamutDlg, OpensAtTheIdentityWithoutACard) {
     EXPECT_EQ(d->GetLabel(0)->text(), Dlg("白点色温超限！"));
     EXPECT_FALSE(d->GetLabel(1)->text().contains("nan"));
     for (int key : {0, 16, 256}) EXPECT_NE(d->GetChart()->GetChromaGroupByIndex(key), nullptr);
+    // The fresh state: no edit under way, RGBW only, no lock, no guard up.
+    EXPECT_EQ(d->m_nEditIndex, -1);
+    EXPECT_TRUE(d->m_bRGBWOnly);
+    EXPECT_FALSE(d->m_bRefreshing);
+    EXPECT_FALSE(d->m_bSettingCoef);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(d->m_bLock[i]) << i;
+        EXPECT_FALSE(d->GetSwitch(i)->isOpen()) << i;
+    }
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_FLOAT_EQ(d->m_readCoef[i], float(identity[i])) << i;
+        EXPECT_FLOAT_EQ(d->m_curCoef[i], float(identity[i])) << i;
+    }
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_w.m_coord.x(), 0.0f);
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_r.m_lumi, 0.0f);
 }
 
 // Types text into a cell through the cell's own editor and commits it with
