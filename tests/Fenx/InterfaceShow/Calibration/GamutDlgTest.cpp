@@ -980,7 +980,29 @@ TEST_F(GamutDlg, TablesEditTheirOwnCellsInTheirOwnFormats) {
         EXPECT_DOUBLE_EQ(box->minimum(), 0.0) << i;
         EXPECT_DOUBLE_EQ(box->maximum(), 1.0) << i;
         EXPECT_DOUBLE_EQ(box->singleStep(), 0.0001) << i;
+        EXPECT_EQ(box->styleSheet(), GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12));
+        EXPECT_EQ(box->size(), QSize(70, 24));
     }
+    // Each kind of control in its style with a 12-pixel font.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(d->GetPushButton(i)->styleSheet(),
+                  GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12) +
+                      "QPushButton::menu-indicator{width:0px; image:none;}")
+            << i;
+        EXPECT_EQ(d->GetPushButton(i)->height(), 25) << i;
+        EXPECT_EQ(d->GetRadio(i)->styleSheet(),
+                  GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12))
+            << i;
+        EXPECT_EQ(d->GetRadio(i)->height(), 20) << i;
+    }
+    for (int i = 2; i <= 10; ++i) {
+        EXPECT_EQ(d->GetLabel(i)->styleSheet(),
+                  GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
+        EXPECT_EQ(d->GetLabel(i)->alignment(), Qt::AlignCenter);
+    }
+    EXPECT_EQ(d->GetLabel(11)->height(), 40);
+    EXPECT_TRUE(d->GetLabel(11)->wordWrap());
+    EXPECT_EQ(d->GetLabel(11)->styleSheet(), GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
 }
 
 // A point dragged on the chart: the target's sets the target and the real
