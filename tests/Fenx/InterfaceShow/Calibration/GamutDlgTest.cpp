@@ -393,6 +393,21 @@ TEST_F(GamutDlg, OpensAtTheIdentityWithoutACard) {
     EXPECT_EQ(d->GetLabel(0)->text(), Dlg("白点色温超限！"));
     EXPECT_FALSE(d->GetLabel(1)->text().contains("nan"));
     for (int key : {0, 16, 256}) EXPECT_NE(d->GetChart()->GetChromaGroupByIndex(key), nullptr);
+    // The fresh state: no edit under way, RGBW only, no lock, no guard up.
+    EXPECT_EQ(d->m_nEditIndex, -1);
+    EXPECT_TRUE(d->m_bRGBWOnly);
+    EXPECT_FALSE(d->m_bRefreshing);
+    EXPECT_FALSE(d->m_bSettingCoef);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(d->m_bLock[i]) << i;
+        EXPECT_FALSE(d->GetSwitch(i)->isOpen()) << i;
+    }
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_FLOAT_EQ(d->m_readCoef[i], float(identity[i])) << i;
+        EXPECT_FLOAT_EQ(d->m_curCoef[i], float(identity[i])) << i;
+    }
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_w.m_coord.x(), 0.0f);
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_r.m_lumi, 0.0f);
 }
 
 // Types text into a cell through the cell's own editor and commits it with
@@ -881,6 +896,278 @@ TEST_F(GamutDlg, CoverageOfTheTargetAndTheTemperatureStyles) {
     d->m_realRGBW.Setxy(3, 0.3127f, 0.329f, true);
     d->CalculateWhiteColorTmp();
     EXPECT_EQ(d->GetLabel(0)->styleSheet(), GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The three chart groups as the dialog lays them out: key, line, markers
+// and which points a drag may move.
+TEST_F(GamutDlg, TheChartGroupsTheirLinesMarkersAndDraggablePoints) {
+    auto d = Open();
+    const struct {
+        int key;
+        const char* name;
+        QColor line;
+        int pen;
+        bool rgbMarkers, whiteMarker, draggable;
+    } groups[] = {
+        {0, "原始色域", QColor(0, 0, 0), 1, false, true, false},
+        {16, "目标色域", QColor(119, 136, 153), 2, false, false, false},
+        {256, "实际色域", QColor(255, 255, 255), 1, true, true, true},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.key);
+        SChromaGroupInfo* info = d->GetChart()->GetChromaGroupByIndex(g.key);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(QColor(info->cRed, info->cGreen, info->cBlue), g.line);
+        EXPECT_EQ(info->nPenStyle, g.pen);
+        EXPECT_FLOAT_EQ(info->fLineWidth, 1.0f);
+        EXPECT_TRUE(info->bCustomColor);
+        EXPECT_TRUE(info->bVisible);
+        EXPECT_TRUE(info->bShowNote);
+        EXPECT_EQ(info->strNote, Dlg(g.name));
+        EXPECT_EQ(info->bShowRed, g.rgbMarkers);
+        EXPECT_EQ(info->bShowGreen, g.rgbMarkers);
+        EXPECT_EQ(info->bShowBlue, g.rgbMarkers);
+        EXPECT_EQ(info->bShowWhite, g.whiteMarker);
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(info->Editable(p), g.draggable) << p;
+    }
+    EXPECT_EQ(d->GetChart()->size(), QSize(450, 500));
+}
+
+// Sizes, editable cells and value formats of the three tables, and the
+// coefficient boxes' format.
+TEST_F(GamutDlg, TablesEditTheirOwnCellsInTheirOwnFormats) {
+    auto d = Open();
+    const int heights[3] = {112, 84, 140};
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_EQ(d->GetTable(t)->height(), heights[t]) << t;
+        EXPECT_EQ(d->GetTable(t)->width(), 400) << t;
+    }
+    const struct {
+        int table, row, column;
+        bool editable;
+        int decimals;
+        double minimum, maximum, step;
+    } cells[] = {
+        {0, 1, 1, true, 0, 1, 9999, 1},   {0, 2, 3, true, 4, 0, 1, 0.0001},
+        {0, 3, 1, true, 4, 0, 1, 0.0001}, {0, 2, 7, false, 0, 0, 0, 0},
+        {0, 1, 7, false, 0, 0, 0, 0},     {1, 1, 7, true, 4, 0, 1, 0.0001},
+        {1, 2, 1, true, 4, 0, 1, 0.0001}, {2, 1, 1, false, 0, 0, 0, 0},
+        {2, 1, 3, false, 0, 0, 0, 0},     {2, 1, 7, true, 0, 1, 9999, 1},
+        {2, 3, 7, true, 4, 0, 1, 0.0001}, {2, 2, 2, true, 4, 0, 1, 0.0001},
+        {2, 4, 1, false, 0, 0, 0, 0},     {2, 0, 1, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(QString("%1:%2:%3").arg(c.table).arg(c.row).arg(c.column).toStdString());
+        CCustomTableView* view = d->GetTable(c.table);
+        const QModelIndex index = d->GetModel(c.table)->index(c.row, c.column);
+        EXPECT_EQ(view->IsCellEditable(index), c.editable);
+        if (!c.editable) continue;
+        const CCustomTableView::SFormat f = view->FormatOf(index);
+        EXPECT_EQ(f.decimals, c.decimals);
+        EXPECT_DOUBLE_EQ(f.minimum, c.minimum);
+        EXPECT_DOUBLE_EQ(f.maximum, c.maximum);
+        EXPECT_DOUBLE_EQ(f.step, c.step);
+    }
+    for (int i = 0; i < 9; ++i) {
+        QDoubleSpinBox* box = d->GetCoefEdit(i);
+        EXPECT_EQ(box->decimals(), 4) << i;
+        EXPECT_DOUBLE_EQ(box->minimum(), 0.0) << i;
+        EXPECT_DOUBLE_EQ(box->maximum(), 1.0) << i;
+        EXPECT_DOUBLE_EQ(box->singleStep(), 0.0001) << i;
+        EXPECT_EQ(box->styleSheet(), GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12));
+        EXPECT_EQ(box->size(), QSize(70, 24));
+    }
+    // Each kind of control in its style with a 12-pixel font.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(d->GetPushButton(i)->styleSheet(),
+                  GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12) +
+                      "QPushButton::menu-indicator{width:0px; image:none;}")
+            << i;
+        EXPECT_EQ(d->GetPushButton(i)->height(), 25) << i;
+        EXPECT_EQ(d->GetRadio(i)->styleSheet(),
+                  GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12))
+            << i;
+        EXPECT_EQ(d->GetRadio(i)->height(), 20) << i;
+    }
+    for (int i = 2; i <= 10; ++i) {
+        EXPECT_EQ(d->GetLabel(i)->styleSheet(),
+                  GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
+        EXPECT_EQ(d->GetLabel(i)->alignment(), Qt::AlignCenter);
+    }
+    EXPECT_EQ(d->GetLabel(11)->height(), 40);
+    EXPECT_TRUE(d->GetLabel(11)->wordWrap());
+    EXPECT_EQ(d->GetLabel(11)->styleSheet(), GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
+}
+
+// A point dragged on the chart: the target's sets the target and the real
+// colour inside the original, a real one only the real set; both redo the
+// tables and the coefficients and accept the move.
+TEST_F(GamutDlg, DraggedChartPointsSetTheirSetAndRedoTablesAndCoefficients) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    d->RefreshControl();
+    d->RadioSlots(1);  // sRGB, the original itself
+    d->MatchStyle();
+    ASSERT_TRUE(d->GetRadio(1)->isChecked());
+    CChromaticityDlgWnd* chart = d->GetChart();
+
+    // Target green to (0.31, 0.58), inside the original triangle.
+    chart->GetChromaGroupByIndex(16)->SetPoint(1, CPointEx<float>(0.31f, 0.58f));
+    bool accepted = false;
+    emit chart->OnPositionChangeSignal(16, 1, accepted);
+    EXPECT_TRUE(accepted);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_g.m_coord.x(), 0.31f);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_g.m_coord.y(), 0.58f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_g.m_coord.x(), 0.31f);
+    EXPECT_NEAR(d->m_destCMY.m_r.m_coord.x(), (0.31 + 0.15) / 2, 1e-6);
+    EXPECT_TRUE(d->GetRadio(7)->isChecked());
+    EXPECT_EQ(Cell(*d, 1, 1, 2), "0.3100");
+    EXPECT_EQ(Cell(*d, 2, 3, 2), "0.5800");
+    EXPECT_EQ(d->m_nEditIndex, -1);
+    // The real green now leans to red: Gr, the red share of green, is above 0.
+    EXPECT_GT(d->m_curCoef[3], 0.001f);
+    EXPECT_NEAR(d->GetCoefEdit(3)->value(), d->m_curCoef[3], 1e-4);
+
+    // Real red to (0.62, 0.33): its lock goes, the target stays.
+    d->m_bLock[0] = true;
+    chart->GetChromaGroupByIndex(256)->SetPoint(0, CPointEx<float>(0.62f, 0.33f));
+    accepted = false;
+    emit chart->OnPositionChangeSignal(256, 0, accepted);
+    EXPECT_TRUE(accepted);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.62f);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.x(), 0.64f);
+    EXPECT_FALSE(d->m_bLock[0]);
+    EXPECT_FALSE(d->GetSwitch(0)->isOpen());
+    EXPECT_EQ(Cell(*d, 2, 2, 1), "0.6200");
+    EXPECT_EQ(Cell(*d, 1, 1, 1), "0.6400");
+    EXPECT_LT(d->m_curCoef[0], 0.999f);
+}
+
+// A target primary typed off the chart goes back to the values saved when
+// the edit began, and the real white takes the saved target white.
+TEST_F(GamutDlg, ATargetPointOffTheChartIsUndoneWithTheRealWhite) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->m_oriRGBW.CalWhiteLxy();
+    d->TransBXYFromOriAndCoef(true);
+    d->m_destRGBW.Setxy(3, 0.3127f, 0.329f, true);
+    d->m_realRGBW.Setxy(3, 0.30f, 0.32f, true);
+    d->RefreshControl();
+    CCustomTableView* target = d->GetTable(1);
+    const QModelIndex redY = d->GetModel(1)->index(2, 1);
+    emit target->EditBefore(redY, 0.33f);
+    // (0.64, 0.10) lies below the purple line.
+    emit target->EditEnding(redY, 0.10f);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.y(), 0.33f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.x(), 0.3127f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.y(), 0.329f);
+    EXPECT_EQ(Cell(*d, 1, 2, 1), "0.3300");
+}
+
+// While the controls are refreshed the slots do nothing; a coefficient
+// index past the nine is ignored.
+TEST_F(GamutDlg, SlotsWaitWhileTheControlsRefresh) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    gamutHost.calls.clear();
+    d->m_bRefreshing = true;
+    d->PushButtonSlots(1);
+    d->PushButtonSlots(5);
+    EXPECT_TRUE(gamutHost.calls.isEmpty());
+    d->RadioSlots(2);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.x(), 0.64f);
+    d->SwitchButtonSlots(0);
+    EXPECT_FALSE(d->m_bLock[0]);
+    d->GetCoefEdit(0)->setValue(0.5);
+    EXPECT_FLOAT_EQ(d->m_curCoef[0], 1.0f);
+    d->m_bRefreshing = false;
+    d->EditSlots(9);
+    d->EditSlots(-1);
+    EXPECT_FLOAT_EQ(d->m_curCoef[0], 1.0f);
+    d->PushButtonSlots(1);
+    EXPECT_EQ(gamutHost.calls, QStringList{"DoImportLXY"});
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A press on the dialog, or a gamut chosen, takes the focus from the cell
+// or box being edited.
+TEST_F(GamutDlg, APressOrAChosenGamutTakesTheFocus) {
+    auto d = Open();
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QDoubleSpinBox* box = d->GetCoefEdit(0);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::mouseClick(d.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(d->hasFocus());
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    d->RadioSlots(7);
+    EXPECT_TRUE(d->hasFocus());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+class CGamutCardsAt : public CCaliReceiverLogic {
+public:
+    QStringList cards;  // "sender:port:card"
+    QStringList asked;
+    bool IsRcvSupportGamut(int s, int p, int r) override {
+        const QString at = QString("%1:%2:%3").arg(s).arg(p).arg(r);
+        asked << at;
+        return cards.contains(at);
+    }
+};
+
+// The search for the original colours passes over a selected sender without
+// a capable card, a sender not selected and a cabinet not selected, and walks
+// a cabinet's cards from its first one up.
+TEST_F(GamutDlg, TheOriginalComesFromTheFirstCapableCardOfTheSelection) {
+    CGamutCardsAt at;
+    calibration::g_pReceiverLogic = &at;
+    GetRuntimeData()->SetAllDisselected(enColorBrightDlg);
+    CSender* s0 = NewSender(1);
+    CTile* t0 = Card(s0, 0, 0, 0, 64, 64, 0);
+    CSender* s1 = NewSender(1);
+    CTile* t1 = Card(s1, 0, 0, 0, 64, 64, 0);
+    CSender* s2 = NewSender(2);
+    CTile* t2 = Card(s2, 1, 0, 0, 64, 64, 0);
+    CTile* t3 = Card(s2, 1, 64, 0, 192, 64, 1);
+    t3->SetBeMultiRcvsTile(true);
+    t3->SetMultiRcvsSize(QSize(3, 1));
+    for (CTile* t : {t0, t1, t3}) t->SetSelected(true, enColorBrightDlg, -1);
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 0);
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 2);
+    const int first = t3->GetBeginRcvCnnt();
+    at.cards << QString("0:0:%1").arg(t0->GetBeginRcvCnnt() + 1)
+             << QString("1:0:%1").arg(t1->GetBeginRcvCnnt())
+             << QString("2:1:%1").arg(t2->GetBeginRcvCnnt()) << QString("2:1:%1").arg(first + 1)
+             << QString("2:1:%1").arg(first + 2);
+    SetRgbw(card.bright, kSrgbOri);
+    auto d = Open();
+    EXPECT_EQ(at.asked,
+              (QStringList{QString("0:0:%1").arg(t0->GetBeginRcvCnnt()),
+                           QString("2:1:%1").arg(first), QString("2:1:%1").arg(first + 1)}));
+    EXPECT_EQ(card.calls, (QStringList{QString("GetBrightRGB(2,1,%1)").arg(first + 1),
+                                       QString("GetCoeff(2,1,%1)").arg(first + 1)}));
+    EXPECT_EQ(Cell(*d, 0, 2, 1), "0.6400");
 }
 
 }  // namespace

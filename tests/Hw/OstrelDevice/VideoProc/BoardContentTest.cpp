@@ -780,3 +780,65 @@ TEST(VideoProcVersions, RecordsAndStatusFlags) {
     EXPECT_EQ(v.GetARMVersionInfo(0)->word20, 1024);
     EXPECT_EQ(v.GetARMVersionInfo(0)->item6, 1u);
 }
+
+// The header counts come from their own bytes; a refused error-rate list
+// keeps the stored one; each output board type goes to its content.
+TEST(VideoProcBoards, HeaderCountsRefusedListsAndOutputTypes) {
+    CBoardInfo board(Mark(enBoardClassOutput, 134));
+    EXPECT_EQ(board.GetChipCountFromHeader(), 0);
+    EXPECT_EQ(board.GetSerdesCountFromHeader(), 0);
+    EXPECT_EQ(board.SetBoardBasicInfo(Rec<SBoardBasicInfoPackage>(
+                  {{0, Hex("20 00 03 00 09 09")}, {6, Hex("05")}, {7, Hex("0B")}})),
+              RC_OK);
+    EXPECT_EQ(board.GetChipCountFromHeader(), 5);
+    EXPECT_EQ(board.SetBoardSerdesCount(
+                  Rec<SBoardErrorRateBoardInfoHeader>({{0, Hex("03 00")}, {22, Hex("0C 04")}})),
+              RC_OK);
+    EXPECT_EQ(board.GetSerdesCountFromHeader(), 4);
+
+    // The temperature is a little-endian 16-bit reading.
+    SSChipInfoPackage chip = Rec<SSChipInfoPackage>({{0, Hex("01 07 03 FF 34 12 FF")}});
+    ASSERT_EQ(board.SetChipInfo(&chip, 1), RC_OK);
+    EXPECT_EQ(board.GetChipInfo(0)->temperature, 0x1234);
+    EXPECT_EQ(board.GetChipInfo(0)->chipIndex, 7);
+    EXPECT_TRUE(board.GetChipInfo(0)->bState0);
+    EXPECT_TRUE(board.GetChipInfo(0)->bState1);
+
+    std::vector<SBoardErrorRateInfoPackage> links(2);
+    ASSERT_EQ(board.SetBoardErrorRateInfo(links.data(), 2), RC_OK);
+    EXPECT_EQ(board.SetBoardErrorRateInfo(nullptr, 2), RC_BAD_ARGUMENT);
+    EXPECT_EQ(board.SetBoardErrorRateInfo(links.data(), 0), RC_BAD_ARGUMENT);
+    EXPECT_EQ(board.SetBoardErrorRateInfo(links.data(), -1), RC_BAD_ARGUMENT);
+    EXPECT_EQ(board.GetSerdesCount(), 2);
+    EXPECT_EQ(board.GetBoardErrorRateInfo(2), nullptr);
+    EXPECT_EQ(board.GetBoardErrorRateInfo(-1), nullptr);
+
+    // Clearing keeps the ports and both header counts.
+    ASSERT_EQ(board.CreateFeedstageObject(Sources(134, {{1, 0}, {1, 1}})), RC_OK);
+    board.ClearBoardInfo();
+    EXPECT_EQ(board.GetChipCount(), 0);
+    EXPECT_EQ(board.GetSerdesCount(), 2);
+    EXPECT_EQ(board.GetOutputBoardFiberPortCount(), 2);
+    EXPECT_EQ(board.GetChipCountFromHeader(), 5);
+    EXPECT_EQ(board.GetSerdesCountFromHeader(), 4);
+
+    // Net-port types never fill fibre ports, fibre types do, other types
+    // fill nothing and still answer 0.
+    const struct {
+        uint32_t type;
+        int fibres;
+    } cases[] = {{128, 3}, {129, 0}, {130, 0}, {131, 0}, {132, 0}, {133, 0},
+                 {134, 3}, {135, 3}, {136, 0}, {137, 0}, {162, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CBoardInfo out(Mark(enBoardClassOutput, c.type));
+        EXPECT_EQ(out.CreateFeedstageObject(Sources(uint8_t(c.type), {{1, 0}, {1, 1}, {1, 2}})),
+                  RC_OK);
+        EXPECT_EQ(out.GetOutputBoardFiberPortCount(), c.fibres);
+        EXPECT_EQ(out.GetBoardVideoCount(), 0);
+    }
+    // Another class fills nothing from a record of its type.
+    CBoardInfo other(Mark(enBoardClass2, 134));
+    EXPECT_EQ(other.CreateFeedstageObject(Sources(134, {{1, 0}})), RC_OK);
+    EXPECT_EQ(other.GetOutputNetPortInfo()->GetFiberPortCount(), 0);
+}
