@@ -644,6 +644,7 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
                           double(pg.groups[g].portFlags[0])});
     }
     Walk(fields);
+    Walk(PictureFields(pic, 0, s));
 }
 
 // The Z family alone.
@@ -752,7 +753,6 @@ TEST_P(SeededZSenderProgram, EngineRecordHoldsTheInputAndSenderSpecificBlocks) {
             << g;
     }
     Walk(fields);
-    Walk(PictureFields(pic, 0, s));
 }
 
 // The Z family's state saved in the project and sent back: the project
