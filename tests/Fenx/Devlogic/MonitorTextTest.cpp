@@ -405,6 +405,52 @@ TEST_F(MonitorText, ReportOfAllThreeSections) {
     EXPECT_EQ(Report(), "");
 }
 
+// Missing signals are named in the warnings' key order, each setting that
+// matches once (a setting listed twice is named twice); with mails off the
+// record still follows every change and the fault count stays at 0.
+TEST_F(MonitorText, MissingSignalNamesAndMailsOff) {
+    SInputSignalSetting hdmi;
+    hdmi.senderIndex = 0;
+    hdmi.signalType = 17;
+    hdmi.slotNum = 2;
+    hdmi.sourceIndex = 1;
+    hdmi.typeName = "HDMI1";
+    SInputSignalSetting dvi = hdmi;
+    dvi.signalType = 3;
+    dvi.slotNum = 0;
+    dvi.sourceIndex = 0;
+    dvi.typeName = "DVI";
+    SInputSignalSetting other = hdmi;
+    other.senderIndex = 1;  // another sender's signal of the same key
+    other.typeName = "SDI";
+    Main().InterfaceData().GetSenderSetting()->allInputVideos = {hdmi, other, dvi, hdmi};
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
+    w.SetToDefault();
+    w.SetSenderSignalWarning(0, 0x110201, 1);
+    w.SetSenderSignalWarning(0, 0x030000, 1);
+    EXPECT_EQ(Report(), "\t主控异常\n\t\t主控1:信号DVI,HDMI1,HDMI1未连接\n");
+
+    SEmailSetting& mail = *Main().InterfaceData().GetMailSetting();
+    mail.bEnable = false;
+    mail.repeatErrorTimes = 0;
+    mail.receivers = {SMailInfo{"Ops", "ops@example.com"}};
+    GetRuntimeData()->ResetMonitorMailInfo();
+    const QString path = logic->GetCurrentLogFile();
+    auto blocks = [&] { return Record(QFileInfo(path).fileName()).count("通知]"); };
+    CMonitorWarningData a, b;
+    a.SetSenderWarning(0, 0x8);
+    b.SetSenderWarning(0, 0x10);
+    const int before = blocks();
+    for (const CMonitorWarningData* c : {&a, &a, &b}) Cycle(*c);
+    EXPECT_EQ(blocks(), before + 2);
+    EXPECT_EQ(GetRuntimeData()->GetMonitorMailCount(), 0);
+    EXPECT_TRUE(mails.texts.empty());
+    EXPECT_EQ(mails.clients, 0);
+}
+
 // Mails on, repeat 3: a cycle without faults sets the count back, so two
 // faulty cycles on each side of it send nothing; with no fault before, a
 // cycle without faults sends no recovery mail.

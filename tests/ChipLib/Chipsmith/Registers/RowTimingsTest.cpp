@@ -162,6 +162,8 @@ TEST_F(RowTimingsTest, RowDownTimeEntriesPerChip) {
         {"9919 mode 2", 7, 0, 2, 3, 10, {7, 28, 49}},
         {"9935 v7", 8, 7, 0, 40, 40, {7, 370}},
         {"9935B", 12, 0, 0, 40, 40, {7, 16, 25}},
+        {"9935 v7 mode 2", 8, 7, 2, 40, 40, {7, 16, 25}, {370}},
+        {"9961", 5, 0, 0, 3, 10, {7}, {16, 23, 28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

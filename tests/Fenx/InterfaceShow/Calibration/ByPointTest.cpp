@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -289,6 +290,65 @@ TEST_F(ByPointView, ShiftWheelAndADragPastTheEdgeScrollSideways) {
     const int right = table->columnAt(w - 4);
     EXPECT_EQ(files.rectSel, QRect(QPoint(3, 2), QPoint(right, 2)));
     EXPECT_GT(right, 3);
+}
+
+// A right press opens the menu only inside the selected rectangle, with
+// "粘贴" only when something can be pasted; a locked page takes no press,
+// drag or double-click while the wheel still scrolls; during a special
+// mouse operation a typed value is not applied.
+TEST_F(ByPointView, RightPressMenuLockedPageAndSpecialOperations) {
+    QStringList entries;
+    int menus = 0;
+    calibration::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        ++menus;
+        entries.clear();
+        for (QAction* a : menu->actions()) entries << a->text();
+        return nullptr;
+    });
+    GetRuntimeData()->SetCurInterfaceDlg(enCalibrationDlg);
+    Table()->RefreshWindow();
+    table->show();
+    const QModelIndex from = table->Model()->index(2, 3);
+    table->selectionModel()->select(QItemSelection(from, table->Model()->index(4, 6)),
+                                    QItemSelectionModel::ClearAndSelect);
+    const QPoint outside = table->visualRect(table->Model()->index(8, 8)).center();
+    const QPoint inside = table->visualRect(table->Model()->index(3, 5)).center();
+    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, outside);
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(3, 2), QPoint(6, 4))) << "a right press keeps it";
+    files.canPaste = false;
+    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, inside);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(entries, QStringList{"复制"});
+    files.canPaste = true;
+    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, inside);
+    EXPECT_EQ(entries, QStringList({"复制", "粘贴"}));
+    calibration::SetMenuRunner(nullptr);
+
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(3, 2), QPoint(6, 4)));
+    QMouseEvent move(QEvent::MouseMove, QPointF(outside + QPoint(40, 0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &move);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(3, 2), QPoint(6, 4)));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_EQ(table->findChild<QDoubleSpinBox*>(), nullptr);
+    QScrollBar* bar = table->verticalScrollBar();
+    bar->setValue(30);
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(table->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 30) << "the wheel still scrolls";
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+
+    files.steps.clear();
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    table->OnEditFinish(from, 0.5f, false);
+    EXPECT_TRUE(files.steps.isEmpty());
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+    table->OnEditFinish(from, 0.5f, false);
+    EXPECT_EQ(files.steps, QStringList{"0.5,0"});
 }
 
 }  // namespace
