@@ -157,6 +157,36 @@ TEST_F(CalibrationPage, DeviceModeButtonActsOnTheNodeAndStopsAtAFailure) {
     calibration::g_pFeedstageLogic = nullptr;
 }
 
+// A group node counts only the senders of its group: the bar shows when all
+// of them go to fibre whatever the others do, and the mode buttons switch
+// the group's fibre senders alone, in index order.
+TEST_F(CalibrationPage, AGroupNodeCountsOnlyItsOwnSenders) {
+    for (int i = 0; i < 4; ++i) NewSender(4);
+    Project().AddGroupInfo("East");
+    const QUuid group = Project().GetSenderGroupID(0);
+    Project().GetSender(1)->m_groupId = group;
+    Project().GetSender(3)->m_groupId = group;
+    ASSERT_NE(MakePage(), nullptr);
+    CRecordingLayerDeletion layers(&cs.calls);
+    calibration::g_pFeedstageLogic = &layers;
+    SelectNode(EnProcessorGroupNode, 0);
+    cs.At(1).fibre = true;
+    page->RefreshWindow(0, false, false);
+    EXPECT_FALSE(TipsShown()) << "sender 4 of the group is not in fibre mode";
+    cs.At(3).fibre = true;
+    page->RefreshWindow(0, false, false);
+    EXPECT_TRUE(TipsShown()) << "senders 1 and 3 outside the group do not count";
+
+    cs.At(0).fibre = true;  // outside the group: not switched
+    cs.At(3).fibre = false;
+    cs.calls.clear();
+    emit page->GetTipsInfo()->ButtonClicked(1);
+    EXPECT_EQ(cs.calls, QStringList({"SetDeviceMode(1,1)", "DeleteAllSignalLayers(1)",
+                                     "SaveParamToSender(1)"}));
+    EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
+    calibration::g_pFeedstageLogic = nullptr;
+}
+
 }  // namespace
 }  // namespace calitest
 
