@@ -256,6 +256,57 @@ TEST_F(MultiSenderView, ASenderDeletedBeforeTheRebuildIsNeverTouched) {
     EXPECT_TRUE(host.refreshes.isEmpty());
 }
 
+// The item's three constructors: rounded corners from a floating
+// rectangle, truncated values from four coordinates, and every one movable,
+// selectable and reporting its moves.
+TEST_F(MultiSenderView, ItemConstructorsRoundOrTruncate) {
+    const CCustomProcessorItem rounded(QRectF(0.5, 1.4, 10.2, 5.5));
+    EXPECT_EQ(rounded.pos(), QPointF(1, 1));
+    EXPECT_EQ(rounded.rect(), QRectF(0, 0, 10, 6)) << "right 10.7 gives 11, bottom 6.9 gives 7";
+    const CCustomProcessorItem cut(2.9, 3.9, 10.9, 5.9);
+    EXPECT_EQ(cut.pos(), QPointF(2, 3));
+    EXPECT_EQ(cut.rect(), QRectF(0, 0, 10, 5));
+    EXPECT_EQ(cut.boundingRect(), QRectF(-4, -4, 18, 13));
+    const QGraphicsItem::GraphicsItemFlags flags = QGraphicsItem::ItemIsMovable |
+                                                   QGraphicsItem::ItemIsSelectable |
+                                                   QGraphicsItem::ItemSendsGeometryChanges;
+    for (const CCustomProcessorItem* item : {&rounded, &cut}) EXPECT_EQ(item->flags(), flags);
+    EXPECT_EQ(CCustomProcessorItem().flags(), flags);
+}
+
+// Scrolling the plane stores the start point and refreshes the rulers only
+// when the stored point changed; the scroll area scrolls by the wheel delta
+// and by 10 for each of the backup table's edge signals.
+TEST_F(MultiSenderView, ScrollTrackingAndTheScrollArea) {
+    AddTile(AddSender(4), 0, 0, 0, 4000, 4000);
+    ASSERT_NE(Plane(), nullptr);
+    view->verticalScrollBar()->setValue(70);
+    EXPECT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr).y(), 70);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x8000});
+    host.refreshes.clear();
+    view->ScrollMoved();  // the same point again
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    GetRuntimeData()->SetDesignSubDlg(enBackupSenders);
+    CSenderViewArea area(nullptr);
+    area.resize(300, 100);
+    area.widget()->setMinimumHeight(2000);
+    area.show();
+    area.RefreshWindow();
+    QScrollBar* bar = area.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 200);
+    bar->setValue(100);
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -60), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&area, &wheel);
+    EXPECT_EQ(bar->value(), 160);
+    emit area.GetBackupView()->ScrollUp();
+    EXPECT_EQ(bar->value(), 150);
+    emit area.GetBackupView()->ScrollDown();
+    emit area.GetBackupView()->ScrollDown();
+    EXPECT_EQ(bar->value(), 170);
+}
+
 TEST_F(MultiSenderView, WholeViewShowsThePlaneOnlyInTheLayoutView) {
     CSender* a = AddSender(4);
     AddSender(4);
