@@ -14,6 +14,11 @@
 #include "RegionSelectDlg.h"
 #include "TestEnv.h"
 
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "CustomComboBox.h"
+
 namespace calitest {
 namespace {
 
@@ -84,6 +89,51 @@ TEST_F(BlockDialog, ExportWritesEachNamedBlockClippedToTheSetIntoANewFolder) {
     EXPECT_TRUE(files.Calls().isEmpty());
     EXPECT_EQ(Colour(dlg, 0, 0), QColor(128, 0, 0));
     EXPECT_EQ(Colour(dlg, 1, 1), QColor(128, 0, 0));
+}
+
+// The kind chosen in the file-type box picks the writer: the word files go
+// through the plain export, the float files through the compressing
+// writers; the box offers the kinds of the mode. A block the logic refuses
+// turns red and the export goes on with the next one.
+TEST_F(BlockDialog, TheChosenKindPicksTheWriterAndARefusedBlockDoesNotStopTheOthers) {
+    files.screen = QSize(128, 64);
+    const struct {
+        bool chroma;
+        int index;
+        const char* kind;
+        const char* call;
+    } cases[] = {{true, 0, "9wCoef", "ExportToFile"},
+                 {true, 1, "9fCoef", "Compress9FloatsRegion"},
+                 {false, 0, "3wCoef", "ExportToFile"},
+                 {false, 1, "3fCoef", "Compress3FloatsRegion"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        files.chroma = c.chroma;
+        CBlockImportExportDlg dlg(false, nullptr);
+        QMenu* menu = dlg.FileTypeCombo()->menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 2);
+        emit menu->triggered(menu->actions()[c.index]);  // the entry the user picks
+        ASSERT_EQ(dlg.FileTypeCombo()->text(), QString(c.kind));
+        dlg.Model()->item(0, 1)->setText(QString());
+        files.calls.clear();
+        QTemporaryDir into;
+        folderAnswers = QStringList{into.path()};
+        dlg.ExportSlots(1);
+        EXPECT_EQ(files.Calls(), QStringList{QString("%1(%2/Export CoefFile/1-1.%3,0,0,63,63)")
+                                                 .arg(c.call, into.path(), c.kind)});
+    }
+
+    files.chroma = false;
+    CBlockImportExportDlg dlg(false, nullptr);
+    files.ioResult = 0x80000008;
+    files.calls.clear();
+    folderAnswers = QStringList{dir.path()};
+    dlg.ExportSlots(1);
+    EXPECT_EQ(files.Calls().size(), 2) << "the second block is written after the first failed";
+    EXPECT_EQ(Colour(dlg, 0, 0), QColor(128, 0, 0));
+    EXPECT_EQ(Colour(dlg, 0, 1), QColor(128, 0, 0));
+    files.ioResult = 0;
 }
 
 TEST_F(BlockDialog, TheFolderMustHoldFilesOfOneKindOfTheMode) {
