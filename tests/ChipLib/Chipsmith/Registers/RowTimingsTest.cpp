@@ -1,6 +1,7 @@
 // The 16-to-16 mode per chip family and the row timings.
 #include "DecoderFixture.h"
 #include "RowTimings.h"
+#include "configDLL990X.h"
 
 namespace {
 
@@ -253,6 +254,29 @@ TEST_F(RowTimingsTest, RowDownTimeRecomputesTheBlackTime) {
     usMain[1013] = 77;
     ASSERT_EQ(SetRowDownTime(31), 0);
     EXPECT_EQ(usMain[1013], 77);
+}
+
+// The 990X chips answer the two 16-to-16 exports themselves, before the
+// main image is asked about: with their own image not loaded that is 5, and
+// the main image's mode word stays as it was.
+TEST_F(RowTimingsTest, The990XAnswerTheModeThemselves) {
+    for (int chip : {14, 15, 16}) {
+        SCOPED_TRACE(chip);
+        Image(2, 0);
+        nchipID = chip;
+        bLoad0x = 0;
+        uData[67] = 0;
+        m_n16to16Mode = 3;
+        EXPECT_EQ(Set16to16Mode(2), 5);
+        EXPECT_EQ(Set16to16Mode(0), 5);
+        EXPECT_EQ(uData[67], 0u);
+        EXPECT_EQ(m_n16to16Mode, 3);
+        int mode = -7;
+        EXPECT_EQ(Get16to16Mode(&mode), 5);
+        EXPECT_EQ(mode, -7);
+        bLoad = 0;  // the forwarding comes before the main image's check
+        EXPECT_EQ(Set16to16Mode(0), 5);
+    }
 }
 
 TEST_F(RowTimingsTest, The32BitImageTimes) {
