@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "FeedstageFakes.h"
+#include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "SendCardTypeDefine.h"
 #include "VideoLayerLimit.h"
 
@@ -530,6 +532,23 @@ TEST_F(VideoLayerLimitTest, DviBoardsForceTMode) {
 }
 
 // EDIDs larger than the output area of the model, and the per-model rules.
+// The even-size rule holds for the Verrandel on its old main board only.
+TEST_F(VideoLayerLimitTest, TheNewVerrandelMainBoardHasNoEvenRule) {
+    CFeedstageLogic logic;
+    CFeedstageLogic* const saved = g_pFeedstageLogic;
+    g_pFeedstageLogic = &logic;
+    SNewSenderCardInfo& z = src.Z(1, 17);
+    src.types[1] = 17;
+    z.newMainBoard = false;
+    EXPECT_TRUE(L::IsLayerEvenLimit(1));
+    z.newMainBoard = true;
+    EXPECT_FALSE(L::IsLayerEvenLimit(1));
+    src.types[1] = 36;
+    z.newMainBoard = false;
+    EXPECT_FALSE(L::IsLayerEvenLimit(1));
+    g_pFeedstageLogic = saved;
+}
+
 TEST_F(VideoLayerLimitTest, EdidAreaAndModelRules) {
     const struct {
         int type;
