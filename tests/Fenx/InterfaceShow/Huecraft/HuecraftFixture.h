@@ -220,7 +220,12 @@ public:
     bool presetValid[4] = {};
     QSet<QString> failing;  // cards whose writes fail
     QStringList ranges;
-    bool HasTileSelected() override { return tileSelected; }
+    // Runs while the side panel reads its state, in the middle of its refresh.
+    std::function<void()> onTileQuery;
+    bool HasTileSelected() override {
+        if (onTileQuery) onTileQuery();
+        return tileSelected;
+    }
     bool GetSelectedRecvEnableAdjStaus(bool& on, bool& off, bool& unsup) override {
         on = adjOn;
         off = adjOff;

@@ -540,6 +540,34 @@ TEST_F(SimpleDlg, EveryRowShowsWholeInBothLanguages) {
 // The side panel opens the dialogs and refreshes the page after them.
 class SidePanelOpens : public SimpleDlg {};
 
+// A command that arrives while the panel refreshes opens no dialog and
+// asks for no refresh; after the refresh the same command opens its dialog.
+TEST_F(SidePanelOpens, CommandsDuringARefreshDoNothing) {
+    ASSERT_NE(MakePage(), nullptr);
+    CSidePanelHuecraftDlg* panel = page->GetSidePanel();
+    QStringList opened;
+    huecraft::SetDialogRunner([&](QDialog* d) {
+        opened << d->windowTitle();
+        return 0;
+    });
+    bool asked = false;
+    bright.onTileQuery = [&] {
+        asked = true;
+        for (int button : {1, 2, 3}) panel->PushButtonSlots(button);
+        panel->OtherSlots(1, 0);
+    };
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    bright.onTileQuery = nullptr;
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    panel->PushButtonSlots(3);
+    EXPECT_EQ(opened, QStringList{"多批次调整"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000});
+    huecraft::SetDialogRunner(nullptr);
+}
+
 TEST_F(SidePanelOpens, SimpleDialogHandsBackItsColourAndAdvancedRefreshesTheView) {
     ASSERT_NE(MakePage(), nullptr);
     CSidePanelHuecraftDlg* panel = page->GetSidePanel();
