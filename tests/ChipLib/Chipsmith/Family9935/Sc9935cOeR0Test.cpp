@@ -248,6 +248,44 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
     EXPECT_EQ(res->low_limit, INT_MAX);
 }
 
+// The gray curve of the factor routines: A = 2, B = 6, T = 2400, so the foot
+// offset is trunc(255 x (8 / 2400)^(1 / 2.2)) = 19; level 1 steps A + B + 1,
+// the steps below A are raised to it, and the realised counts end at 2298.
+TEST_F(Sc9935cOeR0, GrayCurveStepsAndRunsFromTheGamma) {
+    for (OeR0Fn fn : {Calc9935c_OeR0_x4, Calc9935c_OeR0_x2, Calc9935c_OeR0_x1}) {
+        SetUp();
+        res->rshift = 5;
+        res->start = -1;
+        ASSERT_EQ(fn(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
+        EXPECT_EQ(std::vector<int>(b->gray_cnt_step + 1, b->gray_cnt_step + 4),
+                  (std::vector<int>{9, 2, 2}));
+        EXPECT_EQ(b->gray_cnt[11], 29);
+        EXPECT_EQ(b->gray_cnt[255], 2298);
+        EXPECT_NEAR(b->gray_time_copy[255], 2400.0, 1e-6);
+        EXPECT_NEAR(b->gray_time_copy[1], 2400.0 * std::pow(20.0 / 274, 2.2), 1e-9);
+        EXPECT_EQ(b->gray_cnt_distinct_num, 20);
+        EXPECT_EQ(std::vector<int>(b->gray_cnt_distinct, b->gray_cnt_distinct + 8),
+                  (std::vector<int>{0, 9, 85, 133, 193, 268, 352, 450}));
+        EXPECT_EQ(b->gray_cnt_distinct[19], 2298);
+        EXPECT_EQ(res->gray_value[1], 257);
+        EXPECT_EQ(res->gray_value[2], 314);
+        EXPECT_EQ(res->gray_value[128], 16312);
+        EXPECT_EQ(res->gray_value[254], 64993);
+        EXPECT_EQ(res->gammamax, 65535);
+        EXPECT_EQ(res->start, 5);
+        EXPECT_EQ(res->rshift, 0);
+    }
+    // A given curve is taken as it is: steps 2j - 1 from level 2 on.
+    SetUp();
+    SquareCurve();
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 1, 0, 1), kSc9935Ok);
+    EXPECT_EQ(b->gray_cnt_step[1], 9);
+    EXPECT_EQ(b->gray_cnt_step[2], 3);
+    EXPECT_EQ(b->gray_cnt_step[200], 399);
+    EXPECT_EQ(b->gray_cnt[255], 9 + 255 * 255 - 1);
+    EXPECT_DOUBLE_EQ(b->gray_time_copy[10], 100.0);
+}
+
 // A first subfield that outweighs the rest: the other shares round to 0, are
 // given 1, and the rest of -18 goes round subfields G-1 down to 2, never 1.
 TEST_F(Sc9935cOeR0, SharesOfTinySubfieldsAreLiftedThenCorrected) {
