@@ -87,6 +87,26 @@ TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
         {"x1 16", Calc9935cOetable_x1, 16, 10000, 3, 0, 13, 13, {5, 10, 10, 10, 10}},
         // Delta above 32: 58 - 7K, heads in 1..K + 1 (3 here), then P.
         {"delta 64", Calc9935cOetable_delta, 64, 10000, 2, 0, 44, 44, {3, 3, 3, 10}},
+        // The clamps of K in the classes not seen above (U 2, 3 and 5).
+        {"x4 32 K clamps to 2", Calc9935cOetable_x4, 32, 10000, 5, 0, 12, 12, {8, 16, 16, 16}},
+        {"x2 32 K clamps to 5",
+         Calc9935cOetable_x2,
+         32,
+         10000,
+         9,
+         0,
+         15,
+         15,
+         {6, 12, 12, 12, 12, 12, 12}},
+        {"x1 16 K clamps to 5",
+         Calc9935cOetable_x1,
+         16,
+         10000,
+         9,
+         0,
+         12,
+         11,
+         {5, 10, 10, 10, 10, 10, 10}},
     };
     for (const auto& c : cases) {
         Para t(c.nmax, c.total, c.r0);
@@ -211,6 +231,13 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
             EXPECT_EQ(res->oe_tbl[x], b->oe_tbl[x]);
         }
         EXPECT_DOUBLE_EQ(b->weight_scale, 65535.0 * 2.0 / z) << c.name;
+        // Weights on the code range M = 8191, not on 65535.
+        const int last = 5 * b->sub_num + 3;
+        EXPECT_DOUBLE_EQ(b->oe_weight[last], 8191.0 * b->oe_tbl[last] / z) << c.name;
+        EXPECT_DOUBLE_EQ(b->line_first_weight[5], 8191.0 * b->oe_tbl[5 * b->sub_num] / z);
+        double column = 0.0;
+        for (int i = 0; i < 6; ++i) column += 8191.0 * b->oe_tbl[i * b->sub_num + 3] / z;
+        EXPECT_NEAR(b->sub_weight_sum[3], column, 1e-9) << c.name;
         EXPECT_EQ(res->low_limit, 5 * 65536 / 2400 + 1);
         EXPECT_EQ(res->low_step, 2 * 65536 / 2400 + 1);
         EXPECT_EQ(res->oe_div, 2);
@@ -299,6 +326,16 @@ TEST_F(Sc9935cOeR0, SharesOfTinySubfieldsAreLiftedThenCorrected) {
     int sum = 0;
     for (int k = 0; k < g; ++k) sum += b->sub_share_int[k];
     EXPECT_EQ(sum, 512);
+
+    // Line 0 never sets the largest weight, however wide its subfield 0.
+    SetUp();
+    for (int i = 0; i < 64; ++i) b->line_first_oe[i] = 3;
+    b->line_first_oe[0] = 5000;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 1, 1), kSc9935Ok);
+    double largest = 0.0;
+    for (int x = b->sub_num; x < 6 * b->sub_num; ++x) largest = std::max(largest, b->oe_weight[x]);
+    ASSERT_GT(b->oe_weight[0], largest);
+    EXPECT_DOUBLE_EQ(b->max_weight, largest);
 
     // A table summing to nothing or less is weighed on the code range M = 8191.
     SetUp();
