@@ -401,6 +401,27 @@ TEST_F(DecoderTest, RowPhaseEntriesPerChip) {
     }
 }
 
+// The default row phase's limit of 31 holds for the 9929 family, the 9930
+// and the 9931 outside control card 2; the other chips go to 63, the 9935
+// family from 1.5 x the divider.
+TEST_F(DecoderTest, DefaultRowPhaseLimitByChip) {
+    const struct {
+        int chip, version, phase;
+    } cases[] = {
+        {4, 0, 31}, {10, 0, 31}, {6, 0, 31},  {20, 0, 31}, {5, 0, 63},
+        {7, 0, 63}, {9, 0, 63},  {12, 0, 60}, {17, 0, 60},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version);
+        m_nControlCardId = 1;
+        dFrequence = 40.0;
+        int phase = -5;
+        ASSERT_EQ(GetDefaultRowPhase9929(&phase), 0) << c.chip;
+        EXPECT_EQ(phase, c.phase) << c.chip;
+    }
+}
+
 // The default row phase: control card 2 lifts the 9929's limit to 63, the
 // request always clears the direct mode, and a negative default (divider
 // below 1.5) is reported but not stored. The OE delay clears the direct mode
