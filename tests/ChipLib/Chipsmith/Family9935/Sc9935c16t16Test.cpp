@@ -201,6 +201,17 @@ TEST_F(Sc9935c16t16, UnalignedIndexPointsAreScaled) {
     EXPECT_EQ(r->idx_code[kIdx33280], half);
 }
 
+// Level 0 has no code of its own: the block's entry 0 is cleared, the
+// record's is left as it stands.
+TEST_F(Sc9935c16t16, GrayCodeZeroClearedInTheBlockOnly) {
+    b->gray_code[0] = 7;
+    r->gray_code[0] = 9;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    EXPECT_EQ(b->gray_code[0], 0);
+    EXPECT_EQ(r->gray_code[0], 9);
+    EXPECT_EQ(b->gray_code[2], r->gray_code[2]);
+}
+
 TEST_F(Sc9935c16t16, FactorFourCompClassRules) {
     // Class 1 runs the fine term backwards: levels 0, 64, 384, 256, 32.
     b->r0_mod_class = 1;

@@ -401,6 +401,39 @@ TEST_F(DecoderTest, RowPhaseEntriesPerChip) {
     }
 }
 
+// After the mode's own fields: the default total line of modes that have one
+// (twice the scan in mode 6), and the start scans, forced in mode 6 and read
+// from words 997 and 996 in the others.
+TEST_F(DecoderTest, RowDecoderModeSetsTotalLineAndStartScans) {
+    Image(4, 0);
+    m_nScan = 16;
+    ASSERT_EQ(Set9739Mode(6), 0);
+    EXPECT_EQ(m_nTotalLine, 32);
+    EXPECT_EQ(usMain[982], 32);
+    EXPECT_EQ(m_nStartScan0, 23);
+    EXPECT_EQ(m_nStartScan2, 32);
+    usMain[997] = 0x0305;
+    usMain[996] = 0x0700;
+    ASSERT_EQ(Set9739Mode(25), 0);
+    EXPECT_EQ(m_nTotalLine, 32);  // mode 25 has no total line
+    EXPECT_EQ(m_nStartScan0, 5);
+    EXPECT_EQ(m_nStartScan1, 3);
+    EXPECT_EQ(m_nStartScan2, 16);
+    EXPECT_EQ(m_nStartScan3, 7);
+}
+
+// The row phase outside modes 9 and 19 clears the direct mode only when it
+// changes.
+TEST_F(DecoderTest, RowPhaseOfTheIpWordsClearsTheDirectModeOnChange) {
+    Image(4, 0);
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(SetRowPhase(45), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(SetRowPhase(45), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+}
+
 // The default row phase's limit of 31 holds for the 9929 family, the 9930
 // and the 9931 outside control card 2; the other chips go to 63, the 9935
 // family from 1.5 x the divider.
