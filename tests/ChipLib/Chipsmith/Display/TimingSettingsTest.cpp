@@ -87,6 +87,10 @@ TEST_F(TimingTest, LargestShiftLength) {
     m_nSpecial = 0;
     ASSERT_EQ(GetMaxShiftLen(&length), 0);
     EXPECT_EQ(length, 0);
+    bLoad = 0;
+    length = -1;
+    EXPECT_EQ(GetMaxShiftLen(&length), 5);
+    EXPECT_EQ(length, -1);
 }
 
 TEST_F(TimingTest, DutyRatioSteps) {
@@ -174,6 +178,14 @@ TEST_F(TimingTest, JianModeByFirmwareVersion) {
     Chip(22);
     GetJianMode(&mode);
     EXPECT_EQ(mode, 0);
+    // A chip outside the lists keeps both the output and the global.
+    Chip(2);
+    usMain[998] = 0;
+    m_nJianMode = 1;
+    mode = -1;
+    EXPECT_EQ(GetJianMode(&mode), 0);
+    EXPECT_EQ(mode, -1);
+    EXPECT_EQ(m_nJianMode, 1);
 }
 
 TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
@@ -228,6 +240,9 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     }
     Chip(22);
     usMain[13] = 0;
+    EXPECT_EQ(SetAltPortPhase(40), 0);
+    EXPECT_EQ(usMain[13], 0);
+    Chip(2);  // no port phase of its own
     EXPECT_EQ(SetAltPortPhase(40), 0);
     EXPECT_EQ(usMain[13], 0);
 
@@ -320,6 +335,13 @@ TEST_F(DefaultGammaTest, DefaultsByChip) {
         ASSERT_EQ(GetGammaStep6619(&current), 0);
         EXPECT_EQ(current, 255) << chip;
     }
+
+    // Chip ID 13 has the family's default too.
+    Chip(13);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    ExplainData();
+    EXPECT_EQ(GetDefaultGammaPara(&start, &step), 0);
 
     Chip(22);
     start = step = -1;

@@ -83,6 +83,14 @@ TEST_F(Sc9935OeR0, PlainVersionCountsInUnits) {
     int sum = 0;
     for (int k = 0; k < b->sub_num; ++k) sum += b->sub_share_int[k];
     EXPECT_EQ(sum, 512);
+    // T is an integer quotient: 32 x 1001 / 3 = 10677; min_cnt = ceil(20 / 3).
+    SetUp();
+    b->oe_unit = 3.0;
+    b->oe_total = 1001;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->gray_time_copy[255], 10677.0);
+    EXPECT_EQ(b->gray_cnt_step[1], 7);
+    EXPECT_EQ(r->oe_div, 3);
 }
 
 TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
@@ -174,6 +182,15 @@ TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
     ASSERT_EQ(Calc9935OeR0_all_new_v1_pure_delta(b.get(), r.get(), 0, 0), kSc9935Ok);
     EXPECT_EQ(b->line_first_oe[0], 30);
     EXPECT_EQ(b->gray_cnt_step[1], 30);
+
+    // Pure delta keeps a unit of 0 as it is: no lower bound of 1.
+    SetUp();
+    b->oe_unit = 0.0;
+    b->base_oe = 0;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_pure_delta(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(r->oe_div, 0);
+    EXPECT_EQ(b->line_first_oe[1], 0);
+    EXPECT_DOUBLE_EQ(b->weight_scale, 0.0);
 
     init_9935_diff_delta(b.get());
     EXPECT_EQ(Head(b->diff_delta, 3), (std::vector<int>{0, 1, 1}));

@@ -82,6 +82,8 @@ TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
         // Class edges: above 32 nothing is raised to 12; K clamps per class.
         {"x4 64 small budget", Calc9935cOetable_x4, 64, 40, 0, 0, 5, 5, {8, 10}},
         {"x4 class 3", Calc9935cOetable_x4, 64, 1000, 1, 3, 49, 49, {8, 8, 10}},
+        // Only the factor-4 table reads the R0 modification class.
+        {"x1 ignores class 2", Calc9935cOetable_x1, 64, 10000, 2, 2, 62, 62, {5, 10, 10, 10}},
         {"x2 32 small budget", Calc9935cOetable_x2, 32, 100, 1, 0, 12, 11, {6, 12, 12}},
         {"x2 64 K clamps to 13", Calc9935cOetable_x2, 64, 10000, 14, 0, 23, 23, {6, 12, 12}},
         {"x1 16", Calc9935cOetable_x1, 16, 10000, 3, 0, 13, 13, {5, 10, 10, 10, 10}},
