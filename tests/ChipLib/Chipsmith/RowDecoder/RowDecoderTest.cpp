@@ -434,6 +434,23 @@ TEST_F(DecoderTest, RowPhaseOfTheIpWordsClearsTheDirectModeOnChange) {
     EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
+// The DU9832 accepts the row duty ratio and JiangPing and ignores them, ahead
+// of every range test, and leaves the duty outputs as they were.
+TEST_F(DecoderTest, DU9832IgnoresTheRowDutyAndJiangPing) {
+    Image(22, 0);
+    frequence = 8;
+    for (auto& w : usMain) w = 0;
+    EXPECT_EQ(SetRowDutyRation(0), 0);
+    EXPECT_EQ(SetRowJiangPing(2), 0);
+    EXPECT_EQ(SetRowJiangPing(1), 0);
+    EXPECT_EQ(usMain[18], 0);
+    double percent[7] = {-1, -1, -1, -1, -1, -1, -1};
+    int index = -1;
+    EXPECT_EQ(GetRowDutyRation(percent, &index), 0);
+    EXPECT_EQ(index, -1);
+    for (double p : percent) EXPECT_EQ(p, -1);
+}
+
 // The default row phase's limit of 31 holds for the 9929 family, the 9930
 // and the 9931 outside control card 2; the other chips go to 63, the 9935
 // family from 1.5 x the divider.
