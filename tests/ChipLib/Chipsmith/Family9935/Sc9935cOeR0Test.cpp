@@ -60,6 +60,14 @@ TEST(Sc9935cOeTables, FactorFourWorkedExamples) {
     line1[0] = 4;
     EXPECT_EQ(b.Row(1), line1);
     EXPECT_EQ(b.p.oe_sum, 827);
+
+    // A budget past what a ratio of 3 fills: the search ends at 3 and the
+    // run triples from P.
+    Para c(16, 100000, 0);
+    ASSERT_EQ(Calc9935cOetable_x4(&c.p), kSc9935Ok);
+    EXPECT_EQ(c.Row(0),
+              (std::vector<int32_t>{7, 8, 10, 30, 90, 270, 810, 2430, 7290, 21870, 10, 10}));
+    EXPECT_EQ(c.p.oe_sum, 32835);
 }
 
 TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
