@@ -13,25 +13,27 @@ namespace {
 using namespace frame9935;
 
 // First-frame and R0 weights by truncated R0 scale: 1, 2, and any other.
-const int32_t kFirst1[4] = {5, 4, 3, 2};
-const int32_t kFirst2[4] = {7, 6, 5, 4};
-const int32_t kFirst0[4] = {4, 3, 2, 1};
-
-struct R0Tables {
-    int32_t scale0[64], scale1[64], scale2[64];
-    R0Tables() {
-        for (int i = 0; i < 64; ++i) scale0[i] = scale1[i] = scale2[i] = 4;
-        scale0[0] = 1;
-        scale1[0] = 2;
-    }
+const int32_t baseOeS601stfrm_12T[4] = {4, 3, 2, 1};
+const int32_t baseOeS601stfrm_12T_1[4] = {5, 4, 3, 2};
+const int32_t baseOeS601stfrm_12T_2[4] = {7, 6, 5, 4};
+const int32_t baseOeS6012TR0[64] = {
+    1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
 };
-const R0Tables kR0;
+const int32_t baseOeS6012TR0_1[64] = {
+    2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+};
+const int32_t baseOeS6012TR0_2[64] = {
+    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+};
 
 const int32_t* FirstTable(int r) {
-    return r == 1 ? kFirst1 : (r == 2 ? kFirst2 : kFirst0);
+    return r == 1 ? baseOeS601stfrm_12T_1 : (r == 2 ? baseOeS601stfrm_12T_2 : baseOeS601stfrm_12T);
 }
 const int32_t* R0Table(int r) {
-    return r == 1 ? kR0.scale1 : (r == 2 ? kR0.scale2 : kR0.scale0);
+    return r == 1 ? baseOeS6012TR0_1 : (r == 2 ? baseOeS6012TR0_2 : baseOeS6012TR0);
 }
 
 int Trunc(double v) {

@@ -5,6 +5,7 @@
 #include "ChipSettingsFixture.h"
 #include "DisplaySettings.h"
 #include "GammaTables.h"
+#include "Oe9929Family.h"
 #include "Sc9935Records.h"
 #include "TimingSettings.h"
 
@@ -48,6 +49,7 @@ TEST_F(TimingTest, LargestShiftLength) {
         {"9930 mode 10 counts the scan three times", 6, 0, 10, 0, 64},
         {"9930 factor 2", 6, 0, 0, 2, 384},
         {"9919", 7, 0, 0, 0, 192},
+        {"9919 counts the scan once in mode 10", 7, 0, 10, 0, 192},
         // The 9935 family counts 12 sub-frames: 0.95 x 125e6 / (4 x 16 x 60 x
         // 12) / 2 = 1288.2; in mode 10 the scan counts three times: 429.4.
         {"9935", 8, 9, 0, 0, 1280},
@@ -85,6 +87,10 @@ TEST_F(TimingTest, LargestShiftLength) {
     m_nSpecial = 0;
     ASSERT_EQ(GetMaxShiftLen(&length), 0);
     EXPECT_EQ(length, 0);
+    bLoad = 0;
+    length = -1;
+    EXPECT_EQ(GetMaxShiftLen(&length), 5);
+    EXPECT_EQ(length, -1);
 }
 
 TEST_F(TimingTest, DutyRatioSteps) {
@@ -110,6 +116,16 @@ TEST_F(TimingTest, DutyRatioSteps) {
     SetDutyRation(0);
     GetDutyRation(percent, &index);
     EXPECT_EQ(index, 2);
+    // From the top step down while the ratio is 1 or more: divider 4 stops at
+    // step 1 (0.75), divider 3 at step 0 (2 / 3).
+    frequence = 4;
+    ASSERT_EQ(SetDutyRation(6), 0);
+    EXPECT_EQ(Field(6, 15, 15), 0);
+    EXPECT_EQ(Field(6, 13, 14), 1);
+    frequence = 3;
+    ASSERT_EQ(SetDutyRation(6), 0);
+    GetDutyRation(percent, &index);
+    EXPECT_EQ(index, 3);
     EXPECT_EQ(SetDutyRation(7), 6);
     EXPECT_EQ(SetDutyRation(-1), 6);
 }
@@ -139,18 +155,43 @@ TEST_F(TimingTest, JianModeByFirmwareVersion) {
     int mode = -1;
     ASSERT_EQ(GetJianMode(&mode), 0);
     EXPECT_EQ(mode, 1);
-    Chip(8, 9);
-    const auto before = Snapshot();
-    EXPECT_EQ(SetJianMode(2), 0);
-    EXPECT_TRUE(Changed(before).empty());
+    // The same mode again leaves the direct mode; a change clears it.
+    m_nIPVersion = 0;
+    m_nJianMode = 1;
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(SetJianMode(1), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    ASSERT_EQ(SetJianMode(0), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    // The 9935 and the 9919 family ignore the request, out of range or not.
+    for (int chip : {8, 7, 11, 9}) {
+        Chip(chip, 9);
+        m_nJianMode = 0;
+        m_n16to16DirectMode = 1;
+        const auto before = Snapshot();
+        EXPECT_EQ(SetJianMode(2), 0) << chip;
+        EXPECT_EQ(SetJianMode(1), 0) << chip;
+        EXPECT_TRUE(Changed(before).empty()) << chip;
+        EXPECT_EQ(m_nJianMode, 0) << chip;
+        EXPECT_EQ(m_n16to16DirectMode, 1) << chip;
+    }
     Chip(22);
     GetJianMode(&mode);
     EXPECT_EQ(mode, 0);
+    // A chip outside the lists keeps both the output and the global.
+    Chip(2);
+    usMain[998] = 0;
+    m_nJianMode = 1;
+    mode = -1;
+    EXPECT_EQ(GetJianMode(&mode), 0);
+    EXPECT_EQ(mode, -1);
+    EXPECT_EQ(m_nJianMode, 1);
 }
 
 TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     Chip(4);
     m_dDeltaK = 0.6;
+    m_n16to16DirectMode = 1;
     double k = 0;
     // The black level searches delta K afresh; the answer is what it found.
     ASSERT_EQ(GetDefaultDeltaK9929(&k), 0);
@@ -161,6 +202,12 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     k = -1;
     EXPECT_EQ(GetDefaultDeltaK9929(&k), 0);
     EXPECT_EQ(k, -1);
+    // A chip without delta K still has its direct mode cleared.
+    Chip(2);
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(GetDefaultDeltaK9929(&k), 0);
+    EXPECT_EQ(k, -1);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
 
     struct SCase {
         int chip, mode, phase, code;
@@ -193,6 +240,9 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     }
     Chip(22);
     usMain[13] = 0;
+    EXPECT_EQ(SetAltPortPhase(40), 0);
+    EXPECT_EQ(usMain[13], 0);
+    Chip(2);  // no port phase of its own
     EXPECT_EQ(SetAltPortPhase(40), 0);
     EXPECT_EQ(usMain[13], 0);
 
@@ -268,6 +318,30 @@ TEST_F(DefaultGammaTest, DefaultsByChip) {
         ASSERT_EQ(GetGammaStep6619(&current), 0);
         EXPECT_EQ(current, step) << chip;
     }
+
+    // The family default: a step above 255 is cut to 255, in the global too.
+    // (The 9961's and the 9930's regeneration here leaves the globals as set.)
+    for (int chip : {5, 6}) {
+        Chip(chip);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        ExplainData();
+        gGammaStart = 5;
+        gGammaStep = 300;
+        ASSERT_EQ(GetDefaultGammaPara(&start, &step), 0) << chip;
+        EXPECT_EQ(start, 5) << chip;
+        EXPECT_EQ(step, 255) << chip;
+        EXPECT_EQ(gGammaStep, 255) << chip;
+        ASSERT_EQ(GetGammaStep6619(&current), 0);
+        EXPECT_EQ(current, 255) << chip;
+    }
+
+    // Chip ID 13 has the family's default too.
+    Chip(13);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    ExplainData();
+    EXPECT_EQ(GetDefaultGammaPara(&start, &step), 0);
 
     Chip(22);
     start = step = -1;

@@ -569,4 +569,30 @@ TEST_F(Nuvalo16t16Test, FileEntryWritesLevelStepAndCombinationWords) {
     }
 }
 
+// A high code that no sample of a run reaches keeps the step code it held
+// before: the runs never clear it, so each colour's block shows the old one.
+TEST_F(Nuvalo16t16Test, StepCodesOfUnreachedHighCodesCarryOver) {
+    const testdataoff& L = testdatainfo[1];
+    std::array<double, 256> r{}, g{}, b{};
+    // Points 40 and up lie above the level range: the samples stop at high code 39.
+    for (int k = 0; k < 64; ++k)
+        r[L.nStepStart + k] = g[L.nStepStart + k] = b[L.nStepStart + k] =
+            k < 40 ? 1024.0 * k : 70000.0;
+    for (int k = 0; k < 10; ++k) r[L.nBitStart + k] = 1 << k;
+    r[L.nOnTopStart] = 1024;
+    for (int k = 0; k < 10; ++k) r[L.nOnTopStart + 1 + k] = 1024 + (1 << k);
+    r[255] = g[255] = b[255] = 65535;
+    new16t16tmp& w = new16t16tmpmem_2;
+    for (int h = 0; h < 64; ++h) w.hicode_step_f15[h] = 0x1234;
+    EXPECT_EQ(calc_16t16_file_Nuvalo_v1(&L, 7, r.data(), g.data(), b.data(), test_gamma_7T,
+                                        usMain + 1024, usMain + 2048, usMain + 3072, nullptr, 0),
+              -1);
+    EXPECT_EQ(w.sample_hicode[511], 39);
+    for (int block = 0; block < 4; ++block) {
+        const uint16_t* words = usMain + 2048 + 64 * block;
+        EXPECT_NE(words[39], 0x1234) << block;
+        for (int h = 40; h < 64; ++h) EXPECT_EQ(words[h], 0x1234) << block << " " << h;
+    }
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ const std::vector<int> kRow0 = {20, 10, 11, 12, 13, 14, 16, 18, 19, 21, 23, 25, 
 
 TEST_F(Sc9935OeR0, SupplementedWorkedExample) {
     init_9935_diff_delta(b.get());
+    r->rshift = 5;
     ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
     EXPECT_EQ(b->gray_shift, 0);
     EXPECT_EQ(b->sub_num, 29);
@@ -62,6 +63,14 @@ TEST_F(Sc9935OeR0, SupplementedWorkedExample) {
     EXPECT_EQ(r->gammamax, 65535);
     EXPECT_EQ(r->start, 20);
     EXPECT_EQ(r->step, 2);
+    EXPECT_EQ(r->rshift, 0);
+    // The curve's target stays in the copy; each run of equal steps leaves
+    // its cumulative count (252 runs, counted once more after the loop).
+    EXPECT_NEAR(b->gray_time_copy[255], 32.0 * 1180, 1e-6);
+    EXPECT_EQ(b->gray_cnt[255], 37631);
+    EXPECT_EQ(b->gray_cnt_distinct_num, 253);
+    EXPECT_EQ(Head(b->gray_cnt_distinct, 9), (std::vector<int>{0, 20, 25, 31, 38, 54, 63, 73, 84}));
+    EXPECT_EQ(b->gray_cnt_distinct[252], 37631);
 }
 
 TEST_F(Sc9935OeR0, PlainVersionCountsInUnits) {
@@ -74,6 +83,14 @@ TEST_F(Sc9935OeR0, PlainVersionCountsInUnits) {
     int sum = 0;
     for (int k = 0; k < b->sub_num; ++k) sum += b->sub_share_int[k];
     EXPECT_EQ(sum, 512);
+    // T is an integer quotient: 32 x 1001 / 3 = 10677; min_cnt = ceil(20 / 3).
+    SetUp();
+    b->oe_unit = 3.0;
+    b->oe_total = 1001;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->gray_time_copy[255], 10677.0);
+    EXPECT_EQ(b->gray_cnt_step[1], 7);
+    EXPECT_EQ(r->oe_div, 3);
 }
 
 TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
@@ -165,6 +182,15 @@ TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
     ASSERT_EQ(Calc9935OeR0_all_new_v1_pure_delta(b.get(), r.get(), 0, 0), kSc9935Ok);
     EXPECT_EQ(b->line_first_oe[0], 30);
     EXPECT_EQ(b->gray_cnt_step[1], 30);
+
+    // Pure delta keeps a unit of 0 as it is: no lower bound of 1.
+    SetUp();
+    b->oe_unit = 0.0;
+    b->base_oe = 0;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_pure_delta(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(r->oe_div, 0);
+    EXPECT_EQ(b->line_first_oe[1], 0);
+    EXPECT_DOUBLE_EQ(b->weight_scale, 0.0);
 
     init_9935_diff_delta(b.get());
     EXPECT_EQ(Head(b->diff_delta, 3), (std::vector<int>{0, 1, 1}));

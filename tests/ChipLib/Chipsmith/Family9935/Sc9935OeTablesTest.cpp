@@ -53,6 +53,13 @@ TEST(Sc9935OeTables, Dividers) {
         {Calc9935OeTble_v4_pm_v7, 16, 5000, 60, 1},
         {Calc9935OeTble_v4_pm_v7, 32, 1000, 6, 1},
         {Calc9935OeTble_v4_pm_v7, 64, 4001, 6, 3},
+        // Each version's own constants: 1010 / 1000 is past 1, 1010 / 1024 is not.
+        {Calc9935OeTble_v4_pm_v7, 32, 1010, 6, 2},
+        {Calc9935OeTble_v4, 32, 1010, 6, 1},
+        {Calc9935OeTble_v4, 32, 1030, 6, 2},
+        {Calc9935OeTble_v4_pm_v7, 64, 2010, 6, 2},
+        {Calc9935OeTble_v4, 64, 2010, 6, 1},
+        {Calc9935OeTble_v4, 64, 2050, 6, 2},
         // 48 / 3 is 16, not above it: the first divisor stands.
         {Calc9935OeTble_v4, 16, 1500, 48, 3},
         {Calc9935OeTble_v4, 16, 1500, 51, 4},

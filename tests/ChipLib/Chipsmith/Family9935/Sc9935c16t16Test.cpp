@@ -201,6 +201,30 @@ TEST_F(Sc9935c16t16, UnalignedIndexPointsAreScaled) {
     EXPECT_EQ(r->idx_code[kIdx33280], half);
 }
 
+// The level count stops at 3840 in the 1248 routines and at 1022 in the
+// plain ones: low time g = 2 lines x (10 + 10) = 40 over a unit of 0.01.
+TEST_F(Sc9935c16t16, LevelCountsStopAtTheirLimits) {
+    b->oe_unit = 0.01;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->sub_time_scale, 3840.0 / 40);
+    EXPECT_DOUBLE_EQ(b->sub_time[2], 20 * 3840.0 / 40);
+    SetUp();
+    b->oe_unit = 0.01;
+    ASSERT_EQ(sc9935c_16t16_calc_x2(b.get(), r.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->sub_time_scale, 1022.0 / 40);
+}
+
+// Level 0 has no code of its own: the block's entry 0 is cleared, the
+// record's is left as it stands.
+TEST_F(Sc9935c16t16, GrayCodeZeroClearedInTheBlockOnly) {
+    b->gray_code[0] = 7;
+    r->gray_code[0] = 9;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    EXPECT_EQ(b->gray_code[0], 0);
+    EXPECT_EQ(r->gray_code[0], 9);
+    EXPECT_EQ(b->gray_code[2], r->gray_code[2]);
+}
+
 TEST_F(Sc9935c16t16, FactorFourCompClassRules) {
     // Class 1 runs the fine term backwards: levels 0, 64, 384, 256, 32.
     b->r0_mod_class = 1;

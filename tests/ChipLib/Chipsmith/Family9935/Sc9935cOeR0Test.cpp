@@ -60,6 +60,14 @@ TEST(Sc9935cOeTables, FactorFourWorkedExamples) {
     line1[0] = 4;
     EXPECT_EQ(b.Row(1), line1);
     EXPECT_EQ(b.p.oe_sum, 827);
+
+    // A budget past what a ratio of 3 fills: the search ends at 3 and the
+    // run triples from P.
+    Para c(16, 100000, 0);
+    ASSERT_EQ(Calc9935cOetable_x4(&c.p), kSc9935Ok);
+    EXPECT_EQ(c.Row(0),
+              (std::vector<int32_t>{7, 8, 10, 30, 90, 270, 810, 2430, 7290, 21870, 10, 10}));
+    EXPECT_EQ(c.p.oe_sum, 32835);
 }
 
 TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
@@ -82,11 +90,33 @@ TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
         // Class edges: above 32 nothing is raised to 12; K clamps per class.
         {"x4 64 small budget", Calc9935cOetable_x4, 64, 40, 0, 0, 5, 5, {8, 10}},
         {"x4 class 3", Calc9935cOetable_x4, 64, 1000, 1, 3, 49, 49, {8, 8, 10}},
+        // Only the factor-4 table reads the R0 modification class.
+        {"x1 ignores class 2", Calc9935cOetable_x1, 64, 10000, 2, 2, 62, 62, {5, 10, 10, 10}},
         {"x2 32 small budget", Calc9935cOetable_x2, 32, 100, 1, 0, 12, 11, {6, 12, 12}},
         {"x2 64 K clamps to 13", Calc9935cOetable_x2, 64, 10000, 14, 0, 23, 23, {6, 12, 12}},
         {"x1 16", Calc9935cOetable_x1, 16, 10000, 3, 0, 13, 13, {5, 10, 10, 10, 10}},
         // Delta above 32: 58 - 7K, heads in 1..K + 1 (3 here), then P.
         {"delta 64", Calc9935cOetable_delta, 64, 10000, 2, 0, 44, 44, {3, 3, 3, 10}},
+        // The clamps of K in the classes not seen above (U 2, 3 and 5).
+        {"x4 32 K clamps to 2", Calc9935cOetable_x4, 32, 10000, 5, 0, 12, 12, {8, 16, 16, 16}},
+        {"x2 32 K clamps to 5",
+         Calc9935cOetable_x2,
+         32,
+         10000,
+         9,
+         0,
+         15,
+         15,
+         {6, 12, 12, 12, 12, 12, 12}},
+        {"x1 16 K clamps to 5",
+         Calc9935cOetable_x1,
+         16,
+         10000,
+         9,
+         0,
+         12,
+         11,
+         {5, 10, 10, 10, 10, 10, 10}},
     };
     for (const auto& c : cases) {
         Para t(c.nmax, c.total, c.r0);
@@ -211,6 +241,13 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
             EXPECT_EQ(res->oe_tbl[x], b->oe_tbl[x]);
         }
         EXPECT_DOUBLE_EQ(b->weight_scale, 65535.0 * 2.0 / z) << c.name;
+        // Weights on the code range M = 8191, not on 65535.
+        const int last = 5 * b->sub_num + 3;
+        EXPECT_DOUBLE_EQ(b->oe_weight[last], 8191.0 * b->oe_tbl[last] / z) << c.name;
+        EXPECT_DOUBLE_EQ(b->line_first_weight[5], 8191.0 * b->oe_tbl[5 * b->sub_num] / z);
+        double column = 0.0;
+        for (int i = 0; i < 6; ++i) column += 8191.0 * b->oe_tbl[i * b->sub_num + 3] / z;
+        EXPECT_NEAR(b->sub_weight_sum[3], column, 1e-9) << c.name;
         EXPECT_EQ(res->low_limit, 5 * 65536 / 2400 + 1);
         EXPECT_EQ(res->low_step, 2 * 65536 / 2400 + 1);
         EXPECT_EQ(res->oe_div, 2);
@@ -248,6 +285,44 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
     EXPECT_EQ(res->low_limit, INT_MAX);
 }
 
+// The gray curve of the factor routines: A = 2, B = 6, T = 2400, so the foot
+// offset is trunc(255 x (8 / 2400)^(1 / 2.2)) = 19; level 1 steps A + B + 1,
+// the steps below A are raised to it, and the realised counts end at 2298.
+TEST_F(Sc9935cOeR0, GrayCurveStepsAndRunsFromTheGamma) {
+    for (OeR0Fn fn : {Calc9935c_OeR0_x4, Calc9935c_OeR0_x2, Calc9935c_OeR0_x1}) {
+        SetUp();
+        res->rshift = 5;
+        res->start = -1;
+        ASSERT_EQ(fn(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
+        EXPECT_EQ(std::vector<int>(b->gray_cnt_step + 1, b->gray_cnt_step + 4),
+                  (std::vector<int>{9, 2, 2}));
+        EXPECT_EQ(b->gray_cnt[11], 29);
+        EXPECT_EQ(b->gray_cnt[255], 2298);
+        EXPECT_NEAR(b->gray_time_copy[255], 2400.0, 1e-6);
+        EXPECT_NEAR(b->gray_time_copy[1], 2400.0 * std::pow(20.0 / 274, 2.2), 1e-9);
+        EXPECT_EQ(b->gray_cnt_distinct_num, 20);
+        EXPECT_EQ(std::vector<int>(b->gray_cnt_distinct, b->gray_cnt_distinct + 8),
+                  (std::vector<int>{0, 9, 85, 133, 193, 268, 352, 450}));
+        EXPECT_EQ(b->gray_cnt_distinct[19], 2298);
+        EXPECT_EQ(res->gray_value[1], 257);
+        EXPECT_EQ(res->gray_value[2], 314);
+        EXPECT_EQ(res->gray_value[128], 16312);
+        EXPECT_EQ(res->gray_value[254], 64993);
+        EXPECT_EQ(res->gammamax, 65535);
+        EXPECT_EQ(res->start, 5);
+        EXPECT_EQ(res->rshift, 0);
+    }
+    // A given curve is taken as it is: steps 2j - 1 from level 2 on.
+    SetUp();
+    SquareCurve();
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 1, 0, 1), kSc9935Ok);
+    EXPECT_EQ(b->gray_cnt_step[1], 9);
+    EXPECT_EQ(b->gray_cnt_step[2], 3);
+    EXPECT_EQ(b->gray_cnt_step[200], 399);
+    EXPECT_EQ(b->gray_cnt[255], 9 + 255 * 255 - 1);
+    EXPECT_DOUBLE_EQ(b->gray_time_copy[10], 100.0);
+}
+
 // A first subfield that outweighs the rest: the other shares round to 0, are
 // given 1, and the rest of -18 goes round subfields G-1 down to 2, never 1.
 TEST_F(Sc9935cOeR0, SharesOfTinySubfieldsAreLiftedThenCorrected) {
@@ -261,6 +336,16 @@ TEST_F(Sc9935cOeR0, SharesOfTinySubfieldsAreLiftedThenCorrected) {
     int sum = 0;
     for (int k = 0; k < g; ++k) sum += b->sub_share_int[k];
     EXPECT_EQ(sum, 512);
+
+    // Line 0 never sets the largest weight, however wide its subfield 0.
+    SetUp();
+    for (int i = 0; i < 64; ++i) b->line_first_oe[i] = 3;
+    b->line_first_oe[0] = 5000;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 1, 1), kSc9935Ok);
+    double largest = 0.0;
+    for (int x = b->sub_num; x < 6 * b->sub_num; ++x) largest = std::max(largest, b->oe_weight[x]);
+    ASSERT_GT(b->oe_weight[0], largest);
+    EXPECT_DOUBLE_EQ(b->max_weight, largest);
 
     // A table summing to nothing or less is weighed on the code range M = 8191.
     SetUp();

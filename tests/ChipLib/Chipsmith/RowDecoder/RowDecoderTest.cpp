@@ -401,6 +401,77 @@ TEST_F(DecoderTest, RowPhaseEntriesPerChip) {
     }
 }
 
+// After the mode's own fields: the default total line of modes that have one
+// (twice the scan in mode 6), and the start scans, forced in mode 6 and read
+// from words 997 and 996 in the others.
+TEST_F(DecoderTest, RowDecoderModeSetsTotalLineAndStartScans) {
+    Image(4, 0);
+    m_nScan = 16;
+    ASSERT_EQ(Set9739Mode(6), 0);
+    EXPECT_EQ(m_nTotalLine, 32);
+    EXPECT_EQ(usMain[982], 32);
+    EXPECT_EQ(m_nStartScan0, 23);
+    EXPECT_EQ(m_nStartScan2, 32);
+    usMain[997] = 0x0305;
+    usMain[996] = 0x0700;
+    ASSERT_EQ(Set9739Mode(25), 0);
+    EXPECT_EQ(m_nTotalLine, 32);  // mode 25 has no total line
+    EXPECT_EQ(m_nStartScan0, 5);
+    EXPECT_EQ(m_nStartScan1, 3);
+    EXPECT_EQ(m_nStartScan2, 16);
+    EXPECT_EQ(m_nStartScan3, 7);
+}
+
+// The row phase outside modes 9 and 19 clears the direct mode only when it
+// changes.
+TEST_F(DecoderTest, RowPhaseOfTheIpWordsClearsTheDirectModeOnChange) {
+    Image(4, 0);
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(SetRowPhase(45), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(SetRowPhase(45), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+}
+
+// The DU9832 accepts the row duty ratio and JiangPing and ignores them, ahead
+// of every range test, and leaves the duty outputs as they were.
+TEST_F(DecoderTest, DU9832IgnoresTheRowDutyAndJiangPing) {
+    Image(22, 0);
+    frequence = 8;
+    for (auto& w : usMain) w = 0;
+    EXPECT_EQ(SetRowDutyRation(0), 0);
+    EXPECT_EQ(SetRowJiangPing(2), 0);
+    EXPECT_EQ(SetRowJiangPing(1), 0);
+    EXPECT_EQ(usMain[18], 0);
+    double percent[7] = {-1, -1, -1, -1, -1, -1, -1};
+    int index = -1;
+    EXPECT_EQ(GetRowDutyRation(percent, &index), 0);
+    EXPECT_EQ(index, -1);
+    for (double p : percent) EXPECT_EQ(p, -1);
+}
+
+// The default row phase's limit of 31 holds for the 9929 family, the 9930
+// and the 9931 outside control card 2; the other chips go to 63, the 9935
+// family from 1.5 x the divider.
+TEST_F(DecoderTest, DefaultRowPhaseLimitByChip) {
+    const struct {
+        int chip, version, phase;
+    } cases[] = {
+        {4, 0, 31}, {10, 0, 31}, {6, 0, 31},  {20, 0, 31}, {5, 0, 63},
+        {7, 0, 63}, {9, 0, 63},  {12, 0, 60}, {17, 0, 60},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version);
+        m_nControlCardId = 1;
+        dFrequence = 40.0;
+        int phase = -5;
+        ASSERT_EQ(GetDefaultRowPhase9929(&phase), 0) << c.chip;
+        EXPECT_EQ(phase, c.phase) << c.chip;
+    }
+}
+
 // The default row phase: control card 2 lifts the 9929's limit to 63, the
 // request always clears the direct mode, and a negative default (divider
 // below 1.5) is reported but not stored. The OE delay clears the direct mode
