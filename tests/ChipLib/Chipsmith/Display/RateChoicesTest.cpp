@@ -372,6 +372,60 @@ TEST_F(ChoicesTest, StartRefreshRateListAndApplier) {
     EXPECT_EQ(m_nDefaultIndex, 2);
 }
 
+// What the applier copies from the matching row, by family: members 3, 4,
+// 9 and 10 from the row, 6 from the family's sub-frame field (for the 9931
+// its second sub-frame count) and 12 from the auxiliary field of the 9935
+// (its fourth constant) and 9919 (its slot count) only.
+TEST_F(ChoicesTest, TheApplierCopiesTheRowByFamily) {
+    struct Case {
+        const char* what;
+        int chip, subframes, aux;
+    } const cases[] = {
+        {"9931: second sub-frame count", 20, 24, -7},
+        {"9935: fourth constant", 8, 52, 16},
+        {"9919: slot count", 9, 18, 14},
+        {"9929: timing slots", 4, 80, -7},
+        {"32-bit image", 1, 12, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chip(c.chip);
+        Row(960, 60);
+        ScanModeResult& r = Row(960, 120);
+        r.nGrayMax = 1111;
+        r.nUtilization = 77;
+        r.nFrameMultiple = 3;
+        r.nSlotClocks = 444;
+        r.mode9931.tWeight9931 = 8;
+        r.mode9931.subframeCount9931 = 12;
+        r.mode9931.subframeCount9931b = 24;
+        r.mode9935.bitCount9935 = 8;
+        r.mode9935.subframeCount9935 = 52;
+        r.mode9935.nConst16 = 16;
+        r.mode9919.tNumber9919 = 8;
+        r.mode9919.subframeCount9919 = 18;
+        r.mode9919.t16Count9919 = 14;
+        r.mode.nT = 8;
+        r.mode.nSub = 80;
+        r.nTCount = 8;
+        r.nSubframes = 12;
+        m_DefaultPara = DefaultPara{};
+        m_DefaultPara.nRefreshRate = 960;
+        m_DefaultPara.nHighBitsNum = 8;
+        m_DefaultPara.nRealHighBitsNum = -7;
+        m_nDefaultIndex = 0;
+        ASSERT_EQ(SetStartRefreshRateInternal(120), 0);
+        EXPECT_EQ(m_nDefaultIndex, 1);
+        EXPECT_EQ(m_DefaultPara.nStartRefreshRate, 120);
+        EXPECT_EQ(m_DefaultPara.nGrayMax, 1111);
+        EXPECT_EQ(m_DefaultPara.nBrightUtilization, 77);
+        EXPECT_EQ(m_DefaultPara.nRepeatNum, 3);
+        EXPECT_EQ(m_DefaultPara.nLineClocks, 444);
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, c.subframes);
+        EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, c.aux);
+    }
+}
+
 TEST_F(ChoicesTest, The9929StartRateWinnerFollowsTheR0Scale) {
     // The image keeps the R0 scale in hundredths; 1.9 lets the walk go on,
     // 1.89 and 1.91 themselves stop it at the first match.
