@@ -589,6 +589,32 @@ TEST_F(FamilyTest, The9919SubframeLimitIsExclusive) {
     }
 }
 
+// The 9931 walks its table up to the terminator 18, so the small-OE mode 17
+// is offered; the 9928 (initialised as chip 13) walks its own three modes in
+// their order. 200 MHz, divider 1, 60 Hz, scan 8, shift 16 fit them all.
+TEST_F(FamilyTest, The9931And9928Tables) {
+    Start(20, 0);
+    EXPECT_EQ(Ids(calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 8, 12, 13, 14, 15, 16, 17}));
+    Start(13, 0);
+    ASSERT_EQ(nchipID, 20);
+    EXPECT_EQ(Ids(calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 17, 16}));
+}
+
+// The 9919, 9961 and 9929 branches set the special-mode code (0 outside the
+// 9929's two timings); the 9930, 9935, 9931 and 9918 branches keep it.
+TEST_F(FamilyTest, SpecialModeCodeByBranch) {
+    for (int chip : {7, 5, 4, 6, 8, 20, 1}) {
+        Start(chip, 0);
+        m_n9739Mode = 0;
+        m_nSpecial = 2;
+        calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60);
+        const bool sets = chip == 7 || chip == 5 || chip == 4;
+        EXPECT_EQ(m_nSpecial, sets ? 0 : 2) << chip;
+    }
+}
+
 // The 9926 takes no mode with a second T count of 9 or more, the 9929 does
 // (version 3, row-decoder mode 0, generous timing).
 TEST_F(FamilyTest, The9926SkipsTheHighSecondTCounts) {
