@@ -637,6 +637,9 @@ TEST_F(BlackTest, DispatchAndRulesOfTheOtherMembers) {
         {"9917", 9, 2, 0, BlackClocks9919, true},
         {"9931", 20, 0, 0, clocks9931, false},
         {"9931 973x", 20, 0, 6, clocks973x, false},
+        {"9931 973x mode 7", 20, 0, 7, clocks973x, false},
+        {"9931 973x mode 8", 20, 0, 8, clocks973x, false},
+        {"9931 mode 9", 20, 0, 9, clocks9931, false},
         {"9935 v7", 8, 7, 0, BlackClocks9935, true},
         {"9935 v9", 8, 9, 0, BlackClocks9935v9, true},
         {"9935 v10", 8, 10, 0, BlackClocks9935v9, true},
@@ -671,6 +674,8 @@ TEST_F(BlackTest, DispatchAndRulesOfTheOtherMembers) {
         m_ResultTable[0].mode9935.tNumber9935 = 13;
         m_ResultTable[0].mode9919.t16Count9919 = 4;
         Counts(1, 1, 2);
+        // Words that only the 973x member's row-decoder group reads.
+        for (int w = 516; w <= 519; ++w) usMain[w] = 8000 << 3;
         calcBlack();
         ASSERT_EQ(m_nResultNum, 0);
         const double b = BlackTime(c.clocks(), false);
@@ -683,6 +688,13 @@ TEST_F(BlackTest, DispatchAndRulesOfTheOtherMembers) {
         m_n3DPara = static_cast<int>((b - 115000) / 1000);
         calcBlack();
         EXPECT_NEAR(m_dDeltaK, 0.1, 1e-9);
+        // The plain 9931 counts without words 516 to 519: a gap that brings
+        // the 973x count inside leaves its own far above, at 1.1.
+        if (c.mode != 6 && c.mode != 7 && c.mode != 8 && c.chip == 20) {
+            m_n3DPara = static_cast<int>((BlackTime(clocks973x(), false) - 115000) / 1000);
+            calcBlack();
+            EXPECT_NEAR(m_dDeltaK, 1.1, 1e-9);
+        }
         m_n3DPara = 0;
     }
 }
