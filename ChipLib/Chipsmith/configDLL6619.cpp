@@ -722,8 +722,10 @@ int RowBits(const ScanModeResult& r, int id) {
     return r.nTCount;
 }
 
+// The 9931 record carries its sub-frame count twice; the timing takes the
+// second.
 int RowSubframes(const ScanModeResult& r, int id) {
-    if (id == 20) return r.mode9931.subframeCount9931;
+    if (id == 20) return r.mode9931.subframeCount9931b;
     if (id == 8 || id == 12 || id == 17) return r.mode9935.subframeCount9935;
     if (id == 7 || id == 11 || id == 9) return r.mode9919.subframeCount9919;
     if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.nSub;

@@ -538,6 +538,211 @@ TEST_F(BlackTest, The9935v9GroupChunks) {
     }
 }
 
+// The 9931 slots of sub-frame s: entry s x T + t of the work table, plus 1;
+// the first slot also takes the mean of the red and green first errors and
+// the pulse, truncated toward zero. M 1, S 2, T 3, one line: an empty image
+// gives per period 8 (words 508 to 515) + 3 (the group words) + (5 + 1) + 1
+// + 1 = 19, so 38.
+TEST_F(BlackTest, The9931SlotsOfEachSubFrame) {
+    iniDLL6619(20);
+    std::memset(usMain, 0, sizeof(uint16_t) * kImageWords);
+    m_nResultNum = 1;
+    m_nDefaultIndex = 0;
+    m_nScan = 1;
+    m_nPulse = 5;
+    Counts(1, 2, 3);
+    EXPECT_EQ(BlackClocks9931(false), 38.0);
+    // A width of 10 in entry k: entries 0 to 5 belong to the two sub-frames.
+    for (const auto& c : {std::pair<int, double>{0, 10}, {2, 10}, {3, 10}, {5, 10}, {6, 0}}) {
+        extdata.oe_copy[c.first] = 10;
+        EXPECT_EQ(BlackClocks9931(false) - 38.0, c.second) << "entry " << c.first;
+        extdata.oe_copy[c.first] = 0;
+    }
+    // Mean 1.75: 5 + 1 + 1.75 gives 7 a period; mean -1.75 gives 4; with
+    // pulse 3 and mean -5.5 the slot is -1.5, truncated to -1, not -2.
+    struct Case {
+        double red, green;
+        int pulse;
+        double clocks;
+    } const cases[] = {{1.5, 2.0, 5, 40}, {-3.5, 0.0, 5, 34}, {-5.5, -5.5, 3, 2 * (8 + 3 - 1 + 2)}};
+    for (const Case& c : cases) {
+        m_dErrorSet0R = c.red;
+        m_dErrorSet0G = c.green;
+        m_nPulse = c.pulse;
+        EXPECT_EQ(BlackClocks9931(false), c.clocks) << c.red << " " << c.green;
+    }
+    // Only the first slot takes them: with entry 1 at 10 the second slot of
+    // sub-frame 0 is 11, not trunc(-5.5 + 3 + 11) = 8 (period 0: 11 + (-1 +
+    // 11 + 1), period 1: 11 + (-1 + 1 + 1)).
+    extdata.oe_copy[1] = 10;
+    EXPECT_EQ(BlackClocks9931(false), 22.0 + 12.0);
+}
+
+// The 9919 slots of sub-frame s take OeTtbl entries from s x E, E the slot
+// count of the row in force (6 here, T 4): with entries per slot 1, 2, 2, 3
+// sub-frame 0 reads 1-2, 3-4 and 5-7, sub-frame 1 reads 7-8, 9-10 and
+// 11-13; slot 0 reads none. A minimum line time of 2 and D(F+28) = 10 keep
+// the slots that read entries above it: 2 + 10 + 10 + 10 a period, 64 and
+// 2 + 3 after the lines. With T 1 the only slot takes no entry: 2 + 10 a
+// period, 29.
+TEST_F(BlackTest, The9919OeEntriesOfEachSlot) {
+    iniDLL6619(7);
+    bLoad = 1;
+    std::memset(usMain, 0, sizeof(uint16_t) * kImageWords);
+    ASSERT_EQ(SetError9919(0, 0, 0.0, 0.0, 0.0, 10.0), 0);
+    m_nResultNum = 1;
+    m_nDefaultIndex = 0;
+    m_ResultTable[0].mode9919.t16Count9919 = 6;
+    m_nScan = 1;
+    m_nShiftLen = 0;
+    dFrequence = 0.0;
+    Put(FIXOEADDR + 28, 10);
+    Counts(1, 2, 4);
+    ASSERT_EQ(BlackClocks9919(), 69.0);
+    for (const auto& c : {std::pair<int, double>{0, 0},
+                          {1, 100},
+                          {6, 100},
+                          {7, 200},
+                          {12, 100},
+                          {13, 100},
+                          {14, 0}}) {
+        OeTtbl[c.first] = 100;
+        EXPECT_EQ(BlackClocks9919() - 69.0, c.second) << "entry " << c.first;
+        OeTtbl[c.first] = 0;
+    }
+    Counts(1, 2, 1);
+    OeTtbl[0] = 100;
+    EXPECT_EQ(BlackClocks9919(), 29.0);
+}
+
+// The members of the 9919, 9931 and 9935 chips on a field whose black time B
+// does not move with delta K (no scan mode fits, as for the plain members):
+// a "black.txt" window of B - 10000 and 20000 holds B for the members that
+// read the file, whose search ends at its first step, 0.1; the 9931 members
+// keep 100000 and 30000, and end at their tenth repeat, 1.1. A 3D gap that
+// brings B inside 100000 to 130000 ends the 9931 searches at 0.1 and leaves
+// the others, which do not subtract it, inside their file's window.
+TEST_F(BlackTest, DispatchAndRulesOfTheOtherMembers) {
+    struct SCase {
+        const char* what;
+        int chip, version, mode;
+        double (*clocks)();
+        bool file;
+    };
+    const auto clocks9931 = [] { return BlackClocks9931(false); };
+    const auto clocks973x = [] { return BlackClocks9931(true); };
+    const SCase cases[] = {
+        {"9919", 7, 2, 0, BlackClocks9919, true},
+        {"9919 high T", 11, 2, 0, BlackClocks9919, true},
+        {"9917", 9, 2, 0, BlackClocks9919, true},
+        {"9931", 20, 0, 0, clocks9931, false},
+        {"9931 973x", 20, 0, 6, clocks973x, false},
+        {"9931 973x mode 7", 20, 0, 7, clocks973x, false},
+        {"9931 973x mode 8", 20, 0, 8, clocks973x, false},
+        {"9931 mode 9", 20, 0, 9, clocks9931, false},
+        {"9935 v7", 8, 7, 0, BlackClocks9935, true},
+        {"9935 v9", 8, 9, 0, BlackClocks9935v9, true},
+        {"9935 v10", 8, 10, 0, BlackClocks9935v9, true},
+        {"9935B", 12, 0, 0, BlackClocks9935v9, true},
+        {"9936", 17, 0, 0, BlackClocks9935v9, true},
+    };
+    const auto window = [this](double b, int below) {
+        const std::string line = std::to_string(static_cast<long long>(b) - below) + ",20000\n";
+        WindowFile(line.c_str());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        WindowFile(nullptr);
+        iniDLL6619(c.chip);
+        bLoad = 1;
+        m_nVersionID = c.version;
+        m_n9739Mode = c.mode;
+        Tsclk = 100;
+        m_nFieldFrequence = 60;
+        m_nScan = 1;
+        dFrequence = 1.0;
+        m_nShiftLen = 300000;
+        // The 9919 fits a line of any length into its 7-sub-frame mode; a
+        // flexible region placed past its limit leaves it no mode instead.
+        if (c.clocks == BlackClocks9919) {
+            m_nShiftLen = 99;
+            FLEXOEADDR = 1000;
+        }
+        m_nResultNum = 1;
+        m_nDefaultIndex = 0;
+        m_ResultTable[0].mode9935.tNumber9935 = 13;
+        m_ResultTable[0].mode9919.t16Count9919 = 4;
+        Counts(1, 1, 2);
+        // Words that only the 973x member's row-decoder group reads.
+        for (int w = 516; w <= 519; ++w) usMain[w] = 8000 << 3;
+        calcBlack();
+        ASSERT_EQ(m_nResultNum, 0);
+        const double b = BlackTime(c.clocks(), false);
+        ASSERT_GT(b, 1000000.0);
+        window(b, 10000);
+        calcBlack();
+        EXPECT_NEAR(m_dDeltaK, c.file ? 0.1 : 1.1, 1e-9);
+        // 0.1 grown ten times by 0.1 is 1.0999999999999999 in doubles.
+        EXPECT_EQ(usMain[1013], c.file ? 1000 : 10999);
+        m_n3DPara = static_cast<int>((b - 115000) / 1000);
+        calcBlack();
+        EXPECT_NEAR(m_dDeltaK, 0.1, 1e-9);
+        // The plain 9931 counts without words 516 to 519: a gap that brings
+        // the 973x count inside leaves its own far above, at 1.1.
+        if (c.mode != 6 && c.mode != 7 && c.mode != 8 && c.chip == 20) {
+            m_n3DPara = static_cast<int>((BlackTime(clocks973x(), false) - 115000) / 1000);
+            calcBlack();
+            EXPECT_NEAR(m_dDeltaK, 1.1, 1e-9);
+        }
+        m_n3DPara = 0;
+    }
+}
+
+// Without "black.txt" the 9935 keeps 400000 and 30000, the 9935 of version
+// 9 and 10, the 9935B and the 9936 100000 and 30000. Word F+11 counts P x
+// scan times in both counts (2500 ns a unit at 100 MHz and scan 250): set so
+// that B lies inside the wide window, where the 9935 search ends at once;
+// the narrow members find B far above theirs and end at their tenth repeat.
+TEST_F(BlackTest, The9935MembersKeepTheirOwnWindows) {
+    struct SCase {
+        int chip, version;
+        double (*clocks)();
+        bool wide;
+    } const cases[] = {{8, 7, BlackClocks9935, true},
+                       {8, 9, BlackClocks9935v9, false},
+                       {12, 0, BlackClocks9935v9, false},
+                       {17, 0, BlackClocks9935v9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version);
+        SetUp();
+        WindowFile(nullptr);
+        iniDLL6619(c.chip);
+        bLoad = 1;
+        std::memset(usMain, 0, sizeof(uint16_t) * kImageWords);
+        m_nVersionID = c.version;
+        m_n9739Mode = 0;
+        Tsclk = 100;
+        m_nFieldFrequence = 60;
+        m_nScan = 250;
+        dFrequence = 1.0;
+        m_nShiftLen = 300000;
+        m_nResultNum = 1;
+        m_nDefaultIndex = 0;
+        m_ResultTable[0].mode9935.tNumber9935 = 13;
+        Counts(1, 1, 2);
+        calcBlack();
+        ASSERT_EQ(m_nResultNum, 0);
+        const double b0 = BlackTime(c.clocks(), false);
+        Put(FIXOEADDR + 11, static_cast<int>(std::ceil((b0 - 415000) / 2500)));
+        const double b = BlackTime(c.clocks(), false);
+        ASSERT_GT(b, 400000.0);
+        ASSERT_LT(b, 430000.0);
+        calcBlack();
+        EXPECT_NEAR(m_dDeltaK, c.wide ? 0.1 : 1.1, 1e-9);
+    }
+}
+
 // The 9931 keeps its own window: with a "black.txt" of 350000 and 20000 a
 // default 9931 image still ends its search above 100000 and below 130000 ns.
 TEST_F(BlackTest, The9931IgnoresTheWindowFile) {

@@ -9,6 +9,9 @@
 #include "GammaTables.h"
 #include "FixOE.h"
 #include "OeArray.h"
+#include "OeLevels.h"
+#include "RowTimings.h"
+#include "ScanModes.h"
 #include "configDLL990X.h"
 
 namespace {
@@ -134,6 +137,20 @@ TEST(ChipsmithStart, OeTimingBeforeAnyLoad) {
                       r0modify == 0.0 && m_n9935OEDiv == 1 && usepuredelta_ == 0;
             for (int i = 0; i < 2048; ++i)
                 ok = ok && oefixarrayOld[i] == 0 && oefixarrayCur[i] == 0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The timing choices a configuration starts from: minimum pulse 5, open
+// detection 2, the 9918 family's overheads 12.0 and 0, the 16-to-16 mode as
+// set by hand and no high-bit or start-rate choice applied yet.
+TEST(ChipsmithStart, TimingChoicesBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            const bool ok = m_nMinPulse == 5 && m_nPOpen == 2 && g_dT1 == 12.0 && g_dT2 == 0.0 &&
+                            m_nCustomSet16to16 == 1 && nHighBitsMode == 0 && nStartRefreshMode == 0;
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

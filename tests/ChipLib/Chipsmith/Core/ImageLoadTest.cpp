@@ -299,6 +299,8 @@ TEST_F(DecoderTest, SixteenToSixteenVersion) {
     Get16to16VersionList(list, &count);
     EXPECT_EQ(count, 4);
     EXPECT_DOUBLE_EQ(list[0], 0.5);
+    EXPECT_DOUBLE_EQ(list[1], 0.8);
+    EXPECT_DOUBLE_EQ(list[2], 1.0);
     EXPECT_DOUBLE_EQ(list[3], 1.2);
 }
 

@@ -138,6 +138,43 @@ TEST_F(DisplayTest, ShiftClockHalfDivider) {
     EXPECT_EQ(frequence, 5);
     EXPECT_EQ(dFrequence, 2.5);
     EXPECT_EQ(Field(1011, 0, 7), 2);
+    // The shift clock is the system clock over the whole divider.
+    double mhz = 0.0;
+    ASSERT_EQ(GetShiftClock6619(&mhz), 0);
+    EXPECT_EQ(mhz, 30.0);
+}
+
+// On the 32-bit image chip 3 halves the divider, whatever nSclk_mode says,
+// and the other chips do not: 150 / 12.5 gives 12, so 6.0 and 5 in the
+// field on chip 3, 12.0 and 11 on chip 1.
+TEST_F(DisplayTest, ThirtyTwoBitHalfDividerOfChipThree) {
+    struct Case {
+        int chip, sclkMode;
+        double divider;
+        uint32_t field;
+    } const cases[] = {{3, 0, 6.0, 5}, {1, 1, 12.0, 11}};
+    for (const Case& c : cases) {
+        Loaded(c.chip);
+        nSclk_mode = c.sclkMode;
+        ASSERT_EQ(SetShiftClock6619(12.5), 0) << c.chip;
+        EXPECT_EQ(frequence, 12) << c.chip;
+        EXPECT_EQ(dFrequence, c.divider) << c.chip;
+        EXPECT_EQ(Field32(64, 11, 15), c.field) << c.chip;
+    }
+}
+
+// The DU9832's largest divider: N = X / F x 1000000 clocks a field over K =
+// 10 x (L + 39 + scan x (k x L + 3)), k 32 up to scan 8 and 16 above, whose
+// k - 1 goes to word 7. L 0, scan 1: 1666666 / 420 = 3968; L 16, scan 9:
+// 1666666 / 23860 = 69.
+TEST_F(DisplayTest, Du9832LargestDivider) {
+    Loaded(22);
+    m_nScan = 1;
+    EXPECT_EQ(CalcFrqDiv9832(0, 100, 60.0), 3968);
+    EXPECT_EQ(Field(7, 0, 7), 31);
+    m_nScan = 9;
+    EXPECT_EQ(CalcFrqDiv9832(16, 100, 60.0), 69);
+    EXPECT_EQ(Field(7, 0, 7), 15);
 }
 
 TEST_F(DisplayTest, ShiftClockWithoutDividerIsRefused) {

@@ -61,6 +61,22 @@ TEST_F(DisplayTest, ShiftLengthRegeneratesItsDependents) {
     for (int w = 0; w < kImageWords; ++w) ASSERT_EQ(usMain[w], after[w]) << w;
 }
 
+// The 9935 family's shift length leaves the 3D time alone; the black level
+// still follows.
+TEST_F(DisplayTest, ShiftLengthOfThe9935KeepsTheThreeDTime) {
+    for (int chip : {8, 12, 17}) {
+        Loaded(chip);
+        ASSERT_GT(m_nResultNum, 0) << chip;
+        m_n3DPara = 5;
+        usMain[968] = 5;
+        usMain[1013] = 0xFFFF;
+        ASSERT_EQ(SetShiftLen6619(m_nShiftLen + 16), 0) << chip;
+        EXPECT_EQ(m_n3DPara, 5) << chip;
+        EXPECT_EQ(usMain[968], 5) << chip;
+        EXPECT_NE(usMain[1013], 0xFFFF) << chip;
+    }
+}
+
 TEST_F(DisplayTest, FieldFrequencyRecomputesTheThreeDTimeAndTheBlackLevel) {
     Loaded(4);
     m_n3DPara = 5;
@@ -199,6 +215,26 @@ TEST_F(DisplayTest, GammaMaximumOfThe16BitChips) {
     EXPECT_EQ(m_nGammaMax, 1);
 }
 
+// The gamma maximum that the calculation of the image leaves: the 9935's
+// from its 16-to-16 record, the 9931's maximum grey value when it is not
+// aligned to 65535; neither is 65535 here.
+TEST_F(DisplayTest, GammaMaximumOfTheCalculation) {
+    int max = 0;
+    Loaded(8);
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    ASSERT_NE(max, 65535);
+    EXPECT_EQ(max, data_9935_16t16.gammamax);
+    EXPECT_EQ(m_nGammaMax, max);
+    EXPECT_EQ(usMain[1002], max);
+
+    Loaded(20);
+    m_nIfNot65535Align = 1;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    ASSERT_NE(max, 65535);
+    EXPECT_EQ(max, extdata.gray_max_i);
+    EXPECT_EQ(usMain[1002], max < 65535 ? max : 65535);
+}
+
 TEST_F(DisplayTest, UtilisationIsCapped) {
     Loaded(22);
     int value = 0;
@@ -282,12 +318,13 @@ TEST_F(DisplayTest, TotalLineModes) {
 // divider is 3).
 TEST_F(DisplayTest, UtilisationOfThe9935UsesTheOeDivider) {
     struct SCase {
-        int version, scan, minPulse;
-    } const cases[] = {{0, 8, 5}, {0, 32, 9}, {9, 8, 5}, {9, 8, 9}, {9, 32, 20}};
+        int version, scan, minPulse, mode;
+    } const cases[] = {{0, 8, 5, 0}, {0, 32, 9, 0},  {9, 8, 5, 0},
+                       {9, 8, 9, 0}, {9, 32, 20, 0}, {9, 4, 5, 10}};
     bool differ = false;
     for (const SCase& c : cases) {
         m_nScan = c.scan;
-        Loaded(8, c.version);
+        Loaded(8, c.version, c.mode);
         ASSERT_GT(m_nResultNum, 0);
         m_nDefaultIndex = 0;
         m_nMinPulse = c.minPulse;
@@ -299,8 +336,10 @@ TEST_F(DisplayTest, UtilisationOfThe9935UsesTheOeDivider) {
         for (int i = 0; i < m.subframeCount9935; ++i)
             for (int j = 0; j < m.tNumber9935; ++j)
                 sum += data_9935_16t16.oe_tbl[m.tNumber9935 * i + j];
+        // Three rows a scan line in the row-decoder modes 2, 10 and 11.
+        const int g = c.mode == 10 ? 3 : 1;
         const double x =
-            double(m_n9935OEDiv) * m_nFieldFrequence * m_nScan * m.refreshMultiple9935 * sum;
+            double(m_n9935OEDiv) * m_nFieldFrequence * m_nScan * g * m.refreshMultiple9935 * sum;
         const double u = std::sqrt(x / (Tsclk * 1000000.0)) * 100.0;
         ASSERT_LT(u, 95.0) << c.version << " " << c.scan;
         EXPECT_EQ(value, static_cast<int>(u)) << c.version << " " << c.scan << " " << c.minPulse;
@@ -315,7 +354,7 @@ TEST_F(DisplayTest, UtilisationOfThe9935UsesTheOeDivider) {
 TEST_F(DisplayTest, UtilisationOfTheOeTables) {
     struct Case {
         int chip, mode;
-    } const cases[] = {{4, 0}, {9, 0}, {9, 2}, {20, 0}};
+    } const cases[] = {{4, 0}, {4, 2}, {9, 0}, {9, 2}, {20, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "chip " << c.chip << " mode " << c.mode);
         Loaded(c.chip, 0, c.mode);

@@ -121,6 +121,138 @@ TEST_F(ChoicesTest, The9930ValueFoldsLevelAndVariant) {
     EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
+// Once a high-bit value has been applied the list re-applies the value of
+// the row in force: a 9929 Y2 row gives T + 10 in the tripled modes and its
+// T elsewhere, a second T count of 9 gives 10; the 9930 folds the level in
+// force (2: + 32) and the Y2 flag (+ 16), and with level 1 leaves the value
+// the caller passed in; the 9931 folds its variant (129).
+TEST_F(ChoicesTest, TheListReappliesTheValueOfTheRowInForce) {
+    struct Case {
+        const char* what;
+        int chip, rowMode, t, t2, y2, level, variant, passed, current;
+    } const cases[] = {
+        {"9929 Y2 row, mode 2", 4, 2, 5, 5, 1, 0, 0, 0, 15},
+        {"9929 Y2 row, mode 0", 4, 0, 5, 5, 1, 0, 0, 0, 5},
+        {"9929 second T 9", 4, 0, 9, 9, 0, 0, 0, 0, 10},
+        {"9930 level 2, Y2", 6, 0, 6, 6, 1, 2, 0, 0, 54},
+        {"9930 level 1", 6, 0, 6, 6, 1, 1, 0, 48, 48},
+        {"9931 variant 1", 20, 0, 29, 29, 0, 0, 1, 0, 129},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chip(c.chip, c.rowMode);
+        ScanModeResult& r = Row(960, 60);
+        r.mode.nT = c.t;
+        r.mode.nT2 = c.t2;
+        r.mode.nY2 = c.y2;
+        r.nLevelFlag[0] = r.nLevelFlag[2] = 1;
+        r.mode9931.tWeight9931 = c.t;
+        r.mode9931.nVariant9931 = c.variant;
+        m_DefaultPara.nRefreshRate = 960;
+        m_n9930cFactor = c.level;
+        m_nDefaultIndex = 0;
+        nHighBitsMode = 1;
+        std::vector<int> list(100, -1);
+        int current = c.passed, count = 0;
+        ASSERT_EQ(GetHighBitsNumList(list.data(), &current, &count), 0);
+        EXPECT_EQ(current, c.current);
+    }
+}
+
+// A 9930 value whose bits and variant are those in force but whose level is
+// not clears the direct mode; the same level keeps it.
+TEST_F(ChoicesTest, The9930LevelChangeClearsTheDirectMode) {
+    for (int value : {22, 54}) {
+        Chip(6);
+        m_n9930cFactor = 0;
+        m_DefaultPara.nHighBitsNum = 6;
+        m_DefaultPara.nBitsVariant = 1;
+        m_nFixValue = 0;
+        m_dR0Scale = 1.9;
+        usMain[1015] = 190;
+        usMain[1019] = 0;
+        m_n16to16DirectMode = 1;
+        ASSERT_EQ(SetHighBitsNum(value), 0);
+        EXPECT_EQ(m_n16to16DirectMode, value == 22 ? 1 : 0) << value;
+    }
+}
+
+// The start rates of the 9930 need the level in force among the row's level
+// flags and the Y2 flag of the choice; those of the 9931 the variant.
+TEST_F(ChoicesTest, StartRatesOfThe9930AndThe9931) {
+    Chip(6);
+    ScanModeResult& a = Row(960, 60);
+    a.mode.nT = 5;
+    a.nLevelFlag[2] = 1;
+    ScanModeResult& b = Row(960, 120);
+    b.mode.nT = 5;
+    b.nLevelFlag[0] = 1;
+    ScanModeResult& y2 = Row(960, 180);
+    y2.mode.nT = 5;
+    y2.mode.nY2 = 1;
+    y2.nLevelFlag[0] = y2.nLevelFlag[2] = 1;
+    const auto rates = [] {
+        std::vector<int> list(100, -1);
+        int current = 0, count = 0;
+        EXPECT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 0);
+        list.resize(static_cast<size_t>(count));
+        return list;
+    };
+    m_DefaultPara.nRefreshRate = 960;
+    m_DefaultPara.nHighBitsNum = 5;
+    m_DefaultPara.nBitsVariant = 0;
+    m_n9930cFactor = 2;
+    EXPECT_EQ(rates(), (std::vector<int>{60}));
+    m_n9930cFactor = 0;
+    EXPECT_EQ(rates(), (std::vector<int>{120}));
+    m_DefaultPara.nBitsVariant = 1;
+    EXPECT_EQ(rates(), (std::vector<int>{180}));
+
+    Chip(20);
+    for (int v : {0, 1}) {
+        ScanModeResult& r = Row(960, 60 * (v + 1));
+        r.mode9931.tWeight9931 = 8;
+        r.mode9931.nVariant9931 = v;
+    }
+    m_DefaultPara.nHighBitsNum = 8;
+    m_DefaultPara.nBitsVariant = 1;
+    EXPECT_EQ(rates(), (std::vector<int>{120}));
+}
+
+// The applier's walk also needs the 9930's level in force among the row's
+// level flags and the 9931's variant: of two rows that differ only there the
+// first matches, though with the R0 scale at 1.9 the last match would win.
+TEST_F(ChoicesTest, TheApplierMatchesTheLevelAndTheVariant) {
+    Chip(6);
+    for (int level : {2, 0}) {
+        ScanModeResult& r = Row(960, 120);
+        r.mode.nT = 5;
+        r.nLevelFlag[level] = 1;
+    }
+    usMain[1015] = 190;
+    usMain[1019] = 0;
+    m_DefaultPara.nRefreshRate = 960;
+    m_DefaultPara.nHighBitsNum = 5;
+    m_DefaultPara.nBitsVariant = 0;
+    m_n9930cFactor = 2;
+    m_nDefaultIndex = 5;
+    ASSERT_EQ(SetStartRefreshRate(120), 0);
+    EXPECT_EQ(m_nDefaultIndex, 0);
+
+    Chip(20);
+    for (int v : {1, 0}) {
+        ScanModeResult& r = Row(960, 120);
+        r.mode9931.tWeight9931 = 8;
+        r.mode9931.nVariant9931 = v;
+    }
+    m_DefaultPara.nRefreshRate = 960;
+    m_DefaultPara.nHighBitsNum = 8;
+    m_DefaultPara.nBitsVariant = 1;
+    m_nDefaultIndex = 5;
+    ASSERT_EQ(SetStartRefreshRate(120), 0);
+    EXPECT_EQ(m_nDefaultIndex, 0);
+}
+
 TEST_F(ChoicesTest, The9933ListTakesTheExchangeOrder) {
     Image(23, 0);  // runs as chip 6
     ASSERT_EQ(nchipID, 6);
@@ -370,6 +502,60 @@ TEST_F(ChoicesTest, StartRefreshRateListAndApplier) {
     ASSERT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 0);
     EXPECT_EQ(current, 333);
     EXPECT_EQ(m_nDefaultIndex, 2);
+}
+
+// What the applier copies from the matching row, by family: members 3, 4,
+// 9 and 10 from the row, 6 from the family's sub-frame field (for the 9931
+// its second sub-frame count) and 12 from the auxiliary field of the 9935
+// (its fourth constant) and 9919 (its slot count) only.
+TEST_F(ChoicesTest, TheApplierCopiesTheRowByFamily) {
+    struct Case {
+        const char* what;
+        int chip, subframes, aux;
+    } const cases[] = {
+        {"9931: second sub-frame count", 20, 24, -7},
+        {"9935: fourth constant", 8, 52, 16},
+        {"9919: slot count", 9, 18, 14},
+        {"9929: timing slots", 4, 80, -7},
+        {"32-bit image", 1, 12, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chip(c.chip);
+        Row(960, 60);
+        ScanModeResult& r = Row(960, 120);
+        r.nGrayMax = 1111;
+        r.nUtilization = 77;
+        r.nFrameMultiple = 3;
+        r.nSlotClocks = 444;
+        r.mode9931.tWeight9931 = 8;
+        r.mode9931.subframeCount9931 = 12;
+        r.mode9931.subframeCount9931b = 24;
+        r.mode9935.bitCount9935 = 8;
+        r.mode9935.subframeCount9935 = 52;
+        r.mode9935.nConst16 = 16;
+        r.mode9919.tNumber9919 = 8;
+        r.mode9919.subframeCount9919 = 18;
+        r.mode9919.t16Count9919 = 14;
+        r.mode.nT = 8;
+        r.mode.nSub = 80;
+        r.nTCount = 8;
+        r.nSubframes = 12;
+        m_DefaultPara = DefaultPara{};
+        m_DefaultPara.nRefreshRate = 960;
+        m_DefaultPara.nHighBitsNum = 8;
+        m_DefaultPara.nRealHighBitsNum = -7;
+        m_nDefaultIndex = 0;
+        ASSERT_EQ(SetStartRefreshRateInternal(120), 0);
+        EXPECT_EQ(m_nDefaultIndex, 1);
+        EXPECT_EQ(m_DefaultPara.nStartRefreshRate, 120);
+        EXPECT_EQ(m_DefaultPara.nGrayMax, 1111);
+        EXPECT_EQ(m_DefaultPara.nBrightUtilization, 77);
+        EXPECT_EQ(m_DefaultPara.nRepeatNum, 3);
+        EXPECT_EQ(m_DefaultPara.nLineClocks, 444);
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, c.subframes);
+        EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, c.aux);
+    }
 }
 
 TEST_F(ChoicesTest, The9929StartRateWinnerFollowsTheR0Scale) {

@@ -488,6 +488,133 @@ TEST_F(FamilyTest, The9919SubframeLimitOfVersion12) {
     }
 }
 
+// The level limits of the 9930 at 200 MHz, divider 1, 60 Hz, one mode of 40
+// slots (4 groups, n = 8 unless said): each level is off when 2 x n x scan
+// exceeds the smaller of 1152 - 2 x k x scan and 1024, or when the groups
+// are fewer than k; level 2 lies strictly between int(1.06 B) and int(B x
+// (2 - 1 / (n + 2))) at multiple 1. B = 0.95 x 200e6 / (mult x scan x 60 x
+// slots): 1319.44 at scan 60, 1413.69 at 56, 1388.89 at 57, 1364.94 at 58,
+// 4947.92 at 16 (20 slots: 9895.83; multiple 2: 2473.96).
+TEST_F(FamilyTest, The9930LevelLimits) {
+    struct Case {
+        const char* what;
+        int high, slots, mult, scan, shift;
+        bool listed;
+        std::array<int, 4> levels;
+    } const cases[] = {
+        {"n 9, scan 60: 1080 words past 1024 for level 0", 5, 40, 1, 60, 100, false, kAny},
+        {"n 9, scan 56: 1008 words", 5, 40, 1, 56, 100, true, kL0},
+        {"scan 57: 912 words within 1152 - 228 for level 2", 4, 40, 1, 57, 2000, true, kL2},
+        {"scan 58: 928 words past 1152 - 232", 4, 40, 1, 58, 2000, false, kAny},
+        {"two groups allow level 2", 4, 20, 1, 16, 15000, true, kL2},
+        {"int(1.06 B) = 5244 itself is not level 2", 4, 40, 1, 16, 5244, false, kAny},
+        {"5245 is", 4, 40, 1, 16, 5245, true, kL2},
+        {"level 2 needs multiple 1", 4, 40, 2, 16, 3000, false, kAny},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ntmodext mode = Mode(160, 5, 5, c.slots, c.mult, 0);
+        mode.nHighBits = c.high;
+        const ntmodext table[] = {mode, Mode(218, 0, 0, 0, 0, 0)};
+        g_custom = table;
+        SetScanModeTableHook(Custom);
+        Start(6, 0);
+        m_n9739Mode = 0;
+        m_n9933 = 0;
+        FLEXOEADDR = 308;
+        const int n = calcRefreshRate(c.shift, c.scan, 200.0, 1.0, 12.0, 0.0, 60);
+        ASSERT_EQ(n, c.listed ? 1 : 0);
+        if (n == 1 && c.levels[0] >= 0) {
+            for (int k : {0, 2, 3}) EXPECT_EQ(m_ResultTable[0].nLevelFlag[k], c.levels[k]) << k;
+        }
+    }
+    SetScanModeTableHook(Synthetic);
+}
+
+// The 9929 in the tripled row-decoder modes counts three times the scan
+// against the scan range and the slots against the OE words, and skips a
+// second T count of 9 in mode 2 (and in mode 0 up to version 2). Mode 1:
+// 5 T, 40 slots, scan up to 30; mode 2: second T count 9. 200 MHz, divider
+// 1, 60 Hz, shift 100: the timing fits throughout.
+TEST_F(FamilyTest, The9929TripledModesAndHighSecondT) {
+    ntmodext narrow = Mode(1, 5, 5, 40, 1, 0);
+    narrow.nScanMax = 30;
+    const ntmodext table[] = {narrow, Mode(2, 9, 9, 40, 1, 0), Mode(134, 0, 0, 0, 0, 0)};
+    g_9929 = table;
+    struct Case {
+        const char* what;
+        int version, rowMode, scan, flexoe;
+        std::vector<int> ids;
+    } const cases[] = {
+        {"mode 0, version 3", 3, 0, 10, 308, {1, 2}},
+        {"mode 0, version 2 skips the second T of 9", 2, 0, 10, 308, {1}},
+        {"mode 2: scan 30 in range, second T of 9 skipped", 3, 2, 10, 308, {1}},
+        {"mode 2: scan 33 past 30", 3, 2, 11, 308, {}},
+        {"mode 10 keeps the second T of 9", 3, 10, 10, 308, {1, 2}},
+        {"mode 2: 3 x 40 slots within 968 - 848", 3, 2, 10, 848, {1}},
+        {"mode 2: 3 x 40 slots past 968 - 849", 3, 2, 10, 849, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(4, c.version);
+        m_n9739Mode = c.rowMode;
+        FLEXOEADDR = c.flexoe;
+        EXPECT_EQ(Ids(calcRefreshRate(100, c.scan, 200.0, 1.0, 12.0, 0.0, 60)), c.ids);
+    }
+}
+
+// The 9935 in a tripled row-decoder mode times three times the scan: at 100
+// MHz, scan 22, 60 Hz the modes of multiple 2 to 4 keep 256 clocks a slot
+// only at scan 22 itself (S = 100e6 / (m x 22 x 60 x 64) = 591.9 / m), not
+// at 66 (197.3 / m).
+TEST_F(FamilyTest, The9935TripledScan) {
+    Start(8, 9);
+    m_n9739Mode = 0;
+    EXPECT_EQ(Ids(calcRefreshRate(16, 22, 100.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18}));
+    m_n9739Mode = 10;
+    EXPECT_EQ(Ids(calcRefreshRate(16, 22, 100.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+// The 9919's sub-frame count must lie below the limit less FLEXOEADDR: the
+// 36 sub-frames of mode 0 fit 930 - 893 = 37, not 930 - 894 = 36.
+TEST_F(FamilyTest, The9919SubframeLimitIsExclusive) {
+    for (int flexoe : {893, 894}) {
+        Start(9, 0);
+        FLEXOEADDR = flexoe;
+        const std::vector<int> ids = Ids(calcRefreshRate(16, 1, 200.0, 1.0, 12.0, 0.0, 60));
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(ids[0] == 0, flexoe == 893) << flexoe;
+    }
+}
+
+// The 9931 walks its table up to the terminator 18, so the small-OE mode 17
+// is offered; the 9928 (initialised as chip 13) walks its own three modes in
+// their order. 200 MHz, divider 1, 60 Hz, scan 8, shift 16 fit them all.
+TEST_F(FamilyTest, The9931And9928Tables) {
+    Start(20, 0);
+    EXPECT_EQ(Ids(calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 8, 12, 13, 14, 15, 16, 17}));
+    Start(13, 0);
+    ASSERT_EQ(nchipID, 20);
+    EXPECT_EQ(Ids(calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 17, 16}));
+}
+
+// The 9919, 9961 and 9929 branches set the special-mode code (0 outside the
+// 9929's two timings); the 9930, 9935, 9931 and 9918 branches keep it.
+TEST_F(FamilyTest, SpecialModeCodeByBranch) {
+    for (int chip : {7, 5, 4, 6, 8, 20, 1}) {
+        Start(chip, 0);
+        m_n9739Mode = 0;
+        m_nSpecial = 2;
+        calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60);
+        const bool sets = chip == 7 || chip == 5 || chip == 4;
+        EXPECT_EQ(m_nSpecial, sets ? 0 : 2) << chip;
+    }
+}
+
 // The 9926 takes no mode with a second T count of 9 or more, the 9929 does
 // (version 3, row-decoder mode 0, generous timing).
 TEST_F(FamilyTest, The9926SkipsTheHighSecondTCounts) {

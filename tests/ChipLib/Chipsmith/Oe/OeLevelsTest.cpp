@@ -147,6 +147,51 @@ TEST_F(OeLevelsTest, The9935MirrorsItsLevelWordsInTheTripledModes) {
     EXPECT_EQ(RaiseFlag(9), 1);
 }
 
+// The mirror words follow word 11 + i in each of the modes 2, 10 and 11 and
+// in no other.
+TEST_F(OeLevelsTest, The9935MirrorsOnlyInTheTripledModes) {
+    for (int mode : {0, 2, 10, 11}) {
+        SetUp();
+        Start(8, 9);
+        m_n9739Mode = mode;
+        SetPulse(13, 9);
+        SetPulse(22, 1);
+        SetPulse(31, 1);
+        ASSERT_EQ(SetOEHiLevel(6), 0);
+        ASSERT_EQ(Pulse(13), 10) << mode;
+        const bool mirrored = mode != 0;
+        EXPECT_EQ(Pulse(22), mirrored ? 10 : 1) << mode;
+        EXPECT_EQ(Pulse(31), mirrored ? 10 : 1) << mode;
+    }
+}
+
+// The 9931's level words run from 507 to 515: the ninth moves, 516 does not.
+TEST_F(OeLevelsTest, The9931LevelWordsEndAt515) {
+    Start(20, 0);
+    usMain[515] = 5 << 3;
+    usMain[516] = 5 << 3;
+    ASSERT_EQ(SetOEHiLevel(8), 0);
+    EXPECT_EQ(usMain[515] >> 3, 8);
+    EXPECT_EQ(usMain[516] >> 3, 5);
+}
+
+// A raise that leaves a word where it is clears its flag, so a word written
+// above the floor after an earlier raise is not taken back by the next
+// lowering.
+TEST_F(OeLevelsTest, ARaiseClearsTheFlagOfAWordItLeaves) {
+    Start(5, 2);
+    LS9737ADDR = FIXOEADDR + 1;
+    SetPulse(0, 10);
+    ASSERT_EQ(SetOEHiLevel(8), 0);
+    ASSERT_EQ(RaiseFlag(0), 1);
+    SetPulse(0, 30);
+    ASSERT_EQ(SetOEHiLevel(9), 0);
+    EXPECT_EQ(Pulse(0), 30);
+    EXPECT_EQ(RaiseFlag(0), 0);
+    ASSERT_EQ(SetOEHiLevel(5), 0);
+    EXPECT_EQ(Pulse(0), 30);
+}
+
 // How far the fixed-OE level words reach: to the row-decoder region in the
 // modes that have one (6 to 8; 10 and 11 too on the 9929 and 9930
 // families), else to the flexible-OE region. Word 30 lies between the two.
