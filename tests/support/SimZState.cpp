@@ -52,6 +52,33 @@ CSimZState::CSimZState()
     m_general[11] = std::string(kEdidsSize, '\0');
     m_general[12] = std::string(kJointSize, '\0');
     m_general[41] = std::string(kBalanceSize, '\0');
+    // The sender-specific blocks of the larger models: no split line, test
+    // pattern, colour cube or curve, LUT, frame remapping, signal backup or
+    // peak brightness set.
+    for (uint8_t type : kSpecificTypes) m_general[type] = std::string(SpecificSize(type), '\0');
+}
+
+size_t CSimZState::SpecificSize(uint8_t type) {
+    switch (type) {
+        case 35:
+            return kSplitLineSize;
+        case 37:
+            return kTestPatternsSize;
+        case 39:
+            return kColourCubeSize;
+        case 43:
+            return kSignalBackupSize;
+        case 46:
+            return kColourCurvesSize;
+        case 47:
+            return kLutSize;
+        case 48:
+            return kFrameRateSize;
+        case 57:
+            return kPeakSize;
+        default:
+            return 0;
+    }
 }
 
 std::string CSimZState::General(uint8_t type) const {
@@ -218,6 +245,89 @@ void CSimZState::Seed(uint64_t seed) {
         balance[6 * k] = char(kSeededInput + k);
         for (int b = 1; b < 4; ++b) balance[6 * k + b] = byte(1, 255);
     }
+    // The sender-specific blocks (offsets here count from the data, the
+    // block's byte less 8). Split line: on, the two counts, 32 positions of
+    // each direction.
+    std::string& split = m_general[35];
+    split[0] = 1;
+    split[1] = byte(1, 32);
+    split[2] = byte(1, 32);
+    for (size_t at = 7; at + 2 <= kSplitLineSize; at += 2)
+        split.replace(at, 2, Le16(8 * unsigned(uint8_t(byte(1, 240)))));
+    // Test patterns: 32 of four words, from data byte 4, ten bytes apart.
+    std::string& patterns = m_general[37];
+    for (unsigned k = 0; k < 32; ++k)
+        for (unsigned w = 0; w < 4; ++w)
+            patterns.replace(4 + 10 * k + 2 * w, 2, Le16(unsigned(uint8_t(byte(1, 255))) * 4));
+    // Colour cube: its two heads, four channels of 92 bytes from data byte 8
+    // (index, flag, a word, six head values, 36 points).
+    std::string& cube = m_general[39];
+    cube[0] = 1;
+    cube[1] = byte(1, 9);
+    for (unsigned k = 0; k < 4; ++k) {
+        const size_t at = 8 + 92 * k;
+        cube[at] = char(112 + k);
+        cube[at + 4] = 1;
+        cube.replace(at + 5, 2, Le16(unsigned(uint8_t(byte(1, 250)))));
+        for (size_t i = 0; i < 42; ++i)
+            cube.replace(at + 8 + 2 * i, 2, Le16(unsigned(uint8_t(byte(1, 250)))));
+    }
+    // Signal backup: the style.
+    m_general[43][0] = byte(1, 2);
+    // Colour curves: three heads, sixteen groups of 96 bytes from data byte
+    // 8 (index, two flags, 44 point values).
+    std::string& curves = m_general[46];
+    curves[0] = 1;
+    curves[1] = byte(1, 4);
+    curves[2] = byte(1, 16);
+    for (unsigned k = 0; k < 16; ++k) {
+        const size_t at = 8 + 96 * k;
+        curves[at] = char(112 + k % 12);
+        curves[at + 4] = 1;
+        curves[at + 5] = byte(1, 4);
+        for (size_t i = 0; i < 44; ++i)
+            curves.replace(at + 8 + 2 * i, 2, Le16(100 * unsigned(uint8_t(byte(1, 100)))));
+    }
+    // 3D LUT: a 32-bit head and a word, then four tables of 263 bytes from
+    // data byte 24 (head, switch, word, three unused, 256 bytes). The
+    // word after the head counts the tables.
+    std::string& lut = m_general[47];
+    lut.replace(0, 4, Le32(0x01000000u | uint32_t(uint8_t(byte(1, 255)))));
+    lut.replace(4, 2, Le16(4));
+    for (unsigned k = 0; k < 4; ++k) {
+        const size_t at = 24 + 263 * k;
+        lut[at] = char(k + 1);
+        lut[at + 1] = 1;
+        lut.replace(at + 2, 2, Le16(10 * unsigned(uint8_t(byte(1, 100)))));
+        // Its file's name and title, each in 128 bytes.
+        const std::string name = "LUT " + std::to_string(k + 1) + "-" +
+                                 std::to_string(unsigned(uint8_t(byte(1, 255)))) + ".cube";
+        const std::string title = "Title " + std::to_string(unsigned(uint8_t(byte(1, 255))));
+        lut.replace(at + 7, name.size(), name);
+        lut.replace(at + 7 + 128, title.size(), title);
+    }
+    // Frame rate: multiplication on with its setting and count, remapping on
+    // with its count, a fixed frame, ten frames of 20 bytes from data byte
+    // 24 (source, mode, three words, a colour, a value).
+    std::string& frames = m_general[48];
+    frames[5] = 1;
+    frames[6] = byte(1, 4);
+    frames[7] = byte(2, 8);
+    frames[8] = 1;
+    frames[9] = byte(2, 10);
+    for (size_t at = 10; at < 14; ++at) frames[at] = byte(1, 255);
+    for (unsigned k = 0; k < 10; ++k) {
+        const size_t at = 24 + 20 * k;
+        frames[at] = byte(1, 3);
+        frames[at + 1] = byte(1, 3);
+        for (size_t w = 0; w < 3; ++w)
+            frames.replace(at + 4 + 2 * w, 2, Le16(4 * unsigned(uint8_t(byte(1, 255)))));
+        for (size_t b = 12; b < 20; ++b) frames[at + b] = byte(1, 255);
+    }
+    // Peak brightness on with dynamic brightness, and its coefficient.
+    std::string& peak = m_general[57];
+    peak[0] = 3;
+    peak[4] = byte(2, 200);
     // Presets: each a name and the colour flag, some of them saved; the
     // port groups: a few, each its name and some of the first six ports.
     for (unsigned k = 0; k < kPresets; ++k) {

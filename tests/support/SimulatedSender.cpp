@@ -468,6 +468,9 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
             replies.push_back(ZReply(0xF1, ZBlock(19, m_z.PresetsBlock())));
         } else if (f[16] == 20) {
             replies.push_back(ZReply(0xF1, ZBlock(20, m_z.PortGroupsBlock())));
+        } else if (f[16] == 41 || CSimZState::SpecificSize(uint8_t(f[16]))) {
+            // The balance and the larger models' blocks, as kept.
+            replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), m_z.General(uint8_t(f[16])))));
         } else {
             // The other sender-specific information asked for, by its
             // block type: empty.
