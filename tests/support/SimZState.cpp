@@ -86,7 +86,32 @@ std::string CSimZState::General(uint8_t type) const {
     return it == m_general.end() ? std::string() : it->second;
 }
 
-void CSimZState::Seed(uint64_t seed) {
+bool CSimZState::AskedOf(unsigned type, uint8_t block) {
+    auto in = [block](std::initializer_list<uint8_t> blocks) {
+        return std::find(blocks.begin(), blocks.end(), block) != blocks.end();
+    };
+    switch (type) {
+        case 68:
+            return in({37, 35, 39, 46, 47, 48, 57});
+        case 35:
+            return in({37, 35, 39, 46});
+        case 44:
+        case 46:
+            return in({37, 35});
+        case 50:
+            return in({39});
+        case 51:
+        case 66:
+        case 69:
+            return in({37, 35, 43, 48});
+        case 73:
+            return in({57});
+        default:
+            return false;
+    }
+}
+
+void CSimZState::Seed(uint64_t seed, unsigned type) {
     uint64_t x = seed;
     // splitmix64: a byte from 1 to 255 that is not `avoid`.
     auto next = [&x]() {
@@ -246,14 +271,15 @@ void CSimZState::Seed(uint64_t seed) {
         for (int b = 1; b < 4; ++b) balance[6 * k + b] = byte(1, 255);
     }
     // The sender-specific blocks (offsets here count from the data, the
-    // block's byte less 8). Split line: on, the two counts, 32 positions of
-    // each direction.
+    // block's byte less 8). Split line: on, the two counts, the positions of
+    // each direction: as many as its count, the rest 0.
     std::string& split = m_general[35];
     split[0] = 1;
     split[1] = byte(1, 32);
     split[2] = byte(1, 32);
-    for (size_t at = 7; at + 2 <= kSplitLineSize; at += 2)
-        split.replace(at, 2, Le16(8 * unsigned(uint8_t(byte(1, 240)))));
+    for (unsigned d = 0; d < 2; ++d)
+        for (unsigned k = 0; k < uint8_t(split[1 + d]); ++k)
+            split.replace(7 + 64 * d + 2 * k, 2, Le16(8 * unsigned(uint8_t(byte(1, 240)))));
     // Test patterns: 32 of four words, from data byte 4, ten bytes apart.
     std::string& patterns = m_general[37];
     for (unsigned k = 0; k < 32; ++k)
@@ -327,7 +353,9 @@ void CSimZState::Seed(uint64_t seed) {
     // Peak brightness on with dynamic brightness, and its coefficient.
     std::string& peak = m_general[57];
     peak[0] = 3;
-    peak[4] = byte(2, 200);
+    peak[4] = char(2 * uint8_t(byte(1, 100)));  // the strength doubled
+    for (uint8_t block : kSpecificTypes)
+        if (!AskedOf(type, block)) m_general[block].assign(SpecificSize(block), '\0');
     // Presets: each a name and the colour flag, some of them saved; the
     // port groups: a few, each its name and some of the first six ports.
     for (unsigned k = 0; k < kPresets; ++k) {
@@ -441,6 +469,61 @@ bool CSimZState::TakeSetting(uint8_t command, const std::string& p) {
             std::string& edids = m_general[11];
             for (size_t at = 0; at + 8 <= edids.size(); at += 8)
                 if (edids[at] == p[0]) edids.replace(at, 8, p, 0, 8);
+            return true;
+        }
+        case 0x91:  // split lines shown: bit 0 of the block's first byte
+            if (!p.empty()) {
+                char& on = m_general[35][0];
+                on = char((on & ~1) | (p[0] & 1));
+            }
+            return true;
+        case 0x92: {  // one direction's split lines: count, direction, 32 positions
+            if (p.size() < 66) return true;
+            std::string& split = m_general[35];
+            const bool second = p[1] != 0;
+            split[second ? 2 : 1] = p[0];
+            split.replace(second ? 71 : 7, 64, p, 2, 64);
+            return true;
+        }
+        case 0x97: {  // the colour cube, by its sub-code
+            if (p.size() < 9) return true;
+            std::string& cube = m_general[39];
+            if (p[0] == 1) cube[0] = p[8];
+            // The gamma and the values go to the channel of that input.
+            for (size_t at = 8; at + 92 <= cube.size(); at += 92) {
+                if (cube[at] != p[1]) continue;
+                if (p[0] == 2 && p.size() >= 10) cube.replace(at + 5, 2, p, 8, 2);
+                if (p[0] == 3 && p.size() >= 92) cube.replace(at + 8, 84, p, 8, 84);
+            }
+            return true;
+        }
+        case 0x98:  // the colour curves: their switch (the points and the bit
+                    // width have no place the block's layout names)
+            if (p.size() >= 9 && p[0] == 1) m_general[46][0] = p[8];
+            return true;
+        case 0x9B: {  // frame rate and frame remapping, by its sub-code
+            if (p.size() < 2) return true;
+            std::string& f = m_general[48];
+            const unsigned sub = uint8_t(p[0]);
+            const unsigned frame = uint8_t(p[1]);
+            const size_t entry = 24 + 20 * size_t(frame);
+            if (sub >= 1 && sub <= 5) f[4 + sub] = p[1];
+            if (sub == 9 && p.size() >= 5) f.replace(10, 4, p, 1, 4);
+            if (frame >= 10) return true;
+            if (sub == 6 && p.size() >= 3) f[entry + 1] = p[2];
+            if (sub == 7 && p.size() >= 8) f.replace(entry + 4, 6, p, 2, 6);
+            if (sub == 8 && p.size() >= 10) f.replace(entry + 12, 8, p, 2, 8);
+            return true;
+        }
+        case 0xE3: {  // dynamic brightness, by its sub-code
+            if (p.size() < 3) return true;
+            std::string& peak = m_general[57];
+            if (p[0] == 5) peak[0] = char((peak[0] & ~2) | (p[1] ? 2 : 0));
+            if (p[0] == 4) {
+                // The sharpen switch is bit 0; the strength is reported doubled.
+                peak[0] = char((peak[0] & ~1) | (p[1] & 1));
+                peak[4] = char(2 * uint8_t(p[2]));
+            }
             return true;
         }
         case 0x76:  // the port groups, reported as they came

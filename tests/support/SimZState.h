@@ -70,8 +70,16 @@ public:
     // end the chain and the port count stay the answer's own. The same seed
     // gives the same state. The inputs, cuts, EDID summaries, joint groups
     // and balance, the preset names and flags, the saved mask and the port
-    // groups are drawn too.
-    void Seed(uint64_t seed);
+    // groups are drawn too, and of the sender-specific blocks those a
+    // detection asks of the model `type` (AskedOf): a model without the
+    // feature holds none of it.
+    void Seed(uint64_t seed, unsigned type);
+    // The sender-specific blocks of kSpecificTypes a detection asks of a
+    // model: 68 all but the signal backup; 35 the test patterns, split
+    // lines, colour cube and curves; 44 and 46 the test patterns and split
+    // lines; 50 the colour cube; 51, 66 and 69 the test patterns, split
+    // lines, signal backup and frame rate; 73 the peak brightness.
+    static bool AskedOf(unsigned type, uint8_t block);
     // The data of a general block by its type (3, 5, 8, 9, 11, 12, 13, 14,
     // 15, 17, 33, 41) or of a sender-specific one of kSpecificTypes; empty
     // for any other, and for the inputs (8) of a sender not seeded.

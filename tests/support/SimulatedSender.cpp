@@ -78,7 +78,7 @@ CSimulatedSender::CSimulatedSender(const SOptions& options)
                 new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
     // A processor's cards stand behind its first net ports.
     if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor(&m_cards, &m_mutex));
-    if (m_options.model == 'Z' && m_options.stateSeed) m_z.Seed(m_options.stateSeed);
+    if (m_options.model == 'Z' && m_options.stateSeed) m_z.Seed(m_options.stateSeed, SenderType());
     if (m_options.model == 'S') SeedS();
 }
 

@@ -1033,6 +1033,9 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
                       network = m_sim->ZGeneral(14);
     std::map<uint8_t, std::string> inputs;
     for (uint8_t type : {8, 9, 11, 12, 41}) inputs[type] = m_sim->ZGeneral(type);
+    std::map<uint8_t, std::string> specific;
+    for (uint8_t type : fenxtest::CSimZState::kSpecificTypes)
+        specific[type] = m_sim->ZGeneral(type);
     std::vector<std::string> presets;
     for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k)
         presets.push_back(m_sim->Preset(k));
@@ -1104,6 +1107,17 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
             << int(command);
     for (const auto& [type, kept] : inputs)
         EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(type)), fenxtest::ToHex(kept)) << int(type);
+    // The larger models' blocks: split lines, colour cube and curves, frame
+    // rate and remapping, dynamic brightness were sent (to a model that
+    // has them) and left as they were; the rest was not sent and stayed.
+    for (const auto& [type, kept] : specific)
+        EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(type)), fenxtest::ToHex(kept)) << int(type);
+    const std::map<uint8_t, uint8_t> sentFor{
+        {35, 0x92}, {39, 0x97}, {46, 0x98}, {48, 0x9B}, {57, 0xE3}};
+    for (const auto& [type, command] : sentFor)
+        if (Asked(type)) {
+            EXPECT_FALSE(m_sim->SenderCommand(command).empty()) << int(command);
+        }
     for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k)
         EXPECT_EQ(fenxtest::ToHex(m_sim->Preset(k)), fenxtest::ToHex(presets[k])) << k;
     EXPECT_EQ(m_sim->PresetsSaved(), saved);
