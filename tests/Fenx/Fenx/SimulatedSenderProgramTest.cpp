@@ -37,6 +37,7 @@
 #include "DevlogicGlobal.h"
 #include "ProcessorZDefine.h"
 #include "SenderData.h"
+#include "SenderLogic.h"
 #include "SimulatedSender.h"
 #include "Statusboard.h"
 
@@ -949,6 +950,9 @@ TEST_P(SeededZSenderProgram, EngineRecordHoldsTheInputAndSenderSpecificBlocks) {
     }
     add("signal backup", uint8_t(Specific(43)[0]), z->signalBackupMode);
     add("signal backup length", 0, z->signalBackupLength);
+    // What the tool bar's signal-failure menu ticks.
+    ASSERT_NE(g_pSenderLogic, nullptr);
+    add("signal-failure mode", uint8_t(Specific(43)[0]), g_pSenderLogic->GetSignalBackup(0));
     const std::string curves = Specific(46);
     const SZColorCurveInfo& rv = z->colorCurveInfo;
     add("curve head 0", uint8_t(curves[0]), rv.curveHead0);
