@@ -52,6 +52,33 @@ CSimZState::CSimZState()
     m_general[11] = std::string(kEdidsSize, '\0');
     m_general[12] = std::string(kJointSize, '\0');
     m_general[41] = std::string(kBalanceSize, '\0');
+    // The sender-specific blocks of the larger models: no split line, test
+    // pattern, colour cube or curve, LUT, frame remapping, signal backup or
+    // peak brightness set.
+    for (uint8_t type : kSpecificTypes) m_general[type] = std::string(SpecificSize(type), '\0');
+}
+
+size_t CSimZState::SpecificSize(uint8_t type) {
+    switch (type) {
+        case 35:
+            return kSplitLineSize;
+        case 37:
+            return kTestPatternsSize;
+        case 39:
+            return kColourCubeSize;
+        case 43:
+            return kSignalBackupSize;
+        case 46:
+            return kColourCurvesSize;
+        case 47:
+            return kLutSize;
+        case 48:
+            return kFrameRateSize;
+        case 57:
+            return kPeakSize;
+        default:
+            return 0;
+    }
 }
 
 std::string CSimZState::General(uint8_t type) const {
@@ -59,7 +86,32 @@ std::string CSimZState::General(uint8_t type) const {
     return it == m_general.end() ? std::string() : it->second;
 }
 
-void CSimZState::Seed(uint64_t seed) {
+bool CSimZState::AskedOf(unsigned type, uint8_t block) {
+    auto in = [block](std::initializer_list<uint8_t> blocks) {
+        return std::find(blocks.begin(), blocks.end(), block) != blocks.end();
+    };
+    switch (type) {
+        case 68:
+            return in({37, 35, 39, 46, 47, 48, 57});
+        case 35:
+            return in({37, 35, 39, 46});
+        case 44:
+        case 46:
+            return in({37, 35});
+        case 50:
+            return in({39});
+        case 51:
+        case 66:
+        case 69:
+            return in({37, 35, 43, 48});
+        case 73:
+            return in({57});
+        default:
+            return false;
+    }
+}
+
+void CSimZState::Seed(uint64_t seed, unsigned type) {
     uint64_t x = seed;
     // splitmix64: a byte from 1 to 255 that is not `avoid`.
     auto next = [&x]() {
@@ -218,6 +270,92 @@ void CSimZState::Seed(uint64_t seed) {
         balance[6 * k] = char(kSeededInput + k);
         for (int b = 1; b < 4; ++b) balance[6 * k + b] = byte(1, 255);
     }
+    // The sender-specific blocks (offsets here count from the data, the
+    // block's byte less 8). Split line: on, the two counts, the positions of
+    // each direction: as many as its count, the rest 0.
+    std::string& split = m_general[35];
+    split[0] = 1;
+    split[1] = byte(1, 32);
+    split[2] = byte(1, 32);
+    for (unsigned d = 0; d < 2; ++d)
+        for (unsigned k = 0; k < uint8_t(split[1 + d]); ++k)
+            split.replace(7 + 64 * d + 2 * k, 2, Le16(8 * unsigned(uint8_t(byte(1, 240)))));
+    // Test patterns: 32 of four words, from data byte 4, ten bytes apart.
+    std::string& patterns = m_general[37];
+    for (unsigned k = 0; k < 32; ++k)
+        for (unsigned w = 0; w < 4; ++w)
+            patterns.replace(4 + 10 * k + 2 * w, 2, Le16(unsigned(uint8_t(byte(1, 255))) * 4));
+    // Colour cube: its two heads, four channels of 92 bytes from data byte 8
+    // (index, flag, a word, six head values, 36 points).
+    std::string& cube = m_general[39];
+    cube[0] = 1;
+    cube[1] = byte(1, 9);
+    for (unsigned k = 0; k < 4; ++k) {
+        const size_t at = 8 + 92 * k;
+        cube[at] = char(112 + k);
+        cube[at + 4] = 1;
+        cube.replace(at + 5, 2, Le16(unsigned(uint8_t(byte(1, 250)))));
+        for (size_t i = 0; i < 42; ++i)
+            cube.replace(at + 8 + 2 * i, 2, Le16(unsigned(uint8_t(byte(1, 250)))));
+    }
+    // Signal backup: the style.
+    m_general[43][0] = byte(1, 2);
+    // Colour curves: three heads, sixteen groups of 96 bytes from data byte
+    // 8 (index, two flags, 44 point values).
+    std::string& curves = m_general[46];
+    curves[0] = 1;
+    curves[1] = byte(1, 4);
+    curves[2] = byte(1, 16);
+    for (unsigned k = 0; k < 16; ++k) {
+        const size_t at = 8 + 96 * k;
+        curves[at] = char(112 + k % 12);
+        curves[at + 4] = 1;
+        curves[at + 5] = byte(1, 4);
+        for (size_t i = 0; i < 44; ++i)
+            curves.replace(at + 8 + 2 * i, 2, Le16(100 * unsigned(uint8_t(byte(1, 100)))));
+    }
+    // 3D LUT: a 32-bit head and a word, then four tables of 263 bytes from
+    // data byte 24 (head, switch, word, three unused, 256 bytes). The
+    // word after the head counts the tables.
+    std::string& lut = m_general[47];
+    lut.replace(0, 4, Le32(0x01000000u | uint32_t(uint8_t(byte(1, 255)))));
+    lut.replace(4, 2, Le16(4));
+    for (unsigned k = 0; k < 4; ++k) {
+        const size_t at = 24 + 263 * k;
+        lut[at] = char(k + 1);
+        lut[at + 1] = 1;
+        lut.replace(at + 2, 2, Le16(10 * unsigned(uint8_t(byte(1, 100)))));
+        // Its file's name and title, each in 128 bytes.
+        const std::string name = "LUT " + std::to_string(k + 1) + "-" +
+                                 std::to_string(unsigned(uint8_t(byte(1, 255)))) + ".cube";
+        const std::string title = "Title " + std::to_string(unsigned(uint8_t(byte(1, 255))));
+        lut.replace(at + 7, name.size(), name);
+        lut.replace(at + 7 + 128, title.size(), title);
+    }
+    // Frame rate: multiplication on with its setting and count, remapping on
+    // with its count, a fixed frame, ten frames of 20 bytes from data byte
+    // 24 (source, mode, three words, a colour, a value).
+    std::string& frames = m_general[48];
+    frames[5] = 1;
+    frames[6] = byte(1, 4);
+    frames[7] = byte(2, 8);
+    frames[8] = 1;
+    frames[9] = byte(2, 10);
+    for (size_t at = 10; at < 14; ++at) frames[at] = byte(1, 255);
+    for (unsigned k = 0; k < 10; ++k) {
+        const size_t at = 24 + 20 * k;
+        frames[at] = byte(1, 3);
+        frames[at + 1] = byte(1, 3);
+        for (size_t w = 0; w < 3; ++w)
+            frames.replace(at + 4 + 2 * w, 2, Le16(4 * unsigned(uint8_t(byte(1, 255)))));
+        for (size_t b = 12; b < 20; ++b) frames[at + b] = byte(1, 255);
+    }
+    // Peak brightness on with dynamic brightness, and its coefficient.
+    std::string& peak = m_general[57];
+    peak[0] = 3;
+    peak[4] = char(2 * uint8_t(byte(1, 100)));  // the strength doubled
+    for (uint8_t block : kSpecificTypes)
+        if (!AskedOf(type, block)) m_general[block].assign(SpecificSize(block), '\0');
     // Presets: each a name and the colour flag, some of them saved; the
     // port groups: a few, each its name and some of the first six ports.
     for (unsigned k = 0; k < kPresets; ++k) {
@@ -331,6 +469,61 @@ bool CSimZState::TakeSetting(uint8_t command, const std::string& p) {
             std::string& edids = m_general[11];
             for (size_t at = 0; at + 8 <= edids.size(); at += 8)
                 if (edids[at] == p[0]) edids.replace(at, 8, p, 0, 8);
+            return true;
+        }
+        case 0x91:  // split lines shown: bit 0 of the block's first byte
+            if (!p.empty()) {
+                char& on = m_general[35][0];
+                on = char((on & ~1) | (p[0] & 1));
+            }
+            return true;
+        case 0x92: {  // one direction's split lines: count, direction, 32 positions
+            if (p.size() < 66) return true;
+            std::string& split = m_general[35];
+            const bool second = p[1] != 0;
+            split[second ? 2 : 1] = p[0];
+            split.replace(second ? 71 : 7, 64, p, 2, 64);
+            return true;
+        }
+        case 0x97: {  // the colour cube, by its sub-code
+            if (p.size() < 9) return true;
+            std::string& cube = m_general[39];
+            if (p[0] == 1) cube[0] = p[8];
+            // The gamma and the values go to the channel of that input.
+            for (size_t at = 8; at + 92 <= cube.size(); at += 92) {
+                if (cube[at] != p[1]) continue;
+                if (p[0] == 2 && p.size() >= 10) cube.replace(at + 5, 2, p, 8, 2);
+                if (p[0] == 3 && p.size() >= 92) cube.replace(at + 8, 84, p, 8, 84);
+            }
+            return true;
+        }
+        case 0x98:  // the colour curves: their switch (the points and the bit
+                    // width have no place the block's layout names)
+            if (p.size() >= 9 && p[0] == 1) m_general[46][0] = p[8];
+            return true;
+        case 0x9B: {  // frame rate and frame remapping, by its sub-code
+            if (p.size() < 2) return true;
+            std::string& f = m_general[48];
+            const unsigned sub = uint8_t(p[0]);
+            const unsigned frame = uint8_t(p[1]);
+            const size_t entry = 24 + 20 * size_t(frame);
+            if (sub >= 1 && sub <= 5) f[4 + sub] = p[1];
+            if (sub == 9 && p.size() >= 5) f.replace(10, 4, p, 1, 4);
+            if (frame >= 10) return true;
+            if (sub == 6 && p.size() >= 3) f[entry + 1] = p[2];
+            if (sub == 7 && p.size() >= 8) f.replace(entry + 4, 6, p, 2, 6);
+            if (sub == 8 && p.size() >= 10) f.replace(entry + 12, 8, p, 2, 8);
+            return true;
+        }
+        case 0xE3: {  // dynamic brightness, by its sub-code
+            if (p.size() < 3) return true;
+            std::string& peak = m_general[57];
+            if (p[0] == 5) peak[0] = char((peak[0] & ~2) | (p[1] ? 2 : 0));
+            if (p[0] == 4) {
+                // The sharpen switch is bit 0; the strength is reported doubled.
+                peak[0] = char((peak[0] & ~1) | (p[1] & 1));
+                peak[4] = char(2 * uint8_t(p[2]));
+            }
             return true;
         }
         case 0x76:  // the port groups, reported as they came

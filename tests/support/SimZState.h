@@ -46,6 +46,21 @@ public:
     static constexpr size_t kJointSize = 4 * 73;
     static constexpr size_t kBalanceSize = 32 * 6;
     static constexpr size_t kInputSize = 21;
+    // The sender-specific blocks asked of the larger models, each its data
+    // size: split line (35), test patterns (37), colour cube (39), signal
+    // backup (43), colour curves (46), 3D LUT (47), frame rate (48) and peak
+    // brightness (57). The balance (41) is asked too and answered as the
+    // general block.
+    static constexpr uint8_t kSpecificTypes[] = {35, 37, 39, 43, 46, 47, 48, 57};
+    static constexpr size_t kSplitLineSize = 135;
+    static constexpr size_t kTestPatternsSize = 324;
+    static constexpr size_t kColourCubeSize = 376;
+    static constexpr size_t kSignalBackupSize = 1;
+    static constexpr size_t kColourCurvesSize = 1544;
+    static constexpr size_t kLutSize = 1076;
+    static constexpr size_t kFrameRateSize = 224;
+    static constexpr size_t kPeakSize = 8;
+    static size_t SpecificSize(uint8_t type);
     // The input a seeded sender's first cut, EDID and balance entries name:
     // HDMI 1, the one input of the models with a fixed list.
     static constexpr uint8_t kSeededInput = 0x10;
@@ -55,11 +70,19 @@ public:
     // end the chain and the port count stay the answer's own. The same seed
     // gives the same state. The inputs, cuts, EDID summaries, joint groups
     // and balance, the preset names and flags, the saved mask and the port
-    // groups are drawn too.
-    void Seed(uint64_t seed);
+    // groups are drawn too, and of the sender-specific blocks those a
+    // detection asks of the model `type` (AskedOf): a model without the
+    // feature holds none of it.
+    void Seed(uint64_t seed, unsigned type);
+    // The sender-specific blocks of kSpecificTypes a detection asks of a
+    // model: 68 all but the signal backup; 35 the test patterns, split
+    // lines, colour cube and curves; 44 and 46 the test patterns and split
+    // lines; 50 the colour cube; 51, 66 and 69 the test patterns, split
+    // lines, signal backup and frame rate; 73 the peak brightness.
+    static bool AskedOf(unsigned type, uint8_t block);
     // The data of a general block by its type (3, 5, 8, 9, 11, 12, 13, 14,
-    // 15, 17, 33, 41); empty for any other, and for the inputs (8) of a
-    // sender not seeded.
+    // 15, 17, 33, 41) or of a sender-specific one of kSpecificTypes; empty
+    // for any other, and for the inputs (8) of a sender not seeded.
     std::string General(uint8_t type) const;
 
     // A sender command with its payload; false when it is not one of the

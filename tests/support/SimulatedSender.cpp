@@ -78,7 +78,7 @@ CSimulatedSender::CSimulatedSender(const SOptions& options)
                 new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
     // A processor's cards stand behind its first net ports.
     if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor(&m_cards, &m_mutex));
-    if (m_options.model == 'Z' && m_options.stateSeed) m_z.Seed(m_options.stateSeed);
+    if (m_options.model == 'Z' && m_options.stateSeed) m_z.Seed(m_options.stateSeed, SenderType());
     if (m_options.model == 'S') SeedS();
 }
 
@@ -468,6 +468,9 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
             replies.push_back(ZReply(0xF1, ZBlock(19, m_z.PresetsBlock())));
         } else if (f[16] == 20) {
             replies.push_back(ZReply(0xF1, ZBlock(20, m_z.PortGroupsBlock())));
+        } else if (f[16] == 41 || CSimZState::SpecificSize(uint8_t(f[16]))) {
+            // The balance and the larger models' blocks, as kept.
+            replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), m_z.General(uint8_t(f[16])))));
         } else {
             // The other sender-specific information asked for, by its
             // block type: empty.

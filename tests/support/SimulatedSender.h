@@ -14,7 +14,11 @@
 // layers, canvas, presets and port groups (reported in the detection and
 // in the sender-specific blocks 19 and 20; a saved preset recalls the
 // layers it saved), its inputs' cuts, EDID summaries, joint groups and
-// balance (reported in the detection, set by their commands) and its own flash of target 1, where a
+// balance (reported in the detection, set by their commands), the further
+// sender-specific blocks of its model (split lines, test patterns, colour
+// cube and curves, 3D LUT, frame rate, signal backup, peak brightness; the
+// split-line, colour-cube, curve switch, frame-rate and dynamic-brightness
+// settings reach them) and its own flash of target 1, where a
 // project stored in the sender reads back and is reported valid once its check value is written.
 // The cards keep calibration coefficients written page by page (brightness and chroma) and answer
 // their read-back; they report no SDRAM transfer. Other card packets and sender commands are kept

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include <QTreeWidgetItemIterator>
 
@@ -36,6 +37,7 @@
 #include "DevlogicGlobal.h"
 #include "ProcessorZDefine.h"
 #include "SenderData.h"
+#include "SenderLogic.h"
 #include "SimulatedSender.h"
 #include "Statusboard.h"
 
@@ -47,14 +49,11 @@ using namespace wholeprogram;
 constexpr unsigned kPorts = 6;
 constexpr unsigned kCards = 2;
 
-class SimulatedSenderProgram : public WholeProgram, public ::testing::WithParamInterface<char> {
+// The program started against a simulator of the given options.
+class SimulatedSenderBase : public WholeProgram {
 protected:
-    void SetUp() override {
+    void Start(const fenxtest::CSimulatedSender::SOptions& o) {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        fenxtest::CSimulatedSender::SOptions o;
-        o.model = GetParam();
-        o.ports = kPorts;
-        o.cardsPerPort = kCards;
         m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
         std::string why;
         ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
@@ -74,6 +73,18 @@ protected:
     }
 
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+};
+
+class SimulatedSenderProgram : public SimulatedSenderBase,
+                               public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override {
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = GetParam();
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        Start(o);
+    }
 };
 
 TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
@@ -395,28 +406,61 @@ int RoundHalfAway(double v) {
     return int(v < 0 ? v - 0.5 : v + 0.5);
 }
 
+// A seeded model: its family and, for the Z family, its type code. Type 53
+// has HDR and exact colour (the type-40 sender has neither, and its
+// detection leaves their fields at 0) and is asked the presets and port
+// groups only; type 68 is asked besides the test patterns, split lines,
+// colour cube and curves, 3D LUT, frame rate, balance and peak brightness;
+// type 66 the test patterns, split lines, signal backup, balance and frame
+// rate.
+struct SSeededModel {
+    char family;
+    unsigned type;
+};
+void PrintTo(const SSeededModel& m, std::ostream* os) {
+    *os << m.family << ' ' << m.type;
+}
+std::string SeededName(const ::testing::TestParamInfo<SSeededModel>& i) {
+    return std::string(1, i.param.family) +
+           (i.param.family == 'Z' && i.param.type != 53 ? std::to_string(i.param.type) : "");
+}
+
 // The simulated sender set to a state drawn from a fixed seed, in which each
 // value its detection answers is neither zero nor a device's default.
-class SeededSenderProgram : public SimulatedSenderProgram {
+class SeededSenderProgram : public SimulatedSenderBase,
+                            public ::testing::WithParamInterface<SSeededModel> {
 protected:
     static constexpr uint64_t kSeed = 20270101;
     void SetUp() override {
-        FENX_REQUIRE_ISOLATED_NETWORK();
         fenxtest::CSimulatedSender::SOptions o;
-        o.model = GetParam();
+        o.model = Family();
         o.ports = kPorts;
         o.cardsPerPort = kCards;
         o.stateSeed = kSeed;
-        // A Z model with HDR and exact colour (the type-40 sender has neither,
-        // and its detection leaves their fields at 0).
-        if (o.model == 'Z') o.senderType = 53;
+        if (o.model == 'Z') o.senderType = GetParam().type;
         Adjust(o);
-        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
-        std::string why;
-        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
-        WholeProgram::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+        Start(o);
+    }
+    char Family() const { return GetParam().family; }
+    unsigned ZType() const { return GetParam().type; }
+    // The sender-specific blocks the detection asks of this Z model,
+    // besides the presets and port groups.
+    std::set<uint8_t> AskedBlocks() const {
+        switch (ZType()) {
+            case 68:
+                return {37, 35, 39, 46, 47, 48, 41, 57};
+            case 66:
+                return {37, 35, 43, 41, 48};
+            default:
+                return {};
+        }
+    }
+    bool Asked(uint8_t type) const { return AskedBlocks().count(type) != 0; }
+    // A sender-specific block as the record should hold it: the kept one
+    // when the detection asks it, else nothing read (zeros).
+    std::string Specific(uint8_t type) const {
+        const std::string kept = m_sim->ZGeneral(type);
+        return Asked(type) ? kept : std::string(kept.size(), '\0');
     }
     // A case's own model, before the simulator starts.
     virtual void Adjust(fenxtest::CSimulatedSender::SOptions&) const {}
@@ -468,7 +512,7 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     ASSERT_NO_FATAL_FAILURE(Detect());
     CSender* s = GetProjectData()->GetSender(0);
     ASSERT_NE(s, nullptr);
-    if (GetParam() == 'S') {
+    if (Family() == 'S') {
         const std::string a = m_sim->SDetectBlock();
         // Brightness on the 2.5 curve, colour temperature high then low.
         const double level = uint8_t(a[0x25]) / 255.0;
@@ -498,6 +542,7 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     auto bit = [&](int b) { return double((word0 >> b) & 1); };
     auto gain = [&](int k) { return double(RoundHalfAway(F32(c, 4 + 4 * k) * 255.0) * 257); };
     const QRgba64 rgb = s->GetCurColorRGB().rgba64();
+    const bool hdr = ZType() != 66;
     std::vector<SField> fields{
         {"brightness", double(RoundHalfAway(F32(c, 0) * 100.0)), double(s->GetBrightness())},
         {"colour temperature", double(U16(c, 16)), double(s->GetColorTempValue())},
@@ -506,8 +551,9 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
         {"green", gain(1), double(rgb.green())},
         {"blue", gain(2), double(rgb.blue())},
         {"test mode", double(uint8_t(st[28])), double(s->GetCurTestModel())},
-        {"HDR", double(st[70] != 0), double(s->IsHDREnable())},
-        {"HDR status", double(uint8_t(st[70])), double(s->GetHDRStatus())},
+        // Type 66 has no HDR: the project takes it as off.
+        {"HDR", double(hdr && st[70] != 0), double(s->IsHDREnable())},
+        {"HDR status", hdr ? double(uint8_t(st[70])) : 0, double(s->GetHDRStatus())},
         {"HDR dynamic calibration", double(c[117] == 1), double(s->IsHDRDynamicCali())},
         {"colour-space transform", double(uint8_t(c[106])), double(s->GetColorSpaceTransMode())},
         {"exact colour", double((U32(st, 4) >> 5) & 1), double(s->IsExactColorEnable())},
@@ -599,39 +645,66 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     };
     for (const auto& a : artNet) fields.push_back({a.name, double(a.device), double(a.project)});
 
-    // The input blocks as the project keeps them: the model's one input,
-    // HDMI 1, with its range, cut, EDID and balance.
+    // The input blocks as the project keeps them: each input the model
+    // lists (type 53 HDMI 1, its one input; type 66 a fixed list; type 68
+    // lists the inputs of its boards, and the simulator answers no board
+    // block), with its range, cut, EDID and balance; the k-th entry of the
+    // cut, EDID and balance blocks names input HDMI 1 + k.
     const std::string in = m_sim->ZGeneral(8), cut = m_sim->ZGeneral(9), edid = m_sim->ZGeneral(11),
                       bal = m_sim->ZGeneral(41);
-    constexpr unsigned kInput = fenxtest::CSimZState::kSeededInput;
+    constexpr unsigned kFirst = fenxtest::CSimZState::kSeededInput;
     SenderVideoInfo video;
     ASSERT_TRUE(s->GetSenderVideoInfo(&video));
-    fields.push_back({"range, input", kInput, double(video.entries[0].inputNumber)});
-    fields.push_back({"range", double((in[2] >> 3) & 1), double(video.entries[0].bRange)});
     SenderVideoInputClip clip;
     ASSERT_TRUE(s->GetInputClipInfo(&clip));
-    const SVideoClipEntry& c0 = clip.entries[0];
-    fields.push_back({"cut, input", double(uint8_t(cut[0])), double(c0.inputNumber)});
-    fields.push_back({"cut on", double(cut[1] & 1), double(c0.bClip)});
-    fields.push_back({"cut x", double(U16(cut, 2)), double(c0.x)});
-    fields.push_back({"cut y", double(U16(cut, 4)), double(c0.y)});
-    fields.push_back({"cut width", double(U16(cut, 6)), double(c0.width)});
-    fields.push_back({"cut height", double(U16(cut, 8)), double(c0.height)});
     SenderEDID edids;
     ASSERT_TRUE(s->GetInputEDIDInfo(&edids));
-    const SEdidEntry& e0 = edids.entries[0];
-    fields.push_back({"EDID width", double(U16(edid, 2)), double(e0.width)});
-    fields.push_back({"EDID height", double(U16(edid, 4)), double(e0.height)});
-    fields.push_back({"EDID rate", double(uint8_t(edid[1])), double(e0.rate)});
-    fields.push_back({"EDID colour flags", double(uint8_t(edid[6])), double(e0.flags)});
-    fields.push_back({"EDID standard", double(edid[7] & 7), double(e0.standard)});
     QList<SenderBalanced> balance;
     ASSERT_TRUE(s->GetSenderBalancedSetting(balance));
-    ASSERT_EQ(balance.size(), 1);
-    fields.push_back({"balance, input", double(uint8_t(bal[0])), double(balance[0].port)});
-    fields.push_back({"balance value", double(uint8_t(bal[1])), double(balance[0].value)});
-    fields.push_back({"balance second", double(uint8_t(bal[2])), double(balance[0].param2)});
-    fields.push_back({"balance third", double(uint8_t(bal[3])), double(balance[0].param3)});
+    int listed = 0, balanced = 0;
+    for (int k = 0; k < 32; ++k) {
+        const unsigned n = unsigned(video.entries[k].inputNumber);
+        if (n < kFirst || n >= kFirst + 32) continue;
+        ++listed;
+        const size_t j = n - kFirst;
+        const std::string c = cut.substr(16 * j, 16), e = edid.substr(8 * j, 8),
+                          b = bal.substr(6 * j, 6);
+        const std::string at = " " + std::to_string(n);
+        // The range is the seeded input's status bit 3; an input the
+        // sender does not report has none.
+        double range = 0;
+        for (size_t at8 = 1; at8 + 21 <= in.size(); at8 += 21)
+            if (uint8_t(in[at8]) == n) range = (in[at8 + 1] >> 3) & 1;
+        fields.push_back({"range" + at, range, double(video.entries[k].bRange)});
+        const SVideoClipEntry& c0 = clip.entries[k];
+        fields.push_back({"cut, input" + at, double(uint8_t(c[0])), double(c0.inputNumber)});
+        fields.push_back({"cut on" + at, double(c[1] & 1), double(c0.bClip)});
+        fields.push_back({"cut x" + at, double(U16(c, 2)), double(c0.x)});
+        fields.push_back({"cut y" + at, double(U16(c, 4)), double(c0.y)});
+        fields.push_back({"cut width" + at, double(U16(c, 6)), double(c0.width)});
+        fields.push_back({"cut height" + at, double(U16(c, 8)), double(c0.height)});
+        // The EDID of each input, or (a model that sets it from the control
+        // page) the sender's one, in the first entry.
+        const SEdidEntry& e0 = edids.entries[k];
+        if (k == 0 || e0.inputNumber) {
+            fields.push_back({"EDID, input" + at, double(n), double(e0.inputNumber)});
+            fields.push_back({"EDID width" + at, double(U16(e, 2)), double(e0.width)});
+            fields.push_back({"EDID height" + at, double(U16(e, 4)), double(e0.height)});
+            fields.push_back({"EDID rate" + at, double(uint8_t(e[1])), double(e0.rate)});
+            fields.push_back({"EDID colour flags" + at, double(uint8_t(e[6])), double(e0.flags)});
+            fields.push_back({"EDID standard" + at, double(e[7] & 7), double(e0.standard)});
+        }
+        for (const SenderBalanced& sb : balance) {
+            if (unsigned(sb.port) != n) continue;
+            ++balanced;
+            fields.push_back({"balance value" + at, double(uint8_t(b[1])), double(sb.value)});
+            fields.push_back({"balance second" + at, double(uint8_t(b[2])), double(sb.param2)});
+            fields.push_back({"balance third" + at, double(uint8_t(b[3])), double(sb.param3)});
+        }
+    }
+    EXPECT_EQ(listed, ZType() == 68 ? 0 : ZType() == 66 ? 3 : 1);
+    EXPECT_EQ(balanced, listed);
+    EXPECT_EQ(balance.size(), listed);
     // The port groups: their count, names and ports.
     const std::string groups = m_sim->PortGroups();
     SPortGroupParam pg;
@@ -642,6 +715,110 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
         EXPECT_EQ(pg.groups[g].name.toStdString(), name.substr(0, name.find('\0'))) << g;
         fields.push_back({"port group ports", double(uint8_t(groups[1 + 40 * g + 32])),
                           double(pg.groups[g].portFlags[0])});
+    }
+    // The larger models' blocks as the project keeps them (offsets count
+    // from the block's data).
+    if (Asked(48)) {
+        const std::string f = m_sim->ZGeneral(48);
+        SFrequencyFrameMultiParam ff;
+        ASSERT_TRUE(s->GetFrequencyFrameMultiParam(&ff));
+        fields.push_back(
+            {"frequency multiplication", double(uint8_t(f[5])), double(ff.frequencyFlag)});
+        fields.push_back({"frequency setting", double(uint8_t(f[6])), double(ff.frequencySetting)});
+        fields.push_back({"frequency count", double(uint8_t(f[7])), double(ff.frequencyCount)});
+        fields.push_back({"frame remapping", double(uint8_t(f[8])), double(ff.frameFlag)});
+        fields.push_back({"frame count", double(uint8_t(f[9])), double(ff.frameCount)});
+        for (int j = 0; j < 10; ++j) {
+            const std::string e = f.substr(24 + 20 * size_t(j), 20);
+            const SFrameRemapping& r = ff.frames[j];
+            const std::string at = " " + std::to_string(j);
+            fields.push_back({"frame setting" + at, double(uint8_t(e[1])), double(r.setting)});
+            fields.push_back({"frame red" + at, double(U16(e, 4)), double(r.r)});
+            fields.push_back({"frame green" + at, double(U16(e, 6)), double(r.g)});
+            fields.push_back({"frame blue" + at, double(U16(e, 8)), double(r.b)});
+            fields.push_back({"frame x" + at, double(int32_t(U32(e, 12))), double(r.x)});
+            fields.push_back({"frame y" + at, double(int32_t(U32(e, 16))), double(r.y)});
+        }
+    }
+    if (Asked(35)) {
+        const std::string l = m_sim->ZGeneral(35);
+        SCuttingLineParam lines;
+        s->GetCuttingLineInfo(lines);
+        fields.push_back({"split lines shown", double(l[0] & 1), double(lines.bShow)});
+        fields.push_back({"split lines, first count", double(uint8_t(l[1])), double(lines.hCount)});
+        fields.push_back(
+            {"split lines, second count", double(uint8_t(l[2])), double(lines.vCount)});
+        for (int k = 0; k < 32; ++k) {
+            fields.push_back({"split line, first " + std::to_string(k),
+                              double(int16_t(U16(l, 7 + 2 * size_t(k)))), double(lines.hPos[k])});
+            fields.push_back({"split line, second " + std::to_string(k),
+                              double(int16_t(U16(l, 71 + 2 * size_t(k)))), double(lines.vPos[k])});
+        }
+    }
+    if (Asked(57)) {
+        const std::string peak = m_sim->ZGeneral(57);
+        // The sender reports the strength doubled.
+        SSenderPeakBrightness pb;
+        ASSERT_TRUE(s->GetPeakBrightnessCoef(pb));
+        fields.push_back(
+            {"dynamic brightness", double((peak[0] >> 1) & 1), double(pb.bDynamicBrightness)});
+        fields.push_back({"sharpening", double(uint8_t(peak[4]) / 2), double(pb.sharpen)});
+    }
+    if (Asked(39)) {
+        const std::string cube = m_sim->ZGeneral(39);
+        fields.push_back(
+            {"colour cube", double(cube[0] != 0), double(s->GetColorCubeEnable(0, 0))});
+        QList<SInputVideoColorCubeParam> list;
+        s->GetColorCubeParams(list);
+        const int n = std::min(int(uint8_t(cube[1])), 4);
+        EXPECT_EQ(list.size(), n);
+        for (int k = 0; k < std::min(n, int(list.size())); ++k) {
+            const std::string g = cube.substr(8 + 92 * size_t(k), 92);
+            const SInputVideoColorCubeParam& c = list[k];
+            const std::string at = " " + std::to_string(k);
+            fields.push_back({"cube input" + at, double(uint8_t(g[0])), double(c.pos.slotNumber)});
+            fields.push_back({"cube on" + at, double(g[4] != 0), double(c.bEnable)});
+            fields.push_back({"cube gamma" + at, double(U16(g, 5)), double(c.gamma)});
+            for (int v = 0; v < 42; ++v)
+                fields.push_back({"cube value" + at + "." + std::to_string(v),
+                                  double(float(int16_t(U16(g, 8 + 2 * size_t(v)))) / 10.0f),
+                                  double(c.coef[v])});
+        }
+    }
+    if (Asked(46)) {
+        const std::string curves = m_sim->ZGeneral(46);
+        fields.push_back(
+            {"colour curves", double(curves[0] != 0), double(s->GetColorCurveEnable(0, 0))});
+        QList<SInputVideoColorCurveParam> list;
+        s->GetColorCurveParams(list);
+        const int n = std::min(int(uint8_t(curves[1])), 16);
+        EXPECT_EQ(list.size(), n);
+        for (int k = 0; k < std::min(n, int(list.size())); ++k) {
+            const std::string g = curves.substr(8 + 96 * size_t(k), 96);
+            const std::string at = " " + std::to_string(k);
+            fields.push_back(
+                {"curve input" + at, double(uint8_t(g[0])), double(list[k].pos.slotNumber)});
+            fields.push_back({"curve on" + at, double(g[4] != 0), double(list[k].bEnable)});
+            fields.push_back({"curve locked" + at, double(g[5] != 0), double(list[k].bLock)});
+        }
+    }
+    if (Asked(47)) {
+        const std::string lut = m_sim->ZGeneral(47);
+        const int n = std::min(int(U16(lut, 4)), 4);
+        for (int k = 0; k < n; ++k) {
+            const std::string h = lut.substr(24 + 263 * size_t(k), 263);
+            const int slot = uint8_t(h[0]);
+            const std::string at = " " + std::to_string(k);
+            ASSERT_NE(s->Get3DLUTData(slot, 0), nullptr) << k;
+            fields.push_back(
+                {"LUT on" + at, double(h[1] != 0), double(s->Get3DLUTEnable(slot, 0))});
+            fields.push_back({"LUT strength" + at, double(float(U16(h, 2)) / 10.0f),
+                              double(s->Get3DLUTStrength(slot, 0))});
+            const std::string name = h.substr(7, 128), title = h.substr(7 + 128, 128);
+            EXPECT_EQ(s->Get3DLUTFileName(slot, 0).toStdString(), name.substr(0, name.find('\0')));
+            EXPECT_EQ(s->Get3DLUTFileTitle(slot, 0).toStdString(),
+                      title.substr(0, title.find('\0')));
+        }
     }
     Walk(fields);
     Walk(PictureFields(pic, 0, s));
@@ -739,6 +916,98 @@ TEST_P(SeededZSenderProgram, EngineRecordHoldsTheInputAndSenderSpecificBlocks) {
         add("preset colour" + at, p[47] & 1, z->presets[k].presetIsColor);
     }
     add("presets saved", m_sim->PresetsSaved(), z->presetValidMask);
+    // The larger models' blocks, by their answers' layouts (offsets count
+    // from the block's data, its byte less 8).
+    const std::string split = Specific(35);
+    add("split lines", split[0] & 1, z->splitLineEnabled);
+    add("split lines, first count", uint8_t(split[1]), z->splitLineWord0);
+    add("split lines, second count", uint8_t(split[2]), z->splitLineWord1);
+    EXPECT_EQ(fenxtest::ToHex(std::string(reinterpret_cast<const char*>(z->splitLineData0), 64) +
+                              std::string(reinterpret_cast<const char*>(z->splitLineData1), 64)),
+              fenxtest::ToHex(split.substr(7, 128)));
+    const std::string patterns = Specific(37);
+    for (unsigned k = 0; k < 32; ++k)
+        for (unsigned w = 0; w < 4; ++w)
+            add("test pattern " + std::to_string(k) + "." + std::to_string(w),
+                U16(patterns, 4 + 10 * k + 2 * w), z->testPatterns[k][w]);
+    const std::string cube = Specific(39);
+    const SSender14WayColorInfo& rc = z->colorCubeInfo;
+    add("cube head 0", uint8_t(cube[0]), rc.cubeHead0);
+    add("cube head 1", uint8_t(cube[1]), rc.cubeHead1);
+    for (unsigned k = 0; k < 4; ++k) {
+        const std::string g = cube.substr(8 + 92 * k, 92);
+        const auto& ch = rc.channels[k];
+        const std::string at = " " + std::to_string(k);
+        add("cube channel" + at, uint8_t(g[0]), ch.channelIndex);
+        add("cube channel flag" + at, uint8_t(g[4]), ch.channelFlag);
+        add("cube channel word" + at, U16(g, 5), ch.channelWord);
+        for (unsigned i = 0; i < 6; ++i)
+            add("cube head value" + at + "." + std::to_string(i), U16(g, 8 + 2 * i),
+                ch.channelHead[i]);
+        for (unsigned i = 0; i < 36; ++i)
+            add("cube point" + at + "." + std::to_string(i), U16(g, 20 + 2 * i),
+                ch.channelPoints[i / 3][i % 3]);
+    }
+    add("signal backup", uint8_t(Specific(43)[0]), z->signalBackupMode);
+    add("signal backup length", 0, z->signalBackupLength);
+    // What the tool bar's signal-failure menu ticks.
+    ASSERT_NE(g_pSenderLogic, nullptr);
+    add("signal-failure mode", uint8_t(Specific(43)[0]), g_pSenderLogic->GetSignalBackup(0));
+    const std::string curves = Specific(46);
+    const SZColorCurveInfo& rv = z->colorCurveInfo;
+    add("curve head 0", uint8_t(curves[0]), rv.curveHead0);
+    add("curve head 1", uint8_t(curves[1]), rv.curveHead1);
+    add("curve head 2", uint8_t(curves[2]), rv.curveHead2);
+    for (unsigned k = 0; k < 16; ++k) {
+        const std::string g = curves.substr(8 + 96 * k, 96);
+        const auto& grp = rv.groups[k];
+        const std::string at = " " + std::to_string(k);
+        add("curve" + at, uint8_t(g[0]), grp.pointIndex);
+        add("curve flag 0" + at, uint8_t(g[4]), grp.pointFlag0);
+        add("curve flag 1" + at, uint8_t(g[5]), grp.pointFlag1);
+        for (unsigned i = 0; i < 44; ++i)
+            add("curve point" + at + "." + std::to_string(i), U16(g, 8 + 2 * i),
+                grp.pointValues[i]);
+    }
+    const std::string lut = Specific(47);
+    add("LUT head 0", U32(lut, 0), z->lut3DInfo.lutHead0);
+    add("LUT head 1", U16(lut, 4), z->lut3DInfo.lutHead1);
+    for (unsigned k = 0; k < 4; ++k) {
+        const std::string h = lut.substr(24 + 263 * k, 263);
+        const auto& t = z->lut3DInfo.tables[k];
+        const std::string at = " " + std::to_string(k);
+        add("LUT table" + at, uint8_t(h[0]), t.tableHead);
+        add("LUT table on" + at, h[1] != 0, t.tableFlag);
+        add("LUT table word" + at, U16(h, 2), t.tableWord);
+        EXPECT_EQ(fenxtest::ToHex(std::string(reinterpret_cast<const char*>(t.tableData), 256)),
+                  fenxtest::ToHex(h.substr(7, 256)))
+            << k;
+    }
+    const std::string frames = Specific(48);
+    add("frequency flag", uint8_t(frames[5]), z->frequencyFlag);
+    add("frequency setting", uint8_t(frames[6]), z->frequencySetting);
+    add("frequency count", uint8_t(frames[7]), z->frequencyCount);
+    add("frame flag", uint8_t(frames[8]), z->frameFlag);
+    add("frame count", uint8_t(frames[9]), z->frameCount);
+    add("fixed frame", U32(frames, 10),
+        U32(std::string(reinterpret_cast<const char*>(z->fixFrame), 4), 0));
+    for (unsigned k = 0; k < 10; ++k) {
+        const std::string e = frames.substr(24 + 20 * k, 20);
+        const SZFrameSetting& f = z->frameSettings[k];
+        const std::string at = " " + std::to_string(k);
+        add("frame source" + at, uint8_t(e[0]), f.frameSource);
+        add("frame mode" + at, uint8_t(e[1]), f.frameMode);
+        add("frame word 0" + at, U16(e, 4), f.frameWord0);
+        add("frame word 1" + at, U16(e, 6), f.frameWord1);
+        add("frame word 2" + at, U16(e, 8), f.frameWord2);
+        add("frame colour" + at, U32(e, 12),
+            U32(std::string(reinterpret_cast<const char*>(f.frameColor), 4), 0));
+        add("frame value" + at, U32(e, 16), f.frameValue);
+    }
+    const std::string peak = Specific(57);
+    add("peak brightness", peak[0] & 1, z->peakBrightnessEnabled);
+    add("dynamic brightness", (peak[0] >> 1) & 1, z->dynamicBrightnessEnabled);
+    add("peak coefficient", uint8_t(peak[4]), z->peakBrightnessCoef);
     const std::string groups = m_sim->PortGroups();
     add("port groups", uint8_t(groups[0]), z->portGroupCount);
     for (unsigned g = 0; g < uint8_t(groups[0]); ++g) {
@@ -768,6 +1037,9 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
                       network = m_sim->ZGeneral(14);
     std::map<uint8_t, std::string> inputs;
     for (uint8_t type : {8, 9, 11, 12, 41}) inputs[type] = m_sim->ZGeneral(type);
+    std::map<uint8_t, std::string> specific;
+    for (uint8_t type : fenxtest::CSimZState::kSpecificTypes)
+        specific[type] = m_sim->ZGeneral(type);
     std::vector<std::string> presets;
     for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k)
         presets.push_back(m_sim->Preset(k));
@@ -803,7 +1075,10 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
                                 .arg(uint8_t(network[2]))
                                 .arg(uint8_t(network[3]))
                                 .arg(uint8_t(network[4]));
-    EXPECT_EQ(read.trimmed(), QString("53 %1 %2").arg(kPorts).arg(address));
+    // Type 68 keeps 20 ports a side in the project, whatever the sender
+    // reports.
+    EXPECT_EQ(read.trimmed(),
+              QString("%1 %2 %3").arg(ZType()).arg(ZType() == 68 ? 20 : kPorts).arg(address));
 
     messages.answer = CMB_No;
     run(MenuBarEntry(m_host, Tr("QMenuArea", "打开工程...")), project);
@@ -829,10 +1104,24 @@ TEST_P(SeededZSenderProgram, ProjectSavedOpenedAndSentBackLeavesTheSenderAsItWas
     // The inputs, cuts, EDID summaries, joint groups and balance, the
     // presets and port groups: the commands that set them were sent (cut,
     // EDID, balance, port groups) and left them as they were.
+    // (Type 68 lists the inputs of its boards, none here: no input setting
+    // goes.)
     for (uint8_t command : {0x38, 0x2C, 0x3D, 0x76})
-        EXPECT_FALSE(m_sim->SenderCommand(command).empty()) << int(command);
+        EXPECT_EQ(m_sim->SenderCommand(command).empty(), ZType() == 68 && command != 0x76)
+            << int(command);
     for (const auto& [type, kept] : inputs)
         EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(type)), fenxtest::ToHex(kept)) << int(type);
+    // The larger models' blocks: split lines, colour cube and curves, frame
+    // rate and remapping, dynamic brightness were sent (to a model that
+    // has them) and left as they were; the rest was not sent and stayed.
+    for (const auto& [type, kept] : specific)
+        EXPECT_EQ(fenxtest::ToHex(m_sim->ZGeneral(type)), fenxtest::ToHex(kept)) << int(type);
+    const std::map<uint8_t, uint8_t> sentFor{
+        {35, 0x92}, {39, 0x97}, {46, 0x98}, {48, 0x9B}, {57, 0xE3}};
+    for (const auto& [type, command] : sentFor)
+        if (Asked(type)) {
+            EXPECT_FALSE(m_sim->SenderCommand(command).empty()) << int(command);
+        }
     for (unsigned k = 0; k < fenxtest::CSimZState::kPresets; ++k)
         EXPECT_EQ(fenxtest::ToHex(m_sim->Preset(k)), fenxtest::ToHex(presets[k])) << k;
     EXPECT_EQ(m_sim->PresetsSaved(), saved);
@@ -914,19 +1203,17 @@ TEST_P(SeededSSenderProgram, PictureAdjustmentAfterADetectionIsTheSenders) {
     for (const std::string& n : m_sim->NotUnderstood()) ADD_FAILURE() << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, SeededSSenderProgram, ::testing::Values('S'),
-                         [](const ::testing::TestParamInfo<char>& i) {
-                             return std::string(1, i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Family, SeededSSenderProgram, ::testing::Values(SSeededModel{'S', 0}),
+                         SeededName);
 
-INSTANTIATE_TEST_SUITE_P(Family, SeededZSenderProgram, ::testing::Values('Z'),
-                         [](const ::testing::TestParamInfo<char>& i) {
-                             return std::string(1, i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Family, SeededZSenderProgram,
+                         ::testing::Values(SSeededModel{'Z', 53}, SSeededModel{'Z', 68},
+                                           SSeededModel{'Z', 66}),
+                         SeededName);
 
-INSTANTIATE_TEST_SUITE_P(Families, SeededSenderProgram, ::testing::Values('Z', 'S'),
-                         [](const ::testing::TestParamInfo<char>& i) {
-                             return std::string(1, i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Families, SeededSenderProgram,
+                         ::testing::Values(SSeededModel{'Z', 53}, SSeededModel{'S', 0},
+                                           SSeededModel{'Z', 68}, SSeededModel{'Z', 66}),
+                         SeededName);
 
 }  // namespace
