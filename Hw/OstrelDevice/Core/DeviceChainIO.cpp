@@ -249,6 +249,7 @@ bool CDeviceChainIO::NoteArrival(const uint8_t* frame, uint32_t len) {
         // A frame that came again with no command to take it: the path
         // copies frames, and a copy may come as any later command's reply.
         m_nCopiesUntilMs = now + kRememberFactor * m_nLateReplyLimitMs;
+        m_bEverCopied = true;
     }
     m_seenOrder.emplace_back(now, h);
     return fresh;
@@ -327,6 +328,8 @@ void CDeviceChainIO::Accept(const std::vector<std::string>& blocks) {
         m_seenOrder.emplace_back(now, h);
     }
     it->second.owner = m_nConfirmKey;
+    m_nLastTakenHash = h;
+    m_nLastTakenKey = m_nConfirmKey;
     m_bConfirming = false;
     m_confirmSeen.clear();
     m_betweenOwn.clear();
@@ -404,8 +407,15 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
     // reply may be a late copy of the earlier answer, come before the
     // device's answer of now: it is confirmed as the others.
     const bool copies = m_nCopiesUntilMs && now < m_nCopiesUntilMs;
-    if ((own && !copies) ||
-        ((fresh || (!copies && sighting.count == 1)) && !CouldBeUnsettled(blocks, m_nConfirmKey))) {
+    // The reply just taken for another request, come again on a path that
+    // once copied frames: most likely that answer's copy, come after this
+    // request went out (a memory read's answer names no page). Equal data
+    // for another request still reads, its answer seen twice; a path that
+    // never copied takes it at once, as before.
+    const bool likeLast = m_bEverCopied && !fresh && !own && h == m_nLastTakenHash &&
+                          m_nLastTakenKey != m_nConfirmKey;
+    if ((own && !copies) || ((fresh || (!copies && !likeLast && sighting.count == 1)) &&
+                             !CouldBeUnsettled(blocks, m_nConfirmKey))) {
         Accept(blocks);
         return kConfirmed;
     }

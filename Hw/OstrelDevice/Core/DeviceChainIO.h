@@ -146,10 +146,13 @@ protected:
     // exchange that ended with a reply. On anything but kConfirmed the
     // reply taken is dropped, and after kSendAgain the command goes out
     // once more. A reply is taken at once when it is new and no unsettled
-    // reply could be it, or when it answered this same request before;
-    // otherwise when two exchanges brought it, three when an unsettled
-    // reply could be it (one that came before as another command's only
-    // when nothing else new came meanwhile).
+    // reply could be it, or when it answered this same request before, or
+    // when it came as another command's (a status many commands share)
+    // while the path shows no copies, unless it is the reply just taken for
+    // another request and the path ever copied a frame; otherwise when two
+    // exchanges brought it, three when an unsettled reply could be it (one
+    // that came before as another command's only when nothing else new came
+    // meanwhile).
     enum EnConfirmStep { kConfirmed, kSendAgain, kUnconfirmed };
     bool BeginConfirm(CSendCmdReceiveData* pCmd);
     EnConfirmStep ConfirmReply(CSendCmdReceiveData* pCmd, bool got);
@@ -202,6 +205,12 @@ private:
     std::vector<std::string> m_betweenOwn;
     int m_nConfirmDone = 0;
     uint64_t m_nConfirmKey = 0;
+    // The reply taken last, and the request it answered.
+    uint64_t m_nLastTakenHash = 0;
+    uint64_t m_nLastTakenKey = 0;
+    // The path has copied a frame at some time (not only within the
+    // remembered time): a copy may come again.
+    bool m_bEverCopied = false;
     uint64_t m_nServiceId = 0;
     struct SSighting {
         int count = 0;

@@ -40,6 +40,7 @@ const SSimJob kSimJobs[] = {
     {"Z", 'Z', false},
     {"S", 'S', false},
     {"V", 'V', false},
+    {"ZLostLateAndDuplicated", 'Z', true},
     {"SLostLateAndDuplicated", 'S', true},
 };
 
@@ -506,13 +507,6 @@ const auto kJobName = [](const ::testing::TestParamInfo<SSimJob>& info) {
     return std::string(info.param.name);
 };
 INSTANTIATE_TEST_SUITE_P(Families, NewcomerJobOnSimulator, ::testing::ValuesIn(kSimJobs), kJobName);
-// The Z sender on the faulty network, by hand with
-// --gtest_also_run_disabled_tests: a page answered twice, the copy coming
-// after the next page's request, is taken as that page's reply (a card
-// memory read's answer names no page), so a cabinet's read-back can say it
-// succeeded with its pages one behind; not mended yet.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ZOnAFaultyNetwork, NewcomerJobOnSimulator,
-                         ::testing::Values(SSimJob{"ZLostLateAndDuplicated", 'Z', true}), kJobName);
 // The processor's cards on the faulty network: each detection there takes
 // about a minute, and the job 12 to 25 minutes (a long case of the suite);
 // under the sanitizers longer than that, so there by hand, with

@@ -1317,6 +1317,61 @@ TEST_F(TcpLink, ALateCopyOfTheRequestsEarlierAnswerIsNotTakenOverTheFreshOne) {
     EXPECT_EQ(Block(cmd, 0), now) << "the earlier answer's late copy was taken";
 }
 
+// Regression: a late copy of one page's answer, come after the next page's
+// request went out, was taken as that page's reply (a memory read's answer
+// names no page) when the path had copied a frame only longer ago than it
+// remembers frames, so a read of several pages came out a page behind while
+// it reported success. On a path that once copied, the answer just taken
+// for another request is sent for again; equal pages still read, their
+// answer seen twice.
+TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    auto page = [](char fill) {
+        std::string f = ZFrame(1043);
+        std::fill(f.begin() + 4, f.end(), fill);
+        return f;
+    };
+    const std::string early = Hex("7E 01"), later = Hex("7E 02"), first = Hex("7E 10"),
+                      second = Hex("7E 14"), third = Hex("7E 18");
+    CDeviceSimulator sim("127.0.21.93", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    // Answered twice in one write: the copy waits in the stream and is read
+    // before the next request goes out.
+    sim.ExpectTcp(early, {page('\x01') + page('\x01')});
+    sim.ExpectTcp(later, {page('\x02')});
+    sim.ExpectTcp(first, {page('\x11')});
+    // The first page's answer again, late, before the second page's own.
+    sim.ExpectTcp(second, {page('\x11'), page('\x22')});
+    sim.ExpectTcp(second, {page('\x22')});
+    // A third page that holds what the second holds.
+    sim.ExpectTcp(third, {page('\x22')});
+    sim.ExpectTcp(third, {page('\x22')});
+    std::atomic<int64_t> now{0};
+    CDeviceChainIOTCP link(2, Ip("127.0.21.93"), 9999);
+    link.SetLateReplyClock([&now] { return now.load(); });
+    CSendCmdReceiveData cmd;
+    for (const std::string& r : {early, later}) {
+        Prepare(cmd, r, enSenderZ, 0x8001, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    }
+    // Long after the copy: the frames that came then are forgotten.
+    now = CDeviceChainIO::kRememberFactor * CDeviceChainIO::kLateReplyLimitMs + 1;
+    for (const auto& c : {std::make_pair(first, '\x11'), std::make_pair(second, '\x22'),
+                          std::make_pair(third, '\x22')}) {
+        Prepare(cmd, c.first, enSenderZ, 0x8001, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        const std::string got = Block(cmd, 0);
+        EXPECT_TRUE(got == page(c.second))
+            << "the page filled with " << int(uint8_t(got.size() > 4 ? got[4] : 0))
+            << " was taken for the one filled with " << int(uint8_t(c.second));
+    }
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
 TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);
