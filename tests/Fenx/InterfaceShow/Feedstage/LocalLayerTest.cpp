@@ -388,3 +388,31 @@ TEST_F(FeedstageTest, FindingAnInputTheTopAndTheCurrentLayer) {
     AddSenders(2);
     EXPECT_EQ(data->GetCurSelectLayer(1), -1);  // a new sender has none stored
 }
+
+// Sending all windows again: each window's own input, then its rectangle,
+// none of them throttled; the count of windows is the answer.
+TEST_F(FeedstageTest, SendingAllWindowsAgainAndCuttingOnlyIsAChange) {
+    Layer(0, 0, QRect(0, 0, 100, 100), 3);
+    Layer(0, 1, QRect(200, 100, 300, 50), 5);
+    Drain();
+    EXPECT_EQ(data->SendAllLayerData(0), 2);
+    data->SetLayerPosition(0, 0, QRect(1, 1, 10, 10), true);  // no window open: it applies
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kLayerSignal, SDataToSend::kLayerPos,
+                                        SDataToSend::kLayerSignal, SDataToSend::kLayerPos,
+                                        SDataToSend::kLayerPos}));
+    EXPECT_EQ(items[0].Get<SSendLayerSignal>()->sourceType, 3);
+    EXPECT_EQ(items[2].Get<SSendLayerSignal>()->layer, 1);
+    EXPECT_EQ(items[2].Get<SSendLayerSignal>()->sourceType, 5);
+    const SSendLayerPos* second = items[3].Get<SSendLayerPos>();
+    EXPECT_EQ(QRect(second->x, second->y, second->width, second->height), QRect(200, 100, 300, 50));
+    EXPECT_EQ(data->SendAllLayerData(1), 0);  // a sender without windows
+
+    // A window only cut at the canvas edge is a change too.
+    Layer(0, 1, QRect(1800, 100, 300, 50), 5);
+    Drain();
+    EXPECT_TRUE(data->DealOutOfCanvasLayer(0));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).width, 120);
+    EXPECT_FALSE(data->DealOutOfCanvasLayer(0));
+}
