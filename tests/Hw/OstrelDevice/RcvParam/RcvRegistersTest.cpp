@@ -1099,6 +1099,32 @@ TEST_F(ScanFileTest, SectionsAndTheirRules) {
     EXPECT_EQ(t[SScanTable::kTopBit], 0x42) << "byte 924 is kept";
 }
 
+// A switch line with one number keeps the last value of the line before; a
+// header with a blank is one only inside a section (the blank is removed
+// first); a section opened again goes on where it stopped.
+TEST_F(ScanFileTest, SingleSwitchValuesAndSectionsOpenedAgain) {
+    const std::string path = Write("scan_d.txt",
+                                   "Field \n"  // before any section: no header
+                                   "1,100\n"
+                                   "Field\n"
+                                   "1,100\n"
+                                   "Switch\n"
+                                   "3\n"
+                                   "2,4\n"
+                                   "7\n"
+                                   "Field \n"  // inside a section: a header
+                                   "2,200\n"
+                                   "Switch\n"
+                                   "0\n");
+    SScanTable t{};
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(path.c_str(), &t), 0u);
+    EXPECT_EQ(Bytes(t.data, 12),
+              (std::vector<uint8_t>{1, 0x00, 0x00, 0x64, 2, 0x00, 0x00, 0xC8, 0, 0, 0, 0}));
+    EXPECT_EQ(t[SScanTable::kSwitchCount], 3);
+    EXPECT_EQ(Bytes(t.data + 960, 8), (std::vector<uint8_t>{2, 4, 7, 4, 0, 4, 0, 0}));
+    EXPECT_EQ(t[SScanTable::kScanLineCount], 0);
+}
+
 TEST_F(ScanFileTest, HeaderWithCarriageReturnAndLongLines) {
     SScanTable t{};
     const std::string crlf = Write("scan_b.txt", "Field\r\n1,2\n");
