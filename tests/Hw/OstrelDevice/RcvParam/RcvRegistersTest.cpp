@@ -1629,6 +1629,35 @@ TEST(ScanTables, DoubleBufferAndMbi5124Tables) {
 // The inputs the extended tables hand their calculators: the minimum OE / 8
 // rounded half away from zero (100 / 8 = 12.5 -> 13) unless bit 4 of the
 // high-refresh style keeps it exact, and T1 only for table mode 1.
+// The longest card scan of a double-buffer chip: the switch time of its
+// table plus the extra blanking, over twice the clock divider.
+TEST(ScanTables, DoubleBufferMaximumScanLengthCountsTheExtraBlanking) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 10;
+    p.m_scanMethod = 2;
+    p.m_scanMode = 16;
+    p.m_refreshMultiple = 15;
+    p.m_minOE = 100.0f;
+    ASSERT_TRUE(p.IsDoubleBufScan());
+    const int g = p.GetGrayLevel();
+    const int d = p.GetSerialClockFrequency();
+    ASSERT_GT(d, 0);
+    for (uint16_t blank : {uint16_t(0), uint16_t(40), uint16_t(1000)}) {
+        SCOPED_TRACE(blank);
+        p.m_extraBlank = blank;
+        SScanTableEx ref;
+        ref.PresetHead();
+        ref[8] = 16;  // N, big-endian
+        CScanCalculatorEx ex;
+        ex.FieldTable(&ref, 16, g, 13.0f);  // 100 / 8 rounded
+        const int t1 = ex.GetT1Time(&ref, static_cast<int>(p.m_refreshRate), 16, 8 * blank, false);
+        ref[13] = static_cast<uint8_t>(t1 >> 8);
+        ref[14] = static_cast<uint8_t>(t1);
+        const int sw = ex.GetOneSwitchTime(&ref, static_cast<int>(p.m_refreshRate), 16, 8 * blank);
+        EXPECT_EQ(p.GetMaxCardScanLenEx(), (sw + blank) / (2 * d));
+    }
+}
+
 TEST(ScanTables, ExtendedTablesPassTheRoundedMinimumOe) {
     CHWParamRcvGeneral p;
     p.m_chipType = 10;
