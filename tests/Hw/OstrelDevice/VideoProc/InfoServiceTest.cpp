@@ -251,6 +251,7 @@ TEST(VideoProcService, GroupLockMappingLoadsAndTypeTexts) {
     SScreenGroupIndexInfo list;
     list.count = 3;
     list.groupIndexes = {0, 1, 2};
+    list.currentGroupIndex = 2;
     list.hasArray = true;
     one->SetScreenGroupCountInfo(list);
     ASSERT_EQ(one->CreateScreenGroupInfoObject(), RC_OK);
@@ -262,6 +263,14 @@ TEST(VideoProcService, GroupLockMappingLoadsAndTypeTexts) {
     EXPECT_FALSE(s.info->IsScreenLocked(1, 1));
     EXPECT_FALSE(s.info->IsScreenLocked(1, 7));
     EXPECT_FALSE(s.info->IsScreenLocked(4, 2));
+    EXPECT_EQ(s.info->GetCurrentGroupIndex(1), 2);
+    EXPECT_EQ(s.info->GetCurrentGroupIndex(4), 0);
+    // The allocating copy-out: a record of its own, none for a missing one.
+    std::unique_ptr<SProcessorVInfo> record(s.info->GetProcessVInfoByID(1));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->processorID, 1u);
+    EXPECT_EQ(record->curGroupIndex, 2);
+    EXPECT_EQ(s.info->GetProcessVInfoByID(4), nullptr);
 
     EXPECT_FALSE(s.info->IsLayoutMapFromProcessor(1));
     one->m_otherInfo.SetRealMapping(true);
