@@ -43,6 +43,13 @@ public:
     void Reset() { m_reset(); }
     void OutInt(const char* name, int v) { m_setInt(name, v); }
     void Result(const char* name, int rc) { m_setResult(name, rc); }
+    // The scan text the multi-chip stand-in writes when it generates its
+    // image (empty: none).
+    void ScanText(const char* text) {
+        auto set = reinterpret_cast<void (*)(const char*)>(dlsym(m_h, "FakeChipSetScanText"));
+        ASSERT_NE(set, nullptr);
+        set(text);
+    }
     // The part lengths the image entries report from now on.
     void Blocks(const std::vector<int>& lengths) {
         m_setBlocks(lengths.data(), static_cast<int>(lengths.size()));
@@ -516,6 +523,44 @@ TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
         }
         // The control information fails: the top bit stays.
         EXPECT_EQ(t[SScanTable::kTopBit], 0x42);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The default table of a multi-chip card reads the scan text the library
+// wrote, and runs its scan order backwards when the library reports row
+// reversal.
+TEST(RcvChipLibrary, MultiChipDefaultTableFollowsTheRowReversal) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    std::vector<unsigned char> config(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    p.m_scanMode = 4;
+    p.m_scanStyle = 0;
+    struct {
+        int flag;
+        std::vector<uint8_t> order;
+    } cases[] = {{1, {3, 2, 1, 0}}, {0, {0, 1, 2, 3}}, {-1, {0, 1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        fake.Reset();
+        fake.OutInt("GetGenParamBufLen6619", 1);  // one section of 1 byte
+        fake.OutInt("GetRowReverseFlag", c.flag);
+        fake.ScanText("Field\n1,100\n");
+        SScanTable t{};
+        const uint32_t rc = p.CalScanTalbeDefault(t);
+        fake.ScanText("");
+        ASSERT_EQ(rc, RC_OK);
+        EXPECT_EQ(std::vector<uint8_t>(t.data, t.data + 4), (std::vector<uint8_t>{1, 0, 0, 100}));
+        EXPECT_EQ(t[SScanTable::kScanLineCount], 4);
+        EXPECT_EQ(std::vector<uint8_t>(t.data + SScanTable::kScanOrder,
+                                       t.data + SScanTable::kScanOrder + 5),
+                  (std::vector<uint8_t>{c.order[0], c.order[1], c.order[2], c.order[3], 0}));
     }
 }
 
