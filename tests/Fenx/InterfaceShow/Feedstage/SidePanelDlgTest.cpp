@@ -1742,3 +1742,35 @@ TEST_F(FeedstageSidePanelTest, GroupRowPictureRangesAndButtonHeight) {
     QCoreApplication::processEvents();
     EXPECT_EQ(row.Button()->size(), QSize(400, 26));
 }
+
+// The group button's drag cursor by its group code: DVI for 80 to 83, SDI
+// for 96 to 107, none outside.
+TEST_F(FeedstageSidePanelTest, GroupDragCursorByItsCodeRange) {
+    const struct {
+        int code;
+        const char* picture;  // empty: no picture
+    } cases[] = {
+        {79, ""}, {80, ":/TreeCtr/DVI/Normal.svg"}, {83, ":/TreeCtr/DVI/Normal.svg"},  {84, ""},
+        {95, ""}, {96, ":/TreeCtr/SDI/Normal.svg"}, {107, ":/TreeCtr/SDI/Normal.svg"}, {108, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CRowSignalWidget row;
+        for (int code = 1; code <= 4; ++code) row.AddSignal(code, true, QString());
+        row.SetRowSignalType(c.code);
+        row.SetStatus(true, false, false);
+        row.Update();
+        row.resize(304, 40);
+        row.show();
+        CRowSignalsButton* b = row.Button();
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        ASSERT_TRUE(b->IsDragging());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        const QImage shown = QApplication::overrideCursor()->pixmap().toImage();
+        const QImage wanted = *c.picture ? QPixmap(c.picture).toImage() : QImage();
+        EXPECT_EQ(shown, wanted);
+        QTest::keyClick(b, Qt::Key_Escape);
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
