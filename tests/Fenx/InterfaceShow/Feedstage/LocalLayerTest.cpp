@@ -357,3 +357,62 @@ TEST_F(FeedstageTest, KeepingTheAspectRatioReshapesThenAlwaysSendsThePosition) {
     EXPECT_FALSE(items[0].Get<SSendLayerPos>()->keepWH);
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 800, 450));
 }
+
+// An input is looked for among the layer indices below the count only, and a
+// gap in the indices holds no input; the current layer is -1 until one is
+// stored, and a sender index without a sender keeps none.
+TEST_F(FeedstageTest, FindingAnInputTheTopAndTheCurrentLayer) {
+    Layer(0, 0, QRect(0, 0, 100, 100), 3);
+    Layer(0, 1, QRect(0, 0, 100, 100), 5);
+    Layer(0, 2, QRect(0, 0, 100, 100), 7);
+    data->SetLayerPosition(0, 1, QRect(), false);  // records 0 and 2: a count of 2
+    Drain();
+    ASSERT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->FindLocalLayerBySigType(0, 3), 0);
+    EXPECT_EQ(data->FindLocalLayerBySigType(0, 5), -1);
+    EXPECT_EQ(data->FindLocalLayerBySigType(0, 7), -1);  // index 2 lies past the count
+    EXPECT_EQ(data->FindLocalLayerBySigType(0, 0), -1);  // the gap is no input
+    EXPECT_EQ(data->FindLocalLayerBySigType(1, 3), -1);  // no list
+
+    EXPECT_TRUE(data->IsTopLayer(0, 2));
+    EXPECT_FALSE(data->IsTopLayer(0, 1));
+    EXPECT_FALSE(data->IsTopLayer(1, -1));  // no list
+    data->DeleteAllLocalLayer(0);
+    EXPECT_TRUE(data->IsTopLayer(0, -1));  // an empty list's top is -1
+
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+    data->SetCurSelectLayer(0, 2);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 2);
+    data->SetCurSelectLayer(5, 1);
+    EXPECT_EQ(data->GetCurSelectLayer(5), -1);
+    AddSenders(2);
+    EXPECT_EQ(data->GetCurSelectLayer(1), -1);  // a new sender has none stored
+}
+
+// Sending all windows again: each window's own input, then its rectangle,
+// none of them throttled; the count of windows is the answer.
+TEST_F(FeedstageTest, SendingAllWindowsAgainAndCuttingOnlyIsAChange) {
+    Layer(0, 0, QRect(0, 0, 100, 100), 3);
+    Layer(0, 1, QRect(200, 100, 300, 50), 5);
+    Drain();
+    EXPECT_EQ(data->SendAllLayerData(0), 2);
+    data->SetLayerPosition(0, 0, QRect(1, 1, 10, 10), true);  // no window open: it applies
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kLayerSignal, SDataToSend::kLayerPos,
+                                        SDataToSend::kLayerSignal, SDataToSend::kLayerPos,
+                                        SDataToSend::kLayerPos}));
+    EXPECT_EQ(items[0].Get<SSendLayerSignal>()->sourceType, 3);
+    EXPECT_EQ(items[2].Get<SSendLayerSignal>()->layer, 1);
+    EXPECT_EQ(items[2].Get<SSendLayerSignal>()->sourceType, 5);
+    const SSendLayerPos* second = items[3].Get<SSendLayerPos>();
+    EXPECT_EQ(QRect(second->x, second->y, second->width, second->height), QRect(200, 100, 300, 50));
+    EXPECT_EQ(data->SendAllLayerData(1), 0);  // a sender without windows
+
+    // A window only cut at the canvas edge is a change too.
+    Layer(0, 1, QRect(1800, 100, 300, 50), 5);
+    Drain();
+    EXPECT_TRUE(data->DealOutOfCanvasLayer(0));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).width, 120);
+    EXPECT_FALSE(data->DealOutOfCanvasLayer(0));
+}

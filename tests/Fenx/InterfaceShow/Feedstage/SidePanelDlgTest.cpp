@@ -1677,3 +1677,100 @@ TEST_F(FeedstageSidePanelTest, EachFlagShowsItsOwnControls) {
     p->SetWndFoldExpand(false);
     EXPECT_EQ(main->contentsMargins(), QMargins(8, 0, 8, 0));
 }
+
+// What a drag leaves behind: the global mouse point while it moves, no
+// selected window after a drop too small for a window, and no drop
+// rectangle after a drop that opened one.
+TEST_F(FeedstageSidePanelTest, DropClearsTheSelectionOrTheDropRectangle) {
+    OneBoard();
+    Layer(0, 0, QRect(0, 0, 200, 200), 17);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* b = p->InputButtons()[2];
+    now += 200;
+    Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+    ASSERT_TRUE(b->IsDragging());
+    EXPECT_EQ(data->GetMousePtToGlobal(), b->mapToGlobal(QPoint(30, 5)));
+    Mouse(b, QEvent::MouseMove, QPoint(40, 7));
+    EXPECT_EQ(data->GetMousePtToGlobal(), b->mapToGlobal(QPoint(40, 7)));
+    data->SetDragAddLayerRect(QRect(1920 - 63, 300, 400, 400));
+    Mouse(b, QEvent::MouseButtonRelease, QPoint(40, 7));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+    EXPECT_EQ(data->GetInnerRefresh(), 0x34);
+
+    now += 200;
+    Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+    data->SetDragAddLayerRect(QRect(300, 300, 400, 400));
+    Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);
+    EXPECT_EQ(data->GetDragAddLayerRect(), QRect());
+}
+
+// The group row's picture folder at the ends of its code ranges, and its
+// button kept 26 pixels high across the widget's width.
+TEST_F(FeedstageSidePanelTest, GroupRowPictureRangesAndButtonHeight) {
+    const struct {
+        int first;
+        const char* folder;  // null: no picture folder
+    } cases[] = {
+        {1, "/Feedstage/DVIx4/"},  {9, "/Feedstage/DVIx4/"},  {10, nullptr}, {0, nullptr},
+        {32, "/Feedstage/SDIx4/"}, {44, "/Feedstage/SDIx4/"}, {45, nullptr}, {31, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        CRowSignalWidget row;
+        for (int code = c.first; code < c.first + 4; ++code) row.AddSignal(code, false, QString());
+        row.SetStatus(true, false, false);
+        const QString style = row.GetStyleSheet();
+        EXPECT_EQ(style.contains("/Feedstage/DVIx4/"),
+                  c.folder && QString(c.folder).contains("DVI"));
+        EXPECT_EQ(style.contains("/Feedstage/SDIx4/"),
+                  c.folder && QString(c.folder).contains("SDI"));
+    }
+    CRowSignalWidget row;
+    for (int code = 1; code <= 4; ++code) row.AddSignal(code, false, QString());
+    row.Update();
+    row.resize(304, 60);
+    row.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.Button()->size(), QSize(304, 26));
+    row.resize(400, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.Button()->size(), QSize(400, 26));
+}
+
+// The group button's drag cursor by its group code: DVI for 80 to 83, SDI
+// for 96 to 107, none outside.
+TEST_F(FeedstageSidePanelTest, GroupDragCursorByItsCodeRange) {
+    const struct {
+        int code;
+        const char* picture;  // empty: no picture
+    } cases[] = {
+        {79, ""}, {80, ":/TreeCtr/DVI/Normal.svg"}, {83, ":/TreeCtr/DVI/Normal.svg"},  {84, ""},
+        {95, ""}, {96, ":/TreeCtr/SDI/Normal.svg"}, {107, ":/TreeCtr/SDI/Normal.svg"}, {108, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CRowSignalWidget row;
+        for (int code = 1; code <= 4; ++code) row.AddSignal(code, true, QString());
+        row.SetRowSignalType(c.code);
+        row.SetStatus(true, false, false);
+        row.Update();
+        row.resize(304, 40);
+        row.show();
+        CRowSignalsButton* b = row.Button();
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        ASSERT_TRUE(b->IsDragging());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        const QImage shown = QApplication::overrideCursor()->pixmap().toImage();
+        const QImage wanted = *c.picture ? QPixmap(c.picture).toImage() : QImage();
+        EXPECT_EQ(shown, wanted);
+        QTest::keyClick(b, Qt::Key_Escape);
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}

@@ -43,6 +43,13 @@ public:
     void Reset() { m_reset(); }
     void OutInt(const char* name, int v) { m_setInt(name, v); }
     void Result(const char* name, int rc) { m_setResult(name, rc); }
+    // The scan text the multi-chip stand-in writes when it generates its
+    // image (empty: none).
+    void ScanText(const char* text) {
+        auto set = reinterpret_cast<void (*)(const char*)>(dlsym(m_h, "FakeChipSetScanText"));
+        ASSERT_NE(set, nullptr);
+        set(text);
+    }
     // The part lengths the image entries report from now on.
     void Blocks(const std::vector<int>& lengths) {
         m_setBlocks(lengths.data(), static_cast<int>(lengths.size()));
@@ -415,6 +422,145 @@ TEST(RcvChipLibrary, LibraryBlocksStartTheirLibraryByChip) {
         std::vector<unsigned char> back(12288);
         q.GetSC6618MultiLib()->GetConfigBuffer6618Multi(back.data(), 12288);
         EXPECT_EQ(std::memcmp(back.data(), config.data(), 12288), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A table of the given field bits (time 0) and switch count, its top bit
+// preset to 0x42 so that an untouched byte shows.
+SScanTable BitsTable(const std::vector<int>& bits, int switches) {
+    SScanTable t{};
+    for (std::size_t k = 0; k < bits.size(); ++k)
+        t.SetField(static_cast<int>(k), static_cast<uint8_t>(bits[k]), 0);
+    t[SScanTable::kSwitchCount] = static_cast<uint8_t>(switches);
+    t[SScanTable::kTopBit] = 0x42;
+    return t;
+}
+
+// The top bit of a multi-chip table: the largest field bit of the switch
+// ranges when the chip drives one group, else the bit before the first field
+// whose bit differs in a parallel group; nothing without ranges or without
+// the library's control information.
+TEST(RcvChipLibrary, MultiChipTopBitFromTheParallelGroups) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    std::vector<unsigned char> config(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    struct {
+        const char* name;
+        std::vector<int> bits;
+        int switches;
+        int parallel;  // 0: the control information cannot be read
+        int top;
+    } cases[] = {
+        {"no ranges", {2, 5, 3}, 0, 1, 0x42},
+        {"no control information", {2, 5, 3}, 3, 0, 0x42},
+        {"one group: largest bit of the ranged fields", {2, 5, 3, 1, 9}, 4, 1, 5},
+        {"two groups differ at field 2", {7, 4, 6, 9, 4, 1}, 6, 2, 4},
+        {"two equal groups", {7, 4, 6, 8, 4, 6}, 6, 2, 0x42},
+        {"groups of one field", {7, 4, 6}, 3, 2, 0x42},
+        {"the third group differs", {8, 2, 5, 0, 2, 5, 0, 2, 6}, 9, 3, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Reset();
+        if (c.parallel) {
+            fake.Result("GetControlInfor", 0);
+            fake.OutInt("GetControlInfor", c.parallel);
+        }
+        SScanTable t = BitsTable(c.bits, c.switches);
+        p.CalScanTalbeSwitchInfo(&t);
+        EXPECT_EQ(t[SScanTable::kTopBit], c.top);
+        EXPECT_EQ(fake.Log().find("GetControlInfor") != std::string::npos, c.switches != 0)
+            << fake.Log();
+    }
+}
+
+// LS9917 tables take their switch ranges from the library's high-bit count
+// d: (d k, d k + d - 1), or (k, k + 1) for d = 1, up to 64 ranges; a larger
+// count writes ranges 0 to 32 only.
+TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 153;
+    std::vector<unsigned char> config(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 153, int(config.size())));
+    const auto range = [](const SScanTable& t, int k) {
+        return std::vector<int>{t[SScanTable::kSwitchRanges + 2 * k],
+                                t[SScanTable::kSwitchRanges + 2 * k + 1]};
+    };
+    struct {
+        int d;
+        int switches;
+        std::vector<std::vector<int>> first;  // ranges 0, 1, ...
+        int at;                               // one more range to look at
+        std::vector<int> atRange;
+    } cases[] = {
+        {3, 2, {{0, 2}, {3, 5}}, 2, {0xEE, 0xEE}},
+        {1, 3, {{0, 1}, {1, 2}, {2, 3}}, 3, {0xEE, 0xEE}},
+        {2, 40, {{0, 1}, {2, 3}}, 39, {78, 79}},
+        {2, 70, {{0, 1}, {2, 3}}, 33, {0xEE, 0xEE}},  // range 32 is the last written
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switches);
+        fake.Reset();
+        fake.Result("GetHighBitsNumList", 0);
+        fake.OutInt("GetHighBitsNumList", c.d);
+        SScanTable t = BitsTable({}, c.switches);
+        std::memset(t.data + SScanTable::kSwitchRanges, 0xEE, 128);
+        p.CalScanTalbeSwitchInfo(&t);
+        for (std::size_t k = 0; k < c.first.size(); ++k)
+            EXPECT_EQ(range(t, static_cast<int>(k)), c.first[k]) << k;
+        EXPECT_EQ(range(t, c.at), c.atRange);
+        if (c.switches == 70) {
+            EXPECT_EQ(range(t, 32), (std::vector<int>{64, 65}));
+        }
+        // The control information fails: the top bit stays.
+        EXPECT_EQ(t[SScanTable::kTopBit], 0x42);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The default table of a multi-chip card reads the scan text the library
+// wrote, and runs its scan order backwards when the library reports row
+// reversal.
+TEST(RcvChipLibrary, MultiChipDefaultTableFollowsTheRowReversal) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    std::vector<unsigned char> config(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    p.m_scanMode = 4;
+    p.m_scanStyle = 0;
+    struct {
+        int flag;
+        std::vector<uint8_t> order;
+    } cases[] = {{1, {3, 2, 1, 0}}, {0, {0, 1, 2, 3}}, {-1, {0, 1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        fake.Reset();
+        fake.OutInt("GetGenParamBufLen6619", 1);  // one section of 1 byte
+        fake.OutInt("GetRowReverseFlag", c.flag);
+        fake.ScanText("Field\n1,100\n");
+        SScanTable t{};
+        const uint32_t rc = p.CalScanTalbeDefault(t);
+        fake.ScanText("");
+        ASSERT_EQ(rc, RC_OK);
+        EXPECT_EQ(std::vector<uint8_t>(t.data, t.data + 4), (std::vector<uint8_t>{1, 0, 0, 100}));
+        EXPECT_EQ(t[SScanTable::kScanLineCount], 4);
+        EXPECT_EQ(std::vector<uint8_t>(t.data + SScanTable::kScanOrder,
+                                       t.data + SScanTable::kScanOrder + 5),
+                  (std::vector<uint8_t>{c.order[0], c.order[1], c.order[2], c.order[3], 0}));
     }
 }
 

@@ -1099,6 +1099,32 @@ TEST_F(ScanFileTest, SectionsAndTheirRules) {
     EXPECT_EQ(t[SScanTable::kTopBit], 0x42) << "byte 924 is kept";
 }
 
+// A switch line with one number keeps the last value of the line before; a
+// header with a blank is one only inside a section (the blank is removed
+// first); a section opened again goes on where it stopped.
+TEST_F(ScanFileTest, SingleSwitchValuesAndSectionsOpenedAgain) {
+    const std::string path = Write("scan_d.txt",
+                                   "Field \n"  // before any section: no header
+                                   "1,100\n"
+                                   "Field\n"
+                                   "1,100\n"
+                                   "Switch\n"
+                                   "3\n"
+                                   "2,4\n"
+                                   "7\n"
+                                   "Field \n"  // inside a section: a header
+                                   "2,200\n"
+                                   "Switch\n"
+                                   "0\n");
+    SScanTable t{};
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(path.c_str(), &t), 0u);
+    EXPECT_EQ(Bytes(t.data, 12),
+              (std::vector<uint8_t>{1, 0x00, 0x00, 0x64, 2, 0x00, 0x00, 0xC8, 0, 0, 0, 0}));
+    EXPECT_EQ(t[SScanTable::kSwitchCount], 3);
+    EXPECT_EQ(Bytes(t.data + 960, 8), (std::vector<uint8_t>{2, 4, 7, 4, 0, 4, 0, 0}));
+    EXPECT_EQ(t[SScanTable::kScanLineCount], 0);
+}
+
 TEST_F(ScanFileTest, HeaderWithCarriageReturnAndLongLines) {
     SScanTable t{};
     const std::string crlf = Write("scan_b.txt", "Field\r\n1,2\n");
@@ -1603,6 +1629,35 @@ TEST(ScanTables, DoubleBufferAndMbi5124Tables) {
 // The inputs the extended tables hand their calculators: the minimum OE / 8
 // rounded half away from zero (100 / 8 = 12.5 -> 13) unless bit 4 of the
 // high-refresh style keeps it exact, and T1 only for table mode 1.
+// The longest card scan of a double-buffer chip: the switch time of its
+// table plus the extra blanking, over twice the clock divider.
+TEST(ScanTables, DoubleBufferMaximumScanLengthCountsTheExtraBlanking) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 10;
+    p.m_scanMethod = 2;
+    p.m_scanMode = 16;
+    p.m_refreshMultiple = 15;
+    p.m_minOE = 100.0f;
+    ASSERT_TRUE(p.IsDoubleBufScan());
+    const int g = p.GetGrayLevel();
+    const int d = p.GetSerialClockFrequency();
+    ASSERT_GT(d, 0);
+    for (uint16_t blank : {uint16_t(0), uint16_t(40), uint16_t(1000)}) {
+        SCOPED_TRACE(blank);
+        p.m_extraBlank = blank;
+        SScanTableEx ref;
+        ref.PresetHead();
+        ref[8] = 16;  // N, big-endian
+        CScanCalculatorEx ex;
+        ex.FieldTable(&ref, 16, g, 13.0f);  // 100 / 8 rounded
+        const int t1 = ex.GetT1Time(&ref, static_cast<int>(p.m_refreshRate), 16, 8 * blank, false);
+        ref[13] = static_cast<uint8_t>(t1 >> 8);
+        ref[14] = static_cast<uint8_t>(t1);
+        const int sw = ex.GetOneSwitchTime(&ref, static_cast<int>(p.m_refreshRate), 16, 8 * blank);
+        EXPECT_EQ(p.GetMaxCardScanLenEx(), (sw + blank) / (2 * d));
+    }
+}
+
 TEST(ScanTables, ExtendedTablesPassTheRoundedMinimumOe) {
     CHWParamRcvGeneral p;
     p.m_chipType = 10;

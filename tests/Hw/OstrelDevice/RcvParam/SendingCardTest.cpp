@@ -327,6 +327,28 @@ TEST(EdidBlock, CvtLowerLimits) {
     EXPECT_EQ(t.kind, 2);
 }
 
+// Two branches worked by hand from the formulas: a 15:9 mode takes sync
+// width 7 (1280 x 768: P = 21.1024 us, 460 / P + 1 = 22 lines), and an
+// interlaced standard mode counts half a line more in its period (1280 x 990:
+// 495 lines a field, P = 32.331 us, 550 / P = 17.012, so 18 + 3 blank lines;
+// without the half line 550 / P is 16.995).
+TEST(EdidBlock, FifteenToNineAndInterlacedStandardTimings) {
+    CEDIDRaw e;
+    tagSBlankTiming t = {};
+    e.CalCVTtiming(1280, 768, 60.0f, 0, 1, 0, &t);
+    EXPECT_EQ(t.vSyncWidth, 7);
+    EXPECT_EQ(t.vBlank, 22);
+    EXPECT_EQ(t.kind, 1);
+
+    e.CalCVTtiming(1280, 990, 60.0f, 1, 0, 0, &t);
+    EXPECT_EQ(t.vSyncWidth, 10);
+    EXPECT_EQ(t.vBlank, 21);
+    EXPECT_EQ(t.hBlank, 320);
+    EXPECT_EQ(t.hSyncWidth, 128);
+    EXPECT_EQ(t.hFrontPorch, 32);
+    EXPECT_EQ(t.kind, 2);
+}
+
 // The 160 MHz limit around an unmatched mode: 1920 x 1200 with reduced
 // blanking (36 blank lines) is 2080 x 1236 x 62 = 159.39456 MHz, accepted,
 // and at 63 Hz 161.96544 MHz, refused.

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DeviceRecord.h"
 #include "ProcessorVInfo.h"
 #include "ResultCode.h"
+#include "ScreenGroupInfo.h"
 #include "ServiceFixture.h"
 
 namespace {
@@ -167,4 +169,148 @@ TEST(VideoProcService, ByIdFamily) {
     EXPECT_FALSE(s.info->IsScreenLocked(4, 0));
     EXPECT_EQ(s.info->GetCurrentGroupIndex(4), 0);
     EXPECT_EQ(s.info->GetPortCountByID(4), 32);
+}
+
+// A port's area as a rectangle (right and bottom one past, in 64 bits) and
+// as stored, the receivers behind a port by absolute index, by ID and by
+// index; a missing processor or port leaves the rectangle as it was.
+TEST(VideoProcService, PortAreasAndReceiversBehindAPort) {
+    SService s;
+    // Four boards of 20 net ports: 0 to 79, the first of each with receivers.
+    ASSERT_EQ(s.info->DemoDevice_Init(6, 0x20002), RC_OK);
+    SVMultiPortControlArea areas;
+    areas.count = 2;
+    areas.entries[0].portIndex = 3;
+    areas.entries[0].area = {10, 20, 30, 40};
+    areas.entries[1].portIndex = 41;
+    areas.entries[1].area = {2000000000, 1, 2000000000, 7};
+    ASSERT_EQ(
+        s.info->SetDemoDeviceOutputMultiNetPortInfo(6, 0xB35, reinterpret_cast<char*>(&areas)),
+        RC_OK);
+    EXPECT_EQ(
+        s.info->SetDemoDeviceOutputMultiNetPortInfo(9, 0xB35, reinterpret_cast<char*>(&areas)),
+        0xE0830259u);
+
+    SRect r;
+    s.info->GetPortAreaByID(6, 3, r);
+    EXPECT_EQ((std::vector<int64_t>{r.left, r.top, r.right, r.bottom}),
+              (std::vector<int64_t>{10, 20, 40, 60}));
+    s.info->GetPortAreaByID(6, 41, r);
+    EXPECT_EQ((std::vector<int64_t>{r.left, r.top, r.right, r.bottom}),
+              (std::vector<int64_t>{2000000000, 1, 4000000000LL, 8}));
+    r = SRect{5, 6, 7, 8};
+    s.info->GetPortAreaByID(6, 500, r);
+    s.info->GetPortAreaByID(9, 3, r);
+    EXPECT_EQ((std::vector<int64_t>{r.left, r.top, r.right, r.bottom}),
+              (std::vector<int64_t>{5, 6, 7, 8}));
+
+    const SPortArea a = s.info->GetPortArea(6, 3);
+    EXPECT_EQ((std::vector<int>{a.x, a.y, a.width, a.height}), (std::vector<int>{10, 20, 30, 40}));
+    const SPortArea none = s.info->GetPortArea(9, 3);
+    EXPECT_EQ((std::vector<int>{none.x, none.y, none.width, none.height}),
+              (std::vector<int>{0, 0, 0, 0}));
+
+    // Port 20 reports receivers (the first of its three flags); port 21 only
+    // the other two flags.
+    CHwProcessorInfo* model = s.info->GetProcessorInfo(6);
+    const int slot = model->GetNetPortInfoByAbsPortIndex(20)->slotNum;
+    std::vector<SNetPortBasicInfoPackage> records(20);
+    for (int i = 0; i < 20; ++i) {
+        const SNetPortInfo& was = *model->GetNetPortInfoByAbsPortIndex(20 + i);
+        uint8_t* b = records[size_t(i)].bytes;
+        b[0] = uint8_t(was.slotNum);
+        b[1] = uint8_t(was.slotNum >> 8);
+        b[2] = uint8_t(was.boardType);
+        b[3] = uint8_t(was.boardIndex);
+        b[4] = uint8_t(was.portNum);
+        b[5] = uint8_t(was.absPortIndex);
+        b[6] = uint8_t(was.absPortIndex >> 8);
+        b[10] = i == 0 ? 0x01 : i == 1 ? 0x06 : 0x00;
+    }
+    ASSERT_EQ(
+        model->GetBoardInfo(slot)->GetOutputNetPortInfo()->SetNetPortBasicInfo(records.data(), 20),
+        RC_OK);
+    EXPECT_TRUE(s.info->IsPortConnectRcvsByIndex(0, 20));
+    EXPECT_FALSE(s.info->IsPortConnectRcvsByIndex(0, 21));
+    EXPECT_FALSE(s.info->IsPortConnectRcvsByIndex(0, 500));
+    EXPECT_FALSE(s.info->IsPortConnectRcvsByIndex(1, 20));
+    EXPECT_TRUE(s.info->IsPortConnectRcvsByID(6, 20));
+    EXPECT_FALSE(s.info->IsPortConnectRcvsByID(6, 22));
+    EXPECT_FALSE(s.info->IsPortConnectRcvsByID(9, 20));
+    EXPECT_TRUE(s.info->IsPortCnntRcv(6, 20));
+    EXPECT_FALSE(s.info->IsPortCnntRcv(6, 21));
+    EXPECT_FALSE(s.info->IsPortCnntRcv(9, 20));
+}
+
+// The screen lock of one group of one processor, the real-mapping flag, the
+// lock record, a port load with row doubling and one with a width of whole
+// 497-pixel blocks, and the type texts of the other types.
+TEST(VideoProcService, GroupLockMappingLoadsAndTypeTexts) {
+    SService s(0x20003);
+    CHwProcessorInfo* one = s.Add(1);
+    SScreenGroupIndexInfo list;
+    list.count = 3;
+    list.groupIndexes = {0, 1, 2};
+    list.currentGroupIndex = 2;
+    list.hasArray = true;
+    one->SetScreenGroupCountInfo(list);
+    ASSERT_EQ(one->CreateScreenGroupInfoObject(), RC_OK);
+    ASSERT_NE(one->GetGroupInfo(2), nullptr);
+    SScreenStateInfoPackage state;
+    state.bytes[2] = 1;  // screen locked
+    one->GetGroupInfo(2)->SetScreenStateInfo(state);
+    EXPECT_TRUE(s.info->IsScreenLocked(1, 2));
+    EXPECT_FALSE(s.info->IsScreenLocked(1, 1));
+    EXPECT_FALSE(s.info->IsScreenLocked(1, 7));
+    EXPECT_FALSE(s.info->IsScreenLocked(4, 2));
+    EXPECT_EQ(s.info->GetCurrentGroupIndex(1), 2);
+    EXPECT_EQ(s.info->GetCurrentGroupIndex(4), 0);
+    // The allocating copy-out: a record of its own, none for a missing one.
+    std::unique_ptr<SProcessorVInfo> record(s.info->GetProcessVInfoByID(1));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->processorID, 1u);
+    EXPECT_EQ(record->curGroupIndex, 2);
+    EXPECT_EQ(s.info->GetProcessVInfoByID(4), nullptr);
+
+    EXPECT_FALSE(s.info->IsLayoutMapFromProcessor(1));
+    one->m_otherInfo.SetRealMapping(true);
+    EXPECT_TRUE(s.info->IsLayoutMapFromProcessor(1));
+    EXPECT_FALSE(s.info->IsLayoutMapFromProcessor(4));
+    EXPECT_EQ(s.info->GetEncryptInfo(1), &one->m_regularInfo.GetLockInfo());
+    EXPECT_EQ(s.info->GetEncryptInfo(4), nullptr);
+
+    SAnswerProcessorBasicInfo doubled = Basic(3, 16, 0);
+    doubled.bytes[23] = 0x10;  // row doubling
+    one->m_regularInfo.SetProcessorBasicInfo(doubled);
+    EXPECT_DOUBLE_EQ(s.info->GetPortUsePercent(1, 1920, 1080), 6.328125);
+    // 994 = 2 x 497: 3100 bytes a line, the pixel limit 659.3159 lines.
+    one->m_regularInfo.SetProcessorBasicInfo(Basic(3, 16, 0));
+    EXPECT_DOUBLE_EQ(s.info->GetPortUsePercent(1, 994, 1000), 1.5167236328125);
+
+    const struct {
+        uint32_t setType;
+        uint8_t typeByte;
+        uint8_t minor;
+        const char* name;
+        const char* desc;
+    } texts[] = {
+        {0x20003, 0x03, 5, "Xantrel", "Xantrel 2. 5"},
+        {0x20004, 0x02, 12, "Unknow Type", "Yarrowin 2.12"},
+        {0x20017, 0x17, 5, "Unknow Type", "Unknow Type 2. 5"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.desc);
+        SService typed(t.setType);
+        SAnswerProcessorBasicInfo b = Basic(t.typeByte, 16, 0);
+        b.bytes[17] = t.minor;
+        typed.Add(0)->m_regularInfo.SetProcessorBasicInfo(b);
+        char text[32];
+        int length = int(sizeof text);
+        typed.info->GetSenderTypeName(0, text, length);
+        EXPECT_STREQ(text, t.name);
+        length = int(sizeof text);
+        ASSERT_TRUE(typed.info->GetSenderTypeVersionDesp(0, text, length));
+        EXPECT_STREQ(text, t.desc);
+        EXPECT_EQ(length, int(std::strlen(t.desc)));
+    }
 }

@@ -1,5 +1,8 @@
 // Generated stand-in of an outside chip library: every entry records its
 // call and answers with the values the test set.
+#include <cstdio>
+#include <string>
+
 #include "FakeChipRuntime.h"
 
 extern "C" FAKE_EXPORT int iniDLL6619(int a0) {
@@ -34,8 +37,30 @@ extern "C" FAKE_EXPORT int getConfigBuffer6619(unsigned char* a0, int a1) {
 extern "C" FAKE_EXPORT int GetGenParamBufLen6619(int a0, int* a1, int* a2) {
     return FakeImageLengths("GetGenParamBufLen6619", a0, a1, a2);
 }
+namespace {
+// The scan text the library writes to its scan path when it generates its
+// image; empty: it writes none (the default).
+std::string& ScanText() {
+    static std::string s_text;
+    return s_text;
+}
+std::string& ScanPath() {
+    static std::string s_path;
+    return s_path;
+}
+}  // namespace
+extern "C" FAKE_EXPORT void FakeChipSetScanText(const char* text) {
+    ScanText() = text ? text : "";
+}
 extern "C" FAKE_EXPORT int GetGenParamToBuf6619(unsigned char* a0, int a1) {
-    return FakeImage("GetGenParamToBuf6619", a0, a1);
+    const int rc = FakeImage("GetGenParamToBuf6619", a0, a1);
+    if (!ScanText().empty() && !ScanPath().empty()) {
+        if (FILE* f = std::fopen(ScanPath().c_str(), "w")) {
+            std::fputs(ScanText().c_str(), f);
+            std::fclose(f);
+        }
+    }
+    return rc;
 }
 FAKE_ENTRY(GetSystemClock6619, (int* a0), (a0))
 // Like the library, the fake keeps its settings in its configuration: the
@@ -181,7 +206,10 @@ FAKE_ENTRY(SetColBankingWaitingTime, (int a0), (a0))
 FAKE_ENTRY(GetColBankingWaitingTime, (int* a0), (a0))
 FAKE_ENTRY(SetColReleaseTime, (int a0), (a0))
 FAKE_ENTRY(GetColReleaseTime, (int* a0), (a0))
-FAKE_ENTRY(SetScanTxtPathLinux, (char* a0), (a0))
+extern "C" FAKE_EXPORT int SetScanTxtPathLinux(char* a0) {
+    ScanPath() = a0 ? a0 : "";
+    return SFakeRecorder{"SetScanTxtPathLinux"}(a0);
+}
 FAKE_ENTRY(SetRowJiangPing, (int a0), (a0))
 FAKE_ENTRY(GetRowJiangPing, (int* a0), (a0))
 FAKE_ENTRY(SetJianMode, (int a0), (a0))
