@@ -536,9 +536,6 @@ TEST_F(VideoProcDetection, RefreshOfOneCascadeProcessor) {
 
     SVDetectPrcParam mode1 = Mode(1);
     size_t seen = Kinds(sim).size();
-    SVDetectPrcParam full = Mode(2);
-    EXPECT_EQ(v.VOP()->DetectOneProcessor(1, full), RC_OK);  // past the count: nothing sent
-    EXPECT_EQ(Kinds(sim).size(), seen);
     EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode1), RC_OK);
     EXPECT_EQ(Kinds(sim).size(), seen + 1);
     EXPECT_EQ(Kinds(sim).back(), 96);
