@@ -611,8 +611,15 @@ public:
     bool updating = false;
     bool MonitorStart() override { return false; }
     bool MonitorStop() override { return false; }
-    bool MonitorPause() override { return false; }
-    bool MonitorRestore() override { return false; }
+    int pauses = 0, restores = 0;
+    bool MonitorPause() override {
+        ++pauses;
+        return false;
+    }
+    bool MonitorRestore() override {
+        ++restores;
+        return false;
+    }
     bool MonitorRefresh() override { return false; }
     void UpdateDetectData(bool) override {}
     void BindRefresh(IMonitorRefreshWnd*) override {}

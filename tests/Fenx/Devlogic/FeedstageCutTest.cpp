@@ -200,6 +200,45 @@ TEST_F(FeedstageCutTest, EachCutReaderTakesTheEdidItsOwnWay) {
     EXPECT_EQ(QSize(page.refWidth, page.refHeight), QSize(1024, 768));
 }
 
+// The sender's own cut reader names the input only when a cut entry holds
+// it and has no joined-input rule; the page's reader has both. S senders
+// and negative indexes have no cut.
+TEST_F(FeedstageCutTest, CutReadersDifferOnNamesAndJoinedInputs) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputCuts[2].cutBoard = 105;
+    r.jointGroups[2].jointX = 3000;
+    r.jointGroups[2].jointY = 1000;
+    SSenderVideoAndClipInfo own;
+    own.sourceType = 0xEE;
+    ASSERT_TRUE(face.GetCutInfo(0, 0x10, own));
+    EXPECT_EQ(own.sourceType, 0xEE);  // no cut entry of 0x10
+    ASSERT_TRUE(face.GetCutInfo(0, 105, own));
+    EXPECT_EQ(own.sourceType, 105);
+    EXPECT_EQ(QSize(own.signalWidth, own.signalHeight), QSize(0, 0));
+    EXPECT_EQ(QSize(own.refWidth, own.refHeight), QSize(1920, 1080));
+    SSignalPosInfo pos;
+    pos.sourceType = 105;
+    SSenderVideoAndClipInfo page;
+    ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, page));
+    EXPECT_EQ(QSize(page.signalWidth, page.signalHeight), QSize(3000, 1000));
+
+    // SDI group 97 of a model without the shifted numbering: inputs 38 to 41.
+    src.current = 0;
+    Sized(r, 0, 41, 960, 540);  // quadrant 4 alone: its own box
+    EXPECT_EQ(CutSize(0, 97), QSize(960, 540));
+    Sized(r, 1, 38, 960, 540);
+    EXPECT_EQ(CutSize(0, 97), QSize(1920, 1080));
+    Sized(r, 1, 37, 960, 540);  // not a member here
+    EXPECT_EQ(CutSize(0, 97), QSize(960, 540));
+
+    EXPECT_FALSE(face.GetInputSignalCutInfo(-1, pos, page));
+    r.inputCuts[2].cutEnabled = 1;
+    EXPECT_TRUE(face.IsInputSignalCutted(0, pos));
+    src.prcClass = 1;
+    EXPECT_FALSE(face.GetInputSignalCutInfo(0, pos, page));
+    EXPECT_FALSE(face.IsInputSignalCutted(0, pos));
+}
+
 TEST_F(FeedstageCutTest, GroupEdidGoesToEachMember) {
     SNewSenderCardInfo& r = src.Z(0, 27);
     for (int m = 0; m < 8; ++m) Sized(r, m, uint8_t(m + 1), 1920, 1080);

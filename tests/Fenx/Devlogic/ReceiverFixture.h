@@ -205,6 +205,15 @@ struct CRcvFakeOP : IReceiverOP {
         writes.push_back({int(id), port, rcv, r.value});
         return coefFromResult;
     }
+    uint8_t lowBrightByte = 0;
+    uint64_t lowBrightResult = 0;
+    std::vector<std::array<int, 3>> lowBrightReads;  // {id, port, card}
+    uint64_t ReadEepromPlusLowBrightCaliEnable(uint32_t id, int port, int rcv,
+                                               SEepromPlusDoubleCaliEnable& r) override {
+        lowBrightReads.push_back({int(id), port, rcv});
+        r.value = lowBrightByte;
+        return lowBrightResult;
+    }
     uint64_t WriteEepromSeamEnable(uint32_t id, int port, int rcv, SEepromSeamEnable& r) override {
         writes.push_back({int(id), port, rcv, r.value});
         return 0;

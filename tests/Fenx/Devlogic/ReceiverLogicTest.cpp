@@ -9,6 +9,8 @@
 #include "CalibrationData.h"
 #include "ConfigData.h"
 #include "ProjectData.h"
+#include "Monitor/MonitorData.h"
+#include "Monitor/MonitorDetectData.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
 #include "SenderData.h"
@@ -792,6 +794,55 @@ TEST_F(ReceiverLogic, CoefficientSourceIsWrittenThenReloaded) {
 }  // namespace
 
 namespace {
+
+// With a dialog the wait after the write walks the dialog from the
+// watcher's start to its end in 100 steps.
+TEST_F(ReceiverLogic, CoefficientSourceWaitWalksTheDialog) {
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 10;
+    bar.watcher.rangeEnd = 210;
+    EXPECT_EQ(Logic().SetRcvCoefSource(0, 1, 0, true, false, &bar), RC_OK);
+    ASSERT_EQ(bar.values.size(), 100u);
+    EXPECT_EQ(bar.values.front(), 10);
+    EXPECT_EQ(bar.values[1], 12);
+    EXPECT_EQ(bar.values.back(), 208);  // 10 + 99 * 200 / 100
+}
+
+// The low-brightness switch of a card is read from it: any nonzero byte is
+// on; a failed read is answered and leaves the switch off.
+TEST_F(ReceiverLogic, LowBrightnessStateIsReadFromTheCard) {
+    Op().lowBrightByte = 3;
+    EXPECT_EQ(Logic().GetRcvSingleLowBrightCaliEnable(1, 2, 3), RC_OK);
+    EXPECT_EQ(Op().lowBrightReads, (std::vector<std::array<int, 3>>{{1, 2, 3}}));
+    EXPECT_TRUE(Logic().GetLowBrightCaliEnable());
+    Op().lowBrightResult = 0xE0830040u;
+    EXPECT_EQ(Logic().GetRcvSingleLowBrightCaliEnable(1, 2, 3), 0xE0830040u);
+    EXPECT_FALSE(Logic().GetLowBrightCaliEnable());
+    Op().lowBrightResult = 0;
+    Op().lowBrightByte = 0;
+    EXPECT_EQ(Logic().GetRcvSingleLowBrightCaliEnable(1, 2, 3), RC_OK);
+    EXPECT_FALSE(Logic().GetLowBrightCaliEnable());
+    EXPECT_EQ(Logic().GetRcvSingleLowBrightCaliEnable(1, -1, 3), RC_NULL_OUTPUT);
+    EXPECT_EQ(Op().lowBrightReads.size(), 3u);
+}
+
+// Releasing the connection-order marking clears every card with monitoring
+// paused around the command; with nothing active nothing is sent.
+TEST_F(ReceiverLogic, SortReleasePausesMonitoring) {
+    CMonitorDetectData detect;  // while monitoring, the senders online are its senders
+    detect.AddSenderData(0, new SDetectSenderData);
+    GetMonitorData()->SetDetectData(detect);
+    monitor->monitoring = true;
+    ASSERT_TRUE(Logic().EepromSortEnable(1, 2, true, nullptr));
+    EXPECT_EQ(monitor->pauses, 0);
+    EXPECT_TRUE(Logic().EepromSortRelease());
+    EXPECT_EQ(Op().writes.back(), (std::vector<int>{-1, -1, -1, 0}));
+    EXPECT_EQ(monitor->pauses, 1);
+    EXPECT_EQ(monitor->restores, 1);
+    EXPECT_FALSE(Logic().EepromSortRelease());
+    EXPECT_EQ(Op().writes.size(), 2u);
+    EXPECT_EQ(monitor->pauses, 1);
+}
 
 // Models with on-card backup ports mark the backup port 20 further on too,
 // when cards were found there.

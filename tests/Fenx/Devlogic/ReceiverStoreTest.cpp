@@ -1,5 +1,7 @@
 // The live receiver store: its order, replacement, wildcards, the texts it
 // builds and its copy from the engine's card list.
+#include <sstream>
+
 #include "Monitor/MonitorData.h"
 #include "Monitor/MonitorDetectData.h"
 #include "ReceiverFixture.h"
@@ -242,6 +244,156 @@ TEST_F(ReceiverStore, LastPortWithCabinets) {
     EXPECT_EQ(Rcv().GetEndPortIndexWithRcv(0), -1);
     Cabinets(0, 1, 2, 64, 64);
     Cabinets(0, 2, 1, 64, 64);
+    EXPECT_EQ(Rcv().GetEndPortIndexWithRcv(0), 2);
+}
+
+// A fresh store's flags, the running-number positions and the card states
+// read from the records.
+TEST_F(ReceiverStore, RunningNumbersAndCardStates) {
+    EXPECT_FALSE(Rcv().GetBlendlineEnable());
+    EXPECT_FALSE(Rcv().GetLowBrightCaliEnable());
+    EXPECT_FALSE(Rcv().IsCoefFromModule());
+    Rcv().SetCoefFromModule(true);
+    EXPECT_TRUE(Rcv().IsCoefFromModule());
+    EXPECT_TRUE(Rcv().UpdateInterface());
+    int a = 7, b = 7, c = 7;
+    EXPECT_FALSE(Rcv().GetAdvBlendlineFirstRcvPosition(a, b, c));
+    EXPECT_FALSE(Rcv().GetAdvBlendlineFirstRcvFromCheckSenderInfo());
+    EXPECT_EQ(a + b + c, 21);
+
+    Senders(enSenderZ, 1, 4, 17);
+    auto* on153 = Rec(0, 0, 0);
+    on153->calibrateType = 153;
+    on153->featureFlags = 0x20;  // colour gamut only
+    auto* on119 = Rec(0, 0, 1);
+    on119->calibrateType = 119;
+    on119->featureFlags = 0x02;  // soft edge only
+    auto* off = Rec(0, 1, 0);
+    off->calibrateType = 7;
+    off->bTemperatureInvalid = true;
+    off->temperature = 40.0f;
+    for (auto* r : {off, on119, on153}) Rcv().AddReceiverInfo(r);
+
+    for (int n : {-1, 3}) EXPECT_FALSE(Rcv().GetRcvPosition(n, a, b, c)) << n;
+    EXPECT_EQ(a + b + c, 21) << "outputs untouched on false";
+    ASSERT_TRUE(Rcv().GetRcvPosition(2, a, b, c));
+    EXPECT_EQ((std::vector<int>{a, b, c}), (std::vector<int>{0, 1, 0}));
+    unsigned int s = 9;
+    ASSERT_TRUE(Rcv().GetRcvPosition(0, -1, 1, s, b, c));  // wildcard port
+    EXPECT_EQ((std::vector<int>{int(s), b, c}), (std::vector<int>{0, 0, 1}));
+    EXPECT_FALSE(Rcv().GetRcvPosition(0, 2, -1, s, b, c));
+
+    EXPECT_EQ(Rcv().GetCalibrateType(0, 0, 0), 153);
+    EXPECT_EQ(Rcv().GetCalibrateType(0, 3, 0), -1);
+    const struct {
+        int port, rcv;
+        bool cali, gamut, blend;
+    } rows[] = {{0, 0, true, true, false},
+                {0, 1, true, false, true},
+                {1, 0, false, false, false},
+                {3, 0, false, false, false}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(Rcv().GetRcvCalibrationEnable(0, r.port, r.rcv), r.cali) << r.port << r.rcv;
+        EXPECT_EQ(Rcv().IsRcvSupportGamut(0, r.port, r.rcv), r.gamut) << r.port << r.rcv;
+        EXPECT_EQ(Rcv().IsSupportBlendline(0, r.port, r.rcv), r.blend) << r.port << r.rcv;
+    }
+    std::istringstream names("45, English, Ambrovel\n46, English, Tarrin\n");
+    Rcv().ProductNames().LoadFromStream(names);
+    Rcv().ProductNames().SetLang(L"English");
+    EXPECT_TRUE(Rcv().GetRcvInfoIsSupport(0, 3, 0, 46, false));
+    EXPECT_TRUE(Rcv().GetRcvInfoIsSupport(0, 0, 1, 46, true));  // the card's bit
+    EXPECT_FALSE(Rcv().GetRcvInfoIsSupport(0, 0, 0, 46, true));
+    EXPECT_TRUE(Rcv().GetRcvInfoIsSupport(0, 0, 0, 45, true));  // by the model's name
+
+    // A card reporting no temperature reads 0.
+    EXPECT_FALSE(Rcv().IsRcvTemperatureValid(0, 1, 0));
+    EXPECT_FLOAT_EQ(Rcv().GetRcvTemperature(0, 1, 0), 0.0f);
+}
+
+// The monitoring record's sensor flags by the card's type code: each row
+// sets its flags and leaves the others as they were.
+TEST_F(ReceiverStore, MonitoringFlagsByTypeCode) {
+    enum { P1, P2, P3, P4, V1, V2, V3, V4, Hum, Smog, Door };
+    const struct {
+        uint32_t type;
+        uint8_t board;
+        std::vector<bool> flags;  // P1..P4, V1..V4, humidity, smoke, door
+    } rows[] = {
+        {25, 0, {true, true, true, false, false, false, true, false, false, true, true}},
+        {95, 0, {true, true, true, false, false, false, true, false, false, true, true}},
+        {35, 0, {true, true, true, true, true, true, true, true, false, true, true}},
+        {107, 0, {true, true, true, true, true, true, true, true, false, true, true}},
+        {101, 0, {true, true, true, false, true, true, true, true, false, true, true}},
+        {50, 4, {true, true, true, false, true, true, true, false, true, false, false}},
+        {50, 0, {false, false, true, false, false, false, true, false, false, true, true}},
+        {60, 0, {false, false, true, false, false, false, true, false, false, true, true}},
+    };
+    for (const auto& row : rows) {
+        Rcv().RemoveAllRcv();
+        auto* card = Rec(0, 0, 0);
+        card->cardType = row.type;
+        card->monitorFlags = row.board;
+        card->bHumidityInvalid = true;
+        card->voltage3 = 11.5f;
+        card->fan2Speed = 1200;
+        card->bFan2Enable = true;
+        card->powerFlags = 0x7C;  // every supply in order
+        Rcv().AddReceiverInfo(card);
+        SDetectReceiverData d;
+        d.bPower3DataValid = d.bVoltage3DataValid = true;  // no row but 35/72/107 names these
+        d.bSmogValid = d.bCabinetDoorValid = true;
+        d.bConnnectNextRcv = true;
+        Rcv().CopyDataToMonitor(0, d, false);
+        EXPECT_EQ((std::vector<bool>{d.bPower1DataValid, d.bPower2DataValid, d.bPower3DataValid,
+                                     d.bPower4DataValid, d.bVoltage1DataValid, d.bVoltage2DataValid,
+                                     d.bVoltage3DataValid, d.bVoltage4DataValid, d.bHumidityValid,
+                                     d.bSmogValid, d.bCabinetDoorValid}),
+                  row.flags)
+            << "type " << row.type << " board " << int(row.board);
+        EXPECT_DOUBLE_EQ(d.voltage3Value, 11.5);
+        EXPECT_EQ(d.fan2RSpeed, 1200);
+        EXPECT_TRUE(d.bFan2Enable);
+        EXPECT_FALSE(d.bPower1Error || d.bPower2Error || d.bPower3Error || d.bPower4Error ||
+                     d.bPower5Error);
+        EXPECT_TRUE(d.bConnnectNextRcv);
+    }
+}
+
+// A cabinet whose pixels pass what the cards take in calibration is told,
+// with the limit of the kind of calibration asked.
+TEST_F(ReceiverStore, ACabinetAboveTheCalibrationLoadIsTold) {
+    Senders(enSenderZ, 1, 4, 17);
+    Cabinets(0, 1, 1, 512, 128);  // 65 536 pixels: exactly the chroma limit
+    EXPECT_FALSE(Rcv().IsReceiverOver(0, true, false));
+    Cabinets(0, 2, 1, 512, 256);  // 131 072 pixels
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(Rcv().IsReceiverOver(0, true, false));
+    EXPECT_FALSE(Rcv().IsReceiverOver(0, false, false));  // 131 072 for brightness
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QString::fromUtf8("当前接收卡带载过大，色度校正最大支持接收卡带载65536。"));
+    Cabinets(0, 3, 1, 513, 256);
+    EXPECT_TRUE(Rcv().IsReceiverOver(0, false, true));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1],
+              QString::fromUtf8("当前接收卡带载过大，亮度校正最大支持接收卡带载131072。"));
+}
+
+// A port backed up by another finds its cards there, counted from the far
+// end; the backup port counts as holding the source's cabinets.
+TEST_F(ReceiverStore, BackedUpPortsFindTheirCardsReversed) {
+    Senders(enSenderZ, 1, 4, 17);
+    Cabinets(0, 0, 3, 64, 64);
+    CSender* sender = GetProjectData()->GetSender(0);
+    CPort* backup = sender->GetPort(2);
+    backup->m_bBackupDest = true;
+    backup->m_backupSrcSenderId = sender->GetId();
+    backup->m_backupSrcPortIndex = 0;
+    Rcv().AddReceiverInfo(Rec(0, 2, 2));
+    unsigned int s = 9;
+    int p = 9, r = 9;
+    ASSERT_TRUE(Rcv().MatchRightRcvInfoBefore(0, 0, 0, s, p, r));
+    EXPECT_EQ((std::vector<int>{int(s), p, r}), (std::vector<int>{0, 2, 2}));
+    EXPECT_FALSE(Rcv().MatchRightRcvInfoBefore(0, 0, 1, s, p, r));  // card 1 stands at 1
     EXPECT_EQ(Rcv().GetEndPortIndexWithRcv(0), 2);
 }
 

@@ -83,4 +83,37 @@ TEST(ChromaRatio, QuadrantsAndOrder) {
     EXPECT_FALSE(CCalcChromaRatio::G_IsPointInPolygon2(P(0, 0), g.data(), 0));
 }
 
+// Identical triangles: no edge crossing counts (equal edges are skipped,
+// neighbours only touch), so the polygon holds each corner twice, from h
+// and from g; the point list always has room for 15.
+TEST(ChromaRatio, IdenticalTrianglesHoldEachCornerTwice) {
+    CCalcChromaRatio calc;
+    Tri g = {P(0, 0), P(4, 0), P(0, 3)};
+    Tri h = g;
+    EXPECT_TRUE(calc.CalcCrossPoint(g, h));
+    EXPECT_EQ(calc.Points().size(), 15u);
+    ASSERT_EQ(calc.PointCount(), 6);
+    const std::vector<P> order = {h[0], g[0], h[1], g[1], h[2], g[2]};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(calc.Points()[i].m_x, order[i].m_x) << i;
+        EXPECT_EQ(calc.Points()[i].m_y, order[i].m_y) << i;
+    }
+    calc.SortPoint();
+    float ratio = -1;
+    EXPECT_TRUE(calc.CalcPolygonArea(h, ratio));
+    EXPECT_NEAR(ratio, 1.0f, 1e-6f);
+
+    float area = 0;
+    EXPECT_TRUE(CCalcChromaRatio::CalcTriangleArea(P(0, 0), P(4, 0), P(0, 3), area));
+    EXPECT_FLOAT_EQ(area, 6.0f);  // 3-4-5: s = 6, sqrt(6 * 2 * 3 * 1)
+    EXPECT_FLOAT_EQ(CCalcChromaRatio::CalcDistance(P(4, 0), P(0, 3)), 5.0f);
+    EXPECT_TRUE(CCalcChromaRatio::G_IsPointInPolygon(&g, P(1, 1)));
+    EXPECT_FALSE(CCalcChromaRatio::G_IsPointInPolygon(&g, P(4, 3)));
+    EXPECT_FALSE(CCalcChromaRatio::G_IsPointInPolygon(nullptr, P(1, 1)));
+    // The same quadrant: the one further counter-clockwise comes after.
+    EXPECT_TRUE(CCalcChromaRatio::ColckwiseCmp(P(1, 2), P(2, 1), P(0, 0)));
+    EXPECT_FALSE(CCalcChromaRatio::ColckwiseCmp(P(2, 1), P(1, 2), P(0, 0)));
+    EXPECT_TRUE(CCalcChromaRatio::ColckwiseCmp(P(1, -1), P(-1, 1), P(0, 0)));  // 4 after 2
+}
+
 }  // namespace

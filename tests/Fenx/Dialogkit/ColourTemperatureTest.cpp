@@ -80,4 +80,66 @@ TEST(ColourTemperature, CorrelatedTemperatureTable) {
     }
 }
 
+// The cubic and the helpers of the interval search, worked in python3 with
+// float rounding: f has its maximum of about 7983 at -4.2745523 and its
+// minimum of about 1749 at -1.2189642; the searches double 0.01 until the
+// sign changes (1.28 on both sides for 4000 K, 5.12 upwards for 25000 K).
+TEST(ColourTemperature, CubicAndIntervalSearch) {
+    EXPECT_FLOAT_EQ(CCCT2ColorCoord::Solvef(0, 5517), 0.0f);
+    EXPECT_FLOAT_EQ(CCCT2ColorCoord::Solvef(1, 0), 16386.0f);  // 437 + 3601 + 6831 + 5517
+    EXPECT_NEAR(CCCT2ColorCoord::Solvef(-4.2745523f, 0), 7982.9355f, 1e-3);
+    EXPECT_NEAR(CCCT2ColorCoord::Solvef(-1.2189642f, 0), 1749.3811f, 1e-3);
+    EXPECT_FLOAT_EQ(CCCT2ColorCoord::Solveff(0), 6831.0f);
+    EXPECT_FLOAT_EQ(CCCT2ColorCoord::Solveff(-1), 940.0f);  // 1311 - 7202 + 6831
+    EXPECT_FLOAT_EQ(CCCT2ColorCoord::CalcUrd(4000), 250.0f);
+
+    float end = 0;
+    CCCT2ColorCoord::SearchNewArea(-4.2745523f, -0.01f, &end, 4000);
+    EXPECT_NEAR(end, -5.554552f, 1e-6);
+    CCCT2ColorCoord::SearchNewArea(-1.2189642f, 0.01f, &end, 4000);
+    EXPECT_NEAR(end, 0.0610358f, 1e-6);
+    CCCT2ColorCoord::SearchNewArea(-1.2189642f, 0.01f, &end, 25000);
+    EXPECT_NEAR(end, 3.9010358f, 1e-6);
+
+    // After construction the crests are those of the 25000 K pass; the
+    // cubic falls between them, so the maximum is searched while above T
+    // and the minimum while below it.
+    CCCT2ColorCoord cct;
+    const struct {
+        float kelvin;
+        bool first, second;
+    } rows[] = {{4000, true, true}, {25000, false, true}, {1000, true, false}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(cct.isSearchNewArea(1, r.kelvin), r.first) << r.kelvin;
+        EXPECT_EQ(cct.isSearchNewArea(2, r.kelvin), r.second) << r.kelvin;
+    }
+
+    // A second computation appends the same two intervals again.
+    cct.CalcColorGamut();
+    ASSERT_EQ(cct.Areas().size(), 4);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(cct.Areas()[i + 2].low, cct.Areas()[i].low);
+        EXPECT_FLOAT_EQ(cct.Areas()[i + 2].high, cct.Areas()[i].high);
+    }
+}
+
+// The pair the interpolation uses: the rows either side of an interior
+// nearest row; for the last row the second record stays empty.
+TEST(ColourTemperature, NearestPairOfTableRows) {
+    CCCT2ColorCoord cct;
+    sCIE1931 two[2];
+    QPointF uv;
+    CCCT2ColorCoord::ColorCoordXYtoUV(QPointF(0.38, 0.38), &uv);
+    EXPECT_NEAR(uv.x(), 4 * 0.38 / (12 * 0.38 - 2 * 0.38 + 3), 1e-12);
+    EXPECT_NEAR(uv.y(), 6 * 0.38 / (12 * 0.38 - 2 * 0.38 + 3), 1e-12);
+    ASSERT_TRUE(cct.SearchNearestTwoPoint(uv, two));
+    EXPECT_EQ(two[0].cct, 4030);
+    EXPECT_EQ(two[1].cct, 4040);
+    CCCT2ColorCoord::ColorCoordXYtoUV(QPointF(0.19, 0.15), &uv);
+    ASSERT_TRUE(cct.SearchNearestTwoPoint(uv, two));
+    EXPECT_EQ(two[0].cct, 25000);
+    EXPECT_EQ(two[1].cct, 0);
+    EXPECT_EQ(two[1].u, 0.0);
+}
+
 }  // namespace
