@@ -75,8 +75,8 @@ bool CSimVideoProcessor::SVSync::operator==(const SVSync& o) const {
 }
 
 bool CSimVideoProcessor::SFrame::operator==(const SFrame& o) const {
-    return setting == o.setting && std::memcmp(colour, o.colour, sizeof colour) == 0 &&
-           x == o.x && y == o.y;
+    return setting == o.setting && std::memcmp(colour, o.colour, sizeof colour) == 0 && x == o.x &&
+           y == o.y;
 }
 
 bool CSimVideoProcessor::SFrequency::operator==(const SFrequency& o) const {
@@ -308,7 +308,7 @@ void CSimVideoProcessor::VaryDevice(uint32_t seed, SDevice& d) {
         const SInputBoard& b = InputBoards()[next() % InputBoards().size()];
         const uint8_t k = uint8_t(1 + next() % (b.sourceTypes.size() - 1));
         return SMark{uint8_t(b.slot & 0xFF), uint8_t(b.slot >> 8), b.boardType,
-                     b.boardIndex, b.sourceTypes[k],  k};
+                     b.boardIndex,           b.sourceTypes[k],     k};
     };
     const auto text = [&next](const char* kind, size_t room, size_t size) {
         std::string t = std::string(kind) + "-" + std::to_string(next() % 100000);
