@@ -401,16 +401,6 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
         }
         case 101:
             return Whole(kind, 256);
-        case 102:
-            return Whole(kind, 71);
-        case 104:
-            return Whole(kind, 56);
-        case 107:
-            return Whole(kind, 30);
-        case 108:
-            return Whole(kind, 232);
-        case 126:
-            return Whole(kind, 50);
         case 0x62: {
             // Board list: class, valid, slot, type, index, six spare bytes.
             auto board = [](uint8_t cls, uint16_t slot, uint8_t type, uint8_t index) {

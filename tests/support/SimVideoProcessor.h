@@ -19,7 +19,10 @@
 // colour, balance, logo and subtitle; the group's EDID, signal backup, colour, exact colour, HDR,
 // logo, subtitle, screen state (on, locked, test pattern, fade time), cutting lines and 3D. Its
 // defaults are those of a processor as it leaves the factory: full brightness, screen on, nothing
-// locked, cropped or shown over the picture. Every other detect frame gets a list of no records.
+// locked, cropped or shown over the picture. So it does with its processor-level records
+// (SimVideoProcessorDevice.cpp): synchronisation, frequency multiplication and frames, port groups,
+// the lock record, the preview input, the custom product type (its basic information announces
+// one) and the input hot backup. Every other detect frame gets a list of no records.
 // Receiving cards may stand behind its first net ports (the caller's chain of cards): a port's
 // quick detection gets a record of each card and the last answer (a port without cards the last
 // alone; every net-port record says cards are connected), and card packets
