@@ -746,7 +746,11 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                 SSetPortGroupBright bright;
                 bright.count = 1;
                 bright.entries[0].group = g;
-                bright.entries[0].bright = uint16_t(groups.groups[g].brightness / 100);
+                // A processor's group brightness is held as the processor
+                // reports and takes it (0 to 10000, as the port brightness
+                // page sends it); divided by 100 it dimmed every group.
+                bright.entries[0].bright =
+                    uint16_t(std::max(0, std::min(groups.groups[g].brightness, 10000)));
                 fail(logic.SetPortGroupBright(i, &bright));
             }
         } else if (!processor && s->GetPortGroupInfo(groups)) {

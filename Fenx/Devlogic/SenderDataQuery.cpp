@@ -889,7 +889,8 @@ bool CSenderData::GetHotBackupInfo(unsigned int id, SInputVideoHotBackup& out) c
     out.enable = v->hotBackup.value1;
     out.count = v->hotBackup.value2;
     out.pairs.clear();
-    // Entry: pair number at 0, main position at 4, backup position at 32.
+    // Entry: pair number at 0, its switch at 1, main position at 4, backup
+    // position at 32.
     auto side = [](const uint8_t* at, SInputVideoBackupSide& to) {
         int32_t v5[5];
         std::memcpy(v5, at, sizeof(v5));
@@ -902,6 +903,7 @@ bool CSenderData::GetHotBackupInfo(unsigned int id, SInputVideoHotBackup& out) c
     for (const SHwInputVideoBackupPair& e : v->hotBackup.pairs) {
         SInputVideoBackupPair pair;
         pair.id = e.bytes[0];
+        pair.bEnable = e.bytes[1] != 0;
         side(e.bytes + 4, pair.main);
         side(e.bytes + 32, pair.backup);
         out.pairs.append(pair);

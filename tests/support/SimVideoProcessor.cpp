@@ -385,6 +385,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             b[19] = 0x10;
             b[29] = 8;
             Put(b, 30, Le16(16));
+            DeviceFeatures(b);
             return b;
         }
         case 0x61: {
@@ -400,16 +401,6 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
         }
         case 101:
             return Whole(kind, 256);
-        case 102:
-            return Whole(kind, 71);
-        case 104:
-            return Whole(kind, 56);
-        case 107:
-            return Whole(kind, 30);
-        case 108:
-            return Whole(kind, 232);
-        case 126:
-            return Whole(kind, 50);
         case 0x62: {
             // Board list: class, valid, slot, type, index, six spare bytes.
             auto board = [](uint8_t cls, uint16_t slot, uint8_t type, uint8_t index) {
@@ -638,7 +629,8 @@ bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
 }
 
 bool CSimVideoProcessor::SState::operator==(const SState& o) const {
-    return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups;
+    return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups &&
+           device == o.device;
 }
 
 CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
@@ -797,6 +789,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
         g.rightEyes = {Le16(eye.slot) + std::string{char(eye.boardType), char(eye.boardIndex),
                                                     char(eye.sourceTypes[0]), 0}};
     }
+    VaryDevice(seed, s.device);
     return s;
 }
 
@@ -825,6 +818,7 @@ void Positions(std::string& r, size_t at, const std::vector<uint16_t>& list) {
 std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                                             bool* answered) const {
     *answered = true;
+    if (std::string d; DeviceAnswer(kind, &d)) return d;
     const uint16_t boardSlot = uint16_t(Le16At(q, 22));
     const uint8_t group = At(q, 18) == 1 ? At(q, 22) : 0;
     if (kind == 113) {
@@ -983,6 +977,7 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
 }
 
 bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::string& p) {
+    if (DeviceSetting(command, sub, p)) return true;
     if (command == 0x4C) {
         SAudio& a = m_state.audio;
         if (sub == 1 && p.size() >= 7) {

@@ -19,7 +19,10 @@
 // colour, balance, logo and subtitle; the group's EDID, signal backup, colour, exact colour, HDR,
 // logo, subtitle, screen state (on, locked, test pattern, fade time), cutting lines and 3D. Its
 // defaults are those of a processor as it leaves the factory: full brightness, screen on, nothing
-// locked, cropped or shown over the picture. Every other detect frame gets a list of no records.
+// locked, cropped or shown over the picture. So it does with its processor-level records
+// (SimVideoProcessorDevice.cpp): synchronisation, frequency multiplication and frames, port groups,
+// the lock record, the preview input, the custom product type (its basic information announces
+// one) and the input hot backup. Every other detect frame gets a list of no records.
 // Receiving cards may stand behind its first net ports (the caller's chain of cards): a port's
 // quick detection gets a record of each card and the last answer (a port without cards the last
 // alone; every net-port record says cards are connected), and card packets
@@ -154,12 +157,99 @@ public:
         uint8_t deviceMode = 0, fibreMode = 0, videoOutputMode = 0;
         bool operator==(const SModes& o) const;
     };
+    // ---- Processor-level records (answered and set in SimVideoProcessorDevice.cpp).
+    // An input's 6-byte position: slot (16-bit), board type and index, source
+    // type and index.
+    using SMark = std::array<uint8_t, 6>;
+    // The synchronisation record, by its reply bytes: the source (32), the
+    // phase (33-36), the interval (37-40), byte 41, the two fine-valid flags
+    // (43 bits 0 and 1), the chosen input (45-50: slot, board type and index,
+    // source type and index), the current source (51) and input (52-57), the
+    // current rate (58-59) and its fine value (60-63), the genlock state (64),
+    // rate (65-66) and fine value (67-70). The delay is set and kept but no
+    // reply carries it.
+    struct SVSync {
+        uint8_t source = 0;
+        uint32_t phase = 0, interval = 0;
+        uint8_t value41 = 0;
+        uint8_t fineFlags = 0;
+        SMark input{};
+        uint8_t currentSource = 0;
+        SMark currentInput{};
+        uint16_t currentRate = 0;
+        uint32_t currentFine = 0;
+        uint8_t genlock = 0;
+        uint16_t genlockRate = 0;
+        uint32_t genlockFine = 0;
+        uint32_t delay = 0;
+        bool operator==(const SVSync& o) const;
+    };
+    // One frame of the frame function: its setting, pure colour and video
+    // position (the frame's number is its place).
+    struct SFrame {
+        uint8_t setting = 0;
+        uint16_t colour[3] = {};
+        uint32_t x = 0, y = 0;
+        bool operator==(const SFrame& o) const;
+    };
+    // Frequency multiplication and frames (reply bytes 13 to 17: the
+    // multiplication flag, setting and count, the frame flag and count; ten
+    // frames of 20 bytes from 32).
+    struct SFrequency {
+        uint8_t head[5] = {};
+        SFrame frames[10];
+        bool operator==(const SFrequency& o) const;
+    };
+    // A port group: its brightness, name (32 bytes) and port flags (32 bytes).
+    struct SPortGroup {
+        uint16_t brightness = 10000;
+        std::string name = std::string(32, '\0');
+        std::string ports = std::string(32, '\0');
+        bool operator==(const SPortGroup& o) const;
+    };
+    // The lock record: reply bytes 8-19 as they stand, the end date (24-27),
+    // the lock and second flags (32 bits 0 and 5), the password (33-47) and
+    // the value at 48-51. The clock set by its own setting is kept apart.
+    struct SLock {
+        std::string raw = std::string(12, '\0');
+        uint16_t endYear = 0;
+        uint8_t endMonth = 0, endDay = 0;
+        bool locked = false, secondFlag = false;
+        std::string password = std::string(15, '\0');
+        uint32_t value = 0;
+        std::string clock = std::string(7, '\0');  // year (16-bit) to second
+        bool operator==(const SLock& o) const;
+    };
+    // A pair of the input hot backup: its number, switch and the two inputs.
+    struct SBackupPair {
+        uint8_t number = 0;
+        bool on = false;
+        SMark main{}, backup{};
+        bool operator==(const SBackupPair& o) const;
+    };
+    struct SDevice {
+        SVSync vsync;
+        SFrequency frequency;
+        bool portGroupsOn = false;
+        SPortGroup portGroups[16];
+        SLock lock;
+        SMark preview{};  // the preview output's input (reply bytes 24-29)
+        bool customOn = false;
+        std::string customName = std::string(16, '\0');
+        uint8_t customValue = 0;  // reply byte 49
+        bool hotBackupOn = false;
+        std::vector<SBackupPair> backupPairs;
+        bool operator==(const SDevice& o) const;
+    };
+    // ---- end of the processor-level records.
+
     // The whole kept state of the parts above.
     struct SState {
         SAudio audio;
         SModes modes;
         std::map<uint32_t, SInput> inputs;  // by slot << 8 | input
         std::map<uint8_t, SGroupState> groups;
+        SDevice device;
         bool operator==(const SState& o) const;
     };
     static uint32_t InputKey(uint16_t slot, uint8_t input) { return uint32_t(slot) << 8 | input; }
@@ -231,6 +321,12 @@ private:
     // The settings of the kept parts; false when the command is not one.
     bool StateSetting(uint16_t command, uint8_t sub, const std::string& p);
     std::string StateAnswer(uint8_t kind, const std::string& request, bool* answered) const;
+    // The processor-level records and their settings (the device block).
+    bool DeviceAnswer(uint8_t kind, std::string* out) const;
+    bool DeviceSetting(uint16_t command, uint8_t sub, const std::string& p);
+    static void VaryDevice(uint32_t seed, SDevice& d);
+    // The basic information's feature bits that the device block needs.
+    static void DeviceFeatures(std::string& basic);
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;

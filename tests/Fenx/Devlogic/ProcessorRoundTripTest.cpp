@@ -47,6 +47,27 @@ std::string Hex(const std::string& bytes) {
     return os.str();
 }
 
+// The processor-level records, named, that differ.
+void DeviceDifferences(SDiff& d, const CSimVideoProcessor::SDevice& x,
+                       const CSimVideoProcessor::SDevice& y) {
+    d.Check("sync record", x.vsync, y.vsync);
+    d.Check("sync delay", x.vsync.delay, y.vsync.delay);
+    d.Check("frequency and frames", x.frequency, y.frequency);
+    d.Check("port groups switch", x.portGroupsOn, y.portGroupsOn);
+    for (int k = 0; k < 16; ++k) {
+        const std::string at = "port group " + std::to_string(k) + " ";
+        d.Check(at + "brightness", x.portGroups[k].brightness, y.portGroups[k].brightness);
+        d.Check(at + "name", Hex(x.portGroups[k].name), Hex(y.portGroups[k].name));
+        d.Check(at + "ports", Hex(x.portGroups[k].ports), Hex(y.portGroups[k].ports));
+    }
+    d.Check("lock record", x.lock, y.lock);
+    d.Check("preview input", x.preview, y.preview);
+    d.Check("custom type", x.customOn, y.customOn);
+    d.Check("custom name", x.customName, y.customName);
+    d.Check("hot backup switch", x.hotBackupOn, y.hotBackupOn);
+    d.Check("hot backup pairs", x.backupPairs, y.backupPairs);
+}
+
 // Every kept field of the processor, named, that differs between two states.
 std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
                                      const CSimVideoProcessor::SState& now) {
@@ -157,6 +178,7 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         d.Check(at + "3D y", x.y3D, y.y3D);
         d.Check(at + "3D right eyes", x.rightEyes, y.rightEyes);
     }
+    DeviceDifferences(d, was.device, now.device);
     return d.fields;
 }
 

@@ -126,7 +126,9 @@ TEST_F(ProjectToProcessorLoop, PortGroupsVSyncAndTheEndOfTheBatchFrameByFrame) {
     groups.bEnable = true;
     groups.validCount = 1;
     groups.groups[0].name = "Left";
-    groups.groups[0].brightness = 5000;  // 50 = 0x32 on the processor
+    // Hundredths of a percent, as the processor reports and takes them:
+    // 5000 goes as 0x1388.
+    groups.groups[0].brightness = 5000;
     groups.groups[0].portFlags[0] = 0x05;
     Sender().SetPortGroupInfo(groups);
     SVSyncParam vsync;
@@ -144,7 +146,7 @@ TEST_F(ProjectToProcessorLoop, PortGroupsVSyncAndTheEndOfTheBatchFrameByFrame) {
         // Count 1, then group 0 with its 32 name bytes; 15 empty entries.
         {0x58, 0, 0, "01 00 00 00 " + ToHex("Left") + " " + Zeros(28 + 34 * 15)},
         {0x59, 0, 0, "01 00 00 00 05 " + Zeros(31 + 34 * 15)},
-        {0x5A, 0, 0, "01 00 00 00 32 00 " + Zeros(60)},
+        {0x5A, 0, 0, "01 00 00 00 88 13 " + Zeros(60)},
         // No input chosen: six bytes FF.
         {0x31, 0, 0, "FF FF FF FF FF FF"},
         kSave,

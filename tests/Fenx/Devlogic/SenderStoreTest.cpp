@@ -876,3 +876,39 @@ TEST_F(SenderStore, GroupsReadInPartKeepTheGroupsLastRead) {
         EXPECT_EQ(got->groupsUnread, 1);
     }
 }
+
+// A processor's hot-backup pairs reach the project whole, each with its own
+// switch (the second byte of the pair the processor reports), so that a
+// project sent back switches no pair off that the processor had on.
+TEST_F(SenderStore, HotBackupPairsKeepTheirSwitches) {
+    CFakeDeviceSet& set = Set(enProcessorV, 1);
+    SProcessorVInfo v = VRecord(1, 0x20017);
+    v.hotBackup.value1 = 1;
+    v.hotBackup.value2 = 2;
+    for (int n = 0; n < 2; ++n) {
+        SHwInputVideoBackupPair p;
+        p.bytes[0] = uint8_t(5 + n);
+        p.bytes[1] = uint8_t(n == 0);  // the first on, the second off
+        const int32_t main[5] = {16 + n, 18, 16 + n, 33, 1};
+        const int32_t backup[5] = {20, 16, 20, 16, 2 + n};
+        std::memcpy(p.bytes + 4, main, sizeof main);
+        std::memcpy(p.bytes + 32, backup, sizeof backup);
+        v.hotBackup.pairs.push_back(p);
+    }
+    set.prc.v.records = {v};
+    AddProjectSenders(1, 4);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    SInputVideoHotBackup out;
+    ASSERT_TRUE(Store().GetHotBackupInfo(1, out));
+    EXPECT_EQ(out.enable, 1);
+    EXPECT_EQ(out.count, 2);
+    ASSERT_EQ(out.pairs.size(), 2);
+    EXPECT_EQ(out.pairs[0].id, 5);
+    EXPECT_TRUE(out.pairs[0].bEnable);
+    EXPECT_EQ(out.pairs[0].main.slotNum, 16);
+    EXPECT_EQ(out.pairs[0].backup.sourceIndex, 2);
+    EXPECT_EQ(out.pairs[1].id, 6);
+    EXPECT_FALSE(out.pairs[1].bEnable);
+    EXPECT_EQ(out.pairs[1].main.boardIndex, 17);
+    EXPECT_EQ(out.pairs[1].backup.sourceIndex, 3);
+}

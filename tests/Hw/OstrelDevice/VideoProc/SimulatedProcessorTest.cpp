@@ -697,3 +697,288 @@ TEST_F(SimulatedProcessor, SettingsSentAreKeptAndReadBack) {
     EXPECT_EQ(r->groups[0].cutPos1[1], 1080);
     ExpectAllUnderstood();
 }
+
+namespace {
+
+// An input's 6-byte position as the simulator keeps it: slot, board type
+// and index, source type and index.
+void MarkRows(std::vector<SRow>& rows, const std::string& at, const Kept::SMark& m, int64_t slot,
+              int64_t boardType, int64_t boardIndex, int64_t sourceType, int64_t sourceIndex) {
+    rows.push_back({at + " slot", m[0] | m[1] << 8, slot});
+    rows.push_back({at + " board type", m[2], boardType});
+    rows.push_back({at + " board index", m[3], boardIndex});
+    rows.push_back({at + " source type", m[4], sourceType});
+    rows.push_back({at + " source index", m[5], sourceIndex});
+}
+
+std::string Padded(std::string s, size_t size) {
+    s.resize(size, '\0');
+    return s;
+}
+
+void VideoMarkRows(std::vector<SRow>& rows, const std::string& at, const Kept::SMark& m,
+                   const uint8_t* record) {
+    sVideoMark v;
+    std::memcpy(&v, record, sizeof v);
+    MarkRows(rows, at, m, v.slotNum, v.boardType, v.boardIndex, v.sourceType, v.sourceIndex);
+}
+
+}  // namespace
+
+// The processor-level records of a processor whose every kept value is away
+// from its default: synchronisation, frequency multiplication and frames,
+// port groups, custom product type and hot backup reach the state record by
+// the detection; the lock and preview records (no detection asks them) reach
+// the model by their own queries.
+TEST_F(SimulatedProcessor, ProcessorLevelRecordsReachTheStateRecord) {
+    const Kept::SState kept = Kept::Varied(20270101);
+    const Kept::SDevice& d = kept.device;
+    ASSERT_FALSE(d == Kept::Defaults().device);
+    m_sim->Processor()->SetState(kept);
+    ASSERT_EQ(Detect(), 1u);
+    EXPECT_EQ(Op()->DetectEncryptInfo(0), RC_OK);
+    EXPECT_EQ(Op()->DetectPreviewVideoInfo(0), RC_OK);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+
+    std::vector<SRow> rows;
+    std::vector<std::pair<std::string, std::string>> texts;  // device, record
+    const Kept::SVSync& v = d.vsync;
+    const SVRegularVSyncInfo& s = r->vsyncInfo;
+    rows.push_back({"sync source", v.source, s.VSyncSource});
+    rows.push_back({"sync phase", v.phase, s.VSyncPhase});
+    rows.push_back({"sync interval", v.interval, s.TimeInterval});
+    rows.push_back({"sync byte 41", v.value41, s.value41});
+    rows.push_back({"sync fine valid", v.fineFlags & 1, s.CurVSyncFreqFineValid});
+    rows.push_back({"genlock fine valid", v.fineFlags >> 1 & 1, s.CurGenlockFreqFineValid});
+    MarkRows(rows, "sync input", v.input, s.SlotNum, s.BoardType, s.BoardIndex, s.SourceType,
+             s.SourceIndex);
+    rows.push_back({"current sync source", v.currentSource, s.CurVSyncSource});
+    MarkRows(rows, "current sync input", v.currentInput, s.CurSlotNum, s.CurBoardType,
+             s.CurBoardIndex, s.CurSourceType, s.CurSourceIndex);
+    rows.push_back({"current rate", v.currentRate, s.CurVSyncFreq});
+    rows.push_back({"current fine rate", v.currentFine, s.CurVSyncFreqFine});
+    rows.push_back({"genlock", v.genlock, s.CurGenlockState});
+    rows.push_back({"genlock rate", v.genlockRate, s.CurGenlockFreq});
+    rows.push_back({"genlock fine rate", v.genlockFine, s.CurGenlockFreqFine});
+
+    for (int k = 0; k < 5; ++k)
+        rows.push_back({"frequency byte " + std::to_string(13 + k), d.frequency.head[k],
+                        r->frequencyFrame.bytes13[k]});
+    for (int k = 0; k < 10; ++k) {
+        const Kept::SFrame& f = d.frequency.frames[k];
+        const SVRegularFrequencyEntry& e = r->frequencyFrame.entries[k];
+        const std::string at = "frame " + std::to_string(k);
+        rows.push_back({at + " number", k, e.byte0});
+        rows.push_back({at + " setting", f.setting, e.byte1});
+        rows.push_back({at + " red", f.colour[0], e.word4});
+        rows.push_back({at + " green", f.colour[1], e.word6});
+        rows.push_back({at + " blue", f.colour[2], e.word8});
+        rows.push_back({at + " x", f.x, e.value12});
+        rows.push_back({at + " y", f.y, e.value16});
+    }
+
+    rows.push_back({"port groups on", d.portGroupsOn, r->portBrightEnable});
+    for (int k = 0; k < 16; ++k) {
+        const Kept::SPortGroup& g = d.portGroups[k];
+        rows.push_back({"port group " + std::to_string(k) + " brightness", g.brightness,
+                        r->portGroups[k].brightness});
+        texts.push_back({g.name, std::string(r->portGroups[k].name, 32)});
+        texts.push_back(
+            {g.ports, std::string(reinterpret_cast<const char*>(r->portGroups[k].portFlags), 32)});
+    }
+
+    // The record's custom block: the flag and the first 15 name bytes.
+    rows.push_back({"custom type", d.customOn, r->customModelFlag});
+    texts.push_back({d.customName.substr(0, 15), std::string(r->customModelName, 15)});
+    const SVRegularCustomProductType* custom = Model()->GetCustomProductModelInfo();
+    ASSERT_NE(custom, nullptr);
+    texts.push_back({d.customName, std::string(custom->modelName, 16)});
+    rows.push_back({"custom byte 49", d.customValue, custom->value49});
+
+    rows.push_back({"hot backup on", d.hotBackupOn, r->hotBackup.value1});
+    rows.push_back({"hot backup pairs", int64_t(d.backupPairs.size()), r->hotBackup.value2});
+    ASSERT_EQ(r->hotBackup.pairs.size(), d.backupPairs.size());
+    for (size_t k = 0; k < d.backupPairs.size(); ++k) {
+        const Kept::SBackupPair& p = d.backupPairs[k];
+        const uint8_t* e = r->hotBackup.pairs[k].bytes;
+        const std::string at = "backup pair " + std::to_string(k);
+        rows.push_back({at + " number", p.number, e[0]});
+        rows.push_back({at + " on", p.on, e[1]});
+        VideoMarkRows(rows, at + " main", p.main, e + 4);
+        VideoMarkRows(rows, at + " backup", p.backup, e + 4 + sizeof(sVideoMark));
+    }
+
+    const SVRegularLockInfo* lock = m_net->Service()->GetEncryptInfo(0);
+    ASSERT_NE(lock, nullptr);
+    texts.push_back({d.lock.raw, std::string(reinterpret_cast<const char*>(lock->raw), 12)});
+    rows.push_back({"lock end year", d.lock.endYear, lock->endYear});
+    rows.push_back({"lock end month", d.lock.endMonth, lock->endMonth});
+    rows.push_back({"lock end day", d.lock.endDay, lock->endDay});
+    rows.push_back({"locked", d.lock.locked, lock->locked});
+    rows.push_back({"lock second flag", d.lock.secondFlag, lock->secondFlag});
+    texts.push_back({d.lock.password, std::string(lock->password, 15)});
+    rows.push_back({"lock value", d.lock.value, lock->value48});
+    const SVRegularPreviewInfo& preview = Model()->m_regularInfo.GetPreviewInfo();
+    MarkRows(rows, "preview input", d.preview, preview.values[0], preview.values[1],
+             preview.values[2], preview.values[3], preview.values[4]);
+
+    for (const SRow& row : rows) EXPECT_EQ(row.record, row.device) << row.field;
+    for (const auto& t : texts) EXPECT_EQ(Hex(t.second), Hex(t.first));
+    ExpectAllUnderstood();
+}
+
+// Each processor-level setting is kept by the processor and read back by the
+// next detection (and the lock and preview queries).
+TEST_F(SimulatedProcessor, ProcessorLevelSettingsAreKeptAndReadBack) {
+    ASSERT_EQ(Detect(), 1u);
+    const Kept::SState before = Kept().State();
+    ASSERT_EQ(before, Kept::Defaults());
+    SVSetVSyncSource source;
+    source.syncSource = 2;
+    EXPECT_EQ(Op()->SetVSyncSource(0, source), RC_OK);
+    SVSetVSyncInputSiganl signal;
+    signal.slotNum = 19;
+    signal.videoIndex = 2;
+    EXPECT_EQ(Op()->SetVSyncInputSignal(0, signal), RC_OK);
+    SVSetVSyncTimeInterval interval;
+    interval.interval = 70000;
+    EXPECT_EQ(Op()->SetVSyncTimeInterval(0, interval), RC_OK);
+    SVHSSetVSyncDelay delay;
+    delay.delay = 300;
+    EXPECT_EQ(Op()->SetVSyncDelay(0, delay), RC_OK);
+    SSetFrequencyFlag multiply{1};
+    EXPECT_EQ(Op()->SetFrequencyFlag(0, &multiply), RC_OK);
+    SSetFrequencySetting setting{2};
+    EXPECT_EQ(Op()->SetFrequencySetting(0, &setting), RC_OK);
+    SSetFrequencyCount times{3};
+    EXPECT_EQ(Op()->SetFrequencyCount(0, &times), RC_OK);
+    SSetFrameFlag frames{1};
+    EXPECT_EQ(Op()->SetFrameFlag(0, &frames), RC_OK);
+    SSetFrameCount frameCount{4};
+    EXPECT_EQ(Op()->SetFrameCount(0, &frameCount), RC_OK);
+    SSetFrameSetting frameSetting{3, 2};
+    EXPECT_EQ(Op()->SetFrameSetting(0, &frameSetting), RC_OK);
+    SSetFramePureColor colour{3, 4095, 2048, 1};
+    EXPECT_EQ(Op()->SetFramePureColor(0, &colour), RC_OK);
+    SSetFrameFeedstage place{9, 3840, 2160};
+    EXPECT_EQ(Op()->SetFrameFeedstage(0, &place), RC_OK);
+    SVSetPreMonitorInputVideo preview;
+    preview.slotNum = 21;
+    preview.videoIndex = 3;
+    EXPECT_EQ(Op()->SetPreviewInputVideo(0, preview), RC_OK);
+    SVPortGroupEnable groupsOn;
+    groupsOn.enable = 1;
+    EXPECT_EQ(Op()->SetPortGroupEnable(0, groupsOn), RC_OK);
+    SVPortGroupName names;
+    names.count = 2;
+    names.entries[0].groupIndex = 1;
+    std::strcpy(names.entries[0].name, "North");
+    names.entries[1].groupIndex = 15;
+    std::strcpy(names.entries[1].name, "South wall");
+    EXPECT_EQ(Op()->SetPortGroupName(0, names), RC_OK);
+    SVPortGroupPortFlag ports;
+    ports.count = 1;
+    ports.entries[0].groupIndex = 1;
+    ports.entries[0].portFlags[0] = 0x0F;
+    ports.entries[0].portFlags[1] = 0x80;
+    EXPECT_EQ(Op()->SetPortGroupPortFlag(0, ports), RC_OK);
+    SVPortGroupBright bright;
+    bright.count = 1;
+    bright.entries[0].groupIndex = 15;
+    bright.entries[0].bright = 4321;
+    EXPECT_EQ(Op()->SetPortGroupBright(0, bright), RC_OK);
+    unsigned ids[1] = {0};
+    SVSetProcessorDateTime clock;
+    clock.year = 2026;
+    clock.month = 5;
+    clock.day = 6;
+    clock.hour = 7;
+    clock.minute = 8;
+    clock.second = 9;
+    EXPECT_EQ(Op()->SetProcessorDateTime(ids, 1, clock), RC_OK);
+    SVSetProcessorEncryptEndDate end;
+    end.year = 2031;
+    end.month = 12;
+    end.day = 31;
+    EXPECT_EQ(Op()->SetEnCryptEndDataTime(ids, 1, end), RC_OK);
+    SVSetProcessorEncryptFlag lock;
+    lock.encryptFlag = 1;
+    std::memcpy(lock.encryptData, "Secret-12345678", 15);
+    lock.encryptValue = 0x01020304;
+    EXPECT_EQ(Op()->SetEnCryptFlag(ids, 1, lock), RC_OK);
+    EXPECT_EQ(Op()->SetInputVideoHotBackupEnable(0, SVHotBackupGlobalEnable{true}), RC_OK);
+    SVHotBackupRelation pair;
+    pair.pairIndex = 3;
+    pair.bEnable = 1;
+    pair.mainVideo = {16, 18, 16, 33, 1, 0, 0};
+    pair.backupVideo = {20, 16, 20, 16, 2, 0, 0};
+    EXPECT_EQ(Op()->SetInputVideoHotBackupRelation(0, pair), RC_OK);
+    pair.pairIndex = 4;
+    pair.backupVideo = {21, 19, 21, 34, 3, 0, 0};
+    EXPECT_EQ(Op()->SetInputVideoHotBackupRelation(0, pair), RC_OK);
+    EXPECT_EQ(Op()->SetInputVideoSingleHotBackupEnable(0, SVHotBackupSingleEnable{4, false}),
+              RC_OK);
+
+    Kept::SState expected = before;
+    Kept::SDevice& d = expected.device;
+    d.vsync.source = 2;
+    d.vsync.input = {19, 0, 21, 19, 33, 2};
+    d.vsync.interval = 70000;
+    d.vsync.delay = 300;
+    const uint8_t head[5] = {1, 2, 3, 1, 4};
+    std::copy(head, head + 5, d.frequency.head);
+    d.frequency.frames[3].setting = 2;
+    d.frequency.frames[3].colour[0] = 4095;
+    d.frequency.frames[3].colour[1] = 2048;
+    d.frequency.frames[3].colour[2] = 1;
+    d.frequency.frames[9].x = 3840;
+    d.frequency.frames[9].y = 2160;
+    d.preview = {21, 0, 19, 21, 34, 3};
+    d.portGroupsOn = true;
+    d.portGroups[1].name = Padded("North", 32);
+    d.portGroups[15].name = Padded("South wall", 32);
+    d.portGroups[1].ports = Padded(Bytes({0x0F, 0x80}), 32);
+    d.portGroups[15].brightness = 4321;
+    // The lock form: year, month, day, hour, minute, second.
+    d.lock.clock = Bytes({0xEA, 0x07, 5, 6, 7, 8, 9});
+    d.lock.endYear = 2031;
+    d.lock.endMonth = 12;
+    d.lock.endDay = 31;
+    d.lock.locked = true;
+    d.lock.password = "Secret-12345678";
+    d.lock.value = 0x01020304;
+    d.hotBackupOn = true;
+    d.backupPairs = {{3, true, {16, 0, 18, 16, 33, 1}, {20, 0, 16, 20, 16, 2}},
+                     {4, false, {16, 0, 18, 16, 33, 1}, {21, 0, 19, 21, 34, 3}}};
+    ASSERT_EQ(Detect(), 1u);
+    EXPECT_EQ(Op()->DetectEncryptInfo(0), RC_OK);
+    EXPECT_EQ(Op()->DetectPreviewVideoInfo(0), RC_OK);
+    EXPECT_EQ(Kept().State(), expected);
+    EXPECT_EQ(Kept().State().device, d);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->vsyncInfo.VSyncSource, 2u);
+    EXPECT_EQ(r->vsyncInfo.SlotNum, 19u);
+    EXPECT_EQ(r->vsyncInfo.SourceIndex, 2u);
+    EXPECT_EQ(r->vsyncInfo.TimeInterval, 70000u);
+    EXPECT_EQ(r->frequencyFrame.bytes13[2], 3);
+    EXPECT_EQ(r->frequencyFrame.entries[3].word4, 4095);
+    EXPECT_EQ(r->frequencyFrame.entries[9].value16, 2160u);
+    EXPECT_EQ(r->portBrightEnable, 1);
+    EXPECT_STREQ(r->portGroups[15].name, "South wall");
+    EXPECT_EQ(r->portGroups[1].portFlags[1], 0x80);
+    EXPECT_EQ(r->portGroups[15].brightness, 4321);
+    EXPECT_EQ(r->hotBackup.value1, 1);
+    ASSERT_EQ(r->hotBackup.pairs.size(), 2u);
+    EXPECT_EQ(r->hotBackup.pairs[1].bytes[0], 4);
+    EXPECT_EQ(r->hotBackup.pairs[1].bytes[1], 0);
+    const SVRegularLockInfo* kept = m_net->Service()->GetEncryptInfo(0);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->endYear, 2031);
+    EXPECT_EQ(kept->locked, true);
+    EXPECT_STREQ(kept->password, "Secret-12345678");
+    EXPECT_EQ(Model()->m_regularInfo.GetPreviewInfo().values[0], 21u);
+    ExpectAllUnderstood();
+}
