@@ -385,6 +385,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             b[19] = 0x10;
             b[29] = 8;
             Put(b, 30, Le16(16));
+            GroupExtrasBasic(b);
             return b;
         }
         case 0x61: {
@@ -615,7 +616,8 @@ bool CSimVideoProcessor::SInput::operator==(const SInput& o) const {
            colourTempOn == o.colourTempOn && colourTemp == o.colourTemp &&
            std::equal(gains, gains + 3, o.gains) && hue == o.hue && saturation == o.saturation &&
            compensation == o.compensation && contrast == o.contrast &&
-           std::equal(balance, balance + 3, o.balance) && logo == o.logo && subtitle == o.subtitle;
+           std::equal(balance, balance + 3, o.balance) && logo == o.logo &&
+           subtitle == o.subtitle && extra == o.extra;
 }
 
 bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
@@ -634,11 +636,12 @@ bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
            std::equal(testColour, testColour + 3, o.testColour) && fadeMs == o.fadeMs &&
            cutOn == o.cutOn && cutX == o.cutX && cutY == o.cutY && on3D == o.on3D &&
            rightFirst3D == o.rightFirst3D && delay3D == o.delay3D && mode3D == o.mode3D &&
-           x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes;
+           x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes && extra == o.extra;
 }
 
 bool CSimVideoProcessor::SState::operator==(const SState& o) const {
-    return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups;
+    return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups &&
+           groupings == o.groupings && outputVideoNames == o.outputVideoNames;
 }
 
 CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
@@ -647,6 +650,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
         for (size_t k = 0; k < b.sourceTypes.size(); ++k)
             s.inputs[InputKey(b.slot, uint8_t(k))] = SInput();
     s.groups[0] = SGroupState();
+    GroupExtrasDefaults(s);
     return s;
 }
 
@@ -797,6 +801,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
         g.rightEyes = {Le16(eye.slot) + std::string{char(eye.boardType), char(eye.boardIndex),
                                                     char(eye.sourceTypes[0]), 0}};
     }
+    GroupExtrasVaried(seed, s);
     return s;
 }
 
@@ -824,6 +829,7 @@ void Positions(std::string& r, size_t at, const std::vector<uint16_t>& list) {
 
 std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                                             bool* answered) const {
+    if (const std::string e = GroupExtrasAnswer(kind, q, answered); *answered) return e;
     *answered = true;
     const uint16_t boardSlot = uint16_t(Le16At(q, 22));
     const uint8_t group = At(q, 18) == 1 ? At(q, 22) : 0;
@@ -983,6 +989,7 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
 }
 
 bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::string& p) {
+    if (GroupExtrasSetting(command, sub, p)) return true;
     if (command == 0x4C) {
         SAudio& a = m_state.audio;
         if (sub == 1 && p.size() >= 7) {
