@@ -87,7 +87,9 @@ struct SDraw {
         if (v == fallback) v = v % top + 1;
         return v;
     }
-    std::string Word(const char* kind) { return std::string(kind) + "-" + std::to_string(Next() % 100000); }
+    std::string Word(const char* kind) {
+        return std::string(kind) + "-" + std::to_string(Next() % 100000);
+    }
     std::string Bytes(size_t n) {
         std::string b;
         for (size_t i = 0; i < n; ++i) b.push_back(char(1 + Next() % 255));
@@ -133,9 +135,8 @@ bool CSimVideoProcessor::SGroupExtras::operator==(const SGroupExtras& o) const {
 }
 
 bool CSimVideoProcessor::SGrouping::operator==(const SGrouping& o) const {
-    return number == o.number && block1 == o.block1 && block2 == o.block2 &&
-           block3 == o.block3 && value1 == o.value1 && value2 == o.value2 &&
-           interfaces == o.interfaces;
+    return number == o.number && block1 == o.block1 && block2 == o.block2 && block3 == o.block3 &&
+           value1 == o.value1 && value2 == o.value2 && interfaces == o.interfaces;
 }
 
 void CSimVideoProcessor::SetVideoOutputs(bool on) {
@@ -174,15 +175,17 @@ void CSimVideoProcessor::GroupExtrasVaried(uint32_t seed, SState& s) {
     SDraw r{seed ^ 0x5A17E0u};
     for (auto& e : s.inputs) {
         SInputExtras& x = e.second.extra;
-        x.way.on = uint8_t(r.Other(3, 0));
+        x.way.on = 1;
         x.way.threshold = uint8_t(r.Other(255, 0));
         x.way.gamma = uint16_t(r.Other(60000, 0));
         for (uint16_t& v : x.way.values) v = uint16_t(r.Other(2000, 0));
         x.curves.on = 1;
         x.curves.depth = uint8_t(r.Other(3, 0));
         for (int c = 0; c < 4; ++c) {
+            // Points up to the count; those beyond it stay zero.
             x.curves.counts[c] = uint8_t(r.Other(20, 0));
-            for (uint16_t& v : x.curves.points[c]) v = uint16_t(r.Other(10000, 0));
+            for (size_t v = 0; v < 2u * x.curves.counts[c]; ++v)
+                x.curves.points[c][v] = uint16_t(r.Other(10000, 0));
         }
         x.lut.on = uint8_t(r.Other(2, 0));
         x.lut.strength = uint16_t(r.Other(100, 0));
@@ -277,7 +280,8 @@ std::string CSimVideoProcessor::GroupExtrasAnswer(uint8_t kind, const std::strin
         // source type and index of each output.
         std::string r{char(kVideoOutputType), char(kOutputsPerBoard)};
         r += std::string(6, '\0');
-        for (unsigned k = 0; k < kOutputsPerBoard; ++k) r += std::string{char(kVideoOutputType), char(k)};
+        for (unsigned k = 0; k < kOutputsPerBoard; ++k)
+            r += std::string{char(kVideoOutputType), char(k)};
         return Block(kind, 0, 1, false, r);
     }
     if (kind == 144 || kind == 145) {
@@ -373,8 +377,12 @@ std::string CSimVideoProcessor::GroupExtrasAnswer(uint8_t kind, const std::strin
         const auto found = m_state.groups.find(group);
         if (found == m_state.groups.end()) {
             const uint32_t sizes[] = {68, 24, 272, 136};
-            return Block(kind, sizes[kind == 48 ? 0 : kind == 49 ? 1 : kind == 76 ? 2 : 3], 0,
-                         false, "");
+            return Block(kind,
+                         sizes[kind == 48   ? 0
+                               : kind == 49 ? 1
+                               : kind == 76 ? 2
+                                            : 3],
+                         0, false, "");
         }
         const SGroupExtras& x = found->second.extra;
         if (kind == 76) {
@@ -436,7 +444,8 @@ bool CSimVideoProcessor::GroupExtrasSetting(uint16_t command, uint8_t sub, const
                 if (sub == 1) x->way.on = At(p, 6);
                 if (sub == 2) x->way.gamma = uint16_t(Le16At(p, 6));
                 if (sub == 3)
-                    for (size_t v = 0; v < 42; ++v) x->way.values[v] = uint16_t(Le16At(p, 6 + 2 * v));
+                    for (size_t v = 0; v < 42; ++v)
+                        x->way.values[v] = uint16_t(Le16At(p, 6 + 2 * v));
                 if (sub == 4) x->way.threshold = At(p, 6);
             } else if (command == 0x44C) {
                 if (sub == 1) x->curves = SCurves();

@@ -76,6 +76,10 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         }
         const CSimVideoProcessor::SInput& x = e.second;
         const CSimVideoProcessor::SInput& y = found->second;
+        // Group-level records of the input.
+        d.Check(at + "14-way colour", x.extra.way, y.extra.way);
+        d.Check(at + "colour curves", x.extra.curves, y.extra.curves);
+        d.Check(at + "3D LUT", x.extra.lut, y.extra.lut);
         d.Check(at + "name", x.name, y.name);
         d.Check(at + "crop switch", x.cropOn, y.cropOn);
         for (int k = 0; k < 4; ++k) d.Check(at + "crop " + std::to_string(k), x.crop[k], y.crop[k]);
@@ -106,6 +110,12 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         }
         const CSimVideoProcessor::SGroupState& x = e.second;
         const CSimVideoProcessor::SGroupState& y = found->second;
+        // Group-level records of the group.
+        d.Check(at + "scene cycle", x.extra.cycle, y.extra.cycle);
+        d.Check(at + "split lines shown", x.extra.splitOn, y.extra.splitOn);
+        d.Check(at + "split lines 0", x.extra.split[0], y.extra.split[0]);
+        d.Check(at + "split lines 1", x.extra.split[1], y.extra.split[1]);
+        d.Check(at + "outputs", x.extra.outputs, y.extra.outputs);
         d.Check(at + "EDID rate", x.edidRate, y.edidRate);
         d.Check(at + "EDID width", x.edidWidth, y.edidWidth);
         d.Check(at + "EDID height", x.edidHeight, y.edidHeight);
@@ -157,6 +167,9 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         d.Check(at + "3D y", x.y3D, y.y3D);
         d.Check(at + "3D right eyes", x.rightEyes, y.rightEyes);
     }
+    // Group-level records of the processor.
+    d.Check("input groupings", was.groupings, now.groupings);
+    d.Check("output video names", was.outputVideoNames, now.outputVideoNames);
     return d.fields;
 }
 

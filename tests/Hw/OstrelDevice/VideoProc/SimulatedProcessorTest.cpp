@@ -726,6 +726,11 @@ TEST_F(SimulatedProcessor, GroupRecordsReachTheStateRecord) {
     auto r = std::make_unique<SProcessorVInfo>();
     ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
     EXPECT_EQ(r->support.videoOutput, 1);
+    // What it offers (and the detection asked for) the record says it offers.
+    EXPECT_EQ(r->support.sceneCycle, 1);
+    EXPECT_EQ(r->support.colorCube, 1);
+    EXPECT_EQ(r->support.colorCurve, 1);
+    EXPECT_EQ(r->support.lut3D, 1);
 
     std::vector<SRow> rows;
     std::vector<std::pair<std::string, std::string>> texts;  // device, record
