@@ -320,3 +320,43 @@ TEST_F(ProcessorRoundTrip, ChangedValuesGoWithTheProjectsTemperatureSwitch) {
     EXPECT_EQ(now.groups.at(0).colourTemp, 5000);
     EXPECT_TRUE(sender->IsAdjByColorTemp());
 }
+
+// The same processor with video outputs in place of net ports: detected
+// again, its project saved, opened and sent back, it keeps what it kept,
+// its split lines and its group's outputs among the rest.
+TEST_F(ProcessorRoundTrip, AProcessorWithVideoOutputsIsLeftAsItWas) {
+    m_sim->Processor()->SetVideoOutputs(true);
+    testing::internal::CaptureStdout();
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    const SProcessorVInfo* v = g_pSenderData->GetProcessorVInfo(0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->support.videoOutput, 1);
+    ASSERT_EQ(v->groups.size(), 1u);
+    // The split lines come with the detection of a processor with outputs.
+    const CSimVideoProcessor::SGroupExtras& x = m_kept.groups.at(0).extra;
+    EXPECT_EQ(v->groups[0].splitLineInfo.lineCount0, int32_t(x.split[0].size()));
+    EXPECT_EQ(v->groups[0].splitLineInfo.linePos0[0], x.split[0][0]);
+    // (The group's outputs are not read over this road: a processor found
+    // by its address is asked as on a star network, whose output query finds
+    // the group's output list unsized and fills nothing.)
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("outputs.prj");
+    QString reason;
+    ASSERT_TRUE(GetProjectData()->SaveProjectToFile(path, nullptr, &reason))
+        << reason.toStdString();
+    QString minimum;
+    ASSERT_TRUE(GetProjectData()->LoadProjectFromFile(path.toLocal8Bit().constData(), minimum,
+                                                      nullptr, &reason))
+        << reason.toStdString();
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    SendBack();
+    for (const std::string& f : Differences(m_kept, m_sim->Processor()->State()))
+        ADD_FAILURE() << f << " is not what the processor kept";
+}
