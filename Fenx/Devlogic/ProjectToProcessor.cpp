@@ -511,7 +511,13 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                     SColorCurveDepth depth;
                     depth.slotNum = c.pos.slotNumber;
                     depth.videoIndex = c.pos.sourceIndex;
-                    depth.depth = uint8_t(s->GetColorDepth());
+                    // The project keeps no curve depth of an input: the
+                    // processor's own goes back where detection read one.
+                    SInputVideoColorCurveInfo kept{};
+                    depth.depth = known && feed->GetInputVideoColorCurveInfo(
+                                               i, c.pos.slotNumber, c.pos.sourceIndex, &kept)
+                                      ? kept.depth
+                                      : uint8_t(s->GetColorDepth());
                     fail(feed->SetInputVideoColorCurveDepth(i, &depth));
                     // Luminance first, then red, green and blue.
                     const struct {

@@ -19,6 +19,8 @@
 //   name               basic info processor name, bytes 106-169
 //   support.videoOutput basic info byte 19 bit 0
 //   support.fadeSwitch basic info G bit 16 (fade-switch support)
+//   support.sceneCycle, colorCube, colorCurve, lut3D  basic info F bits 17,
+//                      20, 21 and 22, the offers the detection asks by
 //   support.blackFade  basic info G bit 18 (fade-to-black support)
 //   support.saveProject, storedProjectStart, storedProjectCount  basic info
 //                      bytes 184, 185 and 186: the project area's support,

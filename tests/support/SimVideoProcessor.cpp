@@ -386,6 +386,7 @@ std::string CSimVideoProcessor::Detect(uint8_t kind, const std::string& q, bool*
             b[29] = 8;
             Put(b, 30, Le16(16));
             DeviceFeatures(b);
+            GroupExtrasBasic(b);
             return b;
         }
         case 0x61: {
@@ -606,7 +607,8 @@ bool CSimVideoProcessor::SInput::operator==(const SInput& o) const {
            colourTempOn == o.colourTempOn && colourTemp == o.colourTemp &&
            std::equal(gains, gains + 3, o.gains) && hue == o.hue && saturation == o.saturation &&
            compensation == o.compensation && contrast == o.contrast &&
-           std::equal(balance, balance + 3, o.balance) && logo == o.logo && subtitle == o.subtitle;
+           std::equal(balance, balance + 3, o.balance) && logo == o.logo &&
+           subtitle == o.subtitle && extra == o.extra;
 }
 
 bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
@@ -625,12 +627,12 @@ bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
            std::equal(testColour, testColour + 3, o.testColour) && fadeMs == o.fadeMs &&
            cutOn == o.cutOn && cutX == o.cutX && cutY == o.cutY && on3D == o.on3D &&
            rightFirst3D == o.rightFirst3D && delay3D == o.delay3D && mode3D == o.mode3D &&
-           x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes;
+           x3D == o.x3D && y3D == o.y3D && rightEyes == o.rightEyes && extra == o.extra;
 }
 
 bool CSimVideoProcessor::SState::operator==(const SState& o) const {
     return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups &&
-           device == o.device;
+           device == o.device && groupings == o.groupings && outputVideoNames == o.outputVideoNames;
 }
 
 CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
@@ -639,6 +641,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
         for (size_t k = 0; k < b.sourceTypes.size(); ++k)
             s.inputs[InputKey(b.slot, uint8_t(k))] = SInput();
     s.groups[0] = SGroupState();
+    GroupExtrasDefaults(s);
     return s;
 }
 
@@ -790,6 +793,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
                                                     char(eye.sourceTypes[0]), 0}};
     }
     VaryDevice(seed, s.device);
+    GroupExtrasVaried(seed, s);
     return s;
 }
 
@@ -817,6 +821,7 @@ void Positions(std::string& r, size_t at, const std::vector<uint16_t>& list) {
 
 std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                                             bool* answered) const {
+    if (const std::string e = GroupExtrasAnswer(kind, q, answered); *answered) return e;
     *answered = true;
     if (std::string d; DeviceAnswer(kind, &d)) return d;
     const uint16_t boardSlot = uint16_t(Le16At(q, 22));
@@ -978,6 +983,7 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
 
 bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::string& p) {
     if (DeviceSetting(command, sub, p)) return true;
+    if (GroupExtrasSetting(command, sub, p)) return true;
     if (command == 0x4C) {
         SAudio& a = m_state.audio;
         if (sub == 1 && p.size() >= 7) {

@@ -96,6 +96,78 @@ public:
         std::string text;  // up to 64 bytes for an input, 1024 for a group
         bool operator==(const SOverlay& o) const;
     };
+    // ---- Group-level records: input groupings, scene cycle, split lines,
+    // 14-way colour, colour curves, 3D LUT and the outputs' names and places
+    // (answered and taken in SimVideoProcessorGroupExtras.cpp). ----
+    // An input's 14-way colour: switch, threshold, gamma, then 42 values (six
+    // common ones, then twelve ways of three).
+    struct SWayColour {
+        uint8_t on = 0;
+        uint8_t threshold = 0;
+        uint16_t gamma = 0;
+        uint16_t values[42] = {};
+        bool operator==(const SWayColour& o) const;
+    };
+    // An input's colour curves: switch, depth, four channels of a point count
+    // and 20 points of two values.
+    struct SCurves {
+        uint8_t on = 0;
+        uint8_t depth = 0;
+        uint8_t counts[4] = {};
+        uint16_t points[4][40] = {};
+        bool operator==(const SCurves& o) const;
+    };
+    // An input's 3D LUT: switch, strength, bit width and its 256-byte name.
+    struct SLut {
+        uint8_t on = 0;
+        uint16_t strength = 0;
+        uint8_t bitWidth = 0;
+        std::string name;
+        bool operator==(const SLut& o) const;
+    };
+    struct SInputExtras {
+        SWayColour way;
+        SCurves curves;
+        SLut lut;
+        bool operator==(const SInputExtras& o) const;
+    };
+    // The scene cycle: scene mode, switch, interval, a value the processor
+    // reports, the scenes it runs through (up to 128).
+    struct SSceneCycle {
+        bool sceneMode = false, on = false;
+        uint32_t interval = 0;
+        uint16_t value = 0;
+        std::vector<uint16_t> scenes;
+        bool operator==(const SSceneCycle& o) const;
+    };
+    // One output of a group: its name, the output video carrying it and its
+    // place on the canvas.
+    struct SOutput {
+        std::string name;  // up to 64 bytes
+        uint16_t slot = 0;
+        uint8_t boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
+        uint32_t x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const SOutput& o) const;
+    };
+    struct SGroupExtras {
+        SSceneCycle cycle;
+        // The output split lines: shown, and the positions of the two lists.
+        bool splitOn = false;
+        std::vector<uint16_t> split[2];  // up to 32 each
+        std::vector<SOutput> outputs;    // the group's outputs, in order
+        bool operator==(const SGroupExtras& o) const;
+    };
+    // One input grouping: its number, three 16-byte blocks, two values and
+    // its interfaces (24 bytes each as the grouping record carries them).
+    struct SGrouping {
+        uint8_t number = 0;
+        std::string block1 = std::string(16, '\0'), block2 = std::string(16, '\0'),
+                    block3 = std::string(16, '\0');
+        uint16_t value1 = 0, value2 = 0;
+        std::vector<std::string> interfaces;
+        bool operator==(const SGrouping& o) const;
+    };
+    // ---- end of the group-level records ----
     // One input as it keeps it.
     struct SInput {
         std::string name;  // empty: the program names it
@@ -112,6 +184,7 @@ public:
         uint16_t contrast = 10000;
         uint8_t balance[3] = {};  // the signal balance's three values
         SOverlay logo, subtitle;
+        SInputExtras extra;  // group-level records of the input
         bool operator==(const SInput& o) const;
     };
     // What a group keeps beside its layers and scenes.
@@ -147,6 +220,7 @@ public:
         uint8_t mode3D = 0;
         uint16_t x3D = 0, y3D = 0;
         std::vector<std::string> rightEyes;  // 6-byte input positions, up to 8
+        SGroupExtras extra;                  // scene cycle, split lines, outputs
         bool operator==(const SGroupState& o) const;
     };
     // The other information: the layout-from-the-processor flag, the video
@@ -250,6 +324,10 @@ public:
         std::map<uint32_t, SInput> inputs;  // by slot << 8 | input
         std::map<uint8_t, SGroupState> groups;
         SDevice device;
+        // Group-level records kept for the whole processor: the input
+        // groupings and the output videos' names (by slot << 8 | output).
+        std::vector<SGrouping> groupings;
+        std::map<uint32_t, std::string> outputVideoNames;
         bool operator==(const SState& o) const;
     };
     static uint32_t InputKey(uint16_t slot, uint8_t input) { return uint32_t(slot) << 8 | input; }
@@ -303,6 +381,11 @@ public:
     static const std::vector<SInputBoard>& InputBoards();
     static std::vector<SPort> Ports();
     static std::vector<uint8_t> Groups() { return {0}; }
+    // Group-level records: a processor whose output boards carry video
+    // outputs (four of type 160 on each board) in place of net ports, as it
+    // reports in its basic information; off by default.
+    void SetVideoOutputs(bool on);
+    static constexpr unsigned kGroupOutputs = 16;
 
 private:
     struct SGroup {
@@ -327,6 +410,13 @@ private:
     static void VaryDevice(uint32_t seed, SDevice& d);
     // The basic information's feature bits that the device block needs.
     static void DeviceFeatures(std::string& basic);
+    // Group-level records: their answers and settings, the support they add
+    // to the basic information, their factory and varied values.
+    std::string GroupExtrasAnswer(uint8_t kind, const std::string& request, bool* answered) const;
+    bool GroupExtrasSetting(uint16_t command, uint8_t sub, const std::string& p);
+    void GroupExtrasBasic(std::string& basic) const;
+    static void GroupExtrasDefaults(SState& s);
+    static void GroupExtrasVaried(uint32_t seed, SState& s);
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;
@@ -342,6 +432,7 @@ private:
     std::map<uint16_t, std::string> m_settings;
     std::map<uint16_t, std::array<uint32_t, 4>> m_portAreas;  // set by 0xB30
     SState m_state;
+    bool m_videoOutputs = false;  // group-level records: video outputs in place of net ports
     const std::vector<std::unique_ptr<CSimCard>>* m_cards;
     std::mutex* m_cardLock;
 };

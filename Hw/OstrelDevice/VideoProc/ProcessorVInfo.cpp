@@ -324,6 +324,12 @@ void CopyBasic(const CHwProcessorInfo& p, SProcessorVInfo& r) {
     r.outputPortSpeed = b.portSpeed;
     std::memcpy(r.name, b.processorName, sizeof(r.name));
     r.support.videoOutput = b.videoOutput;
+    // The colour grading and scene cycles the detection asks for when the
+    // processor offers them; the logic reads the same offer from here.
+    r.support.sceneCycle = b.IsSupportSceneCycle();
+    r.support.colorCube = b.IsSupport14WayColor();
+    r.support.colorCurve = b.IsSupportColorCurve();
+    r.support.lut3D = b.IsSupport3DLUT();
     r.support.fadeSwitch = b.featureG[4];
     r.support.blackFade = b.featureG[5];
     r.support.saveProject = b.bytes184[0];

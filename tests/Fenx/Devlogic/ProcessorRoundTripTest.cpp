@@ -97,6 +97,10 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         }
         const CSimVideoProcessor::SInput& x = e.second;
         const CSimVideoProcessor::SInput& y = found->second;
+        // Group-level records of the input.
+        d.Check(at + "14-way colour", x.extra.way, y.extra.way);
+        d.Check(at + "colour curves", x.extra.curves, y.extra.curves);
+        d.Check(at + "3D LUT", x.extra.lut, y.extra.lut);
         d.Check(at + "name", x.name, y.name);
         d.Check(at + "crop switch", x.cropOn, y.cropOn);
         for (int k = 0; k < 4; ++k) d.Check(at + "crop " + std::to_string(k), x.crop[k], y.crop[k]);
@@ -127,6 +131,12 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         }
         const CSimVideoProcessor::SGroupState& x = e.second;
         const CSimVideoProcessor::SGroupState& y = found->second;
+        // Group-level records of the group.
+        d.Check(at + "scene cycle", x.extra.cycle, y.extra.cycle);
+        d.Check(at + "split lines shown", x.extra.splitOn, y.extra.splitOn);
+        d.Check(at + "split lines 0", x.extra.split[0], y.extra.split[0]);
+        d.Check(at + "split lines 1", x.extra.split[1], y.extra.split[1]);
+        d.Check(at + "outputs", x.extra.outputs, y.extra.outputs);
         d.Check(at + "EDID rate", x.edidRate, y.edidRate);
         d.Check(at + "EDID width", x.edidWidth, y.edidWidth);
         d.Check(at + "EDID height", x.edidHeight, y.edidHeight);
@@ -179,6 +189,9 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         d.Check(at + "3D right eyes", x.rightEyes, y.rightEyes);
     }
     DeviceDifferences(d, was.device, now.device);
+    // Group-level records of the processor.
+    d.Check("input groupings", was.groupings, now.groupings);
+    d.Check("output video names", was.outputVideoNames, now.outputVideoNames);
     return d.fields;
 }
 
@@ -328,4 +341,44 @@ TEST_F(ProcessorRoundTrip, ChangedValuesGoWithTheProjectsTemperatureSwitch) {
     EXPECT_TRUE(now.groups.at(0).colourTempOn);
     EXPECT_EQ(now.groups.at(0).colourTemp, 5000);
     EXPECT_TRUE(sender->IsAdjByColorTemp());
+}
+
+// The same processor with video outputs in place of net ports: detected
+// again, its project saved, opened and sent back, it keeps what it kept,
+// its split lines and its group's outputs among the rest.
+TEST_F(ProcessorRoundTrip, AProcessorWithVideoOutputsIsLeftAsItWas) {
+    m_sim->Processor()->SetVideoOutputs(true);
+    testing::internal::CaptureStdout();
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    const SProcessorVInfo* v = g_pSenderData->GetProcessorVInfo(0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->support.videoOutput, 1);
+    ASSERT_EQ(v->groups.size(), 1u);
+    // The split lines come with the detection of a processor with outputs.
+    const CSimVideoProcessor::SGroupExtras& x = m_kept.groups.at(0).extra;
+    EXPECT_EQ(v->groups[0].splitLineInfo.lineCount0, int32_t(x.split[0].size()));
+    EXPECT_EQ(v->groups[0].splitLineInfo.linePos0[0], x.split[0][0]);
+    // (The group's outputs are not read over this road: a processor found
+    // by its address is asked as on a star network, whose output query finds
+    // the group's output list unsized and fills nothing.)
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("outputs.prj");
+    QString reason;
+    ASSERT_TRUE(GetProjectData()->SaveProjectToFile(path, nullptr, &reason))
+        << reason.toStdString();
+    QString minimum;
+    ASSERT_TRUE(GetProjectData()->LoadProjectFromFile(path.toLocal8Bit().constData(), minimum,
+                                                      nullptr, &reason))
+        << reason.toStdString();
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    SendBack();
+    for (const std::string& f : Differences(m_kept, m_sim->Processor()->State()))
+        ADD_FAILURE() << f << " is not what the processor kept";
 }

@@ -982,3 +982,370 @@ TEST_F(SimulatedProcessor, ProcessorLevelSettingsAreKeptAndReadBack) {
     EXPECT_EQ(Model()->m_regularInfo.GetPreviewInfo().values[0], 21u);
     ExpectAllUnderstood();
 }
+
+namespace {
+
+// The little-endian bytes of 16-bit values, as a record keeps them raw.
+std::string Words(const uint16_t* v, size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += Bytes({v[i] & 0xFF, v[i] >> 8});
+    return s;
+}
+
+}  // namespace
+
+// A processor with video outputs, every group-level record away from its
+// default: the detection (and the queries it does not make: the split lines
+// and the output videos' names) brings the 14-way colour, curves and 3D LUT of
+// each input, the group's scene cycle, split lines and outputs, the input
+// groupings and the output videos' names into the state record as the
+// processor holds them.
+TEST_F(SimulatedProcessor, GroupRecordsReachTheStateRecord) {
+    const Kept::SState kept = Kept::Varied(20270101);
+    m_sim->Processor()->SetState(kept);
+    m_sim->Processor()->SetVideoOutputs(true);
+    ASSERT_EQ(Detect(), 1u);
+    EXPECT_EQ(Op()->DetectScreenGroupVideoOutSpiltLineInfo(0, 0), RC_OK);
+    for (int slot = 22; slot < 26; ++slot)
+        EXPECT_EQ(Op()->DetectOutputVideoNameInfo(0, slot), RC_OK) << slot;
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->support.videoOutput, 1);
+    // What it offers (and the detection asked for) the record says it offers.
+    EXPECT_EQ(r->support.sceneCycle, 1);
+    EXPECT_EQ(r->support.colorCube, 1);
+    EXPECT_EQ(r->support.colorCurve, 1);
+    EXPECT_EQ(r->support.lut3D, 1);
+
+    std::vector<SRow> rows;
+    std::vector<std::pair<std::string, std::string>> texts;  // device, record
+    size_t inputs = 0, outputVideos = 0;
+    for (int b = 0; b < r->boardCount; ++b) {
+        for (const SVInputEntry& e : r->boards[b].inputs) {
+            const Kept::SInputExtras& x =
+                kept.inputs.at(Kept::InputKey(uint16_t(e.slotNum), uint8_t(e.sourceIndex))).extra;
+            const std::string at =
+                "input " + std::to_string(e.slotNum) + "/" + std::to_string(e.sourceIndex);
+            rows.push_back({at + " 14-way on", x.way.on != 0, e.wayOn});
+            rows.push_back({at + " 14-way threshold", x.way.threshold, e.wayThreshold});
+            rows.push_back({at + " 14-way gamma", x.way.gamma, e.wayGamma});
+            // Six common values, then twelve ways of three.
+            for (int v = 0; v < 6; ++v)
+                rows.push_back(
+                    {at + " 14-way common " + std::to_string(v), x.way.values[v], e.wayGeneral[v]});
+            for (int v = 0; v < 36; ++v)
+                rows.push_back({at + " 14-way " + std::to_string(v), x.way.values[6 + v],
+                                e.wayColors[v / 3][v % 3]});
+            rows.push_back({at + " curves on", x.curves.on != 0, e.curveOn});
+            rows.push_back({at + " curve depth", x.curves.depth, e.curveDepth});
+            for (int c = 0; c < 4; ++c) {
+                rows.push_back({at + " curve count " + std::to_string(c), x.curves.counts[c],
+                                e.curveCounts[c]});
+                texts.push_back({Words(x.curves.points[c], 40),
+                                 std::string(reinterpret_cast<const char*>(e.curvePoints[c]), 80)});
+            }
+            rows.push_back({at + " LUT on", x.lut.on, e.lutOn});
+            rows.push_back({at + " LUT strength", x.lut.strength, e.lutStrength});
+            rows.push_back({at + " LUT bit width", x.lut.bitWidth, e.lutBitWidth});
+            texts.push_back({x.lut.name, std::string(e.lutNames, 256)});
+            ++inputs;
+        }
+        for (const SVOutputVideoEntry& o : r->boards[b].outputVideos) {
+            const std::string at =
+                "output video " + std::to_string(o.slotNum) + "/" + std::to_string(o.sourceIndex);
+            rows.push_back({at + " type", 160, o.sourceType});
+            rows.push_back({at + " signal", 1, o.flag});
+            texts.push_back(
+                {kept.outputVideoNames.at(uint32_t(o.slotNum) << 8 | uint32_t(o.sourceIndex)),
+                 Str(o.name, 64)});
+            ++outputVideos;
+        }
+    }
+    EXPECT_EQ(inputs, kept.inputs.size());
+    EXPECT_EQ(outputVideos, kept.outputVideoNames.size());
+
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SScreenGroupVInfo& g = r->groups[0];
+    const Kept::SGroupExtras& k = kept.groups.at(0).extra;
+    rows.push_back({"scene mode", k.cycle.sceneMode, g.sceneCycle.bSceneMode});
+    rows.push_back({"scene cycle on", k.cycle.on, g.sceneCycle.bCycleOn});
+    rows.push_back({"scene cycle interval", k.cycle.interval, g.sceneCycle.interval});
+    rows.push_back({"scene cycle value", k.cycle.value, g.sceneCycle.value});
+    rows.push_back({"scene cycle count", int64_t(k.cycle.scenes.size()), g.sceneCycle.listCount});
+    for (size_t c = 0; c < k.cycle.scenes.size(); ++c)
+        rows.push_back(
+            {"scene cycle " + std::to_string(c), k.cycle.scenes[c], g.sceneCycle.list[c]});
+    rows.push_back({"split lines", k.splitOn, g.splitLineInfo.reserved[1]});
+    rows.push_back({"split count 0", int64_t(k.split[0].size()), g.splitLineInfo.lineCount0});
+    rows.push_back({"split count 1", int64_t(k.split[1].size()), g.splitLineInfo.lineCount1});
+    for (size_t c = 0; c < k.split[0].size(); ++c)
+        rows.push_back(
+            {"split 0 " + std::to_string(c), k.split[0][c], g.splitLineInfo.linePos0[c]});
+    rows.push_back({"outputs", int64_t(k.outputs.size()), g.outputCount});
+    for (size_t c = 0; c < k.outputs.size() && c < size_t(kVMaxGroupOutputs); ++c) {
+        const Kept::SOutput& o = k.outputs[c];
+        const SVGroupOutputEntry& got = g.outputs[c];
+        const std::string at = "output " + std::to_string(c);
+        texts.push_back({o.name, Str(got.name, 64)});
+        rows.push_back({at + " index", int64_t(c), got.outputIndex});
+        rows.push_back({at + " slot", o.slot, got.slotNum});
+        rows.push_back({at + " board type", o.boardType, got.boardType});
+        rows.push_back({at + " board index", o.boardIndex, got.boardIndex});
+        rows.push_back({at + " source type", o.sourceType, got.sourceType});
+        rows.push_back({at + " source index", o.sourceIndex, got.sourceIndex});
+        rows.push_back({at + " x", o.x, got.x});
+        rows.push_back({at + " y", o.y, got.y});
+        rows.push_back({at + " width", o.width, got.width});
+        rows.push_back({at + " height", o.height, got.height});
+    }
+
+    ASSERT_EQ(r->groupings.size(), kept.groupings.size());
+    for (size_t n = 0; n < kept.groupings.size(); ++n) {
+        const Kept::SGrouping& d = kept.groupings[n];
+        const SInputVideoGrouping& got = r->groupings[n];
+        const std::string at = "grouping " + std::to_string(n);
+        rows.push_back({at + " number", d.number, got.number});
+        rows.push_back({at + " value 1", d.value1, got.value1});
+        rows.push_back({at + " value 2", d.value2, got.value2});
+        texts.push_back({d.block1, std::string(reinterpret_cast<const char*>(got.block1), 16)});
+        texts.push_back({d.block2, std::string(reinterpret_cast<const char*>(got.block2), 16)});
+        texts.push_back({d.block3, std::string(reinterpret_cast<const char*>(got.block3), 16)});
+        rows.push_back({at + " interfaces", int64_t(d.interfaces.size()), got.count});
+        ASSERT_EQ(got.interfaces.size(), d.interfaces.size()) << at;
+        for (size_t i = 0; i < d.interfaces.size(); ++i) {
+            // Slot and board type at 0 to 2, the block at 8. (Bytes 3 to 5
+            // are read into other fields of the mark than the grouping
+            // setting names them by; they are not walked here.)
+            const std::string& e = d.interfaces[i];
+            const sVideoMark& m = got.interfaces[i].mark;
+            const std::string on = at + " interface " + std::to_string(i);
+            rows.push_back({on + " slot", uint8_t(e[0]) | uint8_t(e[1]) << 8, m.slotNum});
+            rows.push_back({on + " board type", uint8_t(e[2]), m.boardType});
+            texts.push_back(
+                {e.substr(8, 16),
+                 std::string(reinterpret_cast<const char*>(got.interfaces[i].block), 16)});
+        }
+    }
+
+    for (const SRow& row : rows) EXPECT_EQ(row.record, row.device) << row.field;
+    for (const auto& t : texts) EXPECT_EQ(t.second, t.first);
+    ExpectAllUnderstood();
+}
+
+// Each group-level setting the program sends is kept by the processor and
+// read back by the next detection: an input's 14-way colour, curve and 3D
+// LUT, the scene cycle, the split lines, a group output's name, video and
+// place, an output video's name and an input grouping.
+TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
+    m_sim->Processor()->SetVideoOutputs(true);
+    ASSERT_EQ(Detect(), 1u);
+    const Kept::SState before = Kept().State();
+    EXPECT_EQ(before, Kept::Defaults());
+    S14WayColorOnOff wayOn;
+    wayOn.slotNum = 19;
+    wayOn.videoIndex = 1;
+    wayOn.enable = 1;
+    EXPECT_EQ(Op()->SetInputVideo14WayOnOff(0, &wayOn), RC_OK);
+    S14WayColorGamma gamma;
+    gamma.slotNum = 19;
+    gamma.videoIndex = 1;
+    gamma.gamma = 2200;
+    EXPECT_EQ(Op()->SetInputVideo14WayGamma(0, &gamma), RC_OK);
+    S14WayColorParam way;
+    way.slotNum = 19;
+    way.videoIndex = 1;
+    for (int v = 0; v < 42; ++v) way.values[v] = uint16_t(100 + v);
+    EXPECT_EQ(Op()->SetInputVideo14WayParam(0, &way), RC_OK);
+    S14WayColorThreshold threshold;
+    threshold.slotNum = 19;
+    threshold.videoIndex = 1;
+    threshold.threshold = 40;
+    EXPECT_EQ(Op()->SetInputVideo14WayThreshold(0, &threshold), RC_OK);
+    SColorCurveOnOff curveOn;
+    curveOn.slotNum = 19;
+    curveOn.videoIndex = 1;
+    curveOn.enable = 1;
+    EXPECT_EQ(Op()->SetInputVideoColorCurveOnOff(0, &curveOn), RC_OK);
+    SColorCurveDepth depth;
+    depth.slotNum = 19;
+    depth.videoIndex = 1;
+    depth.depth = 2;
+    EXPECT_EQ(Op()->SetInputVideoColorCurveDepth(0, &depth), RC_OK);
+    // Channel 4 goes first: the first curve of the answer.
+    SColorCurveAdjPoint points;
+    points.slotNum = 19;
+    points.videoIndex = 1;
+    points.channel = 4;
+    points.pointCount = 2;
+    const uint8_t xy[] = {0x10, 0x27, 0x88, 0x13, 0xE8, 0x03, 0xD0, 0x07};  // 10000 5000 1000 2000
+    std::memcpy(points.points, xy, sizeof xy);
+    EXPECT_EQ(Op()->SetInputVideoColorCurveAdjPoint(0, &points), RC_OK);
+    points.channel = 2;
+    points.pointCount = 1;
+    EXPECT_EQ(Op()->SetInputVideoColorCurveAdjPoint(0, &points), RC_OK);
+    S3DLUTOnOff lutOn;
+    lutOn.slotNum = 19;
+    lutOn.videoIndex = 1;
+    lutOn.enable = 1;
+    EXPECT_EQ(Op()->SetInputVideo3DLUTOnOff(0, &lutOn), RC_OK);
+    S3DLUTStrength strength;
+    strength.slotNum = 19;
+    strength.videoIndex = 1;
+    strength.strength = 75;
+    EXPECT_EQ(Op()->SetInputVideo3DLUTStrength(0, &strength), RC_OK);
+    S3DLUTName lutName;
+    lutName.slotNum = 19;
+    lutName.videoIndex = 1;
+    std::memcpy(lutName.fileName, "warm.cube", 9);
+    std::memcpy(lutName.fileName + 128, "Warm", 4);
+    EXPECT_EQ(Op()->SetInputVideo3DLUTName(0, &lutName), RC_OK);
+    SVSwitchSceneMode mode;
+    mode.mode = 1;
+    EXPECT_EQ(Op()->SwitchSceneMode(0, mode), RC_OK);
+    SVSceneCycleOnOff cycleOn;
+    cycleOn.enable = 1;
+    EXPECT_EQ(Op()->SetSceneCycleOnOff(0, cycleOn), RC_OK);
+    SVSceneCycleSpacing spacing;
+    spacing.spacing = 30000;
+    EXPECT_EQ(Op()->SetSceneCycleSpacing(0, spacing), RC_OK);
+    SVSceneCycleNumber scenes;
+    scenes.count = 2;
+    scenes.scenes[0] = 3;
+    scenes.scenes[1] = 1;
+    EXPECT_EQ(Op()->SetSceneCycleNumber(0, scenes), RC_OK);
+    SVSetVideoOutSpiltLineEnable split;
+    split.enable = 1;
+    EXPECT_EQ(Op()->SetScreenGroupVideoOutSpiltLineEnable(0, split), RC_OK);
+    SVSetVideoOutSpiltLinePos splitAt;
+    splitAt.direction = 0;
+    splitAt.count = 1;
+    const uint8_t x2048[] = {0x00, 0x08};
+    std::memcpy(splitAt.positions, x2048, sizeof x2048);
+    EXPECT_EQ(Op()->SetScreenGroupVideoOutSpiltLinePos(0, splitAt), RC_OK);
+    SVSetGroupOutputName outputName;
+    outputName.outputIndex = 5;
+    std::memcpy(outputName.name, "Left wing", 9);
+    EXPECT_EQ(Op()->SetScreenGroupOutputName(0, outputName), RC_OK);
+    SVSetSignalForGroupOutput outputSignal;
+    outputSignal.outputIndex = 5;
+    outputSignal.slotNum = 25;
+    outputSignal.videoIndex = 3;
+    EXPECT_EQ(Op()->SetScreenGroupOutputSignal(0, outputSignal), RC_OK);
+    SVSetGroupOutputCoordinate outputAt;
+    outputAt.outputIndex = 5;
+    outputAt.rect = {100, 200, 1920, 1080};
+    EXPECT_EQ(Op()->SetScreenGroupOutputCoordinate(0, outputAt), RC_OK);
+    SVSetOutputVideoName videoName;
+    videoName.slotNum = 23;
+    videoName.videoIndex = 2;
+    std::memcpy(videoName.name, "DVI 7", 5);
+    EXPECT_EQ(Op()->SetOutputVideoName(0, videoName), RC_OK);
+    SInputVideoGrouping grouping;
+    grouping.number = 4;
+    grouping.count = 0;
+    grouping.block3[0] = 0x80;  // 3968 x 2160
+    grouping.block3[1] = 0x0F;
+    grouping.block3[4] = 0x70;
+    grouping.block3[5] = 0x08;
+    grouping.value1 = 2;
+    grouping.value2 = 1;
+    EXPECT_EQ(Op()->SetInputVideoGrouping(0, grouping), RC_OK);
+
+    Kept::SState expected = before;
+    Kept::SInputExtras& x = expected.inputs.at(Kept::InputKey(19, 1)).extra;
+    x.way.on = 1;
+    x.way.gamma = 2200;
+    for (int v = 0; v < 42; ++v) x.way.values[v] = uint16_t(100 + v);
+    x.way.threshold = 40;
+    x.curves.on = 1;
+    x.curves.depth = 2;
+    x.curves.counts[0] = 2;
+    x.curves.counts[2] = 1;
+    const uint16_t curve[] = {10000, 5000, 1000, 2000};
+    std::copy(curve, curve + 4, x.curves.points[0]);
+    std::copy(curve, curve + 4, x.curves.points[2]);
+    x.lut.on = 1;
+    x.lut.strength = 75;
+    x.lut.name =
+        std::string("warm.cube") + std::string(119, '\0') + "Warm" + std::string(124, '\0');
+    Kept::SGroupExtras& g = expected.groups.at(0).extra;
+    g.cycle.sceneMode = true;
+    g.cycle.on = true;
+    g.cycle.interval = 30000;
+    g.cycle.scenes = {3, 1};
+    g.splitOn = true;
+    g.split[0] = {2048};
+    g.outputs[5].name = "Left wing";
+    g.outputs[5].slot = 25;
+    g.outputs[5].boardIndex = 25;
+    g.outputs[5].sourceIndex = 3;
+    g.outputs[5].x = 100;
+    g.outputs[5].y = 200;
+    g.outputs[5].width = 1920;
+    expected.outputVideoNames.at(23u << 8 | 2) = "DVI 7";
+    Kept::SGrouping kg;
+    kg.number = 4;
+    kg.block3 = Bytes({0x80, 0x0F, 0, 0, 0x70, 0x08, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    kg.value1 = 2;
+    kg.value2 = 1;
+    expected.groupings = {kg};
+    ASSERT_EQ(Detect(), 1u);
+    EXPECT_EQ(Op()->DetectScreenGroupVideoOutSpiltLineInfo(0, 0), RC_OK);
+    EXPECT_EQ(Op()->DetectOutputVideoNameInfo(0, 23), RC_OK);
+    EXPECT_TRUE(Kept().State() == expected);
+    const Kept::SState now = Kept().State();
+    EXPECT_TRUE(now.inputs == expected.inputs);
+    EXPECT_TRUE(now.groups == expected.groups);
+    EXPECT_TRUE(now.groupings == expected.groupings);
+    EXPECT_TRUE(now.outputVideoNames == expected.outputVideoNames);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+    const SVInputEntry* in = nullptr;
+    const SVOutputVideoEntry* video = nullptr;
+    for (int b = 0; b < r->boardCount; ++b) {
+        for (const SVInputEntry& e : r->boards[b].inputs)
+            if (e.slotNum == 19 && e.sourceIndex == 1) in = &e;
+        for (const SVOutputVideoEntry& o : r->boards[b].outputVideos)
+            if (o.slotNum == 23 && o.sourceIndex == 2) video = &o;
+    }
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->wayOn, 1);
+    EXPECT_EQ(in->wayGamma, 2200u);
+    EXPECT_EQ(in->wayThreshold, 40u);
+    EXPECT_EQ(in->wayGeneral[0], 100);
+    EXPECT_EQ(in->wayColors[11][2], 141);
+    EXPECT_EQ(in->curveOn, 1);
+    EXPECT_EQ(in->curveDepth, 2);
+    EXPECT_EQ(in->curveCounts[0], 2u);
+    EXPECT_EQ(in->curveCounts[2], 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(in->curvePoints[0]), 8),
+              std::string(reinterpret_cast<const char*>(xy), 8));
+    EXPECT_EQ(in->lutOn, 1);
+    EXPECT_EQ(in->lutStrength, 75);
+    EXPECT_STREQ(in->lutNames, "warm.cube");
+    EXPECT_STREQ(in->lutNames + 128, "Warm");
+    ASSERT_NE(video, nullptr);
+    EXPECT_STREQ(video->name, "DVI 7");
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SScreenGroupVInfo& rg = r->groups[0];
+    EXPECT_TRUE(rg.sceneCycle.bSceneMode);
+    EXPECT_TRUE(rg.sceneCycle.bCycleOn);
+    EXPECT_EQ(rg.sceneCycle.interval, 30000u);
+    ASSERT_EQ(rg.sceneCycle.listCount, 2u);
+    EXPECT_EQ(rg.sceneCycle.list[0], 3);
+    EXPECT_EQ(rg.sceneCycle.list[1], 1);
+    EXPECT_EQ(rg.splitLineInfo.reserved[1], 1);
+    EXPECT_EQ(rg.splitLineInfo.lineCount0, 1);
+    EXPECT_EQ(rg.splitLineInfo.linePos0[0], 2048);
+    EXPECT_STREQ(rg.outputs[5].name, "Left wing");
+    EXPECT_EQ(rg.outputs[5].slotNum, 25u);
+    EXPECT_EQ(rg.outputs[5].sourceIndex, 3u);
+    EXPECT_EQ(rg.outputs[5].x, 100u);
+    EXPECT_EQ(rg.outputs[5].height, 1080u);
+    ASSERT_EQ(r->groupings.size(), 1u);
+    EXPECT_EQ(r->groupings[0].number, 4);
+    EXPECT_EQ(r->groupings[0].block3[1], 0x0F);
+    EXPECT_EQ(r->groupings[0].value1, 2);
+    EXPECT_TRUE(r->groupings[0].interfaces.empty());
+    ExpectAllUnderstood();
+}
