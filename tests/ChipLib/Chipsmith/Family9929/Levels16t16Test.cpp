@@ -92,6 +92,28 @@ TEST_F(Levels16t16Test, ThreeLevelLowCodeListRestrictsBothLowPasses) {
     EXPECT_EQ(new16t16tmpmem.nLowCodeAlone[30], 24);
 }
 
+// A dark bit 6 (middle bit 1) drops the middle codes 2, 3, 6, 7, ... from the
+// pass alone: their levels (32 m on ideal lights) take the code below; the
+// on-top pass keeps them.
+TEST_F(Levels16t16Test, ThreeLevelDarkMiddleBitLeavesItsLevelsToTheCodeBelow) {
+    const testdataoff& L = testdatainfo[0];
+    auto y = IdealLight(L);
+    y[L.nBitStart + 6] = 0.0;
+    ASSERT_EQ(ThreeLevel(y, StepCodes(L)), 0);
+    const new16t16tmp& w = new16t16tmpmem;
+    const struct {
+        int level, alone;
+        double light;
+    } cases[] = {{32, 1, 32.0},   {64, 1, 32.0},   {127, 1, 32.0},  {128, 4, 128.0},
+                 {160, 5, 160.0}, {192, 5, 160.0}, {448, 13, 416.0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(w.nMidCodeAlone[c.level], c.alone) << c.level;
+        EXPECT_DOUBLE_EQ(w.dMidLightAlone[c.level], c.light) << c.level;
+    }
+    EXPECT_EQ(w.nMidCodeOnTop[64], 2);
+    EXPECT_EQ(w.nMidCodeOnTop[96], 3);
+}
+
 // Mend: the scaling calculations divide by the top and first step lights.
 TEST_F(Levels16t16Test, ThreeLevelScalingVariantsRefuseStepLightsThatAddUpToZero) {
     for (int variant = 0; variant < 2; ++variant) {

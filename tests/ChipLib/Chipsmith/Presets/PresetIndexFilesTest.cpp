@@ -299,3 +299,68 @@ TEST_F(PresetIndexTest, LeakageBankingTimesAndVoltages) {
 }
 
 }  // namespace
+
+// What a gray preset and the standard leakage layout write into each colour:
+// the gray preset's first error value and per-colour pulse offsets, the
+// leakage preset's M-cup, pull-voltage cut and pull voltage.
+TEST_F(PresetIndexTest, GrayAndLeakageValuesReachEveryColour) {
+    Start(4);
+    m_nMinPulse = 4;
+    ASSERT_EQ(SetError(3, 0, 1, 2, 3, 30), 0);
+    ASSERT_EQ(SetError(3, 1, 1, 2, 3, 30), 0);
+    ASSERT_EQ(SetError(3, 2, 1, 2, 3, 30), 0);
+    double before[3][4] = {};
+    for (int c = 0; c < 3; ++c)
+        GetError(c, &before[c][0], &before[c][1], &before[c][2], &before[c][3]);
+    Write("gray.dat", "gray\n9 9 9 9\n0 1 2 3\n");
+    int sel = 0, count = 0;
+    ASSERT_EQ(GetGrayIndex(&sel, &count), 0);
+    ASSERT_EQ(SetGrayIndex(1), 0);
+    const double pulses[3] = {5, 6, 7};
+    for (int c = 0; c < 3; ++c) {
+        double e[4] = {-1, -1, -1, -1};
+        GetError(c, &e[0], &e[1], &e[2], &e[3]);
+        EXPECT_EQ(e[0], 0) << c;
+        EXPECT_EQ(e[1], before[c][1]) << c;
+        EXPECT_EQ(e[2], before[c][2]) << c;
+        EXPECT_EQ(e[3], pulses[c]) << c;
+    }
+
+    Write("del.dat", Table(6, "0 0 0 4 5 6 3 2 0"));
+    ASSERT_EQ(GetLeakageIndex(&sel, &count), 0);
+    ASSERT_EQ(SetLeakageIndex(5), 0);
+    int r = -1, g = -1, b = -1;
+    GetMCup(&r, &g, &b);
+    EXPECT_EQ(r, 4);
+    EXPECT_EQ(g, 5);
+    EXPECT_EQ(b, 6);
+    r = g = b = -1;
+    GetRowPullVoltageCut(&r, &g, &b);
+    EXPECT_EQ(r, 3);
+    EXPECT_EQ(g, 3);
+    EXPECT_EQ(b, 3);
+    r = g = b = -1;
+    GetRowPullVoltage(&r, &g, &b);
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(g, 2);
+    EXPECT_EQ(b, 2);
+}
+
+// A Set before any Get of its table writes a count of 0; a Get of one table
+// leaves the others' selections.
+TEST_F(PresetIndexTest, SetBeforeGetAndTablesApart) {
+    Start(4);
+    Write("def.dat", Table(3, "0 0 0 0 0 0 0 0 0 0"));
+    Write("del.dat", Table(2, "0 0 0 0 0 0 0 0 0"));
+    ASSERT_EQ(SetFlashIndex(2), 0);
+    EXPECT_EQ(usMain[971], 2);
+    EXPECT_EQ(m_nCurrentFlashSel, 2);
+    int sel = -1, count = -1;
+    usMain[970] = 5 << 8 | 4;
+    ASSERT_EQ(GetLeakageIndex(&sel, &count), 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(sel, 0);
+    EXPECT_EQ(usMain[970], 2 << 8);
+    EXPECT_EQ(m_nCurrentFlashSel, 2);
+    EXPECT_EQ(usMain[971], 2);
+}
