@@ -845,6 +845,10 @@ Output port: %1, receiving card: %2</translation>
         <source>校正系数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。</source>
         <translation>The calibration coefficients file &quot;%1&quot; is read-only and was not exported. Export to another file, or make the file writable first.</translation>
     </message>
+    <message>
+        <source>接收卡%1导入失败，其余接收卡导入成功。</source>
+        <translation>Import failed for receiving cards %1; the other receiving cards were imported.</translation>
+    </message>
 </context>
 <context>
     <name>CModuleDataCalibration</name>

@@ -224,16 +224,21 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectStateMulti(int subType) {
         bar.SetRange(3, 10);
         bar.SetValue(2);
         if (senders.isEmpty()) return fail();
+        // Every sender is asked, and the first refusal counts: a later
+        // sender's success must not hide one whose cards kept their state.
         uint32_t rc = 0;
+        const auto note = [&rc](uint32_t r) {
+            if (!IsFailure(rc)) rc = r;
+        };
         const int n = senders.size();
         for (int j = 0; j < n; ++j) {
             bar.SetValue(3 + 7 * j / n);
             unsigned char type = static_cast<unsigned char>(state);
-            rc = g_pReceiverLogic->SetSingleRcvCaliEnable(senders[j], -1, -1, state != 0, &type);
+            note(g_pReceiverLogic->SetSingleRcvCaliEnable(senders[j], -1, -1, state != 0, &type));
             Wait(200);
             if (state == 0) continue;
             if (!g_pCaliBlendlineLogic->IsMoudleValid()) source = false;
-            rc = g_pReceiverLogic->SetRcvCoefSource(senders[j], -1, -1, source, true, nullptr);
+            note(g_pReceiverLogic->SetRcvCoefSource(senders[j], -1, -1, source, true, nullptr));
             Wait(200);
         }
         if (IsFailure(rc)) return fail();

@@ -441,14 +441,16 @@ void CCalibrationTreeView::DealDeleteNode() {
         QList<unsigned int> addresses;
         if (specified && g_pRuntimeData && g_pSenderLogic)
             g_pRuntimeData->GetSetIPArray(g_pSenderLogic->GetCurDeviceSetID(), addresses);
+        // A later refusal (a locked port declined, a sender another backs up)
+        // keeps that sender and goes on with the others.
+        QList<int> gone;
         for (int i = doomed.size() - 1; i >= 0; --i) {
             const bool ask = i == doomed.size() - 1;
-            if (!g_pProjectData->DeleteSender(doomed[i], ask, true, false, this)) {
-                if (ask) return;
-                doomed = doomed.mid(i + 1);
-                break;
-            }
+            const bool done = g_pProjectData->DeleteSender(doomed[i], ask, true, false, this);
+            if (ask && !done) return;
+            if (done) gone.prepend(doomed[i]);
         }
+        doomed = gone;
         RenumberPictures(doomed, count);
         if (!specified) {
             if (g_pSenderLogic) g_pSenderLogic->UpDateDataSenderToProject();

@@ -22,6 +22,7 @@ using namespace calibration;
 
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
+constexpr int kMaxNamedCards = 20;  // as many as a message box shows readably
 int s_exportTimes = 0;
 
 void EndExportBar(CCustomProgressbar*& bar) {
@@ -305,7 +306,21 @@ long CImportExportManage::ImportRcv(EnImportStyle style) {
         }
         return kOk;
     }
-    if (!succeeded.isEmpty()) {
+    if (!succeeded.isEmpty() && !failed.isEmpty()) {
+        // The cards that kept their old coefficients are named, by port and
+        // card as their files are: a partial import is no plain success.
+        QStringList names;
+        for (const SCardInfo& c : failed) {
+            if (names.size() == kMaxNamedCards) {
+                names << "...";
+                break;
+            }
+            names << QString("%1-%2").arg(c.port + 1).arg(c.receiver + 1);
+        }
+        Inform(QCoreApplication::translate("CImportExportManage",
+                                           "接收卡%1导入失败，其余接收卡导入成功。")
+                   .arg(names.join(", ")));
+    } else if (!succeeded.isEmpty()) {
         Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
     } else if (!failed.isEmpty()) {
         Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));

@@ -577,11 +577,16 @@ void CFeedstageTreeWidget::DeleteSenders(const QList<QTreeWidgetItem*>& selected
     }
     if (deletable.isEmpty()) return;
     g_pRuntimeData->SetFeedstageSubDlg(enSingleSenderView);
+    // A later sender the data library still refuses (a locked port declined,
+    // a sender another backs up) stays, and so do its picture and address.
+    QList<int> gone;
     for (int k = deletable.size() - 1; k >= 0; --k) {
         const bool first = k == deletable.size() - 1;
         const bool done = g_pProjectData->DeleteSender(deletable[k], first, true, offline, this);
         if (first && !done) return;
+        if (done) gone.prepend(deletable[k]);
     }
+    deletable = gone;
     // The remaining senders' pictures follow their new numbers; a target that
     // exists is never overwritten.
     const QString folder = CConstantData::GetBKImagePath();

@@ -517,12 +517,17 @@ void CHuecraftTreeDlg::DeleteSenders() {
     // The set's addresses by the indexes before the deletion.
     QList<DWORD> setIPs;
     if (star) g_pRuntimeData->GetSetIPArray(g_pSenderLogic->GetCurDeviceSetID(), setIPs);
+    // A later sender the data library still refuses (a locked port declined,
+    // a sender another backs up) stays, and so do its picture and address.
     bool firstCall = true;
+    QList<int> gone;
     for (int k = deletable.size() - 1; k >= 0; --k) {
         const bool done = g_pProjectData->DeleteSender(deletable[k], firstCall, true, star, this);
         if (firstCall && !done) return;
         firstCall = false;
+        if (done) gone.prepend(deletable[k]);
     }
+    deletable = gone;
     // The remaining senders' pictures follow their new indexes.
     const QString folder = CConstantData::GetBKImagePath();
     for (int old = 0; old < count; ++old) {

@@ -309,11 +309,16 @@ void CLayoutTreeWidget::DeleteSenders() {
     // The set's addresses by the indexes before the deletion.
     QList<DWORD> setIPs;
     if (star) g_pRuntimeData->GetSetIPArray(g_pSenderLogic->GetCurDeviceSetID(), setIPs);
+    // A later sender the data library still refuses (a locked port declined,
+    // a sender another backs up) stays, and so do its picture and address.
+    QList<int> gone;
     for (int k = deletable.size() - 1; k >= 0; --k) {
         const bool first = k == deletable.size() - 1;
         const bool done = g_pProjectData->DeleteSender(deletable[k], first, true, star, this);
         if (first && !done) return;
+        if (done) gone.prepend(deletable[k]);
     }
+    deletable = gone;
     // The remaining senders keep their own pictures under their new numbers.
     const QString folder = CConstantData::GetBKImagePath();
     for (int old = 0; old < count; ++old) {

@@ -644,8 +644,9 @@ public:
                      .arg(k)
                      .arg(module)
                      .arg(reload);
-        return caliResult;
+        return sourceResults.value(s, caliResult);
     }
+    QMap<int, uint32_t> sourceResults;  // a sender's own answer to the source switch
     uint32_t blendResult = 0;
     uint32_t SetSingleRcvBlendlineEnable(int s, int p, int k, bool on) override {
         calls << QString("SetSingleRcvBlendlineEnable(%1,%2,%3,%4)").arg(s).arg(p).arg(k).arg(on);

@@ -1092,6 +1092,27 @@ TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
     EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
 }
 
+// Two senders switched from brightness to chroma correction: the first
+// refuses the coefficient source, the second takes everything, and the cards
+// then read chroma. The refusal is told and the panel keeps its state.
+TEST_F(SidePanelNormalTest, MultiViewSwitchTellsAnEarlierSendersRefusal) {
+    TwoSendersOfOneCabinet();
+    ASSERT_NO_FATAL_FAILURE(OpenMultiView());
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    panel->ActionSlots(0);
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.sourceResults[0] = 0x80000008;
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 4);
+    EXPECT_EQ(messages, QStringList{"切换校正状态失败。"});
+    EXPECT_EQ(receiver.calls.filter("SetRcvCoefSource").size(), 2) << "every sender is asked";
+    EXPECT_EQ(panel->GetCorrectState(), 1);
+}
+
 // Which groups a refresh shows: every group in the single view with seam
 // picking, no module size in cabinet picking, only L0 and L1 in the multi
 // view.

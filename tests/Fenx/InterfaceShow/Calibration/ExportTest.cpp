@@ -330,7 +330,21 @@ TEST_F(CoefImportByReceiver, FilesAreMatchedByPortAndCardInNameOrder) {
 
     folderAnswers = QStringList{dir.path()};
     EXPECT_EQ(manage.ImportRcv(enImportDefault), 0);
-    EXPECT_EQ(shown, QStringList{Msg("导入成功。")});
+    // Card 1-2 kept its coefficients: said, not a plain success.
+    EXPECT_EQ(shown, QStringList{Msg("接收卡%1导入失败，其余接收卡导入成功。").arg("1-2")});
+}
+
+// Three cards of the sender, the second's file unreadable: the first and the
+// third are still imported and marked, the second is named.
+TEST_F(CoefImportByReceiver, TheSecondOfThreeCardsFailingIsNamedAndTheOthersImported) {
+    MakeFile("1-1.9wCoef");
+    MakeFile("1-2");
+    MakeFile("2-1.9wCoef");
+    files.fileSize = QSize(64, 64);
+    CImportExportManage manage(parent.get());
+    EXPECT_EQ(manage.ImportRcv(enImportDefault), 0);
+    EXPECT_EQ(files.modified, (QList<unsigned int>{CaliCardKey(0, 0, 0), CaliCardKey(0, 1, 0)}));
+    EXPECT_EQ(shown, QStringList{Msg("接收卡%1导入失败，其余接收卡导入成功。").arg("1-2")});
 }
 
 TEST_F(CoefImportByReceiver, TheFinalMessageTellsWhatHappened) {

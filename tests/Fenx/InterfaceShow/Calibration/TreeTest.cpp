@@ -1,11 +1,17 @@
 // The calibration page's sender tree: selection, views, menus and deletes.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 
 #include "CalibrationFixture.h"
 #include "CalibrationTreeView.h"
+#include "ConstantData.h"
+#include "Port.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace calitest {
 namespace {
@@ -100,6 +106,47 @@ TEST_F(CalibrationTree, DeletingTwoSendersAsksOnceFromTheHighest) {
     Tree()->DealDeleteNode();
     EXPECT_EQ(Project().GetSenderCount(), 3);
     EXPECT_EQ(shown.size(), 1);
+}
+
+// Senders 1, 3 and 5 of six (indexes 0, 2 and 4) chosen; the data library
+// refuses index 2, the source of sender 6's backup. The deletion goes on
+// with index 0, and the senders that stay keep their own pictures.
+TEST_F(CalibrationTree, ARefusedLaterDeletionGoesOnAndMovesOnlyThePicturesOfSendersGone) {
+    for (int i = 0; i < 6; ++i) NewSender(4);
+    QList<QUuid> ids;
+    for (int i = 0; i < 6; ++i) ids << SenderAt(i)->GetId();
+    auto* tile = new CTile;
+    tile->SetWidth(64);
+    tile->SetHeight(64);
+    SenderAt(2)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
+    CPort* port = SenderAt(5)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = ids[2];
+    const QString folder = CConstantData::GetBKImagePath();
+    QDir().mkpath(folder);
+    auto picture = [&](int i) { return folder + CConstantData::GetSenderBKImgName(i, false); };
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i));
+    }
+    ASSERT_NE(MakePage(), nullptr);
+    Tree()->RefreshWindow();
+    Select({SenderItem(0), SenderItem(2), SenderItem(4)});
+    answer = CMB_Yes;
+    Tree()->DealDeleteNode();
+
+    ASSERT_EQ(Project().GetSenderCount(), 4);
+    EXPECT_EQ(SenderAt(0)->GetId(), ids[1]) << "sender 1 is deleted after the refusal";
+    EXPECT_EQ(SenderAt(1)->GetId(), ids[2]);
+    EXPECT_EQ(SenderAt(2)->GetId(), ids[3]);
+    EXPECT_EQ(SenderAt(3)->GetId(), ids[5]);
+    const QByteArray want[] = {"1", "2", "3", "5", "none", "none"};
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("none"), want[i]) << i;
+    }
+    for (int i = 0; i < 6; ++i) QFile::remove(picture(i));
 }
 
 TEST_F(CalibrationTree, DeletingEverySenderIsRefused) {

@@ -17,6 +17,8 @@
 #include "NullMonitorLogic.h"
 #include "Port.h"
 #include "ProcessorTreeToolBar.h"
+#include "Tile.h"
+#include "TileSet.h"
 #include "ToolButton.h"
 #include "TreeTestEnv.h"
 
@@ -277,6 +279,44 @@ TEST_F(FeedstageTreeMenuTest, DeletingRenumbersThePictures) {
     EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
     EXPECT_TRUE(tsender.ops.contains("to project"));
     EXPECT_TRUE(host.Masks().contains(0xFFFFFFFF));
+}
+
+// Senders 2 and 4 of six (indexes 1 and 3) chosen; the data library deletes
+// index 3 and refuses index 1, the source of sender 6's backup. The senders
+// that stay keep their own pictures: old 4 and 5 move to 3 and 4, picture 1
+// stays where it was.
+TEST_F(FeedstageTreeMenuTest, ARefusedLaterDeletionMovesOnlyThePicturesOfSendersGone) {
+    AddSenders(6);
+    QList<QUuid> ids;
+    for (int i = 0; i < 6; ++i) ids << GetProjectData()->GetSender(i)->GetId();
+    auto* tile = new CTile;
+    tile->SetWidth(64);
+    tile->SetHeight(64);
+    GetProjectData()->GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
+    CPort* port = GetProjectData()->GetSender(5)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = ids[1];
+    const QString folder = CConstantData::GetBKImagePath();
+    ASSERT_TRUE(folder.startsWith(QDir::homePath())) << "a case's own folder";
+    auto picture = [&](int i) { return folder + CConstantData::GetSenderBKImgName(i, false); };
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i));
+    }
+    Build2();
+    answer = CMB_Yes;
+    SelectOnly({Find(EnProcessorNode, 0, 1), Find(EnProcessorNode, 0, 3)});
+    tree->Delete();
+
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 5);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetId(), ids[1]) << "sender 2 stays";
+    EXPECT_EQ(GetProjectData()->GetSender(3)->GetId(), ids[4]);
+    const QByteArray want[] = {"0", "1", "2", "4", "5", "none"};
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("none"), want[i]) << i;
+    }
 }
 
 TEST_F(FeedstageTreeMenuTest, DeletingAGroupKeepsItsSenders) {

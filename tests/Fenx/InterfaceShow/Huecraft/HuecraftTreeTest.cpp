@@ -17,6 +17,8 @@
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "RecordingMonitorLogic.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace huecrafttest {
 namespace {
@@ -124,6 +126,44 @@ TEST_F(HuecraftTree, DeletingSendersRenamesTheRemainingPictures) {
     EXPECT_FALSE(QFile::exists(folder + CConstantData::GetSenderBKImgName(5, false)));
     EXPECT_TRUE(sender.calls.contains("UpDateDataSenderToProject"));
     EXPECT_EQ(host.Masks().last(), 0x5800u);
+}
+
+// Senders 2 and 4 of six (indexes 1 and 3) chosen; the data library deletes
+// index 3 and refuses index 1, the source of sender 6's backup. The senders
+// that stay keep their own pictures: old 4 and 5 move to 3 and 4, picture 1
+// stays where it was.
+TEST_F(HuecraftTree, ARefusedLaterDeletionMovesOnlyThePicturesOfSendersGone) {
+    for (int i = 0; i < 6; ++i) AddSender();
+    QList<QUuid> ids;
+    for (int i = 0; i < 6; ++i) ids << Project().GetSender(i)->GetId();
+    auto* tile = new CTile;
+    tile->SetWidth(64);
+    tile->SetHeight(64);
+    Project().GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->AddTile(tile);
+    CPort* port = Project().GetSender(5)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = ids[1];
+    const QString folder = CConstantData::GetBKImagePath();
+    QDir().mkpath(folder);
+    auto picture = [&](int i) { return folder + CConstantData::GetSenderBKImgName(i, false); };
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i));
+    }
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 1), Node(EnProcessorNode, 3)});
+    tree->RightMenuSlots(3, -1);
+
+    ASSERT_EQ(Project().GetSenderCount(), 5);
+    EXPECT_EQ(Project().GetSender(1)->GetId(), ids[1]) << "sender 2 stays";
+    EXPECT_EQ(Project().GetSender(3)->GetId(), ids[4]);
+    const QByteArray want[] = {"0", "1", "2", "4", "5", "none"};
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("none"), want[i]) << i;
+    }
+    for (int i = 0; i < 6; ++i) QFile::remove(picture(i));
 }
 
 TEST_F(HuecraftTree, DeclinedDeletionLeavesEverything) {

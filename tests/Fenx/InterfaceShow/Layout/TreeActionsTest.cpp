@@ -1,7 +1,9 @@
 // The tree's commands: groups and senders added and deleted, the lamps of
 // the receiving cards switched by the background task, cabinet parameters
 // refused on unconnected or custom cabinets, port colours and backups.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QThread>
@@ -119,6 +121,43 @@ TEST_F(TreeActions, DeletingIsRefusedForAllSendersAndForBackupSenders) {
     EXPECT_EQ(Project().GetSenderCount(), 2);
     EXPECT_TRUE(logic.calls.contains("UpDateDataSenderToProject"));
     EXPECT_EQ(LayoutMasks(), QList<uint32_t>{0x5800});
+}
+
+// Senders 2 and 4 of six (indexes 1 and 3) chosen; the data library deletes
+// index 3 and refuses index 1, the source of sender 6's backup. The senders
+// that stay keep their own pictures: old 4 and 5 move to 3 and 4, picture 1
+// stays where it was.
+TEST_F(TreeActions, ARefusedLaterDeletionMovesOnlyThePicturesOfSendersGone) {
+    OpenSenders(6);
+    QList<QUuid> ids;
+    for (int i = 0; i < 6; ++i) ids << SenderAt(i)->GetId();
+    auto* tile = new CTile;
+    tile->SetWidth(64);
+    tile->SetHeight(64);
+    Tiles(SenderAt(1), 0).AddTile(tile);
+    Mirror(5, 0, 1, 0);
+    const QString folder = CConstantData::GetBKImagePath();
+    QDir().mkpath(folder);
+    auto picture = [&](int i) { return folder + CConstantData::GetSenderBKImgName(i, false); };
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i));
+    }
+    Tree()->UpdateTree();
+    Select({Tree()->SenderItem(3), Tree()->SenderItem(1)});
+    answers << CMB_Yes;
+    RightClick(Tree()->SenderItem(1), T("删除"));
+
+    ASSERT_EQ(Project().GetSenderCount(), 5);
+    EXPECT_EQ(SenderAt(1)->GetId(), ids[1]) << "sender 2 stays";
+    EXPECT_EQ(SenderAt(3)->GetId(), ids[4]);
+    const QByteArray want[] = {"0", "1", "2", "4", "5", "none"};
+    for (int i = 0; i < 6; ++i) {
+        QFile f(picture(i));
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("none"), want[i]) << i;
+    }
+    for (int i = 0; i < 6; ++i) QFile::remove(picture(i));
 }
 
 // Three senders of 8 ports added to one of 16 whose port 10 was current:
