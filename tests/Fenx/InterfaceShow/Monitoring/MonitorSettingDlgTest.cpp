@@ -283,4 +283,107 @@ TEST_F(MonitorSettingDialog, SwitchesAndTheirLabels) {
     EXPECT_TRUE(dialog.GetInterfaceData().GetReceiverSetting()->bMonitorVoltage4);
 }
 
+// Each switch inverts its own flag and no other, and its label follows its
+// state: a switch wired to its neighbour's flag would monitor the wrong
+// condition.
+TEST_F(MonitorSettingDialog, EverySwitchInvertsItsOwnFlag) {
+    using Flag = bool (*)(CMonitorInterfaceData&);
+    const struct {
+        int code;
+        Flag flag;
+        const char* off;
+        const char* on;
+    } rows[] = {
+        {1, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorInputSignal; },
+         "视频信号监控", "视频信号不匹配时报警"},
+        {2, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorSenderFreeze; },
+         "屏幕冻结监控", "屏幕冻结时报警"},
+        {3, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorSenderBlackout; },
+         "屏幕黑屏监控", "屏幕黑屏时报警"},
+        {4, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorBrightnessZero; },
+         "屏幕亮度为0监控", "屏幕亮度为0时报警"},
+        {6, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorTemperature; },
+         "温度监控", "温度超过"},
+        {7, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorHumidity; },
+         "湿度监控", "湿度超过"},
+        {8, [](CMonitorInterfaceData& d) { return d.GetLineSetting()->bMonitorCableError; },
+         "网线误码监控", "网线误码报警"},
+        {9, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorFan; },
+         "风扇监控", "风扇状态可查看"},
+        {10, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower1; },
+         "电源1监控", "电源1异常时报警"},
+        {11, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower2; },
+         "电源2监控", "电源2异常时报警"},
+        {12, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower3; },
+         "电源3监控", "电源3异常时报警"},
+        {13, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower4; },
+         "电源4监控", "电源4异常时报警"},
+        {14, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower5; },
+         "电源5监控", "电源5异常时报警"},
+        {15, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage1; },
+         "外部电压1监控", "外部电压1正常范围："},
+        {16, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage2; },
+         "外部电压2监控", "外部电压2正常范围："},
+        {17, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage3; },
+         "外部电压3监控", "外部电压3正常范围："},
+        {18, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage4; },
+         "接收卡电压监控", "接收卡电压正常范围："},
+        {19, [](CMonitorInterfaceData& d) { return d.GetMailSetting()->bEnable; }, "启用邮件报警",
+         "启用邮件报警"},
+        {20, [](CMonitorInterfaceData& d) { return d.GetMailSetting()->bRecoverNotice; },
+         "异常恢复通知", "异常恢复通知"},
+    };
+    CMonitorSettingDlg dialog(parent.get());
+    // The defaults the dialog opens on: sender checks, temperature,
+    // humidity, powers and the recovery notice on, the rest off.
+    const QList<int> onAtStart = {1, 2, 3, 4, 6, 7, 10, 11, 12, 13, 14, 20};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        CMonitorInterfaceData before = dialog.GetInterfaceData();
+        const bool was = r.flag(before);
+        EXPECT_EQ(was, onAtStart.contains(r.code));
+        EXPECT_EQ(dialog.GetSwitch(r.code)->isOpen(), was);
+        EXPECT_EQ(dialog.GetSwitchLabel(r.code)->text(), Tr(was ? r.on : r.off));
+        emit dialog.GetSwitch(r.code)->checked(true);
+        CMonitorInterfaceData after = dialog.GetInterfaceData();
+        EXPECT_EQ(r.flag(after), !was);
+        EXPECT_EQ(dialog.GetSwitchLabel(r.code)->text(), Tr(was ? r.off : r.on));
+        // Nothing else differs.
+        for (const auto& other : rows) {
+            if (other.code == r.code) continue;
+            EXPECT_EQ(other.flag(after), other.flag(before)) << other.code;
+        }
+    }
+}
+
+// With four pages, scrolling past the general and sender pages selects the
+// receiving-card entry; scrolling on until only the mail page shows selects
+// the mail entry and leaves the others deselected.
+TEST_F(MonitorSettingDialog, ScrollingSelectsThePageInView) {
+    CMonitorSettingDlg dialog(parent.get());
+    dialog.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = dialog.GetScrollArea()->verticalScrollBar();
+    QListWidget* list = dialog.GetPageList();
+    ASSERT_EQ(list->count(), 4);
+    const int receiver = dialog.GetPage(CMonitorSettingDlg::pageReceiver)->y();
+    const int mail = dialog.GetPage(CMonitorSettingDlg::pageMail)->y();
+    // The pages stack in their order: general 100 and sender 200 pixels
+    // high above the receiving-card page, which is 552 high.
+    EXPECT_GE(receiver, 300);
+    EXPECT_GE(mail, receiver + 552);
+    bar->setValue(receiver + 10);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_FALSE(list->item(0)->isSelected());
+    EXPECT_FALSE(list->item(1)->isSelected());
+    bar->setValue(qMin(mail + 1, bar->maximum()));
+    EXPECT_EQ(list->currentRow(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(list->item(i)->isSelected()) << i;
+    // A click's own scroll moves to the page and leaves the clicked entry.
+    list->setCurrentRow(1);
+    dialog.slotItemClicked(list->item(1));
+    EXPECT_EQ(bar->value(), dialog.GetPage(CMonitorSettingDlg::pageSender)->y());
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
 }  // namespace
