@@ -162,6 +162,38 @@ TEST_F(ControlPage, TipBarForFibreSenders) {
     Q_UNUSED(empty);
 }
 
+// A shown tip bar keeps covering the right-hand part when the page or the
+// right-hand part alone is resized; a hidden one is left at the size of the last refresh.
+TEST_F(ControlPage, AShownTipBarFollowsTheRightHandSize) {
+    AddSender();
+    ASSERT_NE(MakePage(), nullptr);
+    Show();
+    sender.At(0).fibre = true;
+    SelectNode(EnProcessorNode, 0, 0);
+    page->RefreshWindow(0, false, false);
+    ASSERT_TRUE(TipsShown());
+    QRect wider(0, 0, 1800, 1000);
+    page->MoveWindow(wider);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->GetTipsInfo()->size(), page->GetRightWidget()->size());
+    // The splitter handle dragged: the right-hand part alone is resized.
+    const QList<int> sizes = page->GetSplitter()->sizes();
+    page->GetSplitter()->setSizes({sizes[0] + 100, sizes[1] - 100});
+    QCoreApplication::processEvents();
+    const QSize right = page->GetRightWidget()->size();
+    EXPECT_EQ(right.width(), sizes[1] - 100);
+    EXPECT_EQ(page->GetTipsInfo()->size(), right);
+
+    sender.At(0).fibre = false;
+    page->RefreshWindow(0, false, false);
+    ASSERT_FALSE(TipsShown());
+    QRect narrower(0, 0, 1500, 850);
+    page->MoveWindow(narrower);
+    QCoreApplication::processEvents();
+    EXPECT_NE(page->GetRightWidget()->size(), right);
+    EXPECT_EQ(page->GetTipsInfo()->size(), right) << "hidden, it keeps its size";
+}
+
 TEST_F(ControlPage, NoSendersNoTipBar) {
     ASSERT_NE(MakePage(), nullptr);
     SelectNode(EnAllProcessorNode);
