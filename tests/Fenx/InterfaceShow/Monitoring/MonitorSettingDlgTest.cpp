@@ -16,6 +16,8 @@
 #include "CustomSwitchButton.h"
 #include "InterfaceTexts.h"
 #include "MailReceiverSetDlg.h"
+#include "MailSenderSetDlg.h"
+#include "ModuleDataMonitoring.h"
 #include "MonitorSettingDlg.h"
 #include "MonitoringFixture.h"
 #include "ProjectUndoRedo.h"
@@ -259,6 +261,55 @@ TEST_F(MonitorSettingDialog, AddingAReceiverThroughItsDialog) {
     CMonitorInterfaceData stored;
     GetMonitorData()->GetInterfaceData(stored);
     EXPECT_EQ(stored.GetMailSetting()->receivers.size(), 3) << "only the working copy";
+}
+
+// The account button and the modify button work on the working copy: a
+// dialog cancelled leaves it as it was, one accepted gives its result, and
+// nothing reaches the monitoring data before the dialog closes.
+TEST_F(MonitorSettingDialog, AccountAndModifyDialogsTakeOnlyWhatIsAccepted) {
+    Receivers(2);
+    EditSettings([](CMonitorInterfaceData& d) {
+        d.GetMailSetting()->senderAddress = "alarm@site.cn";
+        d.GetMailSetting()->senderServer = "smtp.site.cn";
+    });
+    CMonitorSettingDlg dialog(parent.get());
+    const CMonitorInterfaceData before = dialog.GetInterfaceData();
+    auto answer = [](bool accept, const char* address) {
+        QTimer::singleShot(0, [accept, address] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* account = qobject_cast<CMailSenderSetDlg*>(modal)) {
+                account->GetAddressEdit()->setText(address);
+                (accept ? account->GetOkButton() : account->GetCancelButton())->click();
+            } else if (auto* receiver = qobject_cast<CMailReceiverSetDlg*>(modal)) {
+                receiver->GetAddressEdit()->setText(address);
+                (accept ? receiver->GetOkButton() : receiver->GetCancelButton())->click();
+            } else {
+                ADD_FAILURE() << "no dialog";
+            }
+        });
+    };
+    answer(false, "ops@site.cn");
+    dialog.GetButton(3)->click();
+    EXPECT_FALSE(dialog.GetInterfaceData() != before) << "cancelled";
+    answer(true, "ops@site.cn");
+    dialog.GetButton(3)->click();
+    EXPECT_EQ(dialog.GetInterfaceData().GetMailSetting()->senderAddress, "ops@site.cn");
+
+    CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(1);
+    answer(false, "night@ab.cn");
+    dialog.GetButton(2)->click();
+    EXPECT_EQ(dialog.GetInterfaceData().GetMailSetting()->receivers[1].address, "r1@ab.cn");
+    answer(true, "night@ab.cn");
+    dialog.GetButton(2)->click();
+    const SMailInfos receivers = dialog.GetInterfaceData().GetMailSetting()->receivers;
+    ASSERT_EQ(receivers.size(), 2) << "modified, not added";
+    EXPECT_EQ(receivers[0].address, "r0@ab.cn");
+    EXPECT_EQ(receivers[1].address, "night@ab.cn");
+    CMonitorInterfaceData stored;
+    GetMonitorData()->GetInterfaceData(stored);
+    EXPECT_EQ(stored.GetMailSetting()->senderAddress, "alarm@site.cn");
+    EXPECT_EQ(stored.GetMailSetting()->receivers[1].address, "r1@ab.cn");
+    EXPECT_TRUE(monitor.updates.isEmpty());
 }
 
 TEST_F(MonitorSettingDialog, SwitchesAndTheirLabels) {
