@@ -71,6 +71,41 @@ TEST_F(MonitorSettingDialog, PagesForTheFirstOnlineSender) {
     EXPECT_EQ(three.GetPageList()->currentRow(), 0);
 }
 
+// Fresh monitoring settings as the dialog shows them: 10 s, 60 °C, 85 %,
+// every voltage row 5.0 V to 12.0 V and hidden, three rounds before a mail,
+// no receivers; the account starts with SSL on port 465.
+TEST_F(MonitorSettingDialog, FreshSettingsAsShown) {
+    CMonitorSettingDlg dialog(parent.get());
+    EXPECT_EQ(dialog.GetIntSpin(0)->value(), 10);
+    EXPECT_EQ(dialog.GetIntSpin(0)->GetMin(), 10);
+    EXPECT_EQ(dialog.GetIntSpin(0)->GetMax(), 120);
+    EXPECT_EQ(dialog.GetIntSpin(0)->suffix(), "s");
+    EXPECT_EQ(dialog.GetIntSpin(1)->value(), 60);
+    EXPECT_EQ(dialog.GetIntSpin(1)->GetMin(), 20);
+    EXPECT_EQ(dialog.GetIntSpin(1)->GetMax(), 100);
+    EXPECT_EQ(dialog.GetIntSpin(2)->value(), 85);
+    EXPECT_EQ(dialog.GetIntSpin(2)->suffix(), "%");
+    EXPECT_EQ(dialog.GetIntSpin(2)->GetMin(), 20);
+    EXPECT_EQ(dialog.GetIntSpin(2)->GetMax(), 100);
+    for (int code = 3; code <= 10; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(dialog.GetSpin(code)->text(), code % 2 ? "5.0V" : "12.0V");
+        EXPECT_TRUE(dialog.GetSpin(code)->isHidden()) << "the voltage rows start off";
+        EXPECT_DOUBLE_EQ(dialog.GetSpin(code)->singleStep(), 0.1);
+    }
+    EXPECT_EQ(dialog.GetSpin(11)->value(), 3);
+    EXPECT_EQ(dialog.GetSpin(11)->GetMin(), 1);
+    EXPECT_EQ(dialog.GetSpin(11)->GetMax(), 10);
+    const SEmailSetting mail = *dialog.GetInterfaceData().GetMailSetting();
+    EXPECT_TRUE(mail.receivers.isEmpty());
+    EXPECT_TRUE(mail.sslEncryption);
+    EXPECT_EQ(mail.senderPort, 465);
+    EXPECT_TRUE(mail.senderAddress.isEmpty());
+    EXPECT_TRUE(dialog.GetButton(0)->isEnabled());
+    for (int b : {1, 2, 4}) EXPECT_FALSE(dialog.GetButton(b)->isEnabled()) << b;
+    EXPECT_TRUE(dialog.GetButton(3)->isEnabled());
+}
+
 TEST_F(MonitorSettingDialog, FahrenheitThreshold) {
     GetConfigData()->SetEnableFahrenheit(true);
     CMonitorSettingDlg dialog(parent.get());
