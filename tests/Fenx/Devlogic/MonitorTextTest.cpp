@@ -774,6 +774,34 @@ TEST_F(MonitorText, SenderTipLines) {
     }
 }
 
+// With the current sender in a fibre mode the sender tip names its fibre
+// links at fault, 1-based, after the other lines.
+TEST_F(MonitorText, SenderTipNamesTheFibreLinksAtFault) {
+    SProcessorVInfo v = VRecord(0, 0x20017);
+    v.fiberMode = 1;
+    CFakeDeviceSet& set = Set(enProcessorV, 1);
+    set.prc.v.records = {v};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    ASSERT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
+    ASSERT_NE(g_pSenderLogic->GetFiberMode(0), 0);
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    record->fiberCount = 3;
+    record->fiberPortCount = 2;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    w.SetSenderWarning(0, 0x8);
+    w.SetSenderFiberWarning(0, 0, CMonitorWarningData::kFiberPortWarning);
+    w.SetSenderFiberWarning(0, 2, CMonitorWarningData::kFiberPortWarning);
+    CTipDataSender job;
+    CMonitorTipsData tips;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    EXPECT_EQ(job.MakeSenderWarningStr(0), "控制区域被冻结\n光口1,3存在异常");
+    // No fibre links in the record: no fibre line.
+    record->fiberCount = 0;
+    EXPECT_EQ(job.MakeSenderWarningStr(0), "控制区域被冻结");
+}
+
 // The tips a cycle stores for a sender on two fibres of two ports each,
 // card 2 of port 3 (fibre 1, its second port) with power 5 at fault: the
 // fibre tip for every render type, the port and card tips only where the
