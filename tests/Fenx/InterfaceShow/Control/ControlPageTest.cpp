@@ -250,6 +250,33 @@ TEST_F(ControlPage, GroupDeviceModeSwitchesItsFibreMembersOnly) {
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
 }
 
+// A sender node switches its sender whatever its mode; a node of another
+// kind switches nothing, and the page is refreshed all the same.
+TEST_F(ControlPage, DeviceModeOfASenderNodeAndOfOtherNodes) {
+    AddSender();
+    AddSender();
+    ASSERT_NE(MakePage(), nullptr);
+    SelectNode(EnProcessorNode, 0, 1);
+    host.refreshes.clear();
+    emit page->GetTipsInfo()->ButtonClicked(1);
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(1,1)", "SaveParamToSender(1)"}));
+    EXPECT_EQ(feedstage.calls, QStringList({"DeleteAllSignalLayers(1)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+
+    for (int i = 0; i < 2; ++i) sender.At(i).fibre = true;
+    for (PrcTreeNodeType other : {EnPortNode, EnSignalNode}) {
+        SCOPED_TRACE(int(other));
+        sender.calls.clear();
+        feedstage.calls.clear();
+        host.refreshes.clear();
+        SelectNode(other);
+        emit page->GetTipsInfo()->ButtonClicked(0);
+        EXPECT_TRUE(sender.calls.isEmpty());
+        EXPECT_TRUE(feedstage.calls.isEmpty());
+        EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+    }
+}
+
 TEST_F(ControlPage, KeyPressStopsAtThePage) {
     struct CCounting : QObject {
         int keys = 0;
