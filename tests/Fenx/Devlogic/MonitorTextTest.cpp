@@ -774,6 +774,34 @@ TEST_F(MonitorText, SenderTipLines) {
     }
 }
 
+// With the current sender in a fibre mode the sender tip names its fibre
+// links at fault, 1-based, after the other lines.
+TEST_F(MonitorText, SenderTipNamesTheFibreLinksAtFault) {
+    SProcessorVInfo v = VRecord(0, 0x20017);
+    v.fiberMode = 1;
+    CFakeDeviceSet& set = Set(enProcessorV, 1);
+    set.prc.v.records = {v};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    ASSERT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
+    ASSERT_NE(g_pSenderLogic->GetFiberMode(0), 0);
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    record->fiberCount = 3;
+    record->fiberPortCount = 2;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    w.SetSenderWarning(0, 0x8);
+    w.SetSenderFiberWarning(0, 0, CMonitorWarningData::kFiberPortWarning);
+    w.SetSenderFiberWarning(0, 2, CMonitorWarningData::kFiberPortWarning);
+    CTipDataSender job;
+    CMonitorTipsData tips;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    EXPECT_EQ(job.MakeSenderWarningStr(0), "控制区域被冻结\n光口1,3存在异常");
+    // No fibre links in the record: no fibre line.
+    record->fiberCount = 0;
+    EXPECT_EQ(job.MakeSenderWarningStr(0), "控制区域被冻结");
+}
+
 // The tips a cycle stores for a sender on two fibres of two ports each,
 // card 2 of port 3 (fibre 1, its second port) with power 5 at fault: the
 // fibre tip for every render type, the port and card tips only where the
@@ -917,6 +945,83 @@ TEST_F(MonitorText, EnglishTipsCarryOneColonAfterTheCardList) {
     const QString fibre = job.MakeSenderFiberWarningStr(0, 0);
     EXPECT_TRUE(fibre.endsWith("\nReceiving cards 3: Not connected")) << fibre.toStdString();
     EXPECT_FALSE(fibre.contains("::")) << fibre.toStdString();
+}
+
+// The port and card tips of each render type over one port: card 1 with
+// every flag but "not connected" (the fan flag has no text), card 3 not
+// connected. A render type the table does not name lists "not connected"
+// only on the port and tips no card.
+TEST_F(MonitorText, PortAndCardTipsOfEachRenderType) {
+    auto* record = new SDetectSenderData;
+    record->portCount = 2;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(
+        0, 0, 0, 0x2 | 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x10000 | 0x100 | 0x2000 | 0x8000);
+    w.SetSenderPortRcvWarning(0, 0, 2, 0x1);
+    CMonitorTipsData tips;
+    CTipDataSender job;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    const QString all =
+        "接收卡3:未连接\n接收卡1:温度超标\n接收卡1:湿度超标\n接收卡1:排线异常\n"
+        "接收卡1:烟雾警告\n接收卡1:箱体门已打开\n接收卡1:网线存在误码\n接收卡1:电源2异常\n"
+        "接收卡1:外部电压2异常\n接收卡1:接收卡电压异常";
+    const struct {
+        int type;
+        QString port, card1, card3;
+    } cases[] = {
+        {0, "", "", ""},
+        {1, all,
+         "温度超标\n湿度超标\n排线异常\n烟雾警告\n箱体门已打开\n网线存在误码\n电源2异常\n"
+         "外部电压2异常\n接收卡电压异常",
+         "未连接"},
+        {2, "接收卡1:温度超标", "温度超标", ""},
+        {3, "接收卡1:湿度超标", "湿度超标", ""},
+        {4, "接收卡1:烟雾警告", "烟雾警告", ""},
+        {5, "", "", ""},
+        {6, "接收卡1:箱体门已打开", "箱体门已打开", ""},
+        {7, "接收卡1:网线存在误码", "存在误码", ""},
+        {8, "接收卡1:排线异常", "排线异常", ""},
+        {9, "接收卡1:电源2异常", "电源2异常", ""},
+        {10, "接收卡1:外部电压2异常\n接收卡1:接收卡电压异常", "外部电压2异常\n接收卡电压异常", ""},
+        {11, "接收卡3:未连接", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const SMonitorShow show(erp_SingleSender, ERenderType(c.type));
+        EXPECT_EQ(job.MakeFiberPortWarningStr(show, 0, -1, 0), c.port);
+        EXPECT_EQ(job.MakeRcvWarningStr(show, 0, -1, 0, 0), c.card1);
+        EXPECT_EQ(job.MakeRcvWarningStr(show, 0, -1, 0, 2), c.card3);
+        EXPECT_EQ(job.MakeRcvWarningStr(show, 0, -1, 0, 1), "") << "a card without flags";
+    }
+}
+
+// The backup side of a pair whose main sender was detected takes the main
+// sender's record and ports for its port tips, though it is connected.
+TEST_F(MonitorText, TheBackupSideTakesTheDetectedMainSendersData) {
+    AddProjectSenders(1, 4);
+    BackUpOnSender1(0, 0);
+    Expect(1, 2);
+    auto* main = new SDetectSenderData;
+    main->portCount = 2;
+    main->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, main);
+    auto* backup = new SDetectSenderData;
+    backup->senderID = 1;
+    backup->portCount = 1;
+    backup->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(1, backup);
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(0, 1, 1, 0x4);
+    CMonitorTipsData tips;
+    auto* job = new CTipDataSender;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    RunMonitorWorkers({job});
+    const SMonitorShow humid(erp_SingleSender, ert_RcvHumidity);
+    EXPECT_EQ(tips.GetFiberPortWarningStr(humid, 0, -1, 1), "接收卡2:湿度超标");
+    // Two ports from the main sender's record, not the backup's one.
+    EXPECT_EQ(tips.GetFiberPortWarningStr(humid, 1, -1, 1), "接收卡2:湿度超标");
 }
 
 TEST_F(MonitorText, ReceiverTextsAreKeyedByProjectPosition) {

@@ -162,6 +162,38 @@ TEST_F(ControlPage, TipBarForFibreSenders) {
     Q_UNUSED(empty);
 }
 
+// A shown tip bar keeps covering the right-hand part when the page or the
+// right-hand part alone is resized; a hidden one is left at the size of the last refresh.
+TEST_F(ControlPage, AShownTipBarFollowsTheRightHandSize) {
+    AddSender();
+    ASSERT_NE(MakePage(), nullptr);
+    Show();
+    sender.At(0).fibre = true;
+    SelectNode(EnProcessorNode, 0, 0);
+    page->RefreshWindow(0, false, false);
+    ASSERT_TRUE(TipsShown());
+    QRect wider(0, 0, 1800, 1000);
+    page->MoveWindow(wider);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->GetTipsInfo()->size(), page->GetRightWidget()->size());
+    // The splitter handle dragged: the right-hand part alone is resized.
+    const QList<int> sizes = page->GetSplitter()->sizes();
+    page->GetSplitter()->setSizes({sizes[0] + 100, sizes[1] - 100});
+    QCoreApplication::processEvents();
+    const QSize right = page->GetRightWidget()->size();
+    EXPECT_EQ(right.width(), sizes[1] - 100);
+    EXPECT_EQ(page->GetTipsInfo()->size(), right);
+
+    sender.At(0).fibre = false;
+    page->RefreshWindow(0, false, false);
+    ASSERT_FALSE(TipsShown());
+    QRect narrower(0, 0, 1500, 850);
+    page->MoveWindow(narrower);
+    QCoreApplication::processEvents();
+    EXPECT_NE(page->GetRightWidget()->size(), right);
+    EXPECT_EQ(page->GetTipsInfo()->size(), right) << "hidden, it keeps its size";
+}
+
 TEST_F(ControlPage, NoSendersNoTipBar) {
     ASSERT_NE(MakePage(), nullptr);
     SelectNode(EnAllProcessorNode);
@@ -216,6 +248,33 @@ TEST_F(ControlPage, GroupDeviceModeSwitchesItsFibreMembersOnly) {
     EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,0)", "SaveParamToSender(0)",
                                          "SetDeviceMode(2,0)", "SaveParamToSender(2)"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+}
+
+// A sender node switches its sender whatever its mode; a node of another
+// kind switches nothing, and the page is refreshed all the same.
+TEST_F(ControlPage, DeviceModeOfASenderNodeAndOfOtherNodes) {
+    AddSender();
+    AddSender();
+    ASSERT_NE(MakePage(), nullptr);
+    SelectNode(EnProcessorNode, 0, 1);
+    host.refreshes.clear();
+    emit page->GetTipsInfo()->ButtonClicked(1);
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(1,1)", "SaveParamToSender(1)"}));
+    EXPECT_EQ(feedstage.calls, QStringList({"DeleteAllSignalLayers(1)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+
+    for (int i = 0; i < 2; ++i) sender.At(i).fibre = true;
+    for (PrcTreeNodeType other : {EnPortNode, EnSignalNode}) {
+        SCOPED_TRACE(int(other));
+        sender.calls.clear();
+        feedstage.calls.clear();
+        host.refreshes.clear();
+        SelectNode(other);
+        emit page->GetTipsInfo()->ButtonClicked(0);
+        EXPECT_TRUE(sender.calls.isEmpty());
+        EXPECT_TRUE(feedstage.calls.isEmpty());
+        EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+    }
 }
 
 TEST_F(ControlPage, KeyPressStopsAtThePage) {

@@ -16,6 +16,8 @@
 #include "CustomSwitchButton.h"
 #include "InterfaceTexts.h"
 #include "MailReceiverSetDlg.h"
+#include "MailSenderSetDlg.h"
+#include "ModuleDataMonitoring.h"
 #include "MonitorSettingDlg.h"
 #include "MonitoringFixture.h"
 #include "ProjectUndoRedo.h"
@@ -67,6 +69,41 @@ TEST_F(MonitorSettingDialog, PagesForTheFirstOnlineSender) {
     EXPECT_EQ(three.GetPageList()->currentRow(), 2) << "the click's own scroll selects nothing";
     bar->setValue(0);
     EXPECT_EQ(three.GetPageList()->currentRow(), 0);
+}
+
+// Fresh monitoring settings as the dialog shows them: 10 s, 60 °C, 85 %,
+// every voltage row 5.0 V to 12.0 V and hidden, three rounds before a mail,
+// no receivers; the account starts with SSL on port 465.
+TEST_F(MonitorSettingDialog, FreshSettingsAsShown) {
+    CMonitorSettingDlg dialog(parent.get());
+    EXPECT_EQ(dialog.GetIntSpin(0)->value(), 10);
+    EXPECT_EQ(dialog.GetIntSpin(0)->GetMin(), 10);
+    EXPECT_EQ(dialog.GetIntSpin(0)->GetMax(), 120);
+    EXPECT_EQ(dialog.GetIntSpin(0)->suffix(), "s");
+    EXPECT_EQ(dialog.GetIntSpin(1)->value(), 60);
+    EXPECT_EQ(dialog.GetIntSpin(1)->GetMin(), 20);
+    EXPECT_EQ(dialog.GetIntSpin(1)->GetMax(), 100);
+    EXPECT_EQ(dialog.GetIntSpin(2)->value(), 85);
+    EXPECT_EQ(dialog.GetIntSpin(2)->suffix(), "%");
+    EXPECT_EQ(dialog.GetIntSpin(2)->GetMin(), 20);
+    EXPECT_EQ(dialog.GetIntSpin(2)->GetMax(), 100);
+    for (int code = 3; code <= 10; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(dialog.GetSpin(code)->text(), code % 2 ? "5.0V" : "12.0V");
+        EXPECT_TRUE(dialog.GetSpin(code)->isHidden()) << "the voltage rows start off";
+        EXPECT_DOUBLE_EQ(dialog.GetSpin(code)->singleStep(), 0.1);
+    }
+    EXPECT_EQ(dialog.GetSpin(11)->value(), 3);
+    EXPECT_EQ(dialog.GetSpin(11)->GetMin(), 1);
+    EXPECT_EQ(dialog.GetSpin(11)->GetMax(), 10);
+    const SEmailSetting mail = *dialog.GetInterfaceData().GetMailSetting();
+    EXPECT_TRUE(mail.receivers.isEmpty());
+    EXPECT_TRUE(mail.sslEncryption);
+    EXPECT_EQ(mail.senderPort, 465);
+    EXPECT_TRUE(mail.senderAddress.isEmpty());
+    EXPECT_TRUE(dialog.GetButton(0)->isEnabled());
+    for (int b : {1, 2, 4}) EXPECT_FALSE(dialog.GetButton(b)->isEnabled()) << b;
+    EXPECT_TRUE(dialog.GetButton(3)->isEnabled());
 }
 
 TEST_F(MonitorSettingDialog, FahrenheitThreshold) {
@@ -261,6 +298,55 @@ TEST_F(MonitorSettingDialog, AddingAReceiverThroughItsDialog) {
     EXPECT_EQ(stored.GetMailSetting()->receivers.size(), 3) << "only the working copy";
 }
 
+// The account button and the modify button work on the working copy: a
+// dialog cancelled leaves it as it was, one accepted gives its result, and
+// nothing reaches the monitoring data before the dialog closes.
+TEST_F(MonitorSettingDialog, AccountAndModifyDialogsTakeOnlyWhatIsAccepted) {
+    Receivers(2);
+    EditSettings([](CMonitorInterfaceData& d) {
+        d.GetMailSetting()->senderAddress = "alarm@site.cn";
+        d.GetMailSetting()->senderServer = "smtp.site.cn";
+    });
+    CMonitorSettingDlg dialog(parent.get());
+    const CMonitorInterfaceData before = dialog.GetInterfaceData();
+    auto answer = [](bool accept, const char* address) {
+        QTimer::singleShot(0, [accept, address] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* account = qobject_cast<CMailSenderSetDlg*>(modal)) {
+                account->GetAddressEdit()->setText(address);
+                (accept ? account->GetOkButton() : account->GetCancelButton())->click();
+            } else if (auto* receiver = qobject_cast<CMailReceiverSetDlg*>(modal)) {
+                receiver->GetAddressEdit()->setText(address);
+                (accept ? receiver->GetOkButton() : receiver->GetCancelButton())->click();
+            } else {
+                ADD_FAILURE() << "no dialog";
+            }
+        });
+    };
+    answer(false, "ops@site.cn");
+    dialog.GetButton(3)->click();
+    EXPECT_FALSE(dialog.GetInterfaceData() != before) << "cancelled";
+    answer(true, "ops@site.cn");
+    dialog.GetButton(3)->click();
+    EXPECT_EQ(dialog.GetInterfaceData().GetMailSetting()->senderAddress, "ops@site.cn");
+
+    CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(1);
+    answer(false, "night@ab.cn");
+    dialog.GetButton(2)->click();
+    EXPECT_EQ(dialog.GetInterfaceData().GetMailSetting()->receivers[1].address, "r1@ab.cn");
+    answer(true, "night@ab.cn");
+    dialog.GetButton(2)->click();
+    const SMailInfos receivers = dialog.GetInterfaceData().GetMailSetting()->receivers;
+    ASSERT_EQ(receivers.size(), 2) << "modified, not added";
+    EXPECT_EQ(receivers[0].address, "r0@ab.cn");
+    EXPECT_EQ(receivers[1].address, "night@ab.cn");
+    CMonitorInterfaceData stored;
+    GetMonitorData()->GetInterfaceData(stored);
+    EXPECT_EQ(stored.GetMailSetting()->senderAddress, "alarm@site.cn");
+    EXPECT_EQ(stored.GetMailSetting()->receivers[1].address, "r1@ab.cn");
+    EXPECT_TRUE(monitor.updates.isEmpty());
+}
+
 TEST_F(MonitorSettingDialog, SwitchesAndTheirLabels) {
     CMonitorSettingDlg dialog(parent.get());
     const struct {
@@ -281,6 +367,109 @@ TEST_F(MonitorSettingDialog, SwitchesAndTheirLabels) {
     }
     EXPECT_FALSE(dialog.GetSpin(9)->isHidden()) << "the card voltage's bounds show when on";
     EXPECT_TRUE(dialog.GetInterfaceData().GetReceiverSetting()->bMonitorVoltage4);
+}
+
+// Each switch inverts its own flag and no other, and its label follows its
+// state: a switch wired to its neighbour's flag would monitor the wrong
+// condition.
+TEST_F(MonitorSettingDialog, EverySwitchInvertsItsOwnFlag) {
+    using Flag = bool (*)(CMonitorInterfaceData&);
+    const struct {
+        int code;
+        Flag flag;
+        const char* off;
+        const char* on;
+    } rows[] = {
+        {1, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorInputSignal; },
+         "视频信号监控", "视频信号不匹配时报警"},
+        {2, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorSenderFreeze; },
+         "屏幕冻结监控", "屏幕冻结时报警"},
+        {3, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorSenderBlackout; },
+         "屏幕黑屏监控", "屏幕黑屏时报警"},
+        {4, [](CMonitorInterfaceData& d) { return d.GetSenderSetting()->bMonitorBrightnessZero; },
+         "屏幕亮度为0监控", "屏幕亮度为0时报警"},
+        {6, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorTemperature; },
+         "温度监控", "温度超过"},
+        {7, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorHumidity; },
+         "湿度监控", "湿度超过"},
+        {8, [](CMonitorInterfaceData& d) { return d.GetLineSetting()->bMonitorCableError; },
+         "网线误码监控", "网线误码报警"},
+        {9, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorFan; },
+         "风扇监控", "风扇状态可查看"},
+        {10, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower1; },
+         "电源1监控", "电源1异常时报警"},
+        {11, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower2; },
+         "电源2监控", "电源2异常时报警"},
+        {12, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower3; },
+         "电源3监控", "电源3异常时报警"},
+        {13, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower4; },
+         "电源4监控", "电源4异常时报警"},
+        {14, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorPower5; },
+         "电源5监控", "电源5异常时报警"},
+        {15, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage1; },
+         "外部电压1监控", "外部电压1正常范围："},
+        {16, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage2; },
+         "外部电压2监控", "外部电压2正常范围："},
+        {17, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage3; },
+         "外部电压3监控", "外部电压3正常范围："},
+        {18, [](CMonitorInterfaceData& d) { return d.GetReceiverSetting()->bMonitorVoltage4; },
+         "接收卡电压监控", "接收卡电压正常范围："},
+        {19, [](CMonitorInterfaceData& d) { return d.GetMailSetting()->bEnable; }, "启用邮件报警",
+         "启用邮件报警"},
+        {20, [](CMonitorInterfaceData& d) { return d.GetMailSetting()->bRecoverNotice; },
+         "异常恢复通知", "异常恢复通知"},
+    };
+    CMonitorSettingDlg dialog(parent.get());
+    // The defaults the dialog opens on: sender checks, temperature,
+    // humidity, powers and the recovery notice on, the rest off.
+    const QList<int> onAtStart = {1, 2, 3, 4, 6, 7, 10, 11, 12, 13, 14, 20};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        CMonitorInterfaceData before = dialog.GetInterfaceData();
+        const bool was = r.flag(before);
+        EXPECT_EQ(was, onAtStart.contains(r.code));
+        EXPECT_EQ(dialog.GetSwitch(r.code)->isOpen(), was);
+        EXPECT_EQ(dialog.GetSwitchLabel(r.code)->text(), Tr(was ? r.on : r.off));
+        emit dialog.GetSwitch(r.code)->checked(true);
+        CMonitorInterfaceData after = dialog.GetInterfaceData();
+        EXPECT_EQ(r.flag(after), !was);
+        EXPECT_EQ(dialog.GetSwitchLabel(r.code)->text(), Tr(was ? r.off : r.on));
+        // Nothing else differs.
+        for (const auto& other : rows) {
+            if (other.code == r.code) continue;
+            EXPECT_EQ(other.flag(after), other.flag(before)) << other.code;
+        }
+    }
+}
+
+// With four pages, scrolling past the general and sender pages selects the
+// receiving-card entry; scrolling on until only the mail page shows selects
+// the mail entry and leaves the others deselected.
+TEST_F(MonitorSettingDialog, ScrollingSelectsThePageInView) {
+    CMonitorSettingDlg dialog(parent.get());
+    dialog.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = dialog.GetScrollArea()->verticalScrollBar();
+    QListWidget* list = dialog.GetPageList();
+    ASSERT_EQ(list->count(), 4);
+    const int receiver = dialog.GetPage(CMonitorSettingDlg::pageReceiver)->y();
+    const int mail = dialog.GetPage(CMonitorSettingDlg::pageMail)->y();
+    // The pages stack in their order: general 100 and sender 200 pixels
+    // high above the receiving-card page, which is 552 high.
+    EXPECT_GE(receiver, 300);
+    EXPECT_GE(mail, receiver + 552);
+    bar->setValue(receiver + 10);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_FALSE(list->item(0)->isSelected());
+    EXPECT_FALSE(list->item(1)->isSelected());
+    bar->setValue(qMin(mail + 1, bar->maximum()));
+    EXPECT_EQ(list->currentRow(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(list->item(i)->isSelected()) << i;
+    // A click's own scroll moves to the page and leaves the clicked entry.
+    list->setCurrentRow(1);
+    dialog.slotItemClicked(list->item(1));
+    EXPECT_EQ(bar->value(), dialog.GetPage(CMonitorSettingDlg::pageSender)->y());
+    EXPECT_EQ(list->currentRow(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -76,6 +77,48 @@ TEST_F(MonitorToolBar, StartAndStopFollowFibreAndMonitoring) {
     Button(2)->click();
     EXPECT_EQ(monitor.stops, 1);
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+}
+
+// The tool bar as built: its tool tips, pictures and sizes, the separators
+// after buttons 0, 2, 3 and 5, only the mouse-mode pair checkable and
+// exclusive with "normal" checked, and no start bar.
+TEST_F(MonitorToolBar, ButtonsAsBuilt) {
+    const struct {
+        const char* tip;
+        const char* folder;
+        bool checkable;
+    } rows[] = {
+        {"监控设置", "/ToolBar/Setting", false},  {"启动监控", "/ToolBar/Start", false},
+        {"停止监控", "/ToolBar/Stop", false},     {"监控日志", "/ToolBar/Log", false},
+        {"正常", "/ToolBar/Normal", true},        {"视图移动", "/ToolBar/Hand", true},
+        {"适应窗口", "/ToolBar/AdaptWnd", false},
+    };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(Button(i), nullptr);
+        EXPECT_EQ(Button(i)->toolTip(), Tr(rows[i].tip));
+        EXPECT_EQ(Button(i)->size(), QSize(30, 30));
+        EXPECT_EQ(Button(i)->isCheckable(), rows[i].checkable);
+        const QString style = bar->GetStyleSheet(i);
+        EXPECT_TRUE(style.contains(QString(":%1/Normal.svg").arg(rows[i].folder)));
+        EXPECT_TRUE(style.contains(QString(":%1/Disable.svg").arg(rows[i].folder)));
+    }
+    EXPECT_EQ(bar->GetButton(7), nullptr);
+    EXPECT_TRUE(Button(4)->isChecked());
+    Button(5)->click();
+    EXPECT_TRUE(Button(5)->isChecked());
+    EXPECT_FALSE(Button(4)->isChecked()) << "one of the two";
+    auto* row = qobject_cast<QHBoxLayout*>(bar->layout());
+    ASSERT_NE(row, nullptr);
+    const int after[] = {0, 2, 3, 5};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(bar->GetSeparator(k), nullptr);
+        EXPECT_EQ(bar->GetSeparator(k)->frameShape(), QFrame::VLine);
+        EXPECT_EQ(row->indexOf(bar->GetSeparator(k)), row->indexOf(Button(after[k])) + 1);
+    }
+    EXPECT_EQ(bar->GetZoomBox()->size(), QSize(80, 26));
+    EXPECT_EQ(bar->GetStartProgress(), nullptr);
 }
 
 TEST_F(MonitorToolBar, ADisabledPortAsksOnceBeforeTheStart) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 
+#include "ConfigData.h"
 #include "ConstantData.h"
 #include "MonitorTreeDlg.h"
 #include "MonitoringFixture.h"
@@ -214,6 +215,51 @@ TEST_F(MonitorTree, WhatASelectionMakesCurrent) {
     Widget()->clearSelection();
     EXPECT_EQ(Project().GetCurSenderIndex(), 0);
     EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+// A locked page makes the tool bar read-only; renaming follows the first
+// online sender's support; the tree shows addresses on a star network.
+TEST_F(MonitorTree, LockRenameSupportAndAddresses) {
+    AddSender();
+    const struct {
+        bool locked, rename, star;
+        bool addOn, renameOn, detectOn;
+    } cases[] = {
+        {false, true, false, true, true, true},
+        {false, false, true, true, false, true},
+        {true, true, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locked << c.rename << c.star);
+        GetConfigData()->SetInterfaceReadOnly(enMonitorDlg, c.locked);
+        sender.renameSupported = c.rename;
+        sender.star = c.star;
+        SelectNode(EnProcessorNode, 0, 0);  // a node that can be renamed
+        Build();
+        ASSERT_EQ(Widget()->currentItem(), Node(EnProcessorNode, 0));
+        CProcessorTreeToolBar* bar = Tree()->GetToolBar();
+        EXPECT_EQ(bar->AddButton()->isEnabled(), c.addOn);
+        EXPECT_EQ(bar->RenameButton()->isEnabled(), c.renameOn);
+        EXPECT_EQ(bar->DetectButton()->isEnabled(), c.detectOn);
+        EXPECT_EQ(Widget()->IsShowIP(), c.star);
+    }
+    GetConfigData()->SetInterfaceReadOnly(enMonitorDlg, false);
+}
+
+// A sender node's expansion goes to the run-time state (a group's goes to
+// the project, above).
+TEST_F(MonitorTree, ExpansionOfASenderNodeGoesToTheRunTimeState) {
+    AddSender();
+    SelectNode(EnAllProcessorNode);
+    Build();
+    CProcessorTreeWidgetItem* node = Node(EnProcessorNode, 0);
+    ASSERT_NE(node, nullptr);
+    node->addChild(new QTreeWidgetItem);
+    const bool before = GetRuntimeData()->GetProcessorExpand(0);
+    node->setExpanded(!before);
+    EXPECT_EQ(GetRuntimeData()->GetProcessorExpand(0), !before);
+    node->setExpanded(before);
+    EXPECT_EQ(GetRuntimeData()->GetProcessorExpand(0), before);
 }
 
 TEST_F(MonitorTree, DropsSetTheGroupWithoutRefresh) {
