@@ -332,6 +332,61 @@ TEST_F(CoefImport, EachImportRedrawsTheMainView) {
     }
 }
 
+// The cabinet import reads text files on a worker with the limit flag set
+// and no size check; the module import clears the flag. A nine-float file in
+// brightness mode takes the diagonal in both. Without a current sender the
+// cabinet import ends before any dialog, silently.
+TEST_F(CoefImport, CabinetAndModuleImportsPassTheirLimitFlag) {
+    CImportExportManage manage(parent.get());
+    EXPECT_EQ(manage.ImportByTile(enImportDefault, parent.get()), long(0x80000008));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(opens.isEmpty());
+
+    CSender* s = NewSender(1);
+    Project().SetCurrentSender(0);
+    SelectOnPage(Card(s, 0, 0, 0, 256, 64, 0));
+    const struct {
+        bool chroma;
+        bool cabinet;
+        const char* file;
+        QStringList calls;
+    } cases[] = {
+        {false, true, "f.txt", {"RegionTxt(f.txt,0,0,255,63,1,100010001)"}},
+        {true, true, "f.vu3", {"RegionVU(f.vu3,0,0,255,63,1,111111111)"}},
+        {false, true, "f.9fCoef", {"Size9F", "Region9Floats(f.9fCoef,0,0,255,63,1,100010001)"}},
+        {false, false, "f.ccCoef", {"RegionVU(f.ccCoef,64,32,95,63,0,100010001)"}},
+        {true, false, "f.txt", {"RegionTxt(f.txt,64,32,95,63,0,111111111)"}},
+    };
+    files.fileSize = QSize(256, 64);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.chroma).arg(c.cabinet).arg(c.file).toStdString());
+        files.chroma = c.chroma;
+        files.calls.clear();
+        files.updated.clear();
+        files.modified.clear();
+        shown.clear();
+        bars = 0;
+        openAnswers = QStringList{MakeFile(c.file)};
+        const bool text = !QString(c.file).endsWith("Coef") || QString(c.file).endsWith("ccCoef");
+        if (c.cabinet) {
+            EXPECT_EQ(manage.ImportByTile(enImportDefault, parent.get()), 0);
+            EXPECT_EQ(files.updated, QList<QRect>{QRect(QPoint(1, 1), QPoint(256, 64))});
+            EXPECT_EQ(files.modified, QList<unsigned int>{CaliCardKey(0, 0, 0)});
+        } else {
+            QRect module(QPoint(64, 32), QPoint(95, 63));
+            EXPECT_EQ(manage.ImportByCustomModule(enImportDefault, module, parent.get()), 0);
+            EXPECT_EQ(module, QRect(QPoint(65, 33), QPoint(96, 64)));
+            EXPECT_TRUE(files.modified.isEmpty());
+        }
+        EXPECT_EQ(files.Calls(), c.calls);
+        EXPECT_EQ(shown, QStringList{Tr("CImportExportManage", "导入成功。")});
+        EXPECT_EQ(bars, text ? 1 : 0);
+        if (text) {
+            EXPECT_NE(files.readerThread, QThread::currentThread());
+        }
+    }
+}
+
 TEST_F(CoefImport, ModuleImportReadsIntoTheRectangleAndMovesItByOne) {
     CImportExportManage manage(parent.get());
     files.fileSize = QSize(32, 32);
