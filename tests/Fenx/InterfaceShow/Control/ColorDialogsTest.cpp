@@ -302,3 +302,32 @@ TEST_F(ColourDialog, CustomSpaceModeRefusedIsToldAndTheCoordinatesStillGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// No online selected sender: the neutral answers of index -1 check
+// "保持不变", the custom boxes sit at their lower limit, a second click on
+// "自定义" brings them back after an edit, and a save to -1 fails.
+TEST_F(ColourDialog, ColourSpaceWithoutAnOnlineSender) {
+    colour.At(1).online = false;
+    colour.At(-1).online = false;
+    CColorSpaceDlg dlg(parent.get());
+    EXPECT_TRUE(dlg.Radio(0)->isChecked());
+    EXPECT_TRUE(dlg.AdjustArea()->isHidden());
+    dlg.Radio(9)->click();
+    EXPECT_EQ(dlg.Mode(), 15);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(dlg.CoordBox(i)->text(), "0.0001") << i;
+    EXPECT_TRUE(dlg.WarningLabel()->FullText().isEmpty());
+    dlg.CoordBox(0)->setValue(0.5);
+    dlg.Radio(9)->click();
+    EXPECT_EQ(dlg.CoordBox(0)->text(), "0.0001");
+    colour.modeResult = 0x80000001;
+    colour.result = 0x80000001;
+    dlg.SaveButton()->click();
+    EXPECT_EQ(Sends(), QStringList({"SetHDRColorSpaceMode(-1,15,0)", "Pause(5)",
+                                    "SetHDRColorSpaceCustomParam(-1,0.0001,0.0001,0.0001,0.0001,"
+                                    "0.0001,0.0001,0.0001,0.0001)"}));
+    EXPECT_EQ(boxes, QStringList({"设置失败。", "设置失败。"}));
+}
+
+}  // namespace
