@@ -112,6 +112,18 @@ TEST_F(CoefImport, ACancelledFileDialogEndsEveryImportSilently) {
     EXPECT_TRUE(files.modified.isEmpty());
 }
 
+// Closing the start-point dialog ends the area import with success and no
+// message, before any file dialog.
+TEST_F(CoefImport, AreaImportEndsQuietlyWhenTheStartPointIsNotGiven) {
+    CImportExportManage manage(parent.get());
+    OnDialog<CRegionSelectDlg>(nullptr, false);
+    EXPECT_EQ(manage.ImportArea(enImportDefault, parent.get()), 0);
+    EXPECT_TRUE(opens.isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(files.Calls().isEmpty());
+    EXPECT_TRUE(files.modified.isEmpty());
+}
+
 TEST_F(CoefImport, VuFilesOfOneMebibyteOrMoreAreReadOnAWorker) {
     files.readSize = QSize(10, 10);
     CImportExportManage manage(parent.get());
