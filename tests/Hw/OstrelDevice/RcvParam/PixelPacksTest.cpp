@@ -178,6 +178,36 @@ TEST(AntiPixelPacks, VoidPlacesAreSkippedAndUnusedEntriesMarked) {
     EXPECT_EQ(packs.GetAntiPixelSequencePack(p.data(), nullptr), RC_BAD_ARGUMENT);
 }
 
+TEST(AntiPixelPacks, ColumnLinesNameTheColumnInTheGroupByte) {
+    // 2 x 3 module read down its columns (entry k = x * 3 + y), scan 1, no
+    // void points: pixel k sits at place 5 - k and is entered with a = its
+    // column, b = its row: (b >> 5, b * 8, a).
+    for (uint32_t dir : {2u, 3u}) {
+        CHWParamRcvGeneral g;
+        g.m_moduleWidth = 2;
+        g.m_moduleHeight = 3;
+        g.m_scanMode = 1;
+        g.SetLineDir(dir);
+        for (int k = 0; k < 6; ++k) {
+            SPixelSequence e{0, static_cast<uint16_t>(5 - k)};
+            g.SetPixelSequence(k, &e);
+        }
+        CSendAndSaveRcvParam packs(&g);
+        std::vector<SAntiPixelSequencePack> p(1);
+        std::memset(p[0].data, 0, sizeof p[0].data);
+        p[0].data[0] = 131;
+        int count = 0;
+        ASSERT_EQ(packs.GetAntiPixelSequencePack(p.data(), &count), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(Range(p[0].data + 6, 2), (std::vector<uint8_t>{0x00, 0x06})) << dir;
+        EXPECT_EQ(Range(p[0].data + 8, 18),
+                  (std::vector<uint8_t>{0x00, 0x10, 0x01, 0x00, 0x08, 0x01, 0x00, 0x00, 0x01, 0x00,
+                                        0x10, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00}))
+            << dir;
+        EXPECT_EQ(p[0].data[26], 0) << dir;
+    }
+}
+
 TEST(AntiPixelPacks, MoreThanTheFlashHoldsIsRefused) {
     // 128 x 128 pixels at scan 1: 16384 places, 64 packs fit; one void
     // point more per line needs a 65th pack.
