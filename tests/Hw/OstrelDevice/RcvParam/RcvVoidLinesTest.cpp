@@ -198,6 +198,30 @@ TEST(VoidLineCounts, CustomTableUnderACabinetTurn) {
     }
 }
 
+// Two void rows before real row 0, no void columns. Each entry: byte 0 bit 7
+// void, bit 5 always, the real line's high bits; byte 1 its low bits.
+TEST(VoidLineCounts, InverseTableNamesTheRealLineAtOrBefore) {
+    CHWParamRcvGeneral p;
+    for (int k = 0; k < 2048; ++k) p.m_pVoidLineData[k] = 2;
+    std::vector<uint8_t> t(8192, 0x55);
+    p.GetAntiVoidLineParam(t.data());
+    struct {
+        int at;
+        uint8_t b0, b1;
+    } cases[] = {
+        {0, 0xBF, 0xFF},  // void, before any real row: counter still 0xFFFF
+        {1, 0xBF, 0xFF},          {2, 0x20, 0x00},  // real row 0
+        {300, 0x21, 0x2A},                          // real row 298
+        {2047, 0x27, 0xFD},                         // real row 2045; rows 2046 and 2047 fall off
+        {2048 + 0, 0x20, 0x00},                     // columns: every position real
+        {2048 + 300, 0x21, 0x2C}, {2048 + 2047, 0x27, 0xFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(t[2 * c.at], c.b0) << c.at;
+        EXPECT_EQ(t[2 * c.at + 1], c.b1) << c.at;
+    }
+}
+
 TEST(VoidPoints, NoRealPointLeft) {
     // 28 x 16 at scan 32: 14 real points a line, 2 void, P = 16; every point
     // of the map void.
