@@ -233,6 +233,27 @@ TEST_F(PlayBoxDiscovery, QueryOverTheNetwork) {
     EXPECT_EQ(SDiscovery().UDPDiscoveryUseJson({}), 1u);
 }
 
+// A local address that cannot be bound loses only its own answers; when no
+// address can send, the query says so.
+TEST_F(PlayBoxDiscovery, AnAddressThatCannotBeBoundLosesOnlyItsOwnAnswers) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    // 192.0.2.77 is no address of this machine: its socket cannot bind.
+    EXPECT_EQ(SDiscovery().UDPDiscoveryUseJson({"192.0.2.77"}), RC_SEND_FAILED);
+
+    CDeviceSimulator box("127.0.51.7", 9041, 0);
+    box.ListenBroadcast();
+    std::string why;
+    ASSERT_TRUE(box.Start(&why)) << why;
+    box.ExpectBroadcast("{\"mType\":73,\"netType\":1}", {Answer("Hall E", "rindolar", "SN-5")});
+    SDiscovery d;
+    EXPECT_EQ(d.UDPDiscoveryUseJson({"192.0.2.77", "127.0.0.1"}), RC_OK);
+    ASSERT_EQ(d.Records().size(), 1u);
+    EXPECT_STREQ(d.Records()[0]->name, "Hall E");
+    EXPECT_EQ(d.Records()[0]->prcClass, enSenderZ);
+    EXPECT_EQ(d.Records()[0]->ipAddr, Ip("127.0.51.7"));
+}
+
 // Regression: datagrams arriving faster than the 10 ms receive time-out
 // kept the query reading for as long as they came.
 TEST_F(PlayBoxDiscovery, EndlessDatagramsEndTheReading) {

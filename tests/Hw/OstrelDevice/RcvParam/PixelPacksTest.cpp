@@ -144,6 +144,40 @@ TEST(PixelSequencePacks, OneFrameDelayCarriesTheInverseOrder) {
                                                               0x00, 0x00, 0x00, 0x00, 0x01, 0x00}));
 }
 
+TEST(PixelSequencePacks, OneFrameDelayOtherLineDirections) {
+    // 2 x 2 module, one scan line of 4, entry k = {0, k}. Direction 2 puts
+    // entry x * 2 + y at row 1 - y, column x; directions 0 and 1 leave the
+    // layout zero, so every pixel names place 0 and the last one stays.
+    struct {
+        uint32_t dir;
+        std::vector<uint8_t> places;
+    } cases[] = {
+        {2, {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01}},
+        {0, {0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {1, {0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    };
+    const int saved = g_GetCustomID();
+    g_SetCustomID(13);
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.m_basicSwitch16 = true;
+        g.SetLineDir(c.dir);
+        g.m_moduleWidth = 2;
+        g.m_moduleHeight = 2;
+        g.m_scanMode = 1;
+        for (int k = 0; k < 4; ++k) {
+            SPixelSequence e{0, static_cast<uint16_t>(k)};
+            g.SetPixelSequence(k, &e);
+        }
+        CSendAndSaveRcvParam packs(&g);
+        auto p = Packs(1);
+        unsigned count = 1;
+        EXPECT_EQ(packs.GetPixelSequencePacks(p.data(), &count), RC_OK) << c.dir;
+        EXPECT_EQ(Range(p[0].data + 4, 12), c.places) << c.dir;
+    }
+    g_SetCustomID(saved);
+}
+
 TEST(AntiPixelPacks, VoidPlacesAreSkippedAndUnusedEntriesMarked) {
     CHWParamRcvGeneral g;
     g.m_moduleWidth = 4;
@@ -176,6 +210,36 @@ TEST(AntiPixelPacks, VoidPlacesAreSkippedAndUnusedEntriesMarked) {
     EXPECT_EQ(p[0].data[38], 0);  // entries beyond 2 x 5 are not touched
     EXPECT_EQ(packs.GetAntiPixelSequencePack(nullptr, &count), RC_BAD_ARGUMENT);
     EXPECT_EQ(packs.GetAntiPixelSequencePack(p.data(), nullptr), RC_BAD_ARGUMENT);
+}
+
+TEST(AntiPixelPacks, ColumnLinesNameTheColumnInTheGroupByte) {
+    // 2 x 3 module read down its columns (entry k = x * 3 + y), scan 1, no
+    // void points: pixel k sits at place 5 - k and is entered with a = its
+    // column, b = its row: (b >> 5, b * 8, a).
+    for (uint32_t dir : {2u, 3u}) {
+        CHWParamRcvGeneral g;
+        g.m_moduleWidth = 2;
+        g.m_moduleHeight = 3;
+        g.m_scanMode = 1;
+        g.SetLineDir(dir);
+        for (int k = 0; k < 6; ++k) {
+            SPixelSequence e{0, static_cast<uint16_t>(5 - k)};
+            g.SetPixelSequence(k, &e);
+        }
+        CSendAndSaveRcvParam packs(&g);
+        std::vector<SAntiPixelSequencePack> p(1);
+        std::memset(p[0].data, 0, sizeof p[0].data);
+        p[0].data[0] = 131;
+        int count = 0;
+        ASSERT_EQ(packs.GetAntiPixelSequencePack(p.data(), &count), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(Range(p[0].data + 6, 2), (std::vector<uint8_t>{0x00, 0x06})) << dir;
+        EXPECT_EQ(Range(p[0].data + 8, 18),
+                  (std::vector<uint8_t>{0x00, 0x10, 0x01, 0x00, 0x08, 0x01, 0x00, 0x00, 0x01, 0x00,
+                                        0x10, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00}))
+            << dir;
+        EXPECT_EQ(p[0].data[26], 0) << dir;
+    }
 }
 
 TEST(AntiPixelPacks, MoreThanTheFlashHoldsIsRefused) {

@@ -142,6 +142,86 @@ TEST(VoidLineCounts, CustomTableUnderEveryLineDirectionChange) {
     }
 }
 
+// A multi-module cabinet turned from one rotation to another: rows step 1
+// at 3, columns step 2 at 5, loading area 40 x 30. Rotation codes 0-3 are
+// 0, 90, 180 and 270 degrees, 4 the mirror (no turn).
+TEST(VoidLineCounts, CustomTableUnderACabinetTurn) {
+    struct SState {
+        int rowAt, rowSize, colAt, colSize;
+    };
+    auto read = [](CHWParamRcvGeneral& p) {
+        SState s{-1, p.m_pVoidLineData[2047], -1, p.m_pVoidLineData[4095]};
+        for (int k = 2047; k >= 0; --k) {
+            if (p.m_pVoidLineData[k]) s.rowAt = k;
+            if (p.m_pVoidLineData[2048 + k]) s.colAt = k;
+        }
+        return s;
+    };
+    struct SCase {
+        const char* what;
+        int kind, from, to;
+        SState after;
+        bool swapped;
+    };
+    const SState same{3, 1, 5, 2};
+    const std::vector<SCase> cases = {
+        // Swap, then the new columns (old rows) mirrored within H: 30 - 3.
+        {"90", 1, 0, 1, {5, 2, 27, 1}, true},
+        // Rows within H (30 - 3), columns within W (40 - 5).
+        {"180", 1, 0, 2, {27, 1, 35, 2}, false},
+        {"270 to 90 is a half turn", 1, 3, 1, {27, 1, 35, 2}, false},
+        // Swap, then the new rows (old columns) mirrored within W: 40 - 5.
+        {"270", 1, 0, 3, {35, 2, 3, 1}, true},
+        {"90 back to 0 is 270", 1, 1, 0, {35, 2, 3, 1}, true},
+        {"mirror is no turn", 1, 0, 4, same, false},
+        {"same rotation", 1, 2, 2, same, false},
+        {"not a multi-module cabinet", 0, 0, 2, same, false},
+        {"shaped cabinet", 2, 0, 1, same, false},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_cabinetKind = static_cast<uint32_t>(c.kind);
+        p.m_maxWidth = 40;
+        p.m_maxHeight = 30;
+        p.m_maxWidthWithVoid = 1;
+        p.m_maxHeightWithVoid = 1;
+        for (int k = 3; k < 2048; ++k) p.m_pVoidLineData[k] = 1;
+        for (int k = 5; k < 2048; ++k) p.m_pVoidLineData[2048 + k] = 2;
+        p.CalMulti_ModuleVoidLineInfo(c.from, c.to);
+        const SState s = read(p);
+        EXPECT_EQ(s.rowAt, c.after.rowAt) << c.what;
+        EXPECT_EQ(s.rowSize, c.after.rowSize) << c.what;
+        EXPECT_EQ(s.colAt, c.after.colAt) << c.what;
+        EXPECT_EQ(s.colSize, c.after.colSize) << c.what;
+        EXPECT_EQ(p.m_maxWidthWithVoid, c.swapped ? 30 : 1) << c.what;
+        EXPECT_EQ(p.m_maxHeightWithVoid, c.swapped ? 40 : 1) << c.what;
+    }
+}
+
+// Two void rows before real row 0, no void columns. Each entry: byte 0 bit 7
+// void, bit 5 always, the real line's high bits; byte 1 its low bits.
+TEST(VoidLineCounts, InverseTableNamesTheRealLineAtOrBefore) {
+    CHWParamRcvGeneral p;
+    for (int k = 0; k < 2048; ++k) p.m_pVoidLineData[k] = 2;
+    std::vector<uint8_t> t(8192, 0x55);
+    p.GetAntiVoidLineParam(t.data());
+    struct {
+        int at;
+        uint8_t b0, b1;
+    } cases[] = {
+        {0, 0xBF, 0xFF},  // void, before any real row: counter still 0xFFFF
+        {1, 0xBF, 0xFF},          {2, 0x20, 0x00},  // real row 0
+        {300, 0x21, 0x2A},                          // real row 298
+        {2047, 0x27, 0xFD},                         // real row 2045; rows 2046 and 2047 fall off
+        {2048 + 0, 0x20, 0x00},                     // columns: every position real
+        {2048 + 300, 0x21, 0x2C}, {2048 + 2047, 0x27, 0xFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(t[2 * c.at], c.b0) << c.at;
+        EXPECT_EQ(t[2 * c.at + 1], c.b1) << c.at;
+    }
+}
+
 TEST(VoidPoints, NoRealPointLeft) {
     // 28 x 16 at scan 32: 14 real points a line, 2 void, P = 16; every point
     // of the map void.

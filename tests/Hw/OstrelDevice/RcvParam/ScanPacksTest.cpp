@@ -55,12 +55,22 @@ TEST(ScanTablePacks, SourceAndPackCountByChip) {
         {"double buffer: the extended table in two packs", 162, false, false, 2},
         {"MBI5124 scanning: two packs", 164, false, false, 2},
         {"high refresh: the calibration table alone", 162, true, false, 1},
+        {"LS9917: two packs of one table", 153, false, false, 2},
+        {"custom table of an LS9917: one pack", 153, false, true, 1},
+        {"DP3263: two packs of one table", 116, false, false, 2},
+        {"custom table of a DP3263: two packs", 116, false, true, 2},
+        {"custom table wins over the double buffer: one pack", 162, false, true, 1},
     };
     for (const auto& c : cases) {
         CHWParamRcvGeneral g;
         g.SetChipType(static_cast<uint16_t>(c.chip));
         g.m_scanMethod = 2;
         g.m_bHighRefresh = c.highRefresh;
+        if (c.chip == 116) {
+            // A DP3263 table exists for 32 segments and a low gray level of 1.
+            g.SetSumChipCurrent(32);
+            g.m_chipCustomPlus.data[25] = 0x02;
+        }
         if (c.custom) {
             g.m_bCustomScanTable = true;
             for (int i = 0; i < 2048; ++i)

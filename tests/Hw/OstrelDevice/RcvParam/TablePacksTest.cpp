@@ -214,6 +214,29 @@ TEST(VoidLinePacks, PiecesOfTheCustomTableAndItsInverse) {
     }
 }
 
+TEST(VoidLinePacks, RegularVoidLinesAreWrittenIntoTheTableFirst) {
+    // Rows: start 0, a void row every 16 real rows, 64 rows high: 4 void
+    // rows, counts 1 for rows 0-15, 2, 3, then 4 from row 48 on.
+    CHWParamRcvGeneral g;
+    g.SetMaxHeight(64);
+    g.m_voidLine = 1;
+    g.m_voidLineSpacing = 16;
+    g.m_voidLineFlag = 0;
+    CSendAndSaveRcvParam packs(&g);
+    std::vector<SVoidLineInfoPack> v(4);
+    for (auto& x : v) std::memset(x.data, 0, sizeof x.data);
+    unsigned count = 0;
+    ASSERT_EQ(packs.GetVoidLineInfoPacks(v.data(), &count), RC_OK);
+    ASSERT_EQ(count, 2u);
+    for (int k = 0; k < 1024; ++k) {
+        const uint8_t want = static_cast<uint8_t>(k < 48 ? k / 16 + 1 : 4);
+        ASSERT_EQ(v[0].data[8 + k], want) << k;
+        ASSERT_EQ(v[1].data[8 + k], 0) << k;
+    }
+    EXPECT_FALSE(g.m_bCustomVoidLine);
+    EXPECT_EQ(g.m_maxHeightWithVoid, 68);
+}
+
 TEST(ModulePosPack, CustomOrDefaultPositions) {
     CHWParamRcvGeneral g;
     CSendAndSaveRcvParam packs(&g);
