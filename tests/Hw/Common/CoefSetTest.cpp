@@ -685,6 +685,13 @@ TEST(CoefSet, ProgressOfLongChromaEdits) {
     c.SetParam(0, 0, 600, 10, Unit9(), &w);
     EXPECT_EQ(fill.progress, 3);  // fewer than ten blocks: after each
     EXPECT_TRUE(Same(c.GetParam(599, 9, 0), Unit9()));
+    // A rectangle starting past the set writes nothing and reports nothing.
+    Recorder refused;
+    w.pNotify = &refused;
+    c.SetParam(601, 0, 600, 10, S9WordCoef{{1, 1, 1, 1, 1, 1, 1, 1, 1}}, &w);
+    c.SetParam(0, 0, 0, 10, S9WordCoef{{1, 1, 1, 1, 1, 1, 1, 1, 1}}, &w);
+    EXPECT_EQ(refused.progress, 0);
+    EXPECT_TRUE(Same(c.GetParam(601, 0, 0), Unit9()));
     // The brightness set ignores its watcher.
     CCNewBrightCorrectCoef b;
     ASSERT_EQ(b.AllocateCaliBuf(600, 10), RC_OK);
