@@ -31,6 +31,8 @@ S9WordCoef CCNewChromaCorrectCoef::GetParam(int x, int y, int) {
 
 void CCNewChromaCorrectCoef::SetParam(int x, int y, int width, int height, S9WordCoef value,
                                       SProgressWatcherEx2* watcher) {
+    // A refused rectangle neither records the watcher nor reports progress.
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > GetWidth() || y > GetHeight()) return;
     if (watcher != nullptr) SetpWatcherInfo(watcher);
     const uint32_t blocks = m_pCaliOperation != nullptr && m_pCaliOperation->m_pCaliBuf != nullptr
                                 ? m_pCaliOperation->m_pCaliBuf->GetBlkCount()

@@ -19,9 +19,13 @@ public:
         m_coefHeight = 0;
     }
 
-    // Storage for width x height records; refuses sizes of 4 GiB or more.
+    // Storage for width x height records; refuses empty sizes and sizes of
+    // 4 GiB or more, leaving no storage and the size as it was.
     bool AllocateCoef(int width, int height) {
-        if (width <= 0 || height <= 0) return false;
+        if (width <= 0 || height <= 0) {
+            Release();
+            return false;
+        }
         const uint64_t bytes = uint64_t(width) * uint64_t(height) * sizeof(T);
         if (bytes > 0xFFFFFFFFull) {
             Release();

@@ -285,6 +285,54 @@ TEST_F(ProjectDataTest, ParameterFilesAreCopiedAndRenamed) {
     EXPECT_EQ(P()->GetParamFileInfo().size(), 3);
 }
 
+// Emptying the document keeps its demo settings and clears the smaller
+// records; the print form comes back blank.
+TEST_F(ProjectDataTest, EmptyingKeepsDemoModeAndClearsTheSmallRecords) {
+    P()->SetDemoModeEnable(true);
+    P()->SetDemoSenderType(7);
+    SPrintFormData* form = P()->GetPrintSetData();
+    form->bDesigner = true;
+    form->strDesigner = "Li";
+    form->bApproveDate = true;
+    form->strApproveDate = "2026-05-01";
+    P()->AddRcvParamGamma(Md5('a'), 2.2f);
+    P()->AddParameterFileInfo("Kept", Md5('q'));
+
+    CProjectData copy;
+    copy = *P();
+    EXPECT_TRUE(*copy.GetPrintSetData() == *form);
+    EXPECT_TRUE(copy.GetDemoModeEnable());
+    EXPECT_EQ(copy.GetDemoSenderType(), 7);
+
+    P()->SetToDefault();
+    EXPECT_TRUE(P()->GetDemoModeEnable());
+    EXPECT_EQ(P()->GetDemoSenderType(), 7);
+    EXPECT_TRUE(*P()->GetPrintSetData() == SPrintFormData());
+    EXPECT_TRUE(P()->m_rcvparamGammaArrays.isEmpty());
+    EXPECT_TRUE(P()->GetParamFileInfo().isEmpty());
+}
+
+// A copy of the groups goes after what the list already holds, in creation order.
+TEST_F(ProjectDataTest, GroupsAreAppendedInCreationOrder) {
+    P()->AddGroupInfo("A");
+    P()->AddGroupInfo("B");
+    const SSenderGroupInfo held{QUuid::createUuid(), "held", false};
+    SenderGroupArray out{held};
+    P()->GetAllSenderGroup(out);
+    ASSERT_EQ(out.size(), 3);
+    EXPECT_EQ(out[0].groupID, held.groupID);
+    EXPECT_EQ(out[1].groupID, P()->GetSenderGroupID(0));
+    EXPECT_EQ(out[1].groupName, QString("A"));
+    EXPECT_EQ(out[2].groupName, QString("B"));
+    EXPECT_TRUE(out[2].bExpand);
+    P()->SetGroupName(P()->GetSenderGroupID(1), "C");
+    P()->DeleteSenderGroup(QUuid::createUuid());  // unknown: nothing
+    EXPECT_EQ(P()->GetSenderGroupCount(), 2);
+    SenderGroupArray again;
+    P()->GetAllSenderGroup(again);
+    EXPECT_EQ(again[1].groupName, QString("C"));
+}
+
 TEST_F(ProjectDataTest, NewDocumentDefaults) {
     CProjectData d;
     EXPECT_FALSE(d.GetDemoModeEnable());

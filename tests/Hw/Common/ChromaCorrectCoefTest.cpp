@@ -249,6 +249,17 @@ TEST(ChromaCorrectCoef, ImportsFromArraysAndBuffers) {
     ASSERT_TRUE(tall.AllocateCoef(20, 50));
     EXPECT_FALSE(tall.ImportFrom(&src, 10, 5, 100, 50));  // runs past the source's last row
     EXPECT_FALSE(cut.ImportFrom(&src, 10, 5, 100, 60));   // a size the source does not hold
+
+    // A refused allocation leaves the storage empty and the size as it was,
+    // also for an empty size.
+    for (const int w : {0, -1}) {
+        CCaliCoefBuf<S3ByteCoef> bytes;
+        ASSERT_TRUE(bytes.AllocateCoef(2, 2));
+        EXPECT_FALSE(bytes.AllocateCoef(w, 5)) << w;
+        EXPECT_FALSE(bytes.NotEmpty()) << w;
+        EXPECT_EQ(bytes.GetCoefWidth(), 2) << w;
+        EXPECT_EQ(bytes.GetCoefHeight(), 2) << w;
+    }
 }
 
 TEST(ChromaCorrectCoef, ParameterFileRoundTripAndRefusals) {

@@ -320,6 +320,82 @@ TEST(CoefSet, RectanglesClipAndReadBack) {
     EXPECT_EQ(cw.coef[1], 0);
 }
 
+// The rectangle forms that take matrices and read components, and the forms
+// each set leaves alone.
+TEST(CoefSet, MatrixRectanglesAndComponentReads) {
+    const S9FloatCoef m1{{0.5f, 0.1f, 0, 0, 0.25f, 0, 0, 0.7f, 1.0f}};
+    const S9FloatCoef m2{{0.1f, 0, 0, 0, 0.2f, 0, 0, 0, 0.3f}};
+    S9FloatCoef two[2] = {m1, m2};
+
+    // Brightness: elements 0, 4, 8, truncated; a rectangle past the right
+    // edge is cut and the array read with the cut width (2) as stride.
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(300, 200), RC_OK);
+    std::vector<S9FloatCoef> wide(2 * 2, m2);
+    wide[0] = m1;
+    wide[2] = m1;  // first element of the second row
+    b.SetParam(298, 0, 4, 2, wide.data());
+    const uint16_t firstOf[3] = {32767, 16383, 65535}, secondOf[3] = {6553, 13107, 19660};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(b.GetParam(298, 0).coef[k], firstOf[k]) << k;
+        EXPECT_EQ(b.GetParam(299, 0).coef[k], secondOf[k]) << k;
+        EXPECT_EQ(b.GetParam(298, 1).coef[k], firstOf[k]) << k;
+    }
+    EXPECT_EQ(b.GetParam(300, 0).coef[0], 0xFFFF);  // beyond the width, inside the block
+
+    // Components of a rectangle land in an array of the cut width.
+    b.SetParam(298, 5, S3WordCoef{{100, 200, 300}});
+    b.SetParam(299, 5, S3WordCoef{{400, 500, 600}});
+    std::vector<float> out(4, -1.0f);
+    b.GetParamComponent(4, 298, 5, 10, 2, out.data());  // component 4 is word 1
+    EXPECT_FLOAT_EQ(out[0], 200 / 65535.0f);
+    EXPECT_FLOAT_EQ(out[1], 500 / 65535.0f);
+    EXPECT_FLOAT_EQ(out[2], 1.0f);  // (298, 6): the default point
+    std::vector<float> none(4, -1.0f);
+    b.GetParamComponent(-1, 298, 5, 2, 1, none.data());
+    b.GetParamComponent(0, 298, 5, 0, 1, none.data());
+    EXPECT_FLOAT_EQ(none[0], -1.0f);
+
+    // The brightness set ignores the chroma value form.
+    b.SetParam(0, 0, 4, 4, Unit9(), nullptr);
+    EXPECT_EQ(b.GetParam(1, 1).coef[1], 0xFFFF);
+
+    // The adjusting rectangle is not cut at the set's width: points of the
+    // allocated block beyond it change too.
+    CCNewBrightCorrectCoef small;
+    ASSERT_EQ(small.AllocateCaliBuf(4, 4), RC_OK);
+    small.AdjustComponentValue(0, 2, 2, 10, 1, 0.0f, enOpSetValue, nullptr);
+    EXPECT_EQ(small.GetParam(3, 2).coef[0], 0);
+    EXPECT_EQ(small.GetParam(11, 2).coef[0], 0);
+    EXPECT_EQ(small.GetParam(12, 2).coef[0], 0xFFFF);
+    EXPECT_EQ(small.GetParam(11, 2).coef[1], 0xFFFF);
+
+    // Chroma: all nine elements, truncated, and a word array copied as it is.
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(8, 8), RC_OK);
+    c.SetParam(1, 1, 2, 1, two);
+    const uint16_t nine[9] = {32767, 6553, 0, 0, 16383, 0, 0, 45874, 65535};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(c.GetParam(1, 1, 0).coef[k], nine[k]) << k;
+    EXPECT_EQ(c.GetParam(2, 1, 0).coef[8], 19660);
+    S9WordCoef words[2] = {S9WordCoef{{1, 2, 3, 4, 5, 6, 7, 8, 9}}, Unit9()};
+    c.SetParam(6, 3, 4, 1, words);  // cut to 2 wide
+    EXPECT_TRUE(Same(c.GetParam(6, 3, 0), words[0]));
+    EXPECT_TRUE(Same(c.GetParam(7, 3, 0), Unit9()));
+    std::vector<float> comp(2, -1.0f);
+    c.GetParamComponent(7, 6, 3, 2, 1, comp.data());
+    EXPECT_FLOAT_EQ(comp[0], 8 / 65535.0f);
+    EXPECT_FLOAT_EQ(comp[1], 0.0f);
+    std::vector<float> untouched(2, -1.0f);
+    c.GetParamComponent(9, 6, 3, 2, 1, untouched.data());
+    EXPECT_FLOAT_EQ(untouched[0], -1.0f);
+
+    // The chroma set ignores the brightness forms.
+    c.SetParam(6, 3, 1, 1, S3WordCoef{{1, 1, 1}});
+    S3FloatCoef f3{{0.0f, 0.0f, 0.0f}};
+    c.SetParam(6, 3, 1, 1, &f3);
+    EXPECT_TRUE(Same(c.GetParam(6, 3, 0), words[0]));
+}
+
 TEST(CoefSet, GainScaling) {
     CCNewBrightCorrectCoef b;
     ASSERT_EQ(b.AllocateCaliBuf(4, 1), RC_OK);
@@ -609,6 +685,13 @@ TEST(CoefSet, ProgressOfLongChromaEdits) {
     c.SetParam(0, 0, 600, 10, Unit9(), &w);
     EXPECT_EQ(fill.progress, 3);  // fewer than ten blocks: after each
     EXPECT_TRUE(Same(c.GetParam(599, 9, 0), Unit9()));
+    // A rectangle starting past the set writes nothing and reports nothing.
+    Recorder refused;
+    w.pNotify = &refused;
+    c.SetParam(601, 0, 600, 10, S9WordCoef{{1, 1, 1, 1, 1, 1, 1, 1, 1}}, &w);
+    c.SetParam(0, 0, 0, 10, S9WordCoef{{1, 1, 1, 1, 1, 1, 1, 1, 1}}, &w);
+    EXPECT_EQ(refused.progress, 0);
+    EXPECT_TRUE(Same(c.GetParam(601, 0, 0), Unit9()));
     // The brightness set ignores its watcher.
     CCNewBrightCorrectCoef b;
     ASSERT_EQ(b.AllocateCaliBuf(600, 10), RC_OK);
