@@ -312,6 +312,27 @@ TEST_F(Levels16t16Test, VersionSixWithEightStepsLeavesTheUpperHighEntriesEmpty) 
     }
 }
 
+// Three slots split as four in version 6 (five middle and eight low bits) but
+// the low codes keep nine bits: code 255 becomes a candidate, so every level
+// of the ideal lights gets its own code, where four slots leave the levels
+// with all eight low bits set to the code below.
+TEST_F(Levels16t16Test, VersionSixAtThreeSlotsKeepsNineLowCodeBits) {
+    const testdataoff& L = testdatainfo[4];
+    for (int t : {3, 4}) {
+        SCOPED_TRACE(t);
+        auto y = IdealLight(L);
+        ASSERT_EQ(V6(y, StepCodes(L), t, L), 0);
+        int wrong = 0;
+        for (int x = 0; x < 65536; ++x) {
+            const int want = (t == 4 && (x & 255) == 255) ? x - 1 : x;
+            if (tbl_16t162[x] != want) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(tbl_16t162[511], t == 3 ? 511 : 510);
+        EXPECT_EQ(ltbl1[255], t == 3 ? 255 : 254);
+    }
+}
+
 // Ideal lights of the layout row 8 - t with bit 0 alone at 3.4, bit 1 on
 // top at 5, the highest bit below the steps 10 % brighter alone and the one
 // under it 20 % darker on top, and step 1 coded as high code 3; expected
