@@ -234,4 +234,14 @@ TEST_F(TestMail, ThePortAndConnectionFollowTheSslSwitch) {
     }
 }
 
+// With no receiver nothing is tried and nothing is shown.
+TEST_F(TestMail, NoReceiverSendsNothing) {
+    ASSERT_TRUE(Serve("", 0)) << server->Error().toStdString();
+    bool prepared = false;
+    monitoring::SetSmtpPrepare([&](SmtpClient&) { prepared = true; });
+    EXPECT_EQ(Send(), QStringList{});
+    EXPECT_FALSE(prepared) << "no client is made";
+    EXPECT_TRUE(server->Events("auth").empty());
+}
+
 }  // namespace
