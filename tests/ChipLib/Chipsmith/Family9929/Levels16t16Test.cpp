@@ -312,6 +312,58 @@ TEST_F(Levels16t16Test, VersionSixWithEightStepsLeavesTheUpperHighEntriesEmpty) 
     }
 }
 
+// Steps 2 and 3 measured far too bright leave level 1536 to step 1 at 511:
+// level 2047 keeps 1536 after its four middle bits (480), more than the low
+// table holds. Bit 4 is lit so that codes 29 and 30 light the last two
+// levels: the capped remainder reads code 30, giving 512 + 480 + 30.
+TEST_F(Levels16t16Test, LowRemaindersAreCappedToTheLastLowLevel) {
+    const testdataoff& L = testdatainfo[0];
+    for (const char* version : {"v6", "v3"}) {
+        SCOPED_TRACE(version);
+        const bool v6 = std::string(version) == "v6";
+        auto y = IdealLight(L);
+        // 511 + 127 x 512 = 65535: version 3 scales by 1.
+        y[L.nStepStart + 1] = 511;
+        y[L.nStepStart + 2] = y[L.nStepStart + 3] = 5000;
+        const double bit4 = v6 ? 1009 : 113;  // code 30 at 1023 (127)
+        y[L.nBitStart + 4] = bit4;
+        y[L.nOnTopStart + 5] = y[L.nOnTopStart] + bit4;
+        if (v6)
+            ASSERT_EQ(V6(y, StepCodes(L), 8, L), 0);
+        else
+            ASSERT_EQ(calc_16T16_9929_v3(L.nSteps, y.data() + L.nStepStart, L.nLowBits,
+                                         y.data() + L.nBitStart, y.data() + L.nOnTopStart,
+                                         tbl_16t16, htbl, h_left, ltbl1, r0_value1, ltbl2,
+                                         r0_value2, r0_w1, r0_w2, tbl_16t162),
+                      0);
+        EXPECT_EQ(htbl[3], 1);
+        EXPECT_EQ(h_left[3], 1025);
+        EXPECT_EQ(ltbl2[v6 ? 1022 : 126], 29);
+        EXPECT_EQ(tbl_16t162[2047], 1022);
+    }
+}
+
+// Three slots split as four in version 6 (five middle and eight low bits) but
+// the low codes keep nine bits: code 255 becomes a candidate, so every level
+// of the ideal lights gets its own code, where four slots leave the levels
+// with all eight low bits set to the code below.
+TEST_F(Levels16t16Test, VersionSixAtThreeSlotsKeepsNineLowCodeBits) {
+    const testdataoff& L = testdatainfo[4];
+    for (int t : {3, 4}) {
+        SCOPED_TRACE(t);
+        auto y = IdealLight(L);
+        ASSERT_EQ(V6(y, StepCodes(L), t, L), 0);
+        int wrong = 0;
+        for (int x = 0; x < 65536; ++x) {
+            const int want = (t == 4 && (x & 255) == 255) ? x - 1 : x;
+            if (tbl_16t162[x] != want) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(tbl_16t162[511], t == 3 ? 511 : 510);
+        EXPECT_EQ(ltbl1[255], t == 3 ? 255 : 254);
+    }
+}
+
 // Ideal lights of the layout row 8 - t with bit 0 alone at 3.4, bit 1 on
 // top at 5, the highest bit below the steps 10 % brighter alone and the one
 // under it 20 % darker on top, and step 1 coded as high code 3; expected

@@ -73,6 +73,20 @@ TEST_F(FixOeTest, ValuePerRoutineAndMode) {
         {"9926 mode 6", 10, 0, 6, 320, 40, 32, 0, 2.0, 2, 0, 1, 0, 0, {0}, {724}},
         // b = max(4, ceil(200 / 16) + 1 = 14), m = max(14, 9): 248 + 1 = 249.
         {"9929 v4 many lines", 4, 4, 0, 100, 200, 32, 0, 1.0, 1, 0, 1, 0, 0, {0}, {249}},
+        // Mode 15, 400 lines: M15 = ceil((50 x 6 + 8) / 16) = 20 raises m; the
+        // 9930 of the other versions has no such raise and keeps m = 13.
+        {"9930 v5 mode 15", 20, 0, 15, 100, 400, 32, 0, 2.0, 2, 0, 1, 0, 0, {0, 7}, {87}},
+        {"9936 new mode 15", 12, 0, 15, 100, 400, 32, 0, 2.0, 2, 0, 1, 0, 2, {0, 7}, {86}},
+        {"9930 mode 15", 6, 0, 15, 100, 400, 32, 0, 2.0, 2, 0, 1, 0, 0, {0, 7}, {58}},
+        // Mode 7 divides by 16 / 4 at charge 2: d = 13 gives 119; mode 8 keeps
+        // ceil(50 / 8) = 7 and gives 71.
+        {"9930 mode 7 charged", 6, 0, 7, 100, 50, 32, 2, 2.0, 2, 0, 1, 0, 0, {0, 7}, {119}},
+        {"9930 mode 8 charged", 6, 0, 8, 100, 50, 32, 2, 2.0, 2, 0, 1, 0, 0, {0, 7}, {71}},
+        // Chip 12 without bit 1 of the colour word is a 9935: mode 6 gives
+        // 4 x 216 x 2 / 8 + 1 = 217 in all eight entries.
+        {"9936 as 9935", 12, 0, 6, 160, 40, 32, 0, 4.0, 4, 1, 1, 0, 0, {0, 6, 7}, {217}},
+        // Version 4 shares mode 11 with the other 9929s: entry 0 only.
+        {"9929 v4 mode 11", 4, 4, 11, 100, 40, 32, 0, 2.0, 2, 0, 3, 0, 0, {0, 5}, {404, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

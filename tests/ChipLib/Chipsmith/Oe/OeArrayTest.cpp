@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ChipWideSettings.h"
 #include "DecoderFixture.h"
 #include "OeArray.h"
 #include "ParaArray.h"
@@ -223,6 +224,70 @@ TEST_F(OeArrayTest, The9936ClearsPureDelta) {
     usepuredelta_ = 2;
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(usepuredelta_, 0);
+}
+
+// The first-line settings reach all 64 steps of each colour, and both latch
+// getters drop the corrections an earlier calculation left.
+TEST_F(OeArrayTest, FirstLinesSpreadAndLatchCorrectionsCleared) {
+    m_nFirstLineR = 7;
+    m_nFirstLineG = 8;
+    m_nFirstLineB = 9;
+    get_input_firstline(&m_sc9935oeclacblk);
+    for (int i : {0, 31, 63}) {
+        EXPECT_EQ(m_sc9935oeclacblk.first_line_r[i], 7) << i;
+        EXPECT_EQ(m_sc9935oeclacblk.first_line_g[i], 8) << i;
+        EXPECT_EQ(m_sc9935oeclacblk.first_line_b[i], 9) << i;
+    }
+    for (double& d : m_sc9935oeclacblk.line_extra) d = 1.5;
+    get_latch_tbl_from_file(&m_sc9935oeclacblk, 1, 5);
+    for (double d : m_sc9935oeclacblk.line_extra) EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(m_sc9935oeclacblk.latch_line_num, 0);
+    for (double& d : m_sc9935oeclacblk.line_extra) d = 2.5;
+    m_sc9935oeclacblk.latch_cfg_a = 6;
+    const int steps[16] = {};
+    get_latch_tbl_from_ram(&m_sc9935oeclacblk, steps, 5, 3);
+    for (double d : m_sc9935oeclacblk.line_extra) EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(m_sc9935oeclacblk.latch_cfg_a, 0);
+    EXPECT_EQ(m_sc9935oeclacblk.latch_cfg_b, 3);
+    // A null block is left alone by every one of them.
+    get_input_firstline(nullptr);
+    get_latch_tbl_from_file(nullptr, 1, 5);
+    get_latch_tbl_from_ram(nullptr, steps, 5, 3);
+}
+
+// A table filled once is written again by every later 9935B calculation,
+// pure delta or not, cut to the R0 scale the mode routine chose.
+TEST_F(OeArrayTest, AnEarlierLatchFillIsWrittenByLaterCalculations) {
+    Image(12, 0);
+    int steps[16] = {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    get_latch_tbl_from_ram(&m_sc9935oeclacblk, steps, 5, 4);
+    m_nPulse = 5;
+    m_nLowPulse = 5;
+    m_nMinPulse = 40;
+    usMain[1003] = 0;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(usepuredelta_, 0);
+    const int s = sc9935bmodep.r0_scale;
+    ASSERT_GE(s, 1);
+    const int v = 3 < s - 1 ? 3 : s - 1;
+    EXPECT_EQ(usMain[48], v * 0x1111);
+    EXPECT_EQ(usMain[51], 0x4000 | v * 0x11);
+    EXPECT_EQ(usMain[47] >> 12, sc9935bmodep.mode == 0 ? s : s - 1);
+}
+
+// The 9936 keeps the OE mode the mode routine chose and spreads the first
+// lines before its calculation.
+TEST_F(OeArrayTest, The9936KeepsItsModeAndFirstLines) {
+    Image(17, 0);
+    m_nPulse = 5;
+    m_nLowPulse = 5;
+    m_nMinPulse = 40;
+    m_nLs9935CMode = -7;
+    m_nFirstLineG = 11;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(m_nLs9935CMode, sc9935bmodep.mode);
+    EXPECT_EQ(m_sc9935oeclacblk.first_line_g[63], 11);
+    for (int w : {446, 471, 472, 479}) EXPECT_EQ(usMain[w] >> 3, 10) << w;
 }
 
 }  // namespace

@@ -188,4 +188,60 @@ TEST_F(TestMail, FailuresReportOneLineWithTheReason) {
                 .arg(Why("无法连接到邮件服务器%1。").arg(QString("127.0.0.1:%1").arg(port)))});
 }
 
+// Without SSL the configured port is not used: the client is made for port
+// 25 over plain TCP; with SSL it takes the configured port over SSL. The
+// prepare hook sees the client as the dialog set it up, then points it at
+// the loopback server.
+TEST_F(TestMail, ThePortAndConnectionFollowTheSslSwitch) {
+    struct {
+        bool ssl;
+        int configured;
+        const char* mode;
+        int port;
+        SmtpClient::ConnectionType type;
+    } const cases[] = {{false, 587, "plain", 25, SmtpClient::TcpConnection},
+                       {true, 465, "tls", 465, SmtpClient::SslConnection}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(Serve("", 1)) << server->Error().toStdString();
+        server = std::make_unique<fenxtest::CSmtpTestServer>(kPassword);
+        ASSERT_TRUE(server->Start(c.mode)) << server->Error().toStdString();
+        const int port = server->Port();
+        const QString ca = server->Ca();
+        int seenPort = -1;
+        SmtpClient::ConnectionType seenType = SmtpClient::TcpConnection;
+        QString seenHost;
+        monitoring::SetSmtpPrepare([&, port, ca](SmtpClient& client) {
+            seenPort = client.getPort();
+            seenType = client.getConnectionType();
+            seenHost = client.getHost();
+            client.setPort(port);
+            client.setCaCertificates(ca);
+            client.setConnectionTimeout(3000);
+            client.setResponseTimeout(3000);
+        });
+        EditSettings([&](CMonitorInterfaceData& d) {
+            d.GetMailSetting()->sslEncryption = c.ssl;
+            d.GetMailSetting()->senderPort = c.configured;
+        });
+        EXPECT_EQ(Send(), QStringList{Tr("邮件发送成功")}) << server->Log().toStdString();
+        EXPECT_EQ(seenPort, c.port);
+        EXPECT_EQ(seenType, c.type);
+        EXPECT_EQ(seenHost, "127.0.0.1");
+        const auto auth = server->Events("auth");
+        ASSERT_EQ(auth.size(), 1u);
+        EXPECT_EQ(auth[0]["tls"].toBool(), c.ssl);
+    }
+}
+
+// With no receiver nothing is tried and nothing is shown.
+TEST_F(TestMail, NoReceiverSendsNothing) {
+    ASSERT_TRUE(Serve("", 0)) << server->Error().toStdString();
+    bool prepared = false;
+    monitoring::SetSmtpPrepare([&](SmtpClient&) { prepared = true; });
+    EXPECT_EQ(Send(), QStringList{});
+    EXPECT_FALSE(prepared) << "no client is made";
+    EXPECT_TRUE(server->Events("auth").empty());
+}
+
 }  // namespace
