@@ -192,7 +192,7 @@ TEST_F(AdvancedBlendline, BandedReadRequests) {
 TEST_F(AdvancedBlendline, AVerticalReadStopsWhenTheCurrentLineChanges) {
     // Two 8 x 4 cards side by side, the seam at x = 8: the left card is read
     // first; the user picks another line meanwhile, so the right card is not
-    // read and the old line takes nothing more.
+    // read and the old line takes nothing, not even the codes just read.
     Cabinets(0, 1, 2, 8, 4);
     Detected(0, 1, 2);
     logic->SetEnterBlendlineMode(true);
@@ -213,8 +213,10 @@ TEST_F(AdvancedBlendline, AVerticalReadStopsWhenTheCurrentLineChanges) {
     ASSERT_EQ(op.reads.size(), 1u);
     EXPECT_EQ(op.reads[0].rcv, 0);
     for (const SBlendlinePixel& px : line.pixels) {
-        EXPECT_EQ(px.lt.flags & kSideReadBack, kSideReadBack);
+        EXPECT_EQ(px.lt.flags & kSideReadBack, 0);
         EXPECT_EQ(px.rb.flags & kSideReadBack, 0);
+        EXPECT_EQ(px.lt.value[0], 1.0f);
+        EXPECT_EQ(px.lt.value[1], 1.0f);
         EXPECT_EQ(px.rb.value[0], 1.0f);
     }
     EXPECT_EQ(editor->GetBusy()->load(), 0);
