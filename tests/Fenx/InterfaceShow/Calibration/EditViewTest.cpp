@@ -252,6 +252,38 @@ TEST_F(ByReceiverView, TheMenuOffersWhatTheSelectionAllows) {
     EXPECT_TRUE(view->BuildPopMenu().isEmpty());
 }
 
+// A right-button release opens the menu unless the page is locked; in hand
+// mode it leaves hand mode instead and refreshes the tool bar.
+TEST_F(ByReceiverView, ARightReleaseOpensTheMenuUnlessLockedOrInHandMode) {
+    int menus = 0;
+    calibration::SetMenuRunner([&](QMenu*, const QPoint&) -> QAction* {
+        ++menus;
+        return nullptr;
+    });
+    ThreeCards();
+    a->SetSelected(true, enCalibrationDlg, -1);
+    View()->show();
+    GetRuntimeData()->SetCurInterfaceDlg(enCalibrationDlg);
+    Mouse(QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menus, 1);
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    Mouse(QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menus, 1) << "a locked page gets no menu";
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(view.get(), &enter);
+    EXPECT_EQ(view->dragMode(), QGraphicsView::ScrollHandDrag);
+    EXPECT_FALSE(view->isInteractive());
+    Mouse(QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menus, 1) << "hand mode opens no menu";
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(view->dragMode(), QGraphicsView::NoDrag);
+    EXPECT_TRUE(view->isInteractive());
+    EXPECT_TRUE(host.Masks().contains(0x1000));
+    calibration::SetMenuRunner(nullptr);
+}
+
 TEST_F(ByReceiverView, ActionsSaveReadBackAndClearMarks) {
     ThreeCards();
     View();
