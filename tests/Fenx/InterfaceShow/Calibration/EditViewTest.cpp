@@ -15,10 +15,12 @@
 #include "ByReceiverEditPreviewDlg.h"
 #include "ByReveiverEditViewDlg.h"
 #include "CoefFileFakes.h"
+#include "DesignBackground.h"
 #include "InterfaceOperation.h"
 #include "InterfaceTexts.h"
 #include "ModuleItem.h"
 #include "ReceiverItem.h"
+#include "RuntimeData.h"
 #include "../Quillmere/TextRecorder.h"
 
 namespace calitest {
@@ -421,6 +423,36 @@ TEST_F(ByReceiverView, TheWheelScrollsAndZoomsWithinItsLimits) {
     view->scale(0.1, 0.1);
     wheel(-120, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(view->transform().m11(), 0.1);
+}
+
+// The view's scroll position and zoom live in the design background: a
+// scroll stores the start point and refreshes the rulers, a zoom stores the
+// scale, RefreshWindow puts both back and a resize stores the client area.
+TEST_F(ByReceiverView, ScrollZoomAndSizeAreKeptInTheDesignBackground) {
+    ThreeCards();
+    View()->show();
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    host.refreshes.clear();
+    view->horizontalScrollBar()->setValue(40);
+    view->verticalScrollBar()->setValue(30);
+    EXPECT_EQ(bg->GetViewStartPt(nullptr), QPoint(40, 30));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x8000, 0x8000}));
+    view->resetTransform();
+    QWheelEvent e(QPointF(50, 50), view->viewport()->mapToGlobal(QPoint(50, 50)), QPoint(),
+                  QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &e);
+    EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 1.2f);
+    // Somebody else moved and zoomed the view: the stored values come back.
+    view->resetTransform();
+    view->scale(3.0, 3.0);
+    bg->SetViewStartPt(QPoint(12, 7), false, QSize(1920, 1080));
+    view->RefreshWindow();
+    EXPECT_NEAR(view->transform().m11(), 1.2, 1e-6);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 12);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 7);
+    view->resize(321, 123);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bg->GetClientRect(), QRect(QPoint(0, 0), QPoint(320, 122)));
 }
 
 // A band released with Ctrl adds its cards to those already selected.
