@@ -109,6 +109,8 @@ bool CAdvancedBlendlineLogic::TransferBand(SBlendlineLine& line, bool vertical, 
     if (op == enBlendlineRead) {
         if (ReadBlendlineFromRcv(owner.sender, owner.port, owner.rcv, out, band.data()) != RC_OK)
             return false;
+        // The user moved to another line meanwhile: the codes are not its.
+        if (vertical && g_pCaliBlendlineLogic->CurLineGetLine() != &line) return false;
         for (int i = 0; i < to - from; ++i) {
             SBlendlinePixel& px = line.pixels[size_t(from + i)];
             for (int k = 0; k < depth; ++k) factor(px, k) = GetFloatBlendlineValue(code(i, k));
@@ -153,12 +155,6 @@ bool CAdvancedBlendlineLogic::WalkRuns(int start, int count, EBlendlineOperation
                 ++j;
             if (side(i).Present()) {
                 if (!TransferBand(*line, vertical, i, j, sides, even, op)) {
-                    busy->store(0);
-                    return true;
-                }
-                // The user moved to another line meanwhile.
-                if (op == enBlendlineRead && vertical &&
-                    g_pCaliBlendlineLogic->CurLineGetLine() != line) {
                     busy->store(0);
                     return true;
                 }

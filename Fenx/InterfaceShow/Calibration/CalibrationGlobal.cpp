@@ -49,10 +49,12 @@ void RestoreStoredView(QGraphicsView* view) {
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     if (!bg || !view) return;
     const float target = bg->GetViewScaling(nullptr);
+    // Read before the zoom: the zoom moves the scroll bars, whose handlers
+    // would store that position over the one to restore.
+    const QPoint start = bg->GetViewStartPt(nullptr);
     const qreal now = view->transform().m11();
     if (target > 0 && now > 0) view->scale(target / now, target / now);
     bg->SetViewScaling(float(view->transform().m11()), QPoint(-1, -1));
-    const QPoint start = bg->GetViewStartPt(nullptr);
     view->horizontalScrollBar()->setValue(start.x());
     view->verticalScrollBar()->setValue(start.y());
 }

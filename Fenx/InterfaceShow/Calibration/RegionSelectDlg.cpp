@@ -21,8 +21,12 @@ enum { kX = 0, kY = 1, kW = 2, kH = 3 };
 CRegionSelectDlg::CRegionSelectDlg(bool startPoint, bool region, QWidget* parent, bool block)
     : CCustomDialog(parent, false), m_bStartPoint(startPoint), m_bRegion(region), m_bBlock(block) {
     if (g_pCaliBlendlineLogic) {
-        m_nWidth = qMax(1, g_pCaliBlendlineLogic->GetScrnWidth());
-        m_nHeight = qMax(1, g_pCaliBlendlineLogic->GetScrnHeight());
+        m_screen =
+            QSize(g_pCaliBlendlineLogic->GetScrnWidth(), g_pCaliBlendlineLogic->GetScrnHeight());
+        // The fields keep a range of at least one point; the label shows
+        // the screen as the logic has it.
+        m_nWidth = qMax(1, m_screen.width());
+        m_nHeight = qMax(1, m_screen.height());
     }
     setFocusPolicy(Qt::ClickFocus);
     InitControl();
@@ -57,7 +61,7 @@ QString CRegionSelectDlg::GetControlStr(int index, enControlType type) {
 
 void CRegionSelectDlg::InitControl() {
     for (int i = 0; i < 5; ++i) m_labels << new CCustomLabel(this);
-    m_labels[0]->setText(GetControlStr(0, enLabel).arg(m_nWidth).arg(m_nHeight));
+    m_labels[0]->setText(GetControlStr(0, enLabel).arg(m_screen.width()).arg(m_screen.height()));
     for (int i = 1; i < 5; ++i) {
         m_labels[i]->setText(GetControlStr(i, enLabel));
         m_labels[i]->setFixedSize(40, 24);

@@ -43,6 +43,7 @@ private:
     bool m_bStartPoint = false;
     bool m_bRegion = false;
     bool m_bBlock = false;
+    QSize m_screen{0, 0};
     int m_nWidth = 1;
     int m_nHeight = 1;
     QPoint m_ptStart{0, 0};

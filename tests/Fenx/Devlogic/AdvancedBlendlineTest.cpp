@@ -192,7 +192,7 @@ TEST_F(AdvancedBlendline, BandedReadRequests) {
 TEST_F(AdvancedBlendline, AVerticalReadStopsWhenTheCurrentLineChanges) {
     // Two 8 x 4 cards side by side, the seam at x = 8: the left card is read
     // first; the user picks another line meanwhile, so the right card is not
-    // read and the old line takes nothing more.
+    // read and the old line takes nothing, not even the codes just read.
     Cabinets(0, 1, 2, 8, 4);
     Detected(0, 1, 2);
     logic->SetEnterBlendlineMode(true);
@@ -213,8 +213,10 @@ TEST_F(AdvancedBlendline, AVerticalReadStopsWhenTheCurrentLineChanges) {
     ASSERT_EQ(op.reads.size(), 1u);
     EXPECT_EQ(op.reads[0].rcv, 0);
     for (const SBlendlinePixel& px : line.pixels) {
-        EXPECT_EQ(px.lt.flags & kSideReadBack, kSideReadBack);
+        EXPECT_EQ(px.lt.flags & kSideReadBack, 0);
         EXPECT_EQ(px.rb.flags & kSideReadBack, 0);
+        EXPECT_EQ(px.lt.value[0], 1.0f);
+        EXPECT_EQ(px.lt.value[1], 1.0f);
         EXPECT_EQ(px.rb.value[0], 1.0f);
     }
     EXPECT_EQ(editor->GetBusy()->load(), 0);
@@ -320,6 +322,45 @@ TEST_F(AdvancedBlendline, LineTransfersNeedCardsAndBothSidesForOneBand) {
     EXPECT_EQ(op.writes[0].rect.left, 2);
     EXPECT_EQ(op.writes[0].rect.right, 4);
     EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{1, 64}));
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
+}
+
+TEST_F(AdvancedBlendline, TheSelectedSpanIsSentAcrossItsWholeCabinet) {
+    // One 8 x 8 cabinet of one card, a vertical seam at x = 4 along it; only
+    // row 3 is selected, so the span grows to rows 0-7 and the band of
+    // columns 2-5 goes in one request: depth 1 and depth 0 on the left
+    // (0.5 and 0.75: codes 1 and 64), depth 0 and 1 on the right (1.25 and
+    // 1.0: codes 192 and 128).
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    logic->SetEnterBlendlineMode(true);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 4;
+    line.count = 8;
+    line.pixels.resize(8);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};
+        px.rb = {kSidePresent, 0, 1, 0, {1.25f, 1.0f}};
+    }
+    editor->SetCurLine(true, &line);
+    // Nothing selected: refused before any card is asked.
+    EXPECT_FALSE(logic->CurLineSelectedSendToRcv());
+    EXPECT_TRUE(op.writes.empty());
+    line.pixels[3].sel = 1;
+    EXPECT_TRUE(logic->CurLineSelectedSendToRcv());
+    ASSERT_EQ(op.writes.size(), 1u);
+    EXPECT_EQ(op.writes[0].rcv, 0);
+    EXPECT_EQ(op.writes[0].rect.left, 2);
+    EXPECT_EQ(op.writes[0].rect.right, 6);
+    EXPECT_EQ(op.writes[0].rect.top, 0);
+    EXPECT_EQ(op.writes[0].rect.bottom, 8);
+    EXPECT_TRUE(op.writes[0].store);
+    std::vector<uint8_t> want;
+    for (int row = 0; row < 8; ++row) want.insert(want.end(), {1, 64, 192, 128});
+    EXPECT_EQ(op.writes[0].codes, want);
+    EXPECT_EQ(editor->GetBusy()->load(), 0);
     editor->SetCurLine(false, nullptr);
     logic->SetEnterBlendlineMode(false);
 }

@@ -15,10 +15,12 @@
 #include "ByReceiverEditPreviewDlg.h"
 #include "ByReveiverEditViewDlg.h"
 #include "CoefFileFakes.h"
+#include "DesignBackground.h"
 #include "InterfaceOperation.h"
 #include "InterfaceTexts.h"
 #include "ModuleItem.h"
 #include "ReceiverItem.h"
+#include "RuntimeData.h"
 #include "../Quillmere/TextRecorder.h"
 
 namespace calitest {
@@ -252,6 +254,38 @@ TEST_F(ByReceiverView, TheMenuOffersWhatTheSelectionAllows) {
     EXPECT_TRUE(view->BuildPopMenu().isEmpty());
 }
 
+// A right-button release opens the menu unless the page is locked; in hand
+// mode it leaves hand mode instead and refreshes the tool bar.
+TEST_F(ByReceiverView, ARightReleaseOpensTheMenuUnlessLockedOrInHandMode) {
+    int menus = 0;
+    calibration::SetMenuRunner([&](QMenu*, const QPoint&) -> QAction* {
+        ++menus;
+        return nullptr;
+    });
+    ThreeCards();
+    a->SetSelected(true, enCalibrationDlg, -1);
+    View()->show();
+    GetRuntimeData()->SetCurInterfaceDlg(enCalibrationDlg);
+    Mouse(QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menus, 1);
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    Mouse(QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menus, 1) << "a locked page gets no menu";
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(view.get(), &enter);
+    EXPECT_EQ(view->dragMode(), QGraphicsView::ScrollHandDrag);
+    EXPECT_FALSE(view->isInteractive());
+    Mouse(QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(menus, 1) << "hand mode opens no menu";
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(view->dragMode(), QGraphicsView::NoDrag);
+    EXPECT_TRUE(view->isInteractive());
+    EXPECT_TRUE(host.Masks().contains(0x1000));
+    calibration::SetMenuRunner(nullptr);
+}
+
 TEST_F(ByReceiverView, ActionsSaveReadBackAndClearMarks) {
     ThreeCards();
     View();
@@ -389,6 +423,36 @@ TEST_F(ByReceiverView, TheWheelScrollsAndZoomsWithinItsLimits) {
     view->scale(0.1, 0.1);
     wheel(-120, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(view->transform().m11(), 0.1);
+}
+
+// The view's scroll position and zoom live in the design background: a
+// scroll stores the start point and refreshes the rulers, a zoom stores the
+// scale, RefreshWindow puts both back and a resize stores the client area.
+TEST_F(ByReceiverView, ScrollZoomAndSizeAreKeptInTheDesignBackground) {
+    ThreeCards();
+    View()->show();
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    host.refreshes.clear();
+    view->horizontalScrollBar()->setValue(40);
+    view->verticalScrollBar()->setValue(30);
+    EXPECT_EQ(bg->GetViewStartPt(nullptr), QPoint(40, 30));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x8000, 0x8000}));
+    view->resetTransform();
+    QWheelEvent e(QPointF(50, 50), view->viewport()->mapToGlobal(QPoint(50, 50)), QPoint(),
+                  QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &e);
+    EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 1.2f);
+    // Somebody else moved and zoomed the view: the stored values come back.
+    view->resetTransform();
+    view->scale(3.0, 3.0);
+    bg->SetViewStartPt(QPoint(12, 7), false, QSize(1920, 1080));
+    view->RefreshWindow();
+    EXPECT_NEAR(view->transform().m11(), 1.2, 1e-6);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 12);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 7);
+    view->resize(321, 123);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bg->GetClientRect(), QRect(QPoint(0, 0), QPoint(320, 122)));
 }
 
 // A band released with Ctrl adds its cards to those already selected.

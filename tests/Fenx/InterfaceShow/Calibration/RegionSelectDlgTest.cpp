@@ -1,5 +1,8 @@
 // The region dialog keeps its rectangle on the 1920 x 1080 screen of the
 // fake calibration logic.
+#include <QPushButton>
+#include <QTimer>
+
 #include "CalibrationFixture.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
@@ -57,6 +60,40 @@ TEST_F(RegionSelectDialog, ModesShowTheirFieldsOnly) {
     EXPECT_EQ(block.windowTitle(), Tr("CRegionSelectDlg", "分块设置"));
     EXPECT_EQ(start.windowTitle(), Tr("CRegionSelectDlg", "起点位置"));
     EXPECT_EQ(region.windowTitle(), Tr("CRegionSelectDlg", "区域信息"));
+}
+
+TEST_F(RegionSelectDialog, TextsButtonsAndAScreenNotYetKnown) {
+    using D = CRegionSelectDlg;
+    struct {
+        int index;
+        D::enControlType type;
+        QString want;
+    } texts[] = {
+        {0, D::enLabel, Tr("CRegionSelectDlg", "屏幕大小: %1 x %2")},
+        {1, D::enLabel, "X"},
+        {2, D::enLabel, "Y"},
+        {3, D::enLabel, Tr("CRegionSelectDlg", "宽")},
+        {4, D::enLabel, Tr("CRegionSelectDlg", "高")},
+        {5, D::enLabel, ""},
+        {0, D::enPushButton, Tr("CRegionSelectDlg", "确定")},
+        {1, D::enPushButton, Tr("CRegionSelectDlg", "取消")},
+        {2, D::enPushButton, ""},
+        {0, D::enSpinBox, ""},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(D::GetControlStr(t.index, t.type), t.want) << t.index << " " << t.type;
+    // OK accepts and Cancel rejects.
+    for (int button : {0, 1}) {
+        CRegionSelectDlg dlg(true, false, nullptr, false);
+        QTimer::singleShot(0, &dlg, [&dlg, button] { dlg.GetButton(button)->click(); });
+        EXPECT_EQ(dlg.exec(), button == 0 ? QDialog::Accepted : QDialog::Rejected);
+    }
+    // No screen yet: the label says so; the fields still take 1.
+    cali.scrn = QSize(0, 0);
+    CRegionSelectDlg dlg(false, true, nullptr, false);
+    EXPECT_EQ(dlg.GetLabel(0)->text(), Tr("CRegionSelectDlg", "屏幕大小: %1 x %2").arg(0).arg(0));
+    EXPECT_EQ(dlg.GetSelectRegion(), QRect(QPoint(1, 1), QPoint(1, 1)));
+    cali.scrn = QSize(1920, 1080);
 }
 
 }  // namespace
