@@ -63,9 +63,9 @@ std::vector<uint16_t> BoardSlots() {
 // One 32-byte program entry: kind (1 FPGA, 2 ARM), program index, status
 // bits, a spare byte, a word, version major.minor.patch, build, date as
 // yyyymmdd, a byte, a checksum and the program's size in KiB.
-std::string VersionEntry(uint8_t kind, uint8_t index, uint8_t status, uint8_t major,
-                         uint8_t minor, uint8_t patch, uint16_t build, uint32_t date,
-                         uint32_t checksum, uint16_t sizeKiB) {
+std::string VersionEntry(uint8_t kind, uint8_t index, uint8_t status, uint8_t major, uint8_t minor,
+                         uint8_t patch, uint16_t build, uint32_t date, uint32_t checksum,
+                         uint16_t sizeKiB) {
     std::string e(32, '\0');
     e[0] = char(kind);
     e[1] = char(index);
@@ -86,8 +86,8 @@ std::string VersionEntry(uint8_t kind, uint8_t index, uint8_t status, uint8_t ma
 }  // namespace
 
 bool CSimVideoProcessor::SBoardExtras::operator==(const SBoardExtras& o) const {
-    return versions == o.versions && network == o.network && path1 == o.path1 &&
-           path2 == o.path2 && std::equal(progressFlags, progressFlags + 2, o.progressFlags) &&
+    return versions == o.versions && network == o.network && path1 == o.path1 && path2 == o.path2 &&
+           std::equal(progressFlags, progressFlags + 2, o.progressFlags) &&
            std::equal(progress, progress + 2, o.progress);
 }
 
@@ -124,8 +124,7 @@ void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
         h[6] = 1;
         h[8] = 1;
         Put(h, 9,
-            std::string{10, 0, char(r.From(1, 254)), char(r.From(1, 254))} +
-                std::string(12, '\0'));
+            std::string{10, 0, char(r.From(1, 254)), char(r.From(1, 254))} + std::string(12, '\0'));
         Put(h, 27,
             std::string{char(r.From(1, 9)), char(r.From(1, 20)), char(r.From(1, 30))} +
                 Le16(r.From(100, 9999)));
@@ -138,7 +137,8 @@ void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
         h[46] = 2;
         for (int link = 0; link < 2; ++link) {
             std::string l(20, '\0');
-            Put(l, 0, std::string{char(239), char(r.From(1, 254)), char(r.From(1, 254)), char(1 + link)});
+            Put(l, 0,
+                std::string{char(239), char(r.From(1, 254)), char(r.From(1, 254)), char(1 + link)});
             Put(l, 16, Le16(r.From(5000, 60000)));
             h += l;
         }
