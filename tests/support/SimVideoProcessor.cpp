@@ -632,7 +632,8 @@ bool CSimVideoProcessor::SGroupState::operator==(const SGroupState& o) const {
 
 bool CSimVideoProcessor::SState::operator==(const SState& o) const {
     return audio == o.audio && modes == o.modes && inputs == o.inputs && groups == o.groups &&
-           device == o.device && groupings == o.groupings && outputVideoNames == o.outputVideoNames;
+           device == o.device && groupings == o.groupings &&
+           outputVideoNames == o.outputVideoNames && boardExtras == o.boardExtras;
 }
 
 CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
@@ -642,6 +643,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Defaults() {
             s.inputs[InputKey(b.slot, uint8_t(k))] = SInput();
     s.groups[0] = SGroupState();
     GroupExtrasDefaults(s);
+    BoardExtrasDefaults(s);
     return s;
 }
 
@@ -794,6 +796,7 @@ CSimVideoProcessor::SState CSimVideoProcessor::Varied(uint32_t seed) {
     }
     VaryDevice(seed, s.device);
     GroupExtrasVaried(seed, s);
+    BoardExtrasVaried(seed, s);
     return s;
 }
 
@@ -822,6 +825,7 @@ void Positions(std::string& r, size_t at, const std::vector<uint16_t>& list) {
 std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                                             bool* answered) const {
     if (const std::string e = GroupExtrasAnswer(kind, q, answered); *answered) return e;
+    if (const std::string e = BoardExtrasAnswer(kind, q, answered); *answered) return e;
     *answered = true;
     if (std::string d; DeviceAnswer(kind, &d)) return d;
     const uint16_t boardSlot = uint16_t(Le16At(q, 22));

@@ -318,6 +318,16 @@ public:
     // ---- end of the processor-level records.
 
     // The whole kept state of the parts above.
+    // Each board's program versions and network state, the group's picture
+    // paths and sending progress (answered in SimVideoProcessorBoardExtras.cpp).
+    // The records are kept as the processor sends them.
+    struct SBoardExtras {
+        std::map<uint16_t, std::string> versions;         // by slot: 32-byte entries, FPGA then ARM
+        std::map<uint16_t, std::string> network;          // by slot: 47-byte head and two links
+        std::string path1, path2;                         // the group's two picture paths
+        uint8_t progressFlags[2] = {}, progress[2] = {};  // per picture kind
+        bool operator==(const SBoardExtras& o) const;
+    };
     struct SState {
         SAudio audio;
         SModes modes;
@@ -328,6 +338,7 @@ public:
         // groupings and the output videos' names (by slot << 8 | output).
         std::vector<SGrouping> groupings;
         std::map<uint32_t, std::string> outputVideoNames;
+        SBoardExtras boardExtras;  // program versions, ST 2110 state, pictures
         bool operator==(const SState& o) const;
     };
     static uint32_t InputKey(uint16_t slot, uint8_t input) { return uint32_t(slot) << 8 | input; }
@@ -417,6 +428,9 @@ private:
     void GroupExtrasBasic(std::string& basic) const;
     static void GroupExtrasDefaults(SState& s);
     static void GroupExtrasVaried(uint32_t seed, SState& s);
+    std::string BoardExtrasAnswer(uint8_t kind, const std::string& request, bool* answered) const;
+    static void BoardExtrasDefaults(SState& s);
+    static void BoardExtrasVaried(uint32_t seed, SState& s);
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;

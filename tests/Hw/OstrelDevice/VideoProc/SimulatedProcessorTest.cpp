@@ -1349,3 +1349,120 @@ TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
     EXPECT_TRUE(r->groupings[0].interfaces.empty());
     ExpectAllUnderstood();
 }
+
+namespace {
+
+uint32_t ByteAt(const std::string& s, size_t at) {
+    return at < s.size() ? uint8_t(s[at]) : 0u;
+}
+uint32_t WordAt(const std::string& s, size_t at) {
+    return ByteAt(s, at) | ByteAt(s, at + 1) << 8;
+}
+uint32_t DwordAt(const std::string& s, size_t at) {
+    return WordAt(s, at) | WordAt(s, at + 2) << 16;
+}
+
+// A version entry of the model against its 32 bytes on the wire.
+void ExpectVersion(const SVersionInfo* v, const std::string& e, int slot) {
+    ASSERT_NE(v, nullptr) << slot;
+    EXPECT_EQ(v->programKind, ByteAt(e, 0)) << slot;
+    EXPECT_EQ(v->item1, ByteAt(e, 1)) << slot;
+    EXPECT_EQ(v->bStatus0, (ByteAt(e, 2) & 1) != 0) << slot;
+    EXPECT_EQ(v->bStatus1, (ByteAt(e, 2) & 2) != 0) << slot;
+    EXPECT_EQ(v->bStatus2, (ByteAt(e, 2) & 4) != 0) << slot;
+    EXPECT_EQ(v->bStatus3, (ByteAt(e, 2) & 8) != 0) << slot;
+    EXPECT_EQ(v->item3, ByteAt(e, 3)) << slot;
+    EXPECT_EQ(v->word4, WordAt(e, 4)) << slot;
+    EXPECT_EQ(v->item6, ByteAt(e, 6)) << slot;
+    EXPECT_EQ(v->item7, ByteAt(e, 7)) << slot;
+    EXPECT_EQ(v->item8, ByteAt(e, 8)) << slot;
+    EXPECT_EQ(v->word9, WordAt(e, 9)) << slot;
+    EXPECT_EQ(v->dword11, DwordAt(e, 11)) << slot;
+    EXPECT_EQ(v->item15, ByteAt(e, 15)) << slot;
+    EXPECT_EQ(v->dword16, DwordAt(e, 16)) << slot;
+    EXPECT_EQ(v->word20, WordAt(e, 20)) << slot;
+}
+
+}  // namespace
+
+TEST_F(SimulatedProcessor, BoardVersionsNetworkAndPicturesAreAnsweredFromTheKeptState) {
+    const Kept::SState kept = Kept::Varied(20270101);
+    const Kept::SBoardExtras& x = kept.boardExtras;
+    // The varied state moves every one of these records off the factory's.
+    const Kept::SBoardExtras factory = Kept::Defaults().boardExtras;
+    EXPECT_FALSE(x.versions == factory.versions);
+    EXPECT_FALSE(x.network.empty());
+    EXPECT_NE(x.path1, factory.path1);
+    EXPECT_NE(x.progress[0], 0);
+    EXPECT_NE(x.progress[1], 0);
+    m_sim->Processor()->SetState(kept);
+    ASSERT_EQ(Detect(), 1u);
+    const CHwProcessorInfo* m = Model();
+    ASSERT_NE(m, nullptr);
+
+    // Program versions of every board: an FPGA entry, then an ARM one.
+    ASSERT_FALSE(x.versions.empty());
+    for (const auto& [slot, entries] : x.versions) {
+        ASSERT_EQ(entries.size(), 64u);
+        EXPECT_EQ(Op()->DetectVersionInfo(0, slot), RC_OK) << slot;
+        ASSERT_EQ(m->GetFPGAVersionCount(slot), 1) << slot;
+        ASSERT_EQ(m->GetARMVersionCount(slot), 1) << slot;
+        ExpectVersion(m->GetFPGAVersionInfo(slot, 0), entries.substr(0, 32), slot);
+        ExpectVersion(m->GetARMVersionInfo(slot, 0), entries.substr(32, 32), slot);
+        // A version a board may carry: major 2 to 9, a date of 2023.
+        EXPECT_GE(m->GetFPGAVersionInfo(slot, 0)->item6, 2u);
+        EXPECT_EQ(m->GetARMVersionInfo(slot, 0)->dword11 / 10000, 2023u);
+    }
+
+    // The network state of each ST 2110 board, its head and both links.
+    for (const auto& [slot, h] : x.network) {
+        EXPECT_EQ(Op()->DetectBoardNetworkCommunicationInfo(0, slot), RC_OK) << slot;
+        const SBoardNetworkCommunicationInfo& n =
+            m->GetBoardInfo(slot)->GetBoardNetworkCommunicationInfo();
+        EXPECT_EQ(n.bValid, (ByteAt(h, 6) & 1) != 0);
+        EXPECT_EQ(n.bRJ45Connected, (ByteAt(h, 8) & 1) != 0);
+        EXPECT_EQ(n.bRJ45IPv6, (ByteAt(h, 8) & 0x80) != 0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.rj45Address), 16), h.substr(9, 16));
+        EXPECT_EQ(n.swVersion[0], ByteAt(h, 27));
+        EXPECT_EQ(n.swVersion[1], ByteAt(h, 28));
+        EXPECT_EQ(n.swVersion[2], ByteAt(h, 29));
+        EXPECT_EQ(n.swVersionBuild, WordAt(h, 30));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.pcbVersion), 4), h.substr(32, 4));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.fpgaVersion), 3), h.substr(36, 3));
+        EXPECT_EQ(n.bSfp1Link, (ByteAt(h, 39) & 1) != 0);
+        EXPECT_EQ(n.bSfp2Link, (ByteAt(h, 39) & 2) != 0);
+        EXPECT_EQ(n.bSfpIPv6, (ByteAt(h, 39) & 0x80) != 0);
+        EXPECT_EQ(n.activeSfp, (ByteAt(h, 40) & 1) != 0);
+        EXPECT_EQ(n.bSfp1Video, (ByteAt(h, 40) & 2) != 0);
+        EXPECT_EQ(n.bSfp1Audio, (ByteAt(h, 40) & 4) != 0);
+        EXPECT_EQ(n.bSfp2Video, (ByteAt(h, 40) & 8) != 0);
+        EXPECT_EQ(n.bSfp2Audio, (ByteAt(h, 40) & 0x10) != 0);
+        EXPECT_EQ(n.bPtpServerConnected, (ByteAt(h, 41) & 1) != 0);
+        EXPECT_EQ(n.bPtpSynced, (ByteAt(h, 41) & 2) != 0);
+        EXPECT_EQ(n.ptpTime, DwordAt(h, 42));
+        // IPv4 streams: the first four address bytes of each link.
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.sfp1StreamAddress), 4),
+                  h.substr(47, 4));
+        EXPECT_EQ(n.sfp1StreamPort, WordAt(h, 47 + 16));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.sfp2StreamAddress), 4),
+                  h.substr(67, 4));
+        EXPECT_EQ(n.sfp2StreamPort, WordAt(h, 67 + 16));
+        EXPECT_TRUE(n.bValid && n.bSfp2Audio && n.ptpTime != 0 && n.sfp2StreamPort != 0);
+    }
+
+    // The group's picture paths and the progress of both picture kinds.
+    EXPECT_EQ(Op()->DetectFilePathInfo(0, 0), RC_OK);
+    EXPECT_EQ(Op()->DetectSendPicProgress(0, 0), RC_OK);
+    const CScreenGroupInfo* g = Group0();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::string(g->FilePath().path1), x.path1);
+    EXPECT_EQ(std::string(g->FilePath().path2), x.path2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(g->PicProgress(k).kind, k);
+        EXPECT_EQ(g->PicProgress(k).bFlag0, (x.progressFlags[k] & 1) != 0) << k;
+        EXPECT_EQ(g->PicProgress(k).bFlag1, (x.progressFlags[k] & 2) != 0) << k;
+        EXPECT_EQ(g->PicProgress(k).progress, x.progress[k]) << k;
+    }
+    EXPECT_TRUE(Kept().State() == kept);
+    ExpectAllUnderstood();
+}

@@ -1,0 +1,202 @@
+// The board-level extras of the simulated processor: each board's program
+// versions (FPGA and ARM entries), the network state of its ST 2110 boards,
+// and the screen group's picture paths and picture sending progress. Kept in
+// the state as the processor sends them and answered from it; the layouts
+// are written here byte by byte, nothing of the engine used.
+#include "SimVideoProcessor.h"
+
+namespace fenxtest {
+
+namespace {
+
+std::string Le16(unsigned v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+std::string Le32(uint32_t v) {
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
+uint8_t At(const std::string& s, size_t at) {
+    return at < s.size() ? uint8_t(s[at]) : 0;
+}
+void Put(std::string& s, size_t at, const std::string& bytes) {
+    if (s.size() < at + bytes.size()) s.resize(at + bytes.size(), '\0');
+    s.replace(at, bytes.size(), bytes);
+}
+std::string Text(const std::string& t, size_t room) {
+    std::string r = t.substr(0, room);
+    r.resize(room, '\0');
+    return r;
+}
+
+// A reply block: kind at 4, length at 6-7, record size at 8-11, a one-byte
+// count at 12; the records from 32.
+std::string Block(uint8_t kind, uint32_t recordSize, unsigned count, const std::string& records) {
+    std::string b(32, '\0');
+    b[4] = char(kind);
+    Put(b, 8, Le32(recordSize));
+    b[12] = char(count);
+    b += records;
+    Put(b, 6, Le16(unsigned(b.size())));
+    return b;
+}
+
+// A generator of its own, so that these records do not move the values the
+// rest of the varied state draws.
+struct SDraw {
+    uint32_t x;
+    uint32_t Next() {
+        x = x * 22695477u + 1u;
+        return x >> 8;
+    }
+    uint32_t From(uint32_t low, uint32_t high) { return low + Next() % (high - low + 1); }
+};
+
+// Every board the processor reports: the project board, the input boards
+// and the four output boards.
+std::vector<uint16_t> BoardSlots() {
+    std::vector<uint16_t> slots{CSimVideoProcessor::kProjectSlot};
+    for (const auto& b : CSimVideoProcessor::InputBoards()) slots.push_back(b.slot);
+    for (uint16_t s = 22; s < 26; ++s) slots.push_back(s);
+    return slots;
+}
+
+// One 32-byte program entry: kind (1 FPGA, 2 ARM), program index, status
+// bits, a spare byte, a word, version major.minor.patch, build, date as
+// yyyymmdd, a byte, a checksum and the program's size in KiB.
+std::string VersionEntry(uint8_t kind, uint8_t index, uint8_t status, uint8_t major, uint8_t minor,
+                         uint8_t patch, uint16_t build, uint32_t date, uint32_t checksum,
+                         uint16_t sizeKiB) {
+    std::string e(32, '\0');
+    e[0] = char(kind);
+    e[1] = char(index);
+    e[2] = char(status);
+    e[3] = 1;
+    Put(e, 4, Le16(0x0100));
+    e[6] = char(major);
+    e[7] = char(minor);
+    e[8] = char(patch);
+    Put(e, 9, Le16(build));
+    Put(e, 11, Le32(date));
+    e[15] = 1;
+    Put(e, 16, Le32(checksum));
+    Put(e, 20, Le16(sizeKiB));
+    return e;
+}
+
+}  // namespace
+
+bool CSimVideoProcessor::SBoardExtras::operator==(const SBoardExtras& o) const {
+    return versions == o.versions && network == o.network && path1 == o.path1 && path2 == o.path2 &&
+           std::equal(progressFlags, progressFlags + 2, o.progressFlags) &&
+           std::equal(progress, progress + 2, o.progress);
+}
+
+void CSimVideoProcessor::BoardExtrasDefaults(SState& s) {
+    // A processor out of the factory: every board on FPGA 1.0.0 and ARM
+    // 1.0.0 with their upgrades done; no ST 2110 board, no picture sent.
+    SBoardExtras& x = s.boardExtras;
+    x = SBoardExtras();
+    for (uint16_t slot : BoardSlots())
+        x.versions[slot] = VersionEntry(1, 0, 0x08, 1, 0, 0, 1, 20250101, 0x1A2B3C4D, 10240) +
+                           VersionEntry(2, 0, 0x08, 1, 0, 0, 1, 20250101, 0x5E6F7081, 1024);
+}
+
+void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
+    SDraw r{seed ^ 0xB0A2D5u};
+    SBoardExtras& x = s.boardExtras;
+    for (uint16_t slot : BoardSlots()) {
+        const uint32_t date = 20230000 + r.From(1, 12) * 100 + r.From(1, 28);
+        x.versions[slot] =
+            VersionEntry(1, uint8_t(r.From(1, 3)), uint8_t(r.From(1, 15)), uint8_t(r.From(2, 9)),
+                         uint8_t(r.From(1, 20)), uint8_t(r.From(1, 30)),
+                         uint16_t(r.From(100, 9999)), date, r.Next() | 1, 10240) +
+            VersionEntry(2, uint8_t(r.From(1, 3)), uint8_t(r.From(1, 15)), uint8_t(r.From(2, 9)),
+                         uint8_t(r.From(1, 20)), uint8_t(r.From(1, 30)),
+                         uint16_t(r.From(100, 9999)), date, r.Next() | 1, 1024);
+    }
+    for (const SInputBoard& b : InputBoards()) {
+        // Head: slot, valid, RJ45 up on 10.0.x.y, software a.b.c build,
+        // PCB, FPGA, both SFPs up, port 2 in use with video and audio, PTP
+        // locked and its time, two links.
+        std::string h(47, '\0');
+        Put(h, 0, Le16(47));
+        Put(h, 2, Le16(b.slot));
+        h[6] = 1;
+        h[8] = 1;
+        Put(h, 9,
+            std::string{10, 0, char(r.From(1, 254)), char(r.From(1, 254))} + std::string(12, '\0'));
+        Put(h, 27,
+            std::string{char(r.From(1, 9)), char(r.From(1, 20)), char(r.From(1, 30))} +
+                Le16(r.From(100, 9999)));
+        Put(h, 32, std::string{char(r.From(1, 9)), 0, char(r.From(1, 99)), char(r.From(1, 9))});
+        Put(h, 36, std::string{char(r.From(1, 9)), char(r.From(1, 20)), char(r.From(1, 30))});
+        h[39] = 0x03;
+        h[40] = 0x1F;
+        h[41] = 0x03;
+        Put(h, 42, Le32(r.Next() | 1));
+        h[46] = 2;
+        for (int link = 0; link < 2; ++link) {
+            std::string l(20, '\0');
+            Put(l, 0,
+                std::string{char(239), char(r.From(1, 254)), char(r.From(1, 254)), char(1 + link)});
+            Put(l, 16, Le16(r.From(5000, 60000)));
+            h += l;
+        }
+        x.network[b.slot] = h;
+    }
+    x.path1 = "D:/Pictures/logo-" + std::to_string(r.From(1, 999)) + ".png";
+    x.path2 = "D:/Pictures/backdrop-" + std::to_string(r.From(1, 999)) + ".bmp";
+    for (int k = 0; k < 2; ++k) {
+        x.progressFlags[k] = uint8_t(r.From(1, 3));
+        x.progress[k] = uint8_t(r.From(1, 99));
+    }
+}
+
+std::string CSimVideoProcessor::BoardExtrasAnswer(uint8_t kind, const std::string& q,
+                                                  bool* answered) const {
+    *answered = true;
+    const SBoardExtras& x = m_state.boardExtras;
+    const uint16_t slot = uint16_t(At(q, 22) | At(q, 23) << 8);
+    const uint8_t group = At(q, 18) == 1 ? At(q, 22) : 0;
+    if (kind == 240) {
+        // One record for the board asked for: a 32-byte head (its size, the
+        // slot, the entry count at 6), then its entries.
+        const auto it = x.versions.find(slot);
+        if (it == x.versions.end()) return Block(kind, 32, 0, "");
+        std::string head(32, '\0');
+        Put(head, 0, Le16(32));
+        Put(head, 2, Le16(slot));
+        head[6] = char(it->second.size() / 32);
+        return Block(kind, 32, 1, head + it->second);
+    }
+    if (kind == 243) {
+        const auto it = x.network.find(slot);
+        if (it == x.network.end()) return Block(kind, 47, 0, "");
+        return Block(kind, 47, 1, it->second);
+    }
+    if (kind == 80 || kind == 81) {
+        if (group != 0) return Block(kind, kind == 80 ? 264 : 16, 0, "");
+        if (kind == 80) {
+            // Group, seven spare bytes, then the two 128-byte paths.
+            std::string rec(8, '\0');
+            rec[0] = char(group);
+            return Block(kind, 264, 1, rec + Text(x.path1, 128) + Text(x.path2, 128));
+        }
+        // One record per picture kind: group, kind, status 0, the flags at
+        // 6 and the progress at 7.
+        std::string recs;
+        for (int k = 0; k < 2; ++k) {
+            std::string rec(16, '\0');
+            rec[0] = char(group);
+            rec[1] = char(k);
+            rec[6] = char(x.progressFlags[k]);
+            rec[7] = char(x.progress[k]);
+            recs += rec;
+        }
+        return Block(kind, 16, 2, recs);
+    }
+    *answered = false;
+    return std::string();
+}
+
+}  // namespace fenxtest
