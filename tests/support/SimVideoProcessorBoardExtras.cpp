@@ -4,24 +4,17 @@
 // the state as the processor sends them and answered from it; the layouts
 // are written here byte by byte, nothing of the engine used.
 #include "SimVideoProcessor.h"
+#include "SimBytes.h"
 
 namespace fenxtest {
 
 namespace {
 
-std::string Le16(unsigned v) {
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
-}
-std::string Le32(uint32_t v) {
-    return Le16(v & 0xFFFF) + Le16(v >> 16);
-}
-uint8_t At(const std::string& s, size_t at) {
-    return at < s.size() ? uint8_t(s[at]) : 0;
-}
-void Put(std::string& s, size_t at, const std::string& bytes) {
-    if (s.size() < at + bytes.size()) s.resize(at + bytes.size(), '\0');
-    s.replace(at, bytes.size(), bytes);
-}
+using simbytes::At;
+using simbytes::Le16;
+using simbytes::Le32;
+using simbytes::Put;
+
 std::string Text(const std::string& t, size_t room) {
     std::string r = t.substr(0, room);
     r.resize(room, '\0');

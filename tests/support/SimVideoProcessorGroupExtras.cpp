@@ -8,30 +8,19 @@
 #include <cstring>
 
 #include "SimVideoProcessor.h"
+#include "SimBytes.h"
 
 namespace fenxtest {
 
 namespace {
 
-std::string Le16(unsigned v) {
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
-}
-std::string Le32(uint32_t v) {
-    return Le16(v & 0xFFFF) + Le16(v >> 16);
-}
-unsigned Le16At(const std::string& s, size_t at) {
-    return s.size() < at + 2 ? 0 : unsigned(uint8_t(s[at])) | unsigned(uint8_t(s[at + 1])) << 8;
-}
-uint32_t Le32At(const std::string& s, size_t at) {
-    return uint32_t(Le16At(s, at)) | uint32_t(Le16At(s, at + 2)) << 16;
-}
-uint8_t At(const std::string& s, size_t at) {
-    return at < s.size() ? uint8_t(s[at]) : 0;
-}
-void Put(std::string& s, size_t at, const std::string& bytes) {
-    if (s.size() < at + bytes.size()) s.resize(at + bytes.size(), '\0');
-    s.replace(at, bytes.size(), bytes);
-}
+using simbytes::At;
+using simbytes::Le16;
+using simbytes::Le16At;
+using simbytes::Le32;
+using simbytes::Le32At;
+using simbytes::Put;
+
 std::string Padded(std::string s, size_t size) {
     s.resize(size, '\0');
     return s;
