@@ -318,12 +318,15 @@ public:
     // ---- end of the processor-level records.
 
     // The whole kept state of the parts above.
-    // Each board's program versions and network state, the group's picture
+    // Each board's program versions, chip temperatures, link error rates and
+    // network state, the group's picture
     // paths and sending progress (answered in SimVideoProcessorBoardExtras.cpp).
     // The records are kept as the processor sends them.
     struct SBoardExtras {
         std::map<uint16_t, std::string> versions;         // by slot: 32-byte entries, FPGA then ARM
         std::map<uint16_t, std::string> network;          // by slot: 47-byte head and two links
+        std::map<uint16_t, std::string> chips;            // by slot: 16-byte chip entries
+        std::map<uint16_t, std::string> errorRates;       // by slot: 14-byte link entries
         std::string path1, path2;                         // the group's two picture paths
         uint8_t progressFlags[2] = {}, progress[2] = {};  // per picture kind
         bool operator==(const SBoardExtras& o) const;

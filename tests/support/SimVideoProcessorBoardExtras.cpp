@@ -1,5 +1,6 @@
 // The board-level extras of the simulated processor: each board's program
-// versions (FPGA and ARM entries), the network state of its ST 2110 boards,
+// versions (FPGA and ARM entries), its chips' temperatures, the error rates
+// of its serial links, the network state of its ST 2110 boards,
 // and the screen group's picture paths and picture sending progress. Kept in
 // the state as the processor sends them and answered from it; the layouts
 // are written here byte by byte, nothing of the engine used.
@@ -76,22 +77,53 @@ std::string VersionEntry(uint8_t kind, uint8_t index, uint8_t status, uint8_t ma
     return e;
 }
 
+// One 16-byte chip entry: type, index, the two state bits, a spare byte,
+// then the temperature reading.
+std::string ChipEntry(uint8_t type, uint8_t index, uint8_t state, uint16_t temperature) {
+    std::string e(16, '\0');
+    e[0] = char(type);
+    e[1] = char(index);
+    e[2] = char(state);
+    Put(e, 4, Le16(temperature));
+    return e;
+}
+
+// One 14-byte serial-link entry: flag A, value A, flag B, value B, then
+// the 16-bit values C and D.
+std::string LinkEntry(bool flagA, uint32_t a, bool flagB, uint32_t b, uint16_t c, uint16_t d) {
+    std::string e(14, '\0');
+    e[0] = char(flagA ? 1 : 0);
+    Put(e, 1, Le32(a));
+    e[5] = char(flagB ? 1 : 0);
+    Put(e, 6, Le32(b));
+    Put(e, 10, Le16(c));
+    Put(e, 12, Le16(d));
+    return e;
+}
+
 }  // namespace
 
 bool CSimVideoProcessor::SBoardExtras::operator==(const SBoardExtras& o) const {
-    return versions == o.versions && network == o.network && path1 == o.path1 && path2 == o.path2 &&
+    return versions == o.versions && network == o.network && chips == o.chips &&
+           errorRates == o.errorRates && path1 == o.path1 && path2 == o.path2 &&
            std::equal(progressFlags, progressFlags + 2, o.progressFlags) &&
            std::equal(progress, progress + 2, o.progress);
 }
 
 void CSimVideoProcessor::BoardExtrasDefaults(SState& s) {
     // A processor out of the factory: every board on FPGA 1.0.0 and ARM
-    // 1.0.0 with their upgrades done; no ST 2110 board, no picture sent.
+    // 1.0.0 with their upgrades done, an FPGA and an ARM chip at room
+    // warmth, two serial links without an error; no ST 2110 board, no
+    // picture sent.
     SBoardExtras& x = s.boardExtras;
     x = SBoardExtras();
-    for (uint16_t slot : BoardSlots())
+    for (uint16_t slot : BoardSlots()) {
         x.versions[slot] = VersionEntry(1, 0, 0x08, 1, 0, 0, 1, 20250101, 0x1A2B3C4D, 10240) +
                            VersionEntry(2, 0, 0x08, 1, 0, 0, 1, 20250101, 0x5E6F7081, 1024);
+        x.chips[slot] = ChipEntry(1, 0, 0, 38) + ChipEntry(2, 0, 0, 35);
+        x.errorRates[slot] =
+            LinkEntry(false, 0, false, 0, 0, 0) + LinkEntry(false, 0, false, 0, 0, 0);
+    }
 }
 
 void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
@@ -143,6 +175,21 @@ void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
         x.progressFlags[k] = uint8_t(r.From(1, 3));
         x.progress[k] = uint8_t(r.From(1, 99));
     }
+    // Warm chips with both state bits drawn (never both clear), and links
+    // that count errors.
+    for (uint16_t slot : BoardSlots()) {
+        std::string chips;
+        const unsigned n = r.From(2, 3);
+        for (unsigned c = 0; c < n; ++c)
+            chips += ChipEntry(uint8_t(1 + c % 2), uint8_t(c / 2 + 1), uint8_t(r.From(1, 3)),
+                               uint16_t(r.From(45, 85)));
+        x.chips[slot] = chips;
+        std::string links;
+        for (int l = 0; l < 2; ++l)
+            links += LinkEntry(r.From(0, 1) != 0, r.From(1, 1000000), true, r.From(1, 1000000),
+                               uint16_t(r.From(1, 60000)), uint16_t(r.From(1, 60000)));
+        x.errorRates[slot] = links;
+    }
 }
 
 std::string CSimVideoProcessor::BoardExtrasAnswer(uint8_t kind, const std::string& q,
@@ -161,6 +208,26 @@ std::string CSimVideoProcessor::BoardExtrasAnswer(uint8_t kind, const std::strin
         Put(head, 2, Le16(slot));
         head[6] = char(it->second.size() / 32);
         return Block(kind, 32, 1, head + it->second);
+    }
+    if (kind == 241) {
+        // One record for the board asked for: a 32-byte head (its size, the
+        // slot, the chip count at 6), then its chips.
+        const auto it = x.chips.find(slot);
+        if (it == x.chips.end()) return Block(kind, 16, 0, "");
+        std::string head(32, '\0');
+        Put(head, 0, Le16(32));
+        Put(head, 2, Le16(slot));
+        head[6] = char(it->second.size() / 16);
+        return Block(kind, 16, 1, head + it->second);
+    }
+    if (kind == 242) {
+        // A 24-byte head (the slot, the link count at 23), then the links.
+        const auto it = x.errorRates.find(slot);
+        if (it == x.errorRates.end()) return Block(kind, 14, 0, "");
+        std::string head(24, '\0');
+        Put(head, 0, Le16(slot));
+        head[23] = char(it->second.size() / 14);
+        return Block(kind, 14, 1, head + it->second);
     }
     if (kind == 243) {
         const auto it = x.network.find(slot);

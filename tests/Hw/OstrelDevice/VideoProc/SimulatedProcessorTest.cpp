@@ -1466,3 +1466,64 @@ TEST_F(SimulatedProcessor, BoardVersionsNetworkAndPicturesAreAnsweredFromTheKept
     EXPECT_TRUE(Kept().State() == kept);
     ExpectAllUnderstood();
 }
+
+TEST_F(SimulatedProcessor, BoardTemperaturesAndErrorRatesAreAnsweredFromTheKeptState) {
+    const Kept::SState kept = Kept::Varied(20270102);
+    const Kept::SBoardExtras& x = kept.boardExtras;
+    const Kept::SBoardExtras factory = Kept::Defaults().boardExtras;
+    ASSERT_FALSE(x.chips.empty());
+    ASSERT_FALSE(x.errorRates.empty());
+    EXPECT_FALSE(x.chips == factory.chips);
+    EXPECT_FALSE(x.errorRates == factory.errorRates);
+    m_sim->Processor()->SetState(kept);
+    ASSERT_EQ(Detect(), 1u);
+    const CHwProcessorInfo* m = Model();
+    ASSERT_NE(m, nullptr);
+
+    // Every board's chips: type, index, both state bits and the reading.
+    EXPECT_EQ(Op()->DetectAllBoardTemperatureInfo(0), RC_OK);
+    for (const auto& [slot, chips] : x.chips) {
+        const CBoardInfo* b = m->GetBoardInfo(slot);
+        ASSERT_NE(b, nullptr) << slot;
+        ASSERT_EQ(b->GetChipCountFromHeader(), int(chips.size() / 16)) << slot;
+        ASSERT_EQ(b->GetChipCount(), int(chips.size() / 16)) << slot;
+        for (int c = 0; c < b->GetChipCount(); ++c) {
+            const std::string e = chips.substr(size_t(c) * 16, 16);
+            const SChipInfo* i = b->GetChipInfo(c);
+            ASSERT_NE(i, nullptr);
+            EXPECT_EQ(i->chipType, ByteAt(e, 0)) << slot << ' ' << c;
+            EXPECT_EQ(i->chipIndex, ByteAt(e, 1)) << slot << ' ' << c;
+            EXPECT_EQ(i->bState0, (ByteAt(e, 2) & 1) != 0) << slot << ' ' << c;
+            EXPECT_EQ(i->bState1, (ByteAt(e, 2) & 2) != 0) << slot << ' ' << c;
+            EXPECT_EQ(i->temperature, WordAt(e, 4)) << slot << ' ' << c;
+            // A warm chip, off the factory's reading.
+            EXPECT_GE(i->temperature, 45u);
+            EXPECT_TRUE(i->bState0 || i->bState1);
+        }
+    }
+
+    // Every board's serial links, numbered by their position.
+    EXPECT_EQ(Op()->DetectBoardErrorRateInfo(0, enBoardClassAll), RC_OK);
+    for (const auto& [slot, links] : x.errorRates) {
+        const CBoardInfo* b = m->GetBoardInfo(slot);
+        ASSERT_NE(b, nullptr) << slot;
+        ASSERT_EQ(b->GetSerdesCountFromHeader(), int(links.size() / 14)) << slot;
+        ASSERT_EQ(b->GetSerdesCount(), int(links.size() / 14)) << slot;
+        for (int l = 0; l < b->GetSerdesCount(); ++l) {
+            const std::string e = links.substr(size_t(l) * 14, 14);
+            const SBoardErrorRateInfo* i = b->GetBoardErrorRateInfo(l);
+            ASSERT_NE(i, nullptr);
+            EXPECT_EQ(i->serdesIndex, l);
+            EXPECT_EQ(i->bFlagA, (ByteAt(e, 0) & 1) != 0) << slot << ' ' << l;
+            EXPECT_EQ(i->valueA, DwordAt(e, 1)) << slot << ' ' << l;
+            EXPECT_EQ(i->bFlagB, (ByteAt(e, 5) & 1) != 0) << slot << ' ' << l;
+            EXPECT_EQ(i->valueB, DwordAt(e, 6)) << slot << ' ' << l;
+            EXPECT_EQ(i->valueC, WordAt(e, 10)) << slot << ' ' << l;
+            EXPECT_EQ(i->valueD, WordAt(e, 12)) << slot << ' ' << l;
+            EXPECT_TRUE(i->bFlagB && i->valueA != 0 && i->valueB != 0 && i->valueC != 0 &&
+                        i->valueD != 0);
+        }
+    }
+    EXPECT_TRUE(Kept().State() == kept);
+    ExpectAllUnderstood();
+}
