@@ -263,6 +263,11 @@ void CSimVideoProcessor::Frame(const std::string& f, std::vector<std::string>& r
         if (processor != 0 && !toAll) return;
         bool understood = true;
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (At(payload, 6) == 115) {
+            // The web information comes in pieces, without the reply head.
+            for (std::string& piece : WebInfoPieces()) replies.push_back(std::move(piece));
+            return;
+        }
         const std::string block = Detect(At(payload, 6), Padded(payload, 112), &understood);
         if (!understood) notUnderstood.push_back("detect kind " + std::to_string(At(payload, 6)));
         if (!block.empty()) replies.push_back(Reply(block));

@@ -329,6 +329,7 @@ public:
         std::map<uint16_t, std::string> errorRates;       // by slot: 14-byte link entries
         std::string path1, path2;                         // the group's two picture paths
         uint8_t progressFlags[2] = {}, progress[2] = {};  // per picture kind
+        std::string webInfo;  // the web information, sent in pieces with its CRC-32
         bool operator==(const SBoardExtras& o) const;
     };
     struct SState {
@@ -434,6 +435,9 @@ private:
     std::string BoardExtrasAnswer(uint8_t kind, const std::string& request, bool* answered) const;
     static void BoardExtrasDefaults(SState& s);
     static void BoardExtrasVaried(uint32_t seed, SState& s);
+    // The web information's answer: pieces of 1024 bytes at most, the last
+    // one followed by the CRC-32 of the whole.
+    std::vector<std::string> WebInfoPieces() const;
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;

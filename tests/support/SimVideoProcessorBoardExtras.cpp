@@ -6,6 +6,9 @@
 // are written here byte by byte, nothing of the engine used.
 #include "SimVideoProcessor.h"
 #include "SimBytes.h"
+#include "SimZState.h"
+
+#include <algorithm>
 
 namespace fenxtest {
 
@@ -107,7 +110,7 @@ bool CSimVideoProcessor::SBoardExtras::operator==(const SBoardExtras& o) const {
     return versions == o.versions && network == o.network && chips == o.chips &&
            errorRates == o.errorRates && path1 == o.path1 && path2 == o.path2 &&
            std::equal(progressFlags, progressFlags + 2, o.progressFlags) &&
-           std::equal(progress, progress + 2, o.progress);
+           std::equal(progress, progress + 2, o.progress) && webInfo == o.webInfo;
 }
 
 void CSimVideoProcessor::BoardExtrasDefaults(SState& s) {
@@ -124,6 +127,7 @@ void CSimVideoProcessor::BoardExtrasDefaults(SState& s) {
         x.errorRates[slot] =
             LinkEntry(false, 0, false, 0, 0, 0) + LinkEntry(false, 0, false, 0, 0, 0);
     }
+    x.webInfo = "{\"name\":\"Processor\",\"ip\":\"192.168.1.192\",\"port\":80}";
 }
 
 void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
@@ -190,6 +194,34 @@ void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
                                uint16_t(r.From(1, 60000)), uint16_t(r.From(1, 60000)));
         x.errorRates[slot] = links;
     }
+    // Long enough for three pieces, the last one short.
+    std::string web = "{\"name\":\"Hall " + std::to_string(r.From(1, 99)) + "\",\"notes\":\"";
+    const size_t size = 2048 + r.From(100, 900);
+    while (web.size() + 2 < size) web += char('a' + r.From(0, 25));
+    x.webInfo = web + "\"}";
+}
+
+std::vector<std::string> CSimVideoProcessor::WebInfoPieces() const {
+    const std::string& info = m_state.boardExtras.webInfo;
+    const uint32_t crc = CSimZState::Crc32(info, 0, info.size());
+    std::vector<std::string> pieces;
+    size_t offset = 0;
+    do {
+        // EE, the frame length at 3-4, the total at 20, this piece's offset
+        // at 24 and its length at 28, the piece from 32.
+        const size_t k = std::min<size_t>(1024, info.size() - offset);
+        std::string f(32, '\0');
+        f[0] = char(0xEE);
+        Put(f, 20, Le32(uint32_t(info.size())));
+        Put(f, 24, Le32(uint32_t(offset)));
+        Put(f, 28, Le32(uint32_t(k)));
+        f += info.substr(offset, k);
+        offset += k;
+        if (offset == info.size()) f += Le32(crc);
+        Put(f, 3, Le16(unsigned(f.size())));
+        pieces.push_back(f);
+    } while (offset < info.size());
+    return pieces;
 }
 
 std::string CSimVideoProcessor::BoardExtrasAnswer(uint8_t kind, const std::string& q,

@@ -1527,3 +1527,51 @@ TEST_F(SimulatedProcessor, BoardTemperaturesAndErrorRatesAreAnsweredFromTheKeptS
     EXPECT_TRUE(Kept().State() == kept);
     ExpectAllUnderstood();
 }
+
+TEST(SimulatedProcessorWeb, TheWebInformationGoesOutInOnePieceWithItsCrc) {
+    // A detect frame of kind 115: command word 1, its length at 3-4,
+    // processor 0, no bitmap; the block's kind at payload byte 6.
+    std::string frame(16 + 112, '\0');
+    frame[0] = 1;
+    frame[3] = char(frame.size());
+    frame[16 + 4] = 115;
+    frame[16 + 6] = 115;
+    CSimVideoProcessor sim;
+    std::vector<std::string> echoes, notUnderstood;
+    std::vector<std::vector<std::string>> replies;
+    ASSERT_EQ(sim.Take(frame, echoes, replies, notUnderstood), frame.size());
+    EXPECT_TRUE(notUnderstood.empty());
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies[0].size(), 1u);
+    const std::string& p = replies[0][0];
+    const std::string info = "{\"name\":\"Processor\",\"ip\":\"192.168.1.192\",\"port\":80}";
+    ASSERT_EQ(p.size(), 32u + 51 + 4);
+    EXPECT_EQ(ByteAt(p, 0), 0xEEu);
+    EXPECT_EQ(WordAt(p, 3), 87u);
+    EXPECT_EQ(DwordAt(p, 20), 51u);  // the total
+    EXPECT_EQ(DwordAt(p, 24), 0u);   // this piece's offset
+    EXPECT_EQ(DwordAt(p, 28), 51u);  // and its length
+    EXPECT_EQ(p.substr(32, 51), info);
+    // python3: zlib.crc32 of the 51 bytes is 0x9A5FA565.
+    EXPECT_EQ(DwordAt(p, 83), 0x9A5FA565u);
+}
+
+TEST_F(SimulatedProcessor, TheWebInformationIsReadWholeFromItsPieces) {
+    const Kept::SState kept = Kept::Varied(20270103);
+    const std::string& info = kept.boardExtras.webInfo;
+    // Three pieces: two of 1024 bytes and a shorter last one.
+    ASSERT_GT(info.size(), 2048u);
+    ASSERT_LT(info.size(), 3072u);
+    EXPECT_NE(info, Kept::Defaults().boardExtras.webInfo);
+    m_sim->Processor()->SetState(kept);
+    ASSERT_EQ(Detect(), 1u);
+    std::vector<char> buffer(4096, char(0x7E));
+    int length = int(buffer.size());
+    EXPECT_EQ(Op()->DetectWebInfo(0, buffer.data(), length), RC_OK);
+    ASSERT_EQ(length, int(info.size()));
+    EXPECT_EQ(std::string(buffer.data(), info.size()), info);
+    // The CRC's four bytes are cleared, the rest of the buffer zeroed.
+    EXPECT_EQ(std::string(buffer.data() + info.size(), 8), std::string(8, '\0'));
+    EXPECT_TRUE(Kept().State() == kept);
+    ExpectAllUnderstood();
+}
