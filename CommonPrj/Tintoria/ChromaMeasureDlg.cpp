@@ -150,7 +150,7 @@ uint32_t CChromaMeasureDlg::OnMeasureFinish() {
     }
     emit UpdateBtn(true);
     m_nStatus = m_pMeasurement != nullptr ? m_pMeasurement->GetMeasureStatus() : enMesureIdle;
-    switch (m_nStatus) {
+    switch (m_nStatus.load()) {
         case enMesureConnectFail:
             emit UpdateText(tr("色度计连接失败。"));
             break;

@@ -79,7 +79,8 @@ private:
     QWidget* m_pParent = nullptr;
     std::atomic<bool> m_bStopping{false};
     unsigned int m_nRepeatTimes = 5;
-    int32_t m_nStatus = enMesureIdle;
+    // Written by the end report on the measurement's thread as well.
+    std::atomic<int32_t> m_nStatus{enMesureIdle};
     enChromameterMesureColorMode m_mode = enMesureColorRGB;
     QEventLoop* m_pLoop = nullptr;
 };
