@@ -268,7 +268,8 @@ void CSimVideoProcessor::Frame(const std::string& f, std::vector<std::string>& r
             for (std::string& piece : WebInfoPieces()) replies.push_back(std::move(piece));
             return;
         }
-        const std::string block = Detect(At(payload, 6), Padded(payload, 112), &understood);
+        std::string block = Detect(At(payload, 6), Padded(payload, 112), &understood);
+        if (m_fibreOutputs) AddFibreBoard(At(payload, 6), block);
         if (!understood) notUnderstood.push_back("detect kind " + std::to_string(At(payload, 6)));
         if (!block.empty()) replies.push_back(Reply(block));
         return;
@@ -981,6 +982,7 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
 bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::string& p) {
     if (DeviceSetting(command, sub, p)) return true;
     if (GroupExtrasSetting(command, sub, p)) return true;
+    if (BoardExtrasSetting(command, sub, p)) return true;
     if (command == 0x4C) {
         SAudio& a = m_state.audio;
         if (sub == 1 && p.size() >= 7) {

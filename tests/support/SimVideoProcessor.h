@@ -330,6 +330,21 @@ public:
         std::string path1, path2;                         // the group's two picture paths
         uint8_t progressFlags[2] = {}, progress[2] = {};  // per picture kind
         std::string webInfo;  // the web information, sent in pieces with its CRC-32
+        // The outputs of the fibre board (its status bytes 7-10) and the
+        // video loop of each, by absolute fibre index.
+        struct SLoopSource {
+            uint16_t slot = 0;
+            uint8_t boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
+            bool operator==(const SLoopSource& o) const;
+        };
+        struct SFibre {
+            uint8_t values[3] = {};
+            bool linked = false, flag4 = false;
+            bool loopOn = false;
+            std::vector<SLoopSource> sources;
+            bool operator==(const SFibre& o) const;
+        };
+        std::vector<SFibre> fibres;
         bool operator==(const SBoardExtras& o) const;
     };
     struct SState {
@@ -400,6 +415,13 @@ public:
     // outputs (four of type 160 on each board) in place of net ports, as it
     // reports in its basic information; off by default.
     void SetVideoOutputs(bool on);
+    // A fibre output board beside the net-port boards (slot 26, type 134,
+    // kFibres outputs), as its basic information and board list report; off
+    // by default.
+    void SetFibreOutputs(bool on);
+    static constexpr uint16_t kFibreSlot = 26;
+    static constexpr uint8_t kFibreBoardType = 134;
+    static constexpr unsigned kFibres = 4;
     static constexpr unsigned kGroupOutputs = 16;
 
 private:
@@ -438,6 +460,10 @@ private:
     // The web information's answer: pieces of 1024 bytes at most, the last
     // one followed by the CRC-32 of the whole.
     std::vector<std::string> WebInfoPieces() const;
+    // The fibre board in the basic information, the board list and the
+    // output boards' sources; its video-loop settings.
+    void AddFibreBoard(uint8_t kind, std::string& block) const;
+    bool BoardExtrasSetting(uint16_t command, uint8_t sub, const std::string& p);
     void FlashFrame(const std::string& frame, std::vector<std::string>& replies,
                     std::vector<std::string>& notUnderstood);
     std::string FlashLocked(uint32_t address, size_t length) const;
@@ -454,6 +480,7 @@ private:
     std::map<uint16_t, std::array<uint32_t, 4>> m_portAreas;  // set by 0xB30
     SState m_state;
     bool m_videoOutputs = false;  // group-level records: video outputs in place of net ports
+    bool m_fibreOutputs = false;  // a fibre output board in slot 26
     const std::vector<std::unique_ptr<CSimCard>>* m_cards;
     std::mutex* m_cardLock;
 };

@@ -16,6 +16,7 @@ namespace {
 
 using simbytes::At;
 using simbytes::Le16;
+using simbytes::Le16At;
 using simbytes::Le32;
 using simbytes::Put;
 
@@ -110,7 +111,23 @@ bool CSimVideoProcessor::SBoardExtras::operator==(const SBoardExtras& o) const {
     return versions == o.versions && network == o.network && chips == o.chips &&
            errorRates == o.errorRates && path1 == o.path1 && path2 == o.path2 &&
            std::equal(progressFlags, progressFlags + 2, o.progressFlags) &&
-           std::equal(progress, progress + 2, o.progress) && webInfo == o.webInfo;
+           std::equal(progress, progress + 2, o.progress) && webInfo == o.webInfo &&
+           fibres == o.fibres;
+}
+
+bool CSimVideoProcessor::SBoardExtras::SLoopSource::operator==(const SLoopSource& o) const {
+    return slot == o.slot && boardType == o.boardType && boardIndex == o.boardIndex &&
+           sourceType == o.sourceType && sourceIndex == o.sourceIndex;
+}
+
+bool CSimVideoProcessor::SBoardExtras::SFibre::operator==(const SFibre& o) const {
+    return std::equal(values, values + 3, o.values) && linked == o.linked && flag4 == o.flag4 &&
+           loopOn == o.loopOn && sources == o.sources;
+}
+
+void CSimVideoProcessor::SetFibreOutputs(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fibreOutputs = on;
 }
 
 void CSimVideoProcessor::BoardExtrasDefaults(SState& s) {
@@ -128,6 +145,13 @@ void CSimVideoProcessor::BoardExtrasDefaults(SState& s) {
             LinkEntry(false, 0, false, 0, 0, 0) + LinkEntry(false, 0, false, 0, 0, 0);
     }
     x.webInfo = "{\"name\":\"Processor\",\"ip\":\"192.168.1.192\",\"port\":80}";
+    // Fibres out of the factory: no link, the first status value 129 and
+    // the second 10, no video loop.
+    x.fibres.assign(kFibres, SBoardExtras::SFibre());
+    for (auto& f : x.fibres) {
+        f.values[0] = 129;
+        f.values[1] = 10;
+    }
 }
 
 void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
@@ -199,6 +223,27 @@ void CSimVideoProcessor::BoardExtrasVaried(uint32_t seed, SState& s) {
     const size_t size = 2048 + r.From(100, 900);
     while (web.size() + 2 < size) web += char('a' + r.From(0, 25));
     x.webInfo = web + "\"}";
+    // Linked fibres with drawn status values, each looping one to three of
+    // the input boards' sources.
+    x.fibres.assign(kFibres, SBoardExtras::SFibre());
+    for (auto& f : x.fibres) {
+        for (uint8_t& v : f.values) v = uint8_t(r.From(1, 250));
+        f.linked = true;
+        f.flag4 = true;
+        f.loopOn = true;
+        const unsigned n = r.From(1, 3);
+        for (unsigned k = 0; k < n; ++k) {
+            const SInputBoard& b = InputBoards()[r.From(0, unsigned(InputBoards().size()) - 1)];
+            SBoardExtras::SLoopSource e;
+            e.slot = b.slot;
+            e.boardType = b.boardType;
+            e.boardIndex = b.boardIndex;
+            const unsigned i = r.From(0, unsigned(b.sourceTypes.size()) - 1);
+            e.sourceType = b.sourceTypes[i];
+            e.sourceIndex = uint8_t(i);
+            f.sources.push_back(e);
+        }
+    }
 }
 
 std::vector<std::string> CSimVideoProcessor::WebInfoPieces() const {
@@ -287,8 +332,90 @@ std::string CSimVideoProcessor::BoardExtrasAnswer(uint8_t kind, const std::strin
         }
         return Block(kind, 16, 2, recs);
     }
+    if (m_fibreOutputs && (kind == 160 || kind == 164) && slot == kFibreSlot) {
+        std::string recs;
+        unsigned n = 0;
+        for (unsigned a = 0; a < x.fibres.size(); ++a) {
+            const SBoardExtras::SFibre& f = x.fibres[a];
+            const std::string mark =
+                Le16(kFibreSlot) + std::string{char(kFibreBoardType), char(kFibreSlot), char(a)};
+            if (kind == 160) {
+                // Slot, type, index, absolute fibre, two spare bytes, the
+                // three values, the flags (bits 0 and 4), a spare byte.
+                recs += mark + std::string(2, '\0') +
+                        std::string{char(f.values[0]), char(f.values[1]), char(f.values[2]),
+                                    char((f.linked ? 1 : 0) | (f.flag4 ? 0x10 : 0)), 0};
+                ++n;
+                continue;
+            }
+            // The fibre asked for (byte 26): its mark, the switch, the count,
+            // a spare byte, then 8 bytes for each source.
+            if (a != At(q, 26)) continue;
+            recs += mark + std::string{char(f.loopOn), char(f.sources.size()), 0};
+            for (const auto& e : f.sources)
+                recs += Le16(e.slot) + std::string{char(e.boardType),
+                                                   char(e.boardIndex),
+                                                   char(e.sourceType),
+                                                   char(e.sourceIndex),
+                                                   0,
+                                                   0};
+            ++n;
+        }
+        std::string b = Block(kind, kind == 160 ? 12 : 8, 0, recs);
+        Put(b, 12, Le16(n));
+        return b;
+    }
     *answered = false;
     return std::string();
+}
+
+void CSimVideoProcessor::AddFibreBoard(uint8_t kind, std::string& b) const {
+    if (b.size() < 32) return;
+    if (kind == 0x60) {
+        // The processor's fibre count at byte 32.
+        b[32] = char(kFibres);
+        return;
+    }
+    std::string rec;
+    if (kind == 0x62) {
+        // Class 5, valid, the slot, type and index, six spare bytes.
+        rec = std::string{5, 1} + Le16(kFibreSlot) +
+              std::string{char(kFibreBoardType), char(kFibreSlot)} + std::string(6, '\0');
+    } else if (kind == 0x64) {
+        // The type, its fibre count, six spare bytes, a source per fibre.
+        rec = std::string{char(kFibreBoardType), char(kFibres)} + std::string(6, '\0');
+        for (unsigned a = 0; a < kFibres; ++a) rec += std::string{char(kFibreBoardType), char(a)};
+    } else {
+        return;
+    }
+    b += rec;
+    b[12] = char(At(b, 12) + 1);
+    Put(b, 6, Le16(unsigned(b.size())));
+}
+
+bool CSimVideoProcessor::BoardExtrasSetting(uint16_t command, uint8_t sub, const std::string& p) {
+    // The fibre video loop (0x0B36): the board's slot, type and index, the
+    // absolute fibre at 4; sub 1 the switch at 5, sub 2 the count at 5 and
+    // 8 bytes for each source from 8.
+    if (command != 0x0B36 || (sub != 1 && sub != 2)) return false;
+    if (Le16At(p, 0) != kFibreSlot || At(p, 4) >= m_state.boardExtras.fibres.size()) return true;
+    SBoardExtras::SFibre& f = m_state.boardExtras.fibres[At(p, 4)];
+    if (sub == 1) {
+        f.loopOn = At(p, 5) != 0;
+        return true;
+    }
+    f.sources.clear();
+    for (unsigned k = 0; k < At(p, 5) && p.size() >= 8 + 8 * (k + 1); ++k) {
+        const std::string e = p.substr(8 + 8 * k, 8);
+        SBoardExtras::SLoopSource s;
+        s.slot = uint16_t(Le16At(e, 0));
+        s.boardType = At(e, 2);
+        s.boardIndex = At(e, 3);
+        s.sourceType = At(e, 4);
+        s.sourceIndex = At(e, 5);
+        f.sources.push_back(s);
+    }
+    return true;
 }
 
 }  // namespace fenxtest

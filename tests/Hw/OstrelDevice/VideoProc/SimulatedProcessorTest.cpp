@@ -1575,3 +1575,94 @@ TEST_F(SimulatedProcessor, TheWebInformationIsReadWholeFromItsPieces) {
     EXPECT_TRUE(Kept().State() == kept);
     ExpectAllUnderstood();
 }
+
+namespace {
+
+using Fibre = Kept::SBoardExtras::SFibre;
+
+void ExpectFibre(const SFiberPortInfo* port, const Fibre& f, unsigned a) {
+    ASSERT_NE(port, nullptr) << a;
+    EXPECT_EQ(port->slotNum, int(Kept::kFibreSlot)) << a;
+    EXPECT_EQ(port->boardType, int(Kept::kFibreBoardType)) << a;
+    EXPECT_EQ(port->absFiberIndex, int(a));
+    for (int v = 0; v < 3; ++v) EXPECT_EQ(port->values[v], f.values[v]) << a << ' ' << v;
+    EXPECT_EQ(port->flag0 != 0, f.linked) << a;
+    EXPECT_EQ(port->flag4 != 0, f.flag4) << a;
+    EXPECT_EQ(port->bVideoLoop != 0, f.loopOn) << a;
+    ASSERT_EQ(port->videoLoopSources.size(), f.sources.size()) << a;
+    for (size_t k = 0; k < f.sources.size(); ++k) {
+        const sVideoMark& m = port->videoLoopSources[k];
+        EXPECT_EQ(m.slotNum, f.sources[k].slot) << a << ' ' << k;
+        EXPECT_EQ(m.boardType, f.sources[k].boardType) << a << ' ' << k;
+        EXPECT_EQ(m.boardIndex, f.sources[k].boardIndex) << a << ' ' << k;
+        EXPECT_EQ(m.sourceType, f.sources[k].sourceType) << a << ' ' << k;
+        EXPECT_EQ(m.sourceIndex, f.sources[k].sourceIndex) << a << ' ' << k;
+    }
+}
+
+}  // namespace
+
+// A processor with a fibre output board: every fibre's status and video loop
+// reach the model and the state record, and the loop settings are kept and
+// read back.
+TEST_F(SimulatedProcessor, FibreOutputsAndTheirVideoLoopsAreAnsweredFromTheKeptState) {
+    const Kept::SState kept = Kept::Varied(20270104);
+    const auto& fibres = kept.boardExtras.fibres;
+    ASSERT_EQ(fibres.size(), size_t(Kept::kFibres));
+    EXPECT_FALSE(fibres == Kept::Defaults().boardExtras.fibres);
+    m_sim->Processor()->SetFibreOutputs(true);
+    m_sim->Processor()->SetState(kept);
+    ASSERT_EQ(Detect(), 1u);
+    const CHwProcessorInfo* m = Model();
+    ASSERT_NE(m, nullptr);
+    for (unsigned a = 0; a < fibres.size(); ++a)
+        ExpectFibre(m->GetFiberPortInfoByAbsFirberIndex(int(a)), fibres[a], a);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
+    const SBoardInfo* board = nullptr;
+    for (const SBoardInfo& b : r->boards)
+        if (b.present && b.slotNum == Kept::kFibreSlot) board = &b;
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->fibers.size(), fibres.size());
+    EXPECT_EQ(r->fiberPortTotal, int(fibres.size()));
+    for (unsigned a = 0; a < fibres.size(); ++a) {
+        EXPECT_EQ(board->fibers[a].fiberNum, int(a));
+        EXPECT_EQ(board->fibers[a].linked != 0, fibres[a].linked) << a;
+        EXPECT_EQ(board->fibers[a].videoLoop != 0, fibres[a].loopOn) << a;
+        EXPECT_EQ(board->fibers[a].loopMembers.size(), fibres[a].sources.size()) << a;
+    }
+
+    // Fibre 2's loop switched off and given three other sources.
+    SBoardMark mark;
+    mark.boardClass = enBoardClassOutput;
+    mark.boardType = Kept::kFibreBoardType;
+    mark.boardIndex = Kept::kFibreSlot;
+    mark.bValid = true;
+    mark.slotNum = Kept::kFibreSlot;
+    std::vector<sVideoMark> chosen;
+    Kept::SState want = kept;
+    Fibre& two = want.boardExtras.fibres[2];
+    two.loopOn = false;
+    two.sources.clear();
+    for (const auto& b : Kept::InputBoards()) {
+        sVideoMark v;
+        v.slotNum = b.slot;
+        v.boardType = b.boardType;
+        v.boardIndex = b.boardIndex;
+        v.sourceType = b.sourceTypes.back();
+        v.sourceIndex = int(b.sourceTypes.size()) - 1;
+        chosen.push_back(v);
+        two.sources.push_back({b.slot, b.boardType, b.boardIndex, b.sourceTypes.back(),
+                               uint8_t(b.sourceTypes.size() - 1)});
+        if (chosen.size() == 3) break;
+    }
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(Op()->SetFiberVideoLoopEnable(0, mark, 2, false), RC_OK);
+    EXPECT_EQ(Op()->SetFiberVideoLoopSelectInfo(0, mark, 2, chosen), RC_OK);
+    // The query after them is answered once they were taken.
+    EXPECT_EQ(Op()->DetectAllOutputPortInfo(0), RC_OK);
+    EXPECT_TRUE(Kept().State() == want);
+    ExpectFibre(Model()->GetFiberPortInfoByAbsFirberIndex(2), two, 2);
+    ExpectAllUnderstood();
+}
