@@ -585,3 +585,52 @@ TEST_F(SenderTree, MultiPortSettingDecidesThePairsIcons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Renders the viewport's strip from top to bottom as a repaint of that strip
+// alone would.
+QImage PaintStrip(QWidget* viewport, int top, int bottom) {
+    QImage image(viewport->size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    // The strip lands where it sits in the viewport.
+    viewport->render(&image, QPoint(0, top), QRegion(0, top, viewport->width(), bottom - top),
+                     QWidget::DrawWindowBackground);
+    return image;
+}
+
+}  // namespace
+
+// Below the last row the grid goes on every 39 px, also when only a strip
+// of the empty area is repainted.
+TEST_F(SenderTree, RowGridBelowTheRowsSurvivesARepaintOfAStrip) {
+    sender.offline = {0, 1};
+    tree->UpdateData();
+    tree->resize(300, 400);
+    tree->show();
+    QCoreApplication::processEvents();
+    QWidget* viewport = tree->viewport();
+    ASSERT_GE(viewport->height(), 234 + 39) << "room for the lines looked at";
+    const QRgb line = 0xFF2D2D2Du;
+    // The whole viewport: lines at 39, 78, ... ; none between.
+    const QImage whole = PaintStrip(viewport, 0, viewport->height());
+    EXPECT_EQ(whole.pixel(10, 39), line);
+    EXPECT_EQ(whole.pixel(10, 78), line);
+    EXPECT_NE(whole.pixel(10, 60), line);
+    // A 40 px strip holding y = 234 still shows that line.
+    const QImage strip = PaintStrip(viewport, 215, 255);
+    EXPECT_EQ(strip.pixel(10, 234), line);
+    EXPECT_NE(strip.pixel(10, 220), line);
+}
+
+// Both records are known to Qt by their names from the tree's start on.
+TEST(SenderTreeTypes, RecordsAreRegisteredByName) {
+    CSenderInfoTreeView tree(nullptr);
+    // Looked up by name before anything asks by type.
+    const int ip = QMetaType::type("SSenderIPState");
+    const int state = QMetaType::type("SFiberPortState");
+    EXPECT_NE(ip, int(QMetaType::UnknownType));
+    EXPECT_NE(state, int(QMetaType::UnknownType));
+    EXPECT_EQ(ip, qMetaTypeId<SSenderIPState>());
+    EXPECT_EQ(state, qMetaTypeId<SFiberPortState>());
+}
