@@ -664,7 +664,8 @@ int DrawnIn(const QImage& painted, int left, int right) {
 
 // A port's state cell of 300 by 39 px: primary picture at 10, its count
 // from 39, the separator at 78 (rows 10 to 28), backup picture at 98, its
-// count from 127; pictures centred at (38 - 20 + 1) / 2 = 9.
+// count from 127; pictures centred at (38 - 20 + 1) / 2 = 9. Then a
+// sender's address and state cells.
 TEST(SenderStateDelegate, PlacesOfPicturesCountsAndSeparator) {
     SSenderNode senderNode;
     SPortNode portNode;
@@ -702,6 +703,28 @@ TEST(SenderStateDelegate, PlacesOfPicturesCountsAndSeparator) {
     EXPECT_EQ(DrawnIn(painted, 118, 126), 0) << "between the backup picture and its count";
     EXPECT_GT(DrawnIn(painted, 127, 140), 0) << "the backup count";
     EXPECT_EQ(DrawnIn(painted, 141, 299), 0);
+
+    // The sender's address cell: the 16 px online mark at 5, moved down to
+    // (38 - 16 + 1) / 2 + 1 = 12, the address from 5 + 16 + 4 = 25 on; its
+    // state cell's text from 10 on.
+    senderNode.ipState.bOnline = true;
+    senderNode.ipState.strIP = "10.0.1.2";
+    senderNode.strState = "12";
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        delegate.paint(&painter, option, model.index(0, 1));
+    }
+    EXPECT_EQ(PictureMisses(painted, ":/Port/RcvValid/Exist.png", 5, 12), 0);
+    EXPECT_EQ(DrawnIn(painted, 21, 24), 0);
+    EXPECT_GT(DrawnIn(painted, 25, 40), 0) << "the address";
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        delegate.paint(&painter, option, model.index(0, 4));
+    }
+    EXPECT_EQ(DrawnIn(painted, 0, 9), 0);
+    EXPECT_GT(DrawnIn(painted, 10, 25), 0) << "the state text";
 }
 
 // The first widths: with the address or the input column hidden the name
