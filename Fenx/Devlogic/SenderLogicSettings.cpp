@@ -299,6 +299,9 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
             if (g) g->testMode = mode & 0xFF;
         })
     }
+    // A Z sender that refuses in the middle of a selection does not keep the
+    // pattern from the senders after it; the first refusal is the answer.
+    uint32_t refused = RC_OK;
     for (int k = 0; k < t.n && cls != enProcessorV; ++k) {
         unsigned id = t.ids[k];
         if (cls == enSenderZ) {
@@ -308,7 +311,10 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
                 p.mode = uint8_t(mode);
                 if (z) std::memcpy(p.values, z->customTestRGB, sizeof p.values);
                 const uint32_t rc = m_pProcessorZOP->SetTestMode(&id, 1, p);
-                if (rc != RC_OK) return rc;
+                if (rc != RC_OK) {
+                    if (refused == RC_OK) refused = rc;
+                    continue;
+                }
             }
             if (z) z->testMode = uint8_t(mode);
         } else if (cls == enSenderS && !demo) {
@@ -319,6 +325,7 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
             if (rc != RC_OK) return rc;
         }
     }
+    if (refused != RC_OK) return refused;
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) { s.SetCurTestModel(mode); });
     return RC_OK;

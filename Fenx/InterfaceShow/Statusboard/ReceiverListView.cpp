@@ -208,7 +208,8 @@ void CReceiverListView::CalRowColCount(int n, int& groups, int& perGroup) {
 }
 
 void CReceiverListView::paintEvent(QPaintEvent* event) {
-    PaintRowGrid(viewport(), event->region().boundingRect());
+    // As the sender tree: the whole visible area, whatever strip repaints.
+    PaintRowGrid(viewport(), viewport()->visibleRegion().boundingRect());
     QTreeView::paintEvent(event);
 }
 

@@ -69,6 +69,10 @@ void PaintRowGrid(QWidget* viewport, const QRect& visible) {
 }
 
 CSenderInfoTreeView::CSenderInfoTreeView(QWidget* parent) : QTreeView(parent) {
+    // The model hands both records to the delegate inside a QVariant; they
+    // are known by name before the first row asks for one.
+    qRegisterMetaType<SSenderIPState>("SSenderIPState");
+    qRegisterMetaType<SFiberPortState>("SFiberPortState");
     const QStringList titles = {tr("名字"), "IP", tr("型号"), tr("输入"), tr("状态/数量")};
     m_pHeader = new CReceiverHeaderView(this, false);
     m_pModel = new CSenderDataModel(titles, this);
@@ -508,6 +512,8 @@ void CSenderInfoTreeView::UpdateProExpand(const QModelIndex& index, bool expande
 }
 
 void CSenderInfoTreeView::paintEvent(QPaintEvent* event) {
-    PaintRowGrid(viewport(), event->region().boundingRect());
+    // The grid follows the whole visible area: a repaint of a strip (a
+    // scroll, a hovered row) keeps the lines that cross it.
+    PaintRowGrid(viewport(), viewport()->visibleRegion().boundingRect());
     QTreeView::paintEvent(event);
 }

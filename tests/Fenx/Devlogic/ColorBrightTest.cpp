@@ -730,3 +730,48 @@ TEST_F(ColorBrightV, DemoProcessorKeepsTheGamutPattern) {
 }
 
 }  // namespace
+
+namespace {
+
+// Z senders whose test-pattern sends fail for one device ID.
+struct CRefusingTestModeZOP : CRecordingZOP {
+    std::vector<unsigned> ids;
+    unsigned refused = 99;
+    uint32_t SetTestMode(unsigned int* id, int count, SZTestModeParam&) override {
+        for (int k = 0; k < count; ++k) ids.push_back(id[k]);
+        return count == 1 && id[0] == refused ? 0xE0830999u : 0u;
+    }
+};
+
+class SeveralTestPatterns : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 3, 4, 40);
+        RSet().rop.prc.zop = &zop;
+    }
+    CRefusingTestModeZOP zop;
+};
+
+// A sender that refuses its pattern in the middle of a selection leaves the
+// others showing it: each sender is sent its own, the failure is reported,
+// and the senders that took the pattern read it back.
+TEST_F(SeveralTestPatterns, ARefusalInTheMiddleKeepsTheOthers) {
+    zop.refused = 1;
+    EXPECT_EQ(g_pSenderLogic->SetTestMode(nullptr, -1, 3, false), 0xE0830999u);
+    EXPECT_EQ(zop.ids, (std::vector<unsigned>{0, 1, 2}));
+    EXPECT_EQ(g_pSenderLogic->GetTestmode(0), 3);
+    EXPECT_EQ(g_pSenderLogic->GetTestmode(1), 0) << "the refusing one keeps its own";
+    EXPECT_EQ(g_pSenderLogic->GetTestmode(2), 3);
+    // All taken: success, and the project follows.
+    zop.refused = 99;
+    zop.ids.clear();
+    EXPECT_EQ(g_pSenderLogic->SetTestMode(nullptr, -1, 4, false), RC_OK);
+    EXPECT_EQ(zop.ids, (std::vector<unsigned>{0, 1, 2}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g_pSenderLogic->GetTestmode(i), 4) << i;
+        EXPECT_EQ(GetProjectData()->GetSender(i)->GetCurTestModel(), 4) << i;
+    }
+}
+
+}  // namespace

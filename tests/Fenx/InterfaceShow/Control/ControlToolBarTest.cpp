@@ -215,4 +215,22 @@ TEST(CustomToolButton, IconFollowsCheckAndKeepsAMissingOne) {
     EXPECT_EQ(b.GetIconLabel()->size(), QSize(20, 20));
 }
 
+// Hovering an unchecked button lights its icon and leaving puts the normal
+// one back; a checked button keeps its lit icon.
+TEST(CustomToolButton, HoverLightsAnUncheckedIcon) {
+    CCustomToolButton b(nullptr, ":/ToolBar/ItemIcon/hdr_Normal.svg",
+                        ":/ToolBar/ItemIcon/hdr_Down.svg", "HDR");
+    b.setCheckable(true);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&b, &enter);
+    EXPECT_TRUE(b.GetIconLabel()->styleSheet().contains("hdr_Down.svg"));
+    QCoreApplication::sendEvent(&b, &leave);
+    EXPECT_TRUE(b.GetIconLabel()->styleSheet().contains("hdr_Normal.svg"));
+    b.setChecked(true);
+    QCoreApplication::sendEvent(&b, &leave);
+    EXPECT_TRUE(b.GetIconLabel()->styleSheet().contains("hdr_Down.svg"));
+    b.SetIconSize(QSize(24, 16));
+    EXPECT_EQ(b.GetIconLabel()->size(), QSize(24, 16));
+}
+
 }  // namespace

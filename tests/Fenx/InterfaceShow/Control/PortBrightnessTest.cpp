@@ -394,3 +394,44 @@ TEST_F(PortBrightness, ARefusedSwitchIsReportedAndNotShownAsOn) {
     EXPECT_FALSE(dlg->GetSlider(0)->isEnabled());
     EXPECT_EQ(boxes, QStringList({"设置失败。"}));
 }
+
+// A processor's 50.5 % (5050) rounds half away from zero on the slider: 51,
+// and so does 2.5 % (250): 3. The stored brightness follows the slider.
+TEST_F(PortBrightness, HalfPercentsReadBackRoundAwayFromZero) {
+    groups.processorV = true;
+    groups.Own(0, {1});
+    groups.Own(1, {2});
+    groups.groupBright[0] = 5050;
+    groups.groupBright[1] = 250;
+    auto dlg = Open();
+    EXPECT_EQ(dlg->GetSlider(0)->value(), 51);
+    EXPECT_EQ(dlg->GetSlider(1)->value(), 3);
+    EXPECT_EQ(dlg->GetValueBox(0)->value(), 51.0);
+    EXPECT_EQ(dlg->GetValueBox(0)->text(), "51%");
+    emit dlg->GetSlider(2)->sliderReleased();
+    ASSERT_FALSE(groups.brightSent.isEmpty());
+    EXPECT_EQ(groups.brightSent.last().entries[0].bright, 5100);
+    EXPECT_EQ(groups.brightSent.last().entries[1].bright, 300);
+}
+
+// Typing in a value box moves the slider, which sends unsaved; finishing the
+// edit sends once more and saves.
+TEST_F(PortBrightness, FinishingAnEditSendsSaved) {
+    groups.processorV = true;
+    groups.Own(0, {1});
+    auto dlg = Open();
+    dlg->GetValueBox(0)->setValue(45);
+    EXPECT_EQ(dlg->GetSlider(0)->value(), 45);
+    EXPECT_EQ(groups.calls, QStringList{"SetPortGroupBright"});
+    emit dlg->GetValueBox(0)->editingFinished();
+    EXPECT_EQ(groups.calls,
+              QStringList({"SetPortGroupBright", "SetPortGroupBright", "SaveParamToSender(0)"}));
+    EXPECT_EQ(groups.brightSent.last().entries[0].bright, 4500);
+    // A sender that is not a processor gets its coefficients with save.
+    groups.processorV = false;
+    auto other = Open();
+    other->GetValueBox(0)->setValue(30);
+    emit other->GetValueBox(0)->editingFinished();
+    EXPECT_EQ(groups.calls, QStringList({"SetPortBrightness(20,0)", "SetPortBrightness(20,1)"}));
+    EXPECT_FLOAT_EQ(groups.coefSent.last()[0], 0.3f);
+}

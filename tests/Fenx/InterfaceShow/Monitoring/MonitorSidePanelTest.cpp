@@ -232,6 +232,47 @@ TEST_F(MonitorSidePanel, AClickChoosesTheLayer) {
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5000});
 }
 
+// Each alarm bit of a card lights its own picture and "all alarms"; the
+// fan has no bit, and a bit no picture watches lights only "all alarms".
+TEST_F(MonitorSidePanel, EachAlarmBitLightsItsPicture) {
+    EditSettings([](CMonitorInterfaceData& d) {
+        d.GetLineSetting()->bMonitorCableError = true;
+        SRecevierSetting& r = *d.GetReceiverSetting();
+        r.bMonitorSmog = r.bMonitorFan = r.bMonitorCabinetDoor = r.bCableDetection = true;
+        r.bMonitorVoltage1 = true;
+    });
+    const struct {
+        uint32_t bit;
+        QList<int> lit;
+    } cases[] = {
+        {0x2, {5, 6}},     {0x4, {5, 7}},      {0x8, {5, 9}},    {0x20, {5, 11}},
+        {0x40, {5, 8}},    {0x80, {5, 13}},    {0x800, {5, 13}}, {0x1000, {5, 14}},
+        {0x8000, {5, 14}}, {0x10000, {5, 12}}, {0x10, {5}},      {0x20000, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bit);
+        CMonitorWarningData w;
+        w.SetSenderPortRcvWarning(0, 0, 0, c.bit);
+        SetWarnings(w);
+        panel->RefreshWindow();
+        QList<int> lit;
+        for (int p = 2; p < CMonitorSidePanelDlg::kLabelCount; ++p)
+            if (Label(p)->IsWarning()) lit << p;
+        EXPECT_EQ(lit, c.lit);
+    }
+}
+
+// A layer past the table counts as temperature: that picture is marked and
+// nothing is asked of the host.
+TEST_F(MonitorSidePanel, ALayerPastTheTableMarksTemperature) {
+    CModuleDataMonitoring::m_instance->SetCurrentMonitorShow({erp_SingleSender, ert_rtCount});
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_TRUE(Label(6)->IsSelected());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    EXPECT_EQ(CModuleDataMonitoring::m_instance->GetCurrentMonitorShow().rendType, ert_rtCount);
+}
+
 // The selected picture stands on a grey rounded plate.
 TEST_F(MonitorSidePanel, TheSelectedPictureIsFramed) {
     panel->RefreshWindow();

@@ -278,3 +278,24 @@ TEST_F(ReceiverListRows, CableResetOfOnePortThenDetectsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The empty list below its rows keeps the grid every 39 px, also when only
+// a strip of it is repainted.
+TEST_F(ReceiverList, RowGridSurvivesARepaintOfAStrip) {
+    CReceiverListView list(nullptr);
+    list.resize(300, 400);
+    list.show();
+    QCoreApplication::processEvents();
+    QWidget* viewport = list.viewport();
+    ASSERT_GE(viewport->height(), 234 + 39) << "room for the lines looked at";
+    QImage image(viewport->size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    viewport->render(&image, QPoint(0, 215), QRegion(0, 215, viewport->width(), 40),
+                     QWidget::DrawWindowBackground);
+    EXPECT_EQ(image.pixel(10, 234), 0xFF2D2D2Du);
+    EXPECT_NE(image.pixel(10, 220), 0xFF2D2D2Du);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QToolTip>
 
@@ -15,6 +16,7 @@
 #include "RuntimeData.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
+#include "SenderStateDelegate.h"
 #include "SenderTreeItem.h"
 #include "StatusboardTestEnv.h"
 
@@ -585,3 +587,203 @@ TEST_F(SenderTree, MultiPortSettingDecidesThePairsIcons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Renders the viewport's strip from top to bottom as a repaint of that strip
+// alone would.
+QImage PaintStrip(QWidget* viewport, int top, int bottom) {
+    QImage image(viewport->size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    // The strip lands where it sits in the viewport.
+    viewport->render(&image, QPoint(0, top), QRegion(0, top, viewport->width(), bottom - top),
+                     QWidget::DrawWindowBackground);
+    return image;
+}
+
+}  // namespace
+
+// Below the last row the grid goes on every 39 px, also when only a strip
+// of the empty area is repainted.
+TEST_F(SenderTree, RowGridBelowTheRowsSurvivesARepaintOfAStrip) {
+    sender.offline = {0, 1};
+    tree->UpdateData();
+    tree->resize(300, 400);
+    tree->show();
+    QCoreApplication::processEvents();
+    QWidget* viewport = tree->viewport();
+    ASSERT_GE(viewport->height(), 234 + 39) << "room for the lines looked at";
+    const QRgb line = 0xFF2D2D2Du;
+    // The whole viewport: lines at 39, 78, ... ; none between.
+    const QImage whole = PaintStrip(viewport, 0, viewport->height());
+    EXPECT_EQ(whole.pixel(10, 39), line);
+    EXPECT_EQ(whole.pixel(10, 78), line);
+    EXPECT_NE(whole.pixel(10, 60), line);
+    // A 40 px strip holding y = 234 still shows that line.
+    const QImage strip = PaintStrip(viewport, 215, 255);
+    EXPECT_EQ(strip.pixel(10, 234), line);
+    EXPECT_NE(strip.pixel(10, 220), line);
+}
+
+// Both records are known to Qt by their names from the tree's start on.
+TEST(SenderTreeTypes, RecordsAreRegisteredByName) {
+    CSenderInfoTreeView tree(nullptr);
+    // Looked up by name before anything asks by type.
+    const int ip = QMetaType::type("SSenderIPState");
+    const int state = QMetaType::type("SFiberPortState");
+    EXPECT_NE(ip, int(QMetaType::UnknownType));
+    EXPECT_NE(state, int(QMetaType::UnknownType));
+    EXPECT_EQ(ip, qMetaTypeId<SSenderIPState>());
+    EXPECT_EQ(state, qMetaTypeId<SFiberPortState>());
+}
+
+namespace {
+
+// Opaque pixels of a picture found at (x, y) in a painted image.
+int PictureMisses(const QImage& painted, const QString& path, int x, int y) {
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, misses = 0;
+    for (int py = 0; py < picture.height(); ++py)
+        for (int px = 0; px < picture.width(); ++px) {
+            if (qAlpha(picture.pixel(px, py)) != 255) continue;
+            ++opaque;
+            misses += painted.pixel(x + px, y + py) != picture.pixel(px, py);
+        }
+    return opaque == 0 ? -1 : misses;
+}
+
+// Drawn pixels in the columns from left to right of a painted image.
+int DrawnIn(const QImage& painted, int left, int right) {
+    int n = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = left; x <= right; ++x) n += qAlpha(painted.pixel(x, y)) != 0;
+    return n;
+}
+
+}  // namespace
+
+// A port's state cell of 300 by 39 px: primary picture at 10, its count
+// from 39, the separator at 78 (rows 10 to 28), backup picture at 98, its
+// count from 127; pictures centred at (38 - 20 + 1) / 2 = 9. Then a
+// sender's address and state cells.
+TEST(SenderStateDelegate, PlacesOfPicturesCountsAndSeparator) {
+    SSenderNode senderNode;
+    SPortNode portNode;
+    portNode.state.strPrimaryIcon = "/Port/PrimaryON";
+    portNode.state.strBackupIcon = "/Port/BackERROR";
+    portNode.state.nPrimaryRcvCount = 3;
+    portNode.state.nBackupRcvCount = 5;
+    CSenderDataModel model({"a", "b", "c", "d", "e"}, nullptr);
+    auto* senderItem = new CSenderTreeItem(model.root());
+    senderItem->SetNode(CSenderTreeItem::kSender, &senderNode);
+    model.root()->addChild(senderItem);
+    auto* portItem = new CSenderTreeItem(senderItem);
+    portItem->SetNode(CSenderTreeItem::kPort, &portNode);
+    senderItem->addChild(portItem);
+    const QModelIndex cell = model.index(0, 4, model.index(0, 0));
+
+    CSenderStateDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 300, 39);
+    option.state = QStyle::State_Enabled;
+    QImage painted(300, 39, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        delegate.paint(&painter, option, cell);
+    }
+    EXPECT_EQ(PictureMisses(painted, ":/Port/Port/PrimaryON_Normal.png", 10, 9), 0);
+    EXPECT_EQ(PictureMisses(painted, ":/Port/Port/BackERROR_Normal.png", 98, 9), 0);
+    EXPECT_EQ(DrawnIn(painted, 30, 38), 0) << "between the primary picture and its count";
+    EXPECT_GT(DrawnIn(painted, 39, 50), 0) << "the primary count";
+    EXPECT_GT(qAlpha(painted.pixel(78, 10)), 0) << "separator top";
+    EXPECT_GT(qAlpha(painted.pixel(78, 28)), 0) << "separator bottom";
+    EXPECT_EQ(qAlpha(painted.pixel(78, 9)), 0);
+    EXPECT_EQ(qAlpha(painted.pixel(78, 29)), 0);
+    EXPECT_EQ(DrawnIn(painted, 118, 126), 0) << "between the backup picture and its count";
+    EXPECT_GT(DrawnIn(painted, 127, 140), 0) << "the backup count";
+    EXPECT_EQ(DrawnIn(painted, 141, 299), 0);
+
+    // The sender's address cell: the 16 px online mark at 5, moved down to
+    // (38 - 16 + 1) / 2 + 1 = 12, the address from 5 + 16 + 4 = 25 on; its
+    // state cell's text from 10 on.
+    senderNode.ipState.bOnline = true;
+    senderNode.ipState.strIP = "10.0.1.2";
+    senderNode.strState = "12";
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        delegate.paint(&painter, option, model.index(0, 1));
+    }
+    EXPECT_EQ(PictureMisses(painted, ":/Port/RcvValid/Exist.png", 5, 12), 0);
+    EXPECT_EQ(DrawnIn(painted, 21, 24), 0);
+    EXPECT_GT(DrawnIn(painted, 25, 40), 0) << "the address";
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        delegate.paint(&painter, option, model.index(0, 4));
+    }
+    EXPECT_EQ(DrawnIn(painted, 0, 9), 0);
+    EXPECT_GT(DrawnIn(painted, 10, 25), 0) << "the state text";
+}
+
+// The first widths: with the address or the input column hidden the name
+// and model columns take 290 and 120 px, with both shown 145 and 80; the
+// address, input and state columns 150 each.
+TEST_F(SenderTree, FirstWidthsFollowTheHiddenColumns) {
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network);
+        sender.starNet = network;
+        CSenderInfoTreeView view(nullptr);
+        view.resize(1400, 400);
+        view.show();
+        view.UpdateData();
+        ASSERT_FALSE(view.HeaderView()->isSectionHidden(3)) << "type 21 shows its input";
+        EXPECT_EQ(view.HeaderView()->isSectionHidden(1), !network);
+        EXPECT_EQ(view.columnWidth(0), network ? 145 : 290);
+        EXPECT_EQ(view.columnWidth(2), network ? 80 : 120);
+        EXPECT_EQ(view.columnWidth(1), network ? 150 : 0) << "a hidden column is 0 wide";
+        EXPECT_EQ(view.columnWidth(3), 150);
+        EXPECT_TRUE(view.HeaderView()->stretchLastSection());
+    }
+}
+
+// The model's rules at its edges: rows and columns past the ends give no
+// index, titles change only horizontally for the display role, and a state
+// text is written only into a sender's column 4.
+TEST_F(SenderTree, ModelEdges) {
+    tree->UpdateData();
+    CSenderDataModel* m = Model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_FALSE(m->index(2, 0).isValid());
+    EXPECT_FALSE(m->index(0, 5).isValid());
+    EXPECT_FALSE(m->index(-1, 0).isValid());
+    EXPECT_TRUE(m->index(1, 4).isValid());
+    EXPECT_EQ(m->rowCount(m->index(0, 1)), 0) << "only column 0 has children";
+    EXPECT_EQ(m->columnCount(), 5);
+    EXPECT_FALSE(m->parent(m->index(0, 0)).isValid());
+    EXPECT_EQ(m->parent(Row(0, 2)), m->index(0, 0));
+    EXPECT_FALSE(m->headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+
+    int titleSignals = 0;
+    QObject::connect(m, &QAbstractItemModel::headerDataChanged, [&] { ++titleSignals; });
+    EXPECT_FALSE(m->setHeaderData(2, Qt::Vertical, "x", Qt::DisplayRole));
+    EXPECT_FALSE(m->setHeaderData(2, Qt::Horizontal, "x", Qt::EditRole));
+    EXPECT_TRUE(m->setHeaderData(2, Qt::Horizontal, "x", Qt::DisplayRole));
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "x");
+    EXPECT_EQ(titleSignals, 0);
+
+    EXPECT_TRUE(m->setData(m->index(0, 4), "busy", Qt::EditRole)) << "any role";
+    EXPECT_EQ(tree->Nodes()[0]->strState, "busy");
+    EXPECT_TRUE(m->setData(m->index(0, 2), "model", Qt::EditRole));
+    EXPECT_NE(tree->Nodes()[0]->strModel, "model");
+    EXPECT_TRUE(m->setData(Model()->index(0, 4, Row(0)), "port", Qt::EditRole));
+    EXPECT_EQ(Model()->index(0, 4, Row(0)).data().value<SFiberPortState>().strPrimaryIcon,
+              "/Port/PrimaryOFF");
+    EXPECT_TRUE(m->setData(QModelIndex(), "root", Qt::EditRole));
+    // Tool tips for the first three columns only; column 1 the address.
+    EXPECT_EQ(m->index(0, 0).data(Qt::ToolTipRole).toString(), tree->Nodes()[0]->strName);
+    EXPECT_FALSE(m->index(0, 4).data(Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsSelectable);
+}
