@@ -53,6 +53,45 @@ TEST_F(PrePullTest, NineThirtyFiveFamilyCodes) {
     EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
+// In the single row-decoder modes the 9935 family writes the red code alone;
+// the 9935 of version 10 recomputes the black level as the 9935B does, the
+// one of version 9 does not.
+TEST_F(PrePullTest, NineThirtyFiveRedCodeAloneAndBlackLevel) {
+    for (int mode : {2, 10, 11}) {
+        SetUp();
+        Chip(12, 0, mode);
+        const auto before = Snapshot();
+        ASSERT_EQ(Set9930SetValue(1, 2, 3), 0);
+        const int l = LS9929ADDR;
+        std::vector<int> want = {l, l + 4, l + 120, l + 124, 900, 920, 1007, 1010, 1018};
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(Changed(before), want) << mode;
+        EXPECT_EQ(Field(l + 120, 0, 1), 2) << mode;
+    }
+    for (const auto& [version, recomputed] : {std::pair{10, true}, std::pair{9, false}}) {
+        SetUp();
+        Chip(8, version, 0);
+        Tsclk = 100;
+        m_nFieldFrequence = 60;
+        m_dDeltaK = 0.123456;
+        usMain[1013] = 77;
+        ASSERT_EQ(Set9930SetValue(1, 1, 1), 0) << version;
+        EXPECT_EQ(usMain[1013] != 77, recomputed) << version;
+    }
+}
+
+// The DU9832 keeps its pre-pull values in its registers, each at most 1.
+TEST_F(PrePullTest, Du9832PrePullValuesAtMostOne) {
+    Chip(22);
+    ASSERT_EQ(Set9930SetValue(2, 0, -3), 0);
+    int r = 0, g = 0, b = 0;
+    ASSERT_EQ(Get9930SetValue(&r, &g, &b), 0);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(b, -3);
+    M_CDN_R = M_CDN_G = M_CDN_B = 0;
+}
+
 TEST_F(PrePullTest, NineteenPrePullEntry) {
     Chip(7);
     m_nPulse = 2;
