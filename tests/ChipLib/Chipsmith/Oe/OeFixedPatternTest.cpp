@@ -510,6 +510,31 @@ TEST_F(OeTest, FourT48FloorAndAStopAtTheLowestBit) {
 // also raises the halving floor of all but the first member, error field 63
 // keeps it off the OE values of the first member only; offset -1 (e1 -1.6).
 // -1: bit not shown; weight of bit 15 last.
+// With no segment and no fix value the high bits carry no light, so the
+// weights fall back to the member's own denominator: 57344 for the new 5 T
+// 60 routine, 65536 for the others. Worked by hand on the worked counts:
+// bits 10 and 7 keep 12 x 5 and 2 x 7.5 clocks of light (the low-pulse
+// floor 5, then 6 x 5 / 4).
+TEST_F(OeTest, FixedHighWeightsWithoutLightInTheHighBits) {
+    struct Case {
+        OeCalcFn routine;
+        double denominator;
+    };
+    const Case cases[] = {
+        {oecalc_5t_60_dn_, 65536},
+        {oecalc_5t_60_dn_v2_, 65536},
+        {oecalc_5t_60_dn_v2_new, 57344},
+        {oecalc_5t_60_dn_v3_1111, 65536},
+    };
+    for (const Case& c : cases) {
+        WorkedCase();
+        ASSERT_EQ(c.routine(0, 20, 0, 1.3, table.data(), &mode, nullptr), 0);
+        EXPECT_EQ(weights[15], 0);
+        EXPECT_NEAR(weights[10], 60 * 65536 / c.denominator, 1e-9) << c.denominator;
+        EXPECT_NEAR(weights[7], 15 * 65536 / c.denominator, 1e-9) << c.denominator;
+    }
+}
+
 TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
     using Counts = std::array<int, 16>;
     const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
