@@ -593,6 +593,22 @@ TEST_F(DecoderTest, HandedOverAccessorsAnswerFromThe990XConfiguration) {
     EXPECT_EQ(v, -1);
 }
 
+// A decoded image fills the gamma bit count (word 984 bits 7-11) and the
+// 9931's column-blanking bits (word 959 bits 9, 10, 11) that the getters give.
+TEST_F(DecoderTest, DecodedGammaBitsAndColumnBlanking) {
+    Image(20, 0);
+    usMain[984] = static_cast<uint16_t>((4 << 7) | 0x8001);
+    usMain[959] = static_cast<uint16_t>((6 << 9) | 0x8001);
+    m_nGammaBits = 0;
+    m_nEpSelVR = m_nEpSelVG = m_nEpSelVB = 5;
+    ExplainData();
+    int a = 0, r = -1, g = -1, b = -1;
+    EXPECT_EQ(GetGammaBits(&a), 0);
+    EXPECT_EQ(a, 20);
+    EXPECT_EQ(GetColBlankingStatusNew(&r, &g, &b), 0);
+    EXPECT_EQ(r * 100 + g * 10 + b, 11);
+}
+
 // The DU9832 keeps no PCB version: the getter leaves its output untouched.
 TEST_F(DecoderTest, Du9832HasNoPcbVersion) {
     Image(22, 0, 1);
