@@ -607,6 +607,11 @@ TEST_F(DecoderTest, DecodedGammaBitsAndColumnBlanking) {
     EXPECT_EQ(a, 20);
     EXPECT_EQ(GetColBlankingStatusNew(&r, &g, &b), 0);
     EXPECT_EQ(r * 100 + g * 10 + b, 11);
+    // The top bit of the field: 16 gives 32 bits.
+    usMain[984] = static_cast<uint16_t>(16 << 7);
+    ExplainData();
+    EXPECT_EQ(GetGammaBits(&a), 0);
+    EXPECT_EQ(a, 32);
 }
 
 // The DU9832 keeps no PCB version: the getter leaves its output untouched.
