@@ -151,6 +151,8 @@ TEST_F(PrePullTest, NineThirtyModeFactor) {
     };
     const SCase cases[] = {{0, 3, {8, 9, 10}},
                            {10, 2, {16, 20}},
+                           {2, 3, {16, 20}},
+                           {11, 2, {16, 20}},
                            {7, 3, {16, 17, 18, 20, 21, 22}},
                            {0, 0, {8, 9, 10}}};
     for (const auto& c : cases) {
@@ -234,6 +236,32 @@ TEST_F(PrePullTest, LowPowerWordsOfEveryRow) {
 // The 9930 of version 5 (as the 9929 of version 8 and chip 13) sets the
 // pre-pull in words 40 and 44 and four fixed-OE entries in modes 10 and 11,
 // and in modes 6 to 8 clears or sets bit 2 of entries 11 to 27 and 61 to 63.
+// The pre-pull mode leaves the 9935 family and the 9931 alone; on the other
+// chips switching it on first switches low power off. The 9919 family marks
+// it in bit 7 of words 931, 933 and 935.
+TEST_F(PrePullTest, PrePullModeByChip) {
+    for (int chip : {8, 12, 17, 20}) {
+        Chip(chip);
+        usMain[961] = 0x8000;
+        const auto before = Snapshot();
+        SetPrePullMode(1);
+        EXPECT_TRUE(Changed(before).empty()) << chip;
+    }
+    Chip(6, 0, 7);
+    const int l = LS9929ADDR;
+    for (int k : {32, 33, 34, 36, 37, 38}) SetBit16(l + k, 5, 5, 1, false, false);
+    SetPrePullMode(1);
+    for (int k : {32, 33, 34, 36, 37, 38}) EXPECT_EQ(Field(l + k, 5, 5), 0) << k;
+    int on = -1;
+    GetLowPower(&on);
+    EXPECT_EQ(on, 0);
+    Chip(7);
+    SetPrePullMode(3);
+    for (int word : {931, 933, 935}) EXPECT_EQ(Field(word, 7, 7), 1) << word;
+    SetPrePullMode(0);
+    for (int word : {931, 933, 935}) EXPECT_EQ(Field(word, 7, 7), 0) << word;
+}
+
 TEST_F(PrePullTest, PrePullModeOfTheNewerNineThirty) {
     Chip(6, 5, 10);
     const int l = LS9929ADDR;
