@@ -535,6 +535,18 @@ TEST_F(OeTest, FixedHighWeightsWithoutLightInTheHighBits) {
     }
 }
 
+// A slot that shows no bit takes the minimum OE L = B - pulse + low pulse:
+// 20 - 5 + 5 = 20 with a minimum pulse of 20, in all three planes.
+TEST_F(OeTest, FixedHighSlotsWithoutABitTakeTheMinimumOe) {
+    for (OeCalcFn routine :
+         {oecalc_5t_60_dn_, oecalc_5t_60_dn_v2_, oecalc_5t_60_dn_v2_new, oecalc_5t_60_dn_v3_1111}) {
+        WorkedCase();
+        bits[4] = -1;
+        ASSERT_EQ(routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(table[c * 300 + 4], 20) << c;
+    }
+}
+
 TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
     using Counts = std::array<int, 16>;
     const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
