@@ -673,6 +673,26 @@ TEST(Cali9904, PortFilesCutByTheLayout) {
     EXPECT_FALSE(Exists("cut02.dat"));
 }
 
+// A grid wider than the record store: two points at (255, 0) and (0, 256)
+// span 256 x 257 points. With 1 x 1 blocks, the block at (0, 256) would read
+// entry 256 x 256 = 65536, one past the store, and gets no file; the block at
+// (255, 255), entry 65535, is the last one read.
+TEST(Cali9904, PortBlocksStayInsideTheRecordStore) {
+    Write("edge.t9",
+          "[T9COEF20]\r\nwidth=256\r\nheight=257\r\n"
+          "  255,     0, 0.5, 0.0, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.5\r\n"
+          "    0,   256, 0.5, 0.0, 0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.5\r\n");
+    Write("edge.layout",
+          "[PORTLAYOUT]\r\nblkwidth=1\r\nblkheight=1\r\nportnum=2\r\n(0,\t256)\r\n(255,\t255)"
+          "\r\n");
+    const std::string pre = Path("edge");
+    ASSERT_EQ(getportcalibyblk(Path("edge.t9").c_str(), nullptr, Path("edge.layout").c_str(), 64,
+                               64, 64, 2, 0, 2, pre.c_str(), 2.0),
+              0);
+    EXPECT_FALSE(Exists("edge00.dat"));
+    EXPECT_EQ(Read("edge01.dat"), "0000,\r\n0000,\r\n");
+}
+
 // Ports of a row go to lanes in order, port Q x r + q in lane q of row r;
 // both values of a word and a zero value (sent as 32) are checked through
 // whole stream files worked by hand (python3).

@@ -53,6 +53,45 @@ TEST_F(PrePullTest, NineThirtyFiveFamilyCodes) {
     EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
+// In the single row-decoder modes the 9935 family writes the red code alone;
+// the 9935 of version 10 recomputes the black level as the 9935B does, the
+// one of version 9 does not.
+TEST_F(PrePullTest, NineThirtyFiveRedCodeAloneAndBlackLevel) {
+    for (int mode : {2, 10, 11}) {
+        SetUp();
+        Chip(12, 0, mode);
+        const auto before = Snapshot();
+        ASSERT_EQ(Set9930SetValue(1, 2, 3), 0);
+        const int l = LS9929ADDR;
+        std::vector<int> want = {l, l + 4, l + 120, l + 124, 900, 920, 1007, 1010, 1018};
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(Changed(before), want) << mode;
+        EXPECT_EQ(Field(l + 120, 0, 1), 2) << mode;
+    }
+    for (const auto& [version, recomputed] : {std::pair{10, true}, std::pair{9, false}}) {
+        SetUp();
+        Chip(8, version, 0);
+        Tsclk = 100;
+        m_nFieldFrequence = 60;
+        m_dDeltaK = 0.123456;
+        usMain[1013] = 77;
+        ASSERT_EQ(Set9930SetValue(1, 1, 1), 0) << version;
+        EXPECT_EQ(usMain[1013] != 77, recomputed) << version;
+    }
+}
+
+// The DU9832 keeps its pre-pull values in its registers, each at most 1.
+TEST_F(PrePullTest, Du9832PrePullValuesAtMostOne) {
+    Chip(22);
+    ASSERT_EQ(Set9930SetValue(2, 0, -3), 0);
+    int r = 0, g = 0, b = 0;
+    ASSERT_EQ(Get9930SetValue(&r, &g, &b), 0);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(b, -3);
+    M_CDN_R = M_CDN_G = M_CDN_B = 0;
+}
+
 TEST_F(PrePullTest, NineteenPrePullEntry) {
     Chip(7);
     m_nPulse = 2;
@@ -112,6 +151,8 @@ TEST_F(PrePullTest, NineThirtyModeFactor) {
     };
     const SCase cases[] = {{0, 3, {8, 9, 10}},
                            {10, 2, {16, 20}},
+                           {2, 3, {16, 20}},
+                           {11, 2, {16, 20}},
                            {7, 3, {16, 17, 18, 20, 21, 22}},
                            {0, 0, {8, 9, 10}}};
     for (const auto& c : cases) {
@@ -195,6 +236,32 @@ TEST_F(PrePullTest, LowPowerWordsOfEveryRow) {
 // The 9930 of version 5 (as the 9929 of version 8 and chip 13) sets the
 // pre-pull in words 40 and 44 and four fixed-OE entries in modes 10 and 11,
 // and in modes 6 to 8 clears or sets bit 2 of entries 11 to 27 and 61 to 63.
+// The pre-pull mode leaves the 9935 family and the 9931 alone; on the other
+// chips switching it on first switches low power off. The 9919 family marks
+// it in bit 7 of words 931, 933 and 935.
+TEST_F(PrePullTest, PrePullModeByChip) {
+    for (int chip : {8, 12, 17, 20}) {
+        Chip(chip);
+        usMain[961] = 0x8000;
+        const auto before = Snapshot();
+        SetPrePullMode(1);
+        EXPECT_TRUE(Changed(before).empty()) << chip;
+    }
+    Chip(6, 0, 7);
+    const int l = LS9929ADDR;
+    for (int k : {32, 33, 34, 36, 37, 38}) SetBit16(l + k, 5, 5, 1, false, false);
+    SetPrePullMode(1);
+    for (int k : {32, 33, 34, 36, 37, 38}) EXPECT_EQ(Field(l + k, 5, 5), 0) << k;
+    int on = -1;
+    GetLowPower(&on);
+    EXPECT_EQ(on, 0);
+    Chip(7);
+    SetPrePullMode(3);
+    for (int word : {931, 933, 935}) EXPECT_EQ(Field(word, 7, 7), 1) << word;
+    SetPrePullMode(0);
+    for (int word : {931, 933, 935}) EXPECT_EQ(Field(word, 7, 7), 0) << word;
+}
+
 TEST_F(PrePullTest, PrePullModeOfTheNewerNineThirty) {
     Chip(6, 5, 10);
     const int l = LS9929ADDR;

@@ -191,4 +191,38 @@ TEST(ChipsmithStart, Du9832SettingsBeforeAnyLoad) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The settings of the accessors before any configuration: IP version 213,
+// the 9832's column blanking 1 and its VC and VR values by their names, the
+// rest 0 and no scan text path.
+bool AccessorSettingsAsLoaded() {
+    bool ok = m_nLittleErrorMode == 0 && m_nIPVersion == 213 && m_nSelfPlatForm == 0 &&
+              m_nSetIPFlag == 0 && m_nJianMode == 0 && m_nJianModeNuvalo == 0 &&
+              m_n16to16Version == 0 && m_nGammaBits == 0 && m_nEpSelVR == 0 && m_nEpSelVG == 0 &&
+              m_nEpSelVB == 0 && m_strScanTxtPath[0] == '\0' && m_n9928 == 0 && m_n9806 == 0 &&
+              m_n9812 == 0 && m_n9929c == 0 && m_n9933 == 0 && m_nTestMode == 0 &&
+              m_n16to16Mode == 0 && m_n16to16Offset == 0 && m_n16to16DirectMode == 0;
+    for (int32_t v : {M_CUP_R, M_CUP_G, M_CUP_B}) ok = ok && v == 1;
+    const int32_t vc[5][3] = {{VC4_R, VC4_G, VC4_B},
+                              {VC5_R, VC5_G, VC5_B},
+                              {VC6_R, VC6_G, VC6_B},
+                              {VC8_R, VC8_G, VC8_B},
+                              {VC9_R, VC9_G, VC9_B}};
+    const int vcWant[5] = {4, 5, 6, 8, 9};
+    for (int t = 0; t < 5; ++t)
+        for (int c = 0; c < 3; ++c) ok = ok && vc[t][c] == vcWant[t];
+    const int32_t vr[7][3] = {{VR1_R, VR1_G, VR1_B},    {VR2_R, VR2_G, VR2_B},
+                              {VR3_R, VR3_G, VR3_B},    {VR7_R, VR7_G, VR7_B},
+                              {VR10_R, VR10_G, VR10_B}, {VR11_R, VR11_G, VR11_B},
+                              {VR12_R, VR12_G, VR12_B}};
+    const int vrWant[7] = {1, 2, 3, 7, 10, 11, 12};
+    for (int t = 0; t < 7; ++t)
+        for (int c = 0; c < 3; ++c) ok = ok && vr[t][c] == vrWant[t];
+    return ok;
+}
+
+TEST(ChipsmithStart, AccessorSettingsBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(AccessorSettingsAsLoaded() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "DecoderFixture.h"
+#include "HandedTo990X.h"
 
 namespace {
 
@@ -511,6 +512,118 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     EXPECT_EQ(m_nTestMode, 7);
     EXPECT_EQ(m_n16to16Mode, 0);
     EXPECT_EQ(uData[107] & 3, 3u);
+}
+
+// The little-error mode writes only the 9931's image but clears the direct
+// mode for every chip; the getter reads word 41 bit 5 itself.
+TEST_F(DecoderTest, LittleErrorModeOnEveryChip) {
+    Image(4, 0);
+    usMain[41] = 0x0010;
+    usMain[1026] = 2;
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetLittleErrorMode(1), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    EXPECT_EQ(usMain[41], 0x0010);
+    EXPECT_EQ(usMain[1026], 2);
+    int mode = -1;
+    m_nLittleErrorMode = 1;
+    EXPECT_EQ(GetLittleErrorMode(&mode), 0);
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(m_nLittleErrorMode, 0);
+    usMain[41] = 0x0020;
+    EXPECT_EQ(GetLittleErrorMode(&mode), 0);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(m_nLittleErrorMode, 1);
+}
+
+// The DU9832 keeps its column-blanking values as given, without touching the
+// direct mode; a chip with neither store leaves the outputs as they were.
+TEST_F(DecoderTest, ColumnBlankingOfTheDu9832AndOtherChips) {
+    Image(22, 0);
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetColBlankingStatusNew(5, -1, 7), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    int r = 0, g = 0, b = 0;
+    EXPECT_EQ(GetColBlankingStatusNew(&r, &g, &b), 0);
+    EXPECT_EQ(r, 5);
+    EXPECT_EQ(g, -1);
+    EXPECT_EQ(b, 7);
+    M_CUP_R = M_CUP_G = M_CUP_B = 1;
+    Image(4, 0);
+    const uint16_t before = usMain[959];
+    EXPECT_EQ(SetColBlankingStatusNew(1, 1, 1), 0);
+    EXPECT_EQ(usMain[959], before);
+    r = g = b = -7;
+    EXPECT_EQ(GetColBlankingStatusNew(&r, &g, &b), 0);
+    EXPECT_EQ(r * 100 + g * 10 + b, -777);
+}
+
+// Test modes 0 and 2 switch the 16-to-16 mode on and write it with the test
+// mode into the 32-bit image.
+TEST_F(DecoderTest, TestModesZeroAndTwoSwitchSixteenToSixteenOn) {
+    for (int mode : {0, 2}) {
+        SetUp();
+        iniDLL6619(2);
+        bLoad = 1;
+        m_n16to16Mode = 0;
+        uData[67] = 0xF0000000u;
+        uData[107] = 0x80000003u;
+        EXPECT_EQ(SetTestMode6619(mode), 0) << mode;
+        EXPECT_EQ(m_n16to16Mode, 1) << mode;
+        EXPECT_EQ(uData[67] & 3u, 1u) << mode;
+        EXPECT_EQ(uData[67] & 0xF0000000u, 0xF0000000u) << mode;
+        EXPECT_EQ(uData[107], 0x80000000u | static_cast<uint32_t>(mode)) << mode;
+        int got = -1;
+        EXPECT_EQ(GetTestMode6619(&got), 0);
+        EXPECT_EQ(got, mode);
+    }
+}
+
+// The six accessors of the 990X interface hand over for any chip: with only
+// a 9931 configuration loaded the twins answer that none is loaded.
+TEST_F(DecoderTest, HandedOverAccessorsAnswerFromThe990XConfiguration) {
+    Image(20, 0);
+    int v = -1;
+    EXPECT_EQ(SetDoubleClk(3), 5);
+    EXPECT_EQ(GetDoubleClk(&v), 5);
+    EXPECT_EQ(SetCorrection(1), 5);
+    EXPECT_EQ(GetCorrection(&v), 5);
+    EXPECT_EQ(SetICNumPerLine(3), 5);
+    EXPECT_EQ(GetICNumPerLine(&v), 5);
+    EXPECT_EQ(v, -1);
+}
+
+// A decoded image fills the gamma bit count (word 984 bits 7-11) and the
+// 9931's column-blanking bits (word 959 bits 9, 10, 11) that the getters give.
+TEST_F(DecoderTest, DecodedGammaBitsAndColumnBlanking) {
+    Image(20, 0);
+    usMain[984] = static_cast<uint16_t>((4 << 7) | 0x8001);
+    usMain[959] = static_cast<uint16_t>((6 << 9) | 0x8001);
+    m_nGammaBits = 0;
+    m_nEpSelVR = m_nEpSelVG = m_nEpSelVB = 5;
+    ExplainData();
+    int a = 0, r = -1, g = -1, b = -1;
+    EXPECT_EQ(GetGammaBits(&a), 0);
+    EXPECT_EQ(a, 20);
+    EXPECT_EQ(GetColBlankingStatusNew(&r, &g, &b), 0);
+    EXPECT_EQ(r * 100 + g * 10 + b, 11);
+    // The top bit of the field: 16 gives 32 bits.
+    usMain[984] = static_cast<uint16_t>(16 << 7);
+    ExplainData();
+    EXPECT_EQ(GetGammaBits(&a), 0);
+    EXPECT_EQ(a, 32);
+}
+
+// The DU9832 keeps no PCB version: the getter leaves its output untouched.
+TEST_F(DecoderTest, Du9832HasNoPcbVersion) {
+    Image(22, 0, 1);
+    m_n9739Mode = 1;
+    usMain[18] = 0x0200;
+    int version = -1;
+    EXPECT_EQ(GetPCBVersion(&version), 0);
+    EXPECT_EQ(version, -1);
+    EXPECT_EQ(SetPCBVersion(0), 0);
+    EXPECT_EQ(usMain[18], 0x0200);
 }
 
 }  // namespace

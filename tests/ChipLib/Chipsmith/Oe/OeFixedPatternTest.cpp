@@ -510,6 +510,43 @@ TEST_F(OeTest, FourT48FloorAndAStopAtTheLowestBit) {
 // also raises the halving floor of all but the first member, error field 63
 // keeps it off the OE values of the first member only; offset -1 (e1 -1.6).
 // -1: bit not shown; weight of bit 15 last.
+// With no segment and no fix value the high bits carry no light, so the
+// weights fall back to the member's own denominator: 57344 for the new 5 T
+// 60 routine, 65536 for the others. Worked by hand on the worked counts:
+// bits 10 and 7 keep 12 x 5 and 2 x 7.5 clocks of light (the low-pulse
+// floor 5, then 6 x 5 / 4).
+TEST_F(OeTest, FixedHighWeightsWithoutLightInTheHighBits) {
+    struct Case {
+        OeCalcFn routine;
+        double denominator;
+    };
+    const Case cases[] = {
+        {oecalc_5t_60_dn_, 65536},
+        {oecalc_5t_60_dn_v2_, 65536},
+        {oecalc_5t_60_dn_v2_new, 57344},
+        {oecalc_5t_60_dn_v3_1111, 65536},
+    };
+    for (const Case& c : cases) {
+        WorkedCase();
+        ASSERT_EQ(c.routine(0, 20, 0, 1.3, table.data(), &mode, nullptr), 0);
+        EXPECT_EQ(weights[15], 0);
+        EXPECT_NEAR(weights[10], 60 * 65536 / c.denominator, 1e-9) << c.denominator;
+        EXPECT_NEAR(weights[7], 15 * 65536 / c.denominator, 1e-9) << c.denominator;
+    }
+}
+
+// A slot that shows no bit takes the minimum OE L = B - pulse + low pulse:
+// 20 - 5 + 5 = 20 with a minimum pulse of 20, in all three planes.
+TEST_F(OeTest, FixedHighSlotsWithoutABitTakeTheMinimumOe) {
+    for (OeCalcFn routine :
+         {oecalc_5t_60_dn_, oecalc_5t_60_dn_v2_, oecalc_5t_60_dn_v2_new, oecalc_5t_60_dn_v3_1111}) {
+        WorkedCase();
+        bits[4] = -1;
+        ASSERT_EQ(routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(table[c * 300 + 4], 20) << c;
+    }
+}
+
 TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
     using Counts = std::array<int, 16>;
     const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
@@ -1424,6 +1461,12 @@ TEST_F(OeTest, TwentyTwoBitModeFillsItsTableAndWeights) {
         if (calcbittable[i] == 17) {
             ASSERT_EQ(table[i], 1500) << "slot " << i;
         }
+    // An odd budget: bit 23 takes half of it in whole clocks, 4800 of 9601.
+    oecalc_5t_60_22B_(9601, 10, 0, 1.0, table.data(), &m, nullptr);
+    for (int i = 0; i < 300; ++i)
+        if (calcbittable[i] == 23) {
+            ASSERT_EQ(table[i], 4800) << "slot " << i;
+        }
 }
 
 // Worked by hand: budget 12800, fix 2, R0 scale 1.5 on the 80-sub-frame
@@ -1566,6 +1609,37 @@ TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {
     for (int b = 0; b < 10; ++b) {
         if (three[b] <= 20) continue;
         EXPECT_NEAR(three[b] * 54.0 / 66.0, four[b], 1.0) << b;
+    }
+}
+
+// 3 T and 4 T 56 Nuvalo on the worked counts, worked by hand (python3):
+// budget 1000, fix 3, R0 scale 1.3, pulse = low pulse = 5. Bit 15 takes 500,
+// bits 14..10 halve the light with the fix added (253, 129.5, 67.75,
+// 87.6875, 90.6875); the low bits are 1, 2, 3, 3, 3, 6, 6, 6, 6, 6 times
+// bit 10's light x 1.3 / 54 (26.1986...) or / 66 (21.4352...).
+TEST_F(OeTest, NuvaloThreeAndFourSlotWorkedWidths) {
+    struct Case {
+        OeCalcFn routine;
+        Oe oe;
+        double weight9;
+    };
+    const Case cases[] = {
+        {oecalc_3t_56_Nuvalo,
+         {26, 52, 79, 79, 79, 157, 157, 157, 157, 157, 91, 88, 68, 130, 253, 500},
+         1030.1555875},
+        {oecalc_4t_56_Nuvalo,
+         {21, 43, 64, 64, 64, 129, 129, 129, 129, 129, 91, 88, 68, 130, 253, 500},
+         842.85457159090909},
+    };
+    for (const Case& c : cases) {
+        WorkedCase();
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        // Weights scaled to 65535 over twice bit 15's light.
+        EXPECT_DOUBLE_EQ(weights[15], 32767.5);
+        EXPECT_NEAR(weights[10], 1188.6410625, 1e-9);
+        EXPECT_NEAR(weights[9], c.weight9, 1e-9);
     }
 }
 
