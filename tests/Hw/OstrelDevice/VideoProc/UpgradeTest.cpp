@@ -388,3 +388,48 @@ TEST_F(VideoProcUpgrade, CallerQueriesDuringABackgroundUpgradeKeepBothWhole) {
     // The last frame is the finish, with the image's check value.
     EXPECT_EQ(ToHex(f[4].payload.substr(f[4].payload.size() - 4)), "44 33 22 11");
 }
+
+// Status bit 2 never comes while the processor keeps answering: 133 long
+// looks, each with its 300 ms pause, then 0xE0830603 without a last check
+// of the boards' bit 0 being taken for success.
+TEST_F(VideoProcUpgrade, FinishNotSeenWithinTheRoundsWhileOnline) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n(0x0B);
+    n.sim.SetRecord(0x60, Sim::WholeBlock(0x60, 256));
+    ASSERT_EQ(n.v->VOP()->DetectProcessorBasicInfo(0), RC_OK);
+    EXPECT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), 0xE0830603u);
+    EXPECT_TRUE(Finished());
+    EXPECT_EQ(Result(), 0xE0830603u);
+    EXPECT_EQ(FramesOf(n.sim, 0x9F).size(), 5u);
+    std::vector<unsigned> want = {6, 6, 10, 10};
+    want.insert(want.end(), 133, 300);
+    EXPECT_EQ(n.Pauses(), want);
+}
+
+// While another long operation runs, even a background upgrade runs on the
+// caller's thread and its result is returned at once.
+TEST_F(VideoProcUpgrade, AnotherLongOperationKeepsTheUpgradeOnTheCallersThread) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<bool> onCaller;
+    n.v->VOP()->SetSleeper(
+        [&](unsigned) { onCaller.push_back(std::this_thread::get_id() == caller); });
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfLayout);
+    n.request.bBackground = true;
+    n.request.dataLength = 0;  // the opening alone
+    const uint32_t rc = n.Up()->UpgradeFontOrLogo(0, n.request);
+    m->SetCurrentProgressbFinish(enTfLayout, true);
+    EXPECT_EQ(rc, RC_OK);
+    EXPECT_TRUE(Finished());
+    ASSERT_TRUE(n.sim.WaitFrames(1, std::chrono::milliseconds(2000)));
+    EXPECT_EQ(FramesOf(n.sim, 0x06).size(), 1u);
+    n.request.dataLength = 300;
+    m->SetCurrentProgressStart(enTfLayout);
+    const uint32_t fast = n.Up()->FirmWareUpgradeFast(0, n.request);
+    m->SetCurrentProgressbFinish(enTfLayout, true);
+    EXPECT_EQ(fast, RC_OK);
+    ASSERT_FALSE(onCaller.empty());
+    for (bool b : onCaller) EXPECT_TRUE(b);
+}
