@@ -622,3 +622,67 @@ TEST(VideoProcScreenGroup, DemoEdidKeepsTheReplyValues) {
         EXPECT_EQ(g.EDID().hFrontPorch, c.type == 1 ? 48 : 0);
     }
 }
+
+// The name, logo, subtitle, cutting-line, split-line and picture-path
+// replies, laid out by hand; the bytes marked unread carry values that must
+// not show.
+TEST(VideoProcScreenGroup, OverlayAndLineRecords) {
+    CScreenGroupInfo g;
+    ASSERT_EQ(g.SetScreenGroupName(Rec<SGroupNamePackage>({{0, Hex("03")}, {1, "Hall A"}})), RC_OK);
+    EXPECT_EQ(g.Name().groupNumber, 3u);
+    EXPECT_STREQ(g.Name().name, "Hall A");
+    ASSERT_EQ(g.SetScreenGroupName(Rec<SGroupNamePackage>({{0, Hex("03")}, {1, "B"}})), RC_OK);
+    EXPECT_STREQ(g.Name().name, "B");  // the earlier name does not show behind it
+
+    ASSERT_EQ(g.SetScreenGroupLogo(Rec<SScreenGroupLogoPackage>({{0, Hex("03 FE 10 00 20 01")}})),
+              RC_OK);
+    EXPECT_FALSE(g.Logo().bShown);  // bit 0 of FE is clear
+    EXPECT_EQ(g.Logo().x, 16);
+    EXPECT_EQ(g.Logo().y, 288);
+
+    ASSERT_EQ(g.SetScreenGroupSubtitle(Rec<SGroupSubtitlePackage>(
+                  {{0, Hex("03 01 01 00 02 00 03 00 04 00 05 00 FF FF 06")},
+                   {15, "Song"},
+                   {79, Hex("20 00 FF FF 07 00 01 EE EE EE EE")},
+                   {90, "Good evening"}})),
+              RC_OK);
+    const SGroupSubtitleInfo& s = g.Subtitle();
+    EXPECT_TRUE(s.bShown);
+    EXPECT_EQ(s.area[0], 1);
+    EXPECT_EQ(s.area[4], 5);
+    EXPECT_FALSE(s.bStyle[0]);
+    EXPECT_TRUE(s.bStyle[1]);
+    EXPECT_TRUE(s.bStyle[2]);
+    EXPECT_STREQ(s.fontName, "Song");
+    EXPECT_EQ(s.value1, 32);
+    EXPECT_EQ(s.value2, 0xFFFF);
+    EXPECT_EQ(s.value3, 7);
+    EXPECT_TRUE(s.bExtra);
+    EXPECT_STREQ(s.text, "Good evening");
+
+    ASSERT_EQ(g.SetScreenGroupCuttingLineInfo(Rec<SGroupCuttingLinePackage>(
+                  {{0, Hex("03 01 02 01 09 09 09 09 80 07 00 0F")}, {72, Hex("38 04")}})),
+              RC_OK);
+    EXPECT_TRUE(g.CuttingLine().bShown);
+    EXPECT_EQ(g.CuttingLine().count1, 2u);
+    EXPECT_EQ(g.CuttingLine().count2, 1u);
+    EXPECT_EQ(g.CuttingLine().list1[0], 1920);
+    EXPECT_EQ(g.CuttingLine().list1[1], 3840);
+    EXPECT_EQ(g.CuttingLine().list2[0], 1080);
+
+    ASSERT_EQ(g.SetScreenGroupVideoOutSpiltLineInfo(Rec<SVSHGroupVideoOutSpiltLinePackage>(
+                  {{0, Hex("03 03 02 01 09 09 09 09 00 05 00 0A")}, {70, Hex("34 12")}})),
+              RC_OK);
+    EXPECT_TRUE(g.SplitLine().bShown);
+    EXPECT_EQ(g.SplitLine().value1, 2u);
+    EXPECT_EQ(g.SplitLine().value2, 1u);
+    EXPECT_EQ(g.SplitLine().positions[0], 1280u);
+    EXPECT_EQ(g.SplitLine().positions[1], 2560u);
+    EXPECT_EQ(g.SplitLine().positions[31], 0x1234u);
+
+    ASSERT_EQ(g.SetFilePathInfo(Rec<SVSHGroupFilePathInfoPackage>(
+                  {{0, "skipped!"}, {8, "/pics/a.bmp"}, {136, "/pics/b.bmp"}})),
+              RC_OK);
+    EXPECT_STREQ(g.FilePath().path1, "/pics/a.bmp");
+    EXPECT_STREQ(g.FilePath().path2, "/pics/b.bmp");
+}
