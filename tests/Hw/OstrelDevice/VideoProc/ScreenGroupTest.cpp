@@ -686,3 +686,41 @@ TEST(VideoProcScreenGroup, OverlayAndLineRecords) {
     EXPECT_STREQ(g.FilePath().path1, "/pics/a.bmp");
     EXPECT_STREQ(g.FilePath().path2, "/pics/b.bmp");
 }
+
+// The EDID reply's flags word, bit by bit, and the reply clearing the whole
+// record: a custom timing held before does not outlive it.
+TEST(VideoProcScreenGroup, EdidReplyFlagsAndClearing) {
+    const struct {
+        const char* flags;  // bytes 9 and 10
+        uint32_t depth, bit8;
+        bool bit11;
+        uint32_t mode;
+    } cases[] = {
+        {"00 00", 8, 0, false, 0}, {"03 00", 10, 0, false, 0}, {"02 00", 12, 0, false, 0},
+        {"00 01", 8, 1, false, 0}, {"00 08", 8, 0, true, 0},   {"00 20", 8, 0, false, 2},
+        {"00 30", 8, 0, false, 1}, {"04 10", 8, 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        CScreenGroupInfo g;
+        SVSetGrounpEDID custom;
+        custom.edidType = 1;
+        custom.hFrontPorch = 48;
+        custom.pixelFrequency = 148500;
+        ASSERT_EQ(g.SetSimulativeInfo(0x1071, Raw(custom)), RC_OK);
+        ASSERT_EQ(g.EDID().hFrontPorch, 48);
+        ASSERT_EQ(g.SetScreenGroupEDID(Rec<SGroupEDIDPackage>(
+                      {{0, Hex("02 AA BB 32 19 00 0A A0 05")}, {9, Hex(c.flags)}})),
+                  RC_OK);
+        EXPECT_EQ(g.EDID().groupNumber, 2u);
+        EXPECT_EQ(g.EDID().frameRate, 6450u);
+        EXPECT_EQ(g.EDID().width, 2560);
+        EXPECT_EQ(g.EDID().height, 1440);
+        EXPECT_EQ(g.EDID().bitDepth, c.depth);
+        EXPECT_EQ(g.EDID().optionBit8, c.bit8);
+        EXPECT_EQ(g.EDID().bOptionBit11, c.bit11);
+        EXPECT_EQ(g.EDID().timingMode, c.mode);
+        EXPECT_EQ(g.EDID().hFrontPorch, 0);
+        EXPECT_EQ(g.EDID().pixelFreq, 0u);
+    }
+}
