@@ -724,3 +724,42 @@ TEST(VideoProcScreenGroup, EdidReplyFlagsAndClearing) {
         EXPECT_EQ(g.EDID().pixelFreq, 0u);
     }
 }
+
+// A demo scene keeps the layers, cutting lines and colour it was saved
+// with, and loading it gives all three back to the group; a scene that is
+// not valid changes nothing when loaded.
+TEST(VideoProcScreenGroup, DemoSceneSavesAndLoadsLinesAndColour) {
+    CScreenGroupInfo g;
+    g.SimulativeScreenGroupInfo_Initialize();
+    SVSaveScene save;
+    save.sceneIndex = 3;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1001, Raw(save)), RC_OK);
+    EXPECT_EQ(g.GetColorInfo(3)->saturation, 20000);
+    EXPECT_EQ(g.GetSCuttingLineInfo(3)->list1[0], 1920);
+
+    SVGroupValue saturation;
+    saturation.value = 123;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1057, Raw(saturation)), RC_OK);
+    SVSetCuttingLineSwitch off;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1009, Raw(off)), RC_OK);
+    SVDeleteLayer all;
+    all.layerIndex = 255;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1023, Raw(all)), RC_OK);
+    ASSERT_EQ(g.GetLayerCount(), 0);
+
+    SVLoadingScene empty;
+    empty.sceneIndex = 4;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1002, Raw(empty)), RC_OK);
+    EXPECT_EQ(g.Color().saturation, 123);
+    EXPECT_FALSE(g.CuttingLine().bShown);
+
+    SVLoadingScene load;
+    load.sceneIndex = 3;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1002, Raw(load)), RC_OK);
+    EXPECT_EQ(g.Color().saturation, 20000);
+    EXPECT_TRUE(g.CuttingLine().bShown);
+    ASSERT_EQ(g.GetLayerCount(), 2);
+    EXPECT_EQ(g.GetLayerInfo(1)->x, 1920u);
+    load.sceneIndex = 128;
+    EXPECT_EQ(g.SetSimulativeInfo(0x1002, Raw(load)), 0xE0830255u);
+}
