@@ -433,3 +433,30 @@ TEST_F(VideoProcUpgrade, AnotherLongOperationKeepsTheUpgradeOnTheCallersThread) 
     ASSERT_FALSE(onCaller.empty());
     for (bool b : onCaller) EXPECT_TRUE(b);
 }
+
+// A background upgrade without a callback posts no progress up to the
+// write step (the jump to the full budget included) and posts again from
+// the finish step on; here status bit 2 arrives during the second long look.
+TEST_F(VideoProcUpgrade, BackgroundProgressStartsAtTheFinishStep) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n(0x0B);
+    n.sim.SetRecord(0x60, Sim::WholeBlock(0x60, 256));
+    std::mutex m;
+    std::vector<std::pair<unsigned, float>> seen;
+    n.v->VOP()->SetSleeper([&](unsigned ms) {
+        std::lock_guard<std::mutex> g(m);
+        seen.push_back({ms, CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade)});
+        if (ms == 300 && seen.size() == 6) n.sim.SetRecord(240, VersionBlock(0x0F));
+    });
+    n.request.bBackground = true;
+    ASSERT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), RC_OK);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(Result(), RC_OK);
+    EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade), 1.0f);
+    std::lock_guard<std::mutex> g(m);
+    // Two data packets, the write's two short pauses, then the long looks.
+    ASSERT_GE(seen.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(seen[i].second, 0.0f) << i;
+    EXPECT_EQ(seen[4].first, 300u);
+    EXPECT_GT(seen[5].second, 0.0f);
+}
