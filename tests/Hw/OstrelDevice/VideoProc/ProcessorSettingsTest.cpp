@@ -1876,3 +1876,23 @@ TEST_F(VideoProcSettings, GroupLayoutRowsByteForByte) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
 }
+
+// The 6-byte wire form of a video mark keeps the low 16 bits of the slot
+// and the low byte of the others; a null end changes nothing.
+TEST(VideoProcMarkWire, LowBitsOfEachFieldAndNullEnds) {
+    sVideoMark in;
+    in.slotNum = 0x12345;
+    in.boardType = 0x1A0;
+    in.boardIndex = 3;
+    in.sourceType = 16;
+    in.sourceIndex = 0x105;
+    sTxProtocolVideoMark out;
+    TransVideoMarkProtocl(&out, &in);
+    EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(&out), sizeof out)),
+              "45 23 A0 03 10 05");
+    sTxProtocolVideoMark kept;
+    kept.slotNum = 7;
+    TransVideoMarkProtocl(&kept, nullptr);
+    EXPECT_EQ(kept.slotNum, 7);
+    TransVideoMarkProtocl(nullptr, &in);  // no crash
+}
