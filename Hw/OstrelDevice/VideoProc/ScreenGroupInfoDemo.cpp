@@ -314,10 +314,13 @@ uint32_t CScreenGroupInfo::SetSimulativeInfo(int opCode, const char* record) {
             m_edid.frameRate = r.rate;
             m_edid.width = r.width;
             m_edid.height = r.height;
-            m_edid.bitDepth = U(r.colorDepth);
-            m_edid.optionBit8 = U(r.standard);
+            // Held as a processor's reply gives them back: depths other
+            // than 10 and 12 are 8, bit 8 is the standard 1 alone, and a
+            // type other than 1 or 2 is the standard timing.
+            m_edid.bitDepth = (r.colorDepth == 10 || r.colorDepth == 12) ? U(r.colorDepth) : 8;
+            m_edid.optionBit8 = r.standard == 1 ? 1 : 0;
             m_edid.bOptionBit11 = r.extendedMode;
-            m_edid.timingMode = U(r.edidType);
+            m_edid.timingMode = (r.edidType == 1 || r.edidType == 2) ? U(r.edidType) : 0;
             if (r.edidType == 1) ProcessorVWire::TakeCustomTiming(m_edid, r);
             return RC_OK;
         }

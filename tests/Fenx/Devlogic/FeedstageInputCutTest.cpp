@@ -11,6 +11,7 @@
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
 #include "FeedstageVop.h"
+#include "SenderEdidLimit.h"
 #include "StubSOP.h"
 #include "TestEnv.h"
 
@@ -471,6 +472,34 @@ TEST_F(FeedstageInputCutTest, BalanceOfSdiInputsByProcessorType) {
         src.types[0] = t;
         EXPECT_EQ(face.IsSupportInputSignalBalanceSet(0, Pos(0, 0, 32)), !refused.count(t)) << t;
     }
+}
+
+// The EDID checks a video processor does not take: the limits are left as
+// they are, no size is refused, and no old-sender check answers. An S
+// sender compares the size it now shows with the one sent.
+TEST_F(FeedstageInputCutTest, EdidChecksByFamily) {
+    src.V(0, 0x20009);
+    CSenderEdidLimitData limits;
+    limits.maxWidth = 1234;
+    EXPECT_TRUE(face.GetEdidLimitInfo(0, 16, &limits));
+    EXPECT_EQ(limits.maxWidth, 1234);
+    QString text;
+    EXPECT_EQ(face.GetVideoEdidErrorInfo(20000, 20000, 1, text), 0u);
+    bool ok = true;
+    EXPECT_FALSE(face.CheckSuccessOldSenderSetEdid(0, 1920, 1080, ok));
+
+    src.prcClass = 1;
+    EXPECT_FALSE(face.CheckSuccessOldSenderSetEdid(0, 1920, 1080, ok));  // no S record
+    src.s.reset(new SSenderCardInfo());
+    src.s->inputWidth = 1920;
+    src.s->inputHeight = 1080;
+    ok = false;
+    ASSERT_TRUE(face.CheckSuccessOldSenderSetEdid(0, 1920, 1080, ok));
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(face.CheckSuccessOldSenderSetEdid(0, 1920, 1200, ok));
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(face.CheckSuccessOldSenderSetEdid(0, 1280, 1080, ok));
+    EXPECT_FALSE(ok);
 }
 
 // The older one-input senders measure the frame period: a rate within 0.01

@@ -303,6 +303,88 @@ TEST_F(VideoProcSettings, RemainingProcessorSettingsByHand) {
     EXPECT_EQ(Parse(sim.Frames()[seen]).op, 0x57u);
 }
 
+// An operations object without the set's device and processor information:
+// the guarded settings refuse with 0xE0830040 and the frequency ones with
+// 0xE0830001, sending nothing; the output choice and the three modes have
+// no guard and still go out.
+TEST_F(VideoProcSettings, SettingsWithoutTheSetsInformation) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP bare(nullptr, v.IO());
+
+    SVProcessorNetInfo net;
+    SVProcessorName name;
+    SVProcessorLoginFlag login;
+    SVSetProcessorUserInfo user;
+    SVSetVSyncSource source;
+    SVSetVSyncInputSiganl signal;
+    signal.slotNum = -1;
+    SVSetVSyncTimeInterval interval;
+    SVHSSetVSyncDelay delay;
+    SVSetPreMonitorInputVideo preview;
+    preview.slotNum = -1;
+    SVPortGroupEnable enable;
+    SVPortGroupName names;
+    names.count = 1;
+    SVPortGroupPortFlag flags;
+    flags.count = 1;
+    SVPortGroupBright bright;
+    bright.count = 1;
+    SVSetVideoBitWidth width;
+    SVClearBoardErrorRate clear;
+    SSetFrequencyFlag freq;
+    SSetFrameSetting frame;
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+    } refused[] = {
+        {"address", [&] { return bare.SetProcessorNetInfo(0, net); }, 0xE0830040u},
+        {"name", [&] { return bare.SetProcessorName(0, name); }, 0xE0830040u},
+        {"login", [&] { return bare.SetProcessorLoginFlag(0, login); }, 0xE0830040u},
+        {"account", [&] { return bare.SetProcessorUserInfo(0, user); }, 0xE0830040u},
+        {"sync source", [&] { return bare.SetVSyncSource(0, source); }, 0xE0830040u},
+        {"sync input", [&] { return bare.SetVSyncInputSignal(0, signal); }, 0xE0830040u},
+        {"sync interval", [&] { return bare.SetVSyncTimeInterval(0, interval); }, 0xE0830040u},
+        {"sync delay", [&] { return bare.SetVSyncDelay(0, delay); }, 0xE0830040u},
+        {"preview", [&] { return bare.SetPreviewInputVideo(0, preview); }, 0xE0830040u},
+        {"batch", [&] { return bare.SetBatchOperation(0); }, 0xE0830040u},
+        {"erase layout", [&] { return bare.SetEraseLayoutFlash(0); }, 0xE0830040u},
+        {"port groups on", [&] { return bare.SetPortGroupEnable(0, enable); }, 0xE0830040u},
+        {"port group names", [&] { return bare.SetPortGroupName(0, names); }, 0xE0830040u},
+        {"port group ports", [&] { return bare.SetPortGroupPortFlag(0, flags); }, 0xE0830040u},
+        {"port group bright", [&] { return bare.SetPortGroupBright(0, bright); }, 0xE0830040u},
+        {"bit width", [&] { return bare.SetVideoBitWidth(0, width); }, 0xE0830040u},
+        {"error rates", [&] { return bare.ClearBoardErrorRate(0, clear); }, 0xE0830040u},
+        {"frequency", [&] { return bare.SetFrequencyFlag(0, &freq); }, 0xE0830001u},
+        {"frame setting", [&] { return bare.SetFrameSetting(0, &frame); }, 0xE0830001u},
+    };
+    for (const auto& c : refused) EXPECT_EQ(c.call(), c.rc) << c.what;
+
+    SVFiberOrPortOutput fibre;
+    fibre.outputMode = 1;
+    SVSetDeviceMode dm;
+    dm.mode = 2;
+    SVSetFiberMode fm;
+    fm.mode = 3;
+    SVSetVideoOutputMode vm;
+    vm.mode = 4;
+    const SSentCase sent[] = {
+        {"fibre output", [&] { return bare.SetFiberOrPortOutPut(0, fibre); }, {0x1A, 0, 0, "01"}},
+        {"device mode", [&] { return bare.SetDeviceMode(0, dm); }, {0x68, 1, 2, "02"}},
+        {"fibre mode", [&] { return bare.SetFiberMode(0, fm); }, {0x68, 2, 2, "03"}},
+        {"output mode", [&] { return bare.SetVideoOutputMode(0, vm); }, {0x68, 3, 2, "04"}},
+    };
+    // The first frame the processor gets is the first unguarded one.
+    size_t seen = 0;
+    for (const auto& c : sent)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, RC_OK, c.frame));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
+
 namespace {
 
 // The basic information of a processor that encrypts its lock data (F bit
@@ -1793,4 +1875,24 @@ TEST_F(VideoProcSettings, GroupLayoutRowsByteForByte) {
         ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+// The 6-byte wire form of a video mark keeps the low 16 bits of the slot
+// and the low byte of the others; a null end changes nothing.
+TEST(VideoProcMarkWire, LowBitsOfEachFieldAndNullEnds) {
+    sVideoMark in;
+    in.slotNum = 0x12345;
+    in.boardType = 0x1A0;
+    in.boardIndex = 3;
+    in.sourceType = 16;
+    in.sourceIndex = 0x105;
+    sTxProtocolVideoMark out;
+    TransVideoMarkProtocl(&out, &in);
+    EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(&out), sizeof out)),
+              "45 23 A0 03 10 05");
+    sTxProtocolVideoMark kept;
+    kept.slotNum = 7;
+    TransVideoMarkProtocl(&kept, nullptr);
+    EXPECT_EQ(kept.slotNum, 7);
+    TransVideoMarkProtocl(nullptr, &in);  // no crash
 }

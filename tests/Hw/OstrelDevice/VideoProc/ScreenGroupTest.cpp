@@ -395,3 +395,371 @@ TEST(VideoProcScreenGroup, DemoGroup) {
     EXPECT_FALSE(l->bFlag[1]);
     EXPECT_TRUE(l->bFlag[2]);
 }
+
+namespace {
+
+template <typename R>
+const char* Raw(const R& r) {
+    return reinterpret_cast<const char*>(&r);
+}
+
+}  // namespace
+
+// The demo group's settings, one field each, on a fresh group whose
+// values differ from the record's.
+TEST(VideoProcScreenGroup, DemoSettingsReachTheirFields) {
+    CScreenGroupInfo g;
+    g.SimulativeScreenGroupInfo_Initialize();
+
+    SVSetSceneName name;
+    name.groupIndex = 0;
+    name.sceneIndex = 9;
+    std::strcpy(name.name, "Evening");
+    ASSERT_EQ(g.SetSimulativeInfo(0x1003, Raw(name)), RC_OK);
+    EXPECT_STREQ(g.GetSceneNameInfo(9)->name, "Evening");
+    EXPECT_EQ(g.GetSceneNameInfo(9)->sceneIndex, 9);
+    name.sceneIndex = 128;
+    EXPECT_EQ(g.SetSimulativeInfo(0x1003, Raw(name)), 0xE0830255u);
+
+    SVPresetColor colour;
+    colour.sceneIndex = 9;
+    colour.presetColorBright = 1;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1005, Raw(colour)), RC_OK);
+    EXPECT_TRUE(g.IsPresetColorBright(9));
+    EXPECT_FALSE(g.IsPresetColorBright(8));
+    colour.sceneIndex = 128;
+    EXPECT_EQ(g.SetSimulativeInfo(0x1005, Raw(colour)), 0xE0830255u);
+
+    SVSetCuttingLineSwitch lines;
+    lines.groupIndex = 3;
+    lines.enable = 0;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1009, Raw(lines)), RC_OK);
+    EXPECT_EQ(g.CuttingLine().groupNumber, 3u);
+    EXPECT_FALSE(g.CuttingLine().bShown);
+    SVSetCuttingLineCoordinate at;
+    at.direction = 1;
+    at.count = 2;
+    at.positions[0] = 0x38;  // 1080
+    at.positions[1] = 0x04;
+    at.positions[2] = 0x70;  // 2160
+    at.positions[3] = 0x08;
+    ASSERT_EQ(g.SetSimulativeInfo(0x100A, Raw(at)), RC_OK);
+    EXPECT_EQ(g.CuttingLine().count2, 2u);
+    EXPECT_EQ(g.CuttingLine().list2[1], 2160);
+    EXPECT_EQ(g.CuttingLine().count1, 1u);  // the first list stays
+    EXPECT_EQ(g.CuttingLine().list1[0], 1920);
+
+    SVSetScreenOnOrOff on;
+    on.screenOn = 1;
+    SVSetScreenLockScreen lock;
+    lock.locked = 1;
+    SVSetScreenTestMode test;
+    test.testMode = 6;
+    SVSetScreenTestModeRGB rgb;
+    rgb.red = 1;
+    rgb.green = 2;
+    rgb.blue = 3;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1010, Raw(on)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1011, Raw(lock)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1012, Raw(test)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1013, Raw(rgb)), RC_OK);
+    EXPECT_TRUE(g.Other().bScreenOn);
+    EXPECT_TRUE(g.Other().bScreenLocked);
+    EXPECT_EQ(g.Other().testMode, 6u);
+    EXPECT_EQ(g.Other().testRed, 1u);
+    EXPECT_EQ(g.Other().testGreen, 2u);
+    EXPECT_EQ(g.Other().testBlue, 3u);
+
+    SVSetInputLayerOriginalCoordinate orig;
+    orig.layerIndex = 1;
+    orig.original = {100, 200, 300, 400};
+    ASSERT_EQ(g.SetSimulativeInfo(0x1022, Raw(orig)), RC_OK);
+    EXPECT_EQ(g.GetLayerInfo(1)->origX, 100u);
+    EXPECT_EQ(g.GetLayerInfo(1)->origHeight, 400u);
+    EXPECT_EQ(g.GetLayerInfo(1)->x, 1920u);  // the window stays
+    orig.layerIndex = 3;
+    EXPECT_EQ(g.SetSimulativeInfo(0x1022, Raw(orig)), 0xE083025Cu);
+    SVChangeWindowOrder order;
+    order.layerIndex = 1;
+    order.orderKind = 2;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1024, Raw(order)), RC_OK);
+    EXPECT_EQ(g.GetLayerInfo(0)->origX, 100u);
+    EXPECT_EQ(g.GetLayerInfo(0)->layerIndex, 0u);
+
+    SVSetGroupSubtitle sub;
+    sub.style1 = true;
+    std::strcpy(sub.fontName, "Mono");
+    sub.param1 = 40;
+    sub.param2 = 7;
+    sub.param3 = 8;
+    sub.option = false;
+    std::strcpy(sub.text, "Hello");
+    ASSERT_EQ(g.SetSimulativeInfo(0x1030, Raw(sub)), RC_OK);
+    EXPECT_FALSE(g.Subtitle().bStyle[0]);
+    EXPECT_TRUE(g.Subtitle().bStyle[1]);
+    EXPECT_STREQ(g.Subtitle().fontName, "Mono");
+    EXPECT_EQ(g.Subtitle().value1, 40);
+    EXPECT_EQ(g.Subtitle().value2, 7);
+    EXPECT_EQ(g.Subtitle().value3, 8);
+    EXPECT_FALSE(g.Subtitle().bExtra);
+    EXPECT_STREQ(g.Subtitle().text, "Hello");
+    SVSetGroupSubtitleCoordinate area;
+    for (int i = 0; i < 5; ++i) area.areaValues[i] = uint16_t(11 * (i + 1));
+    SVSetGroupSubtitleSwitch subOff;
+    subOff.enable = false;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1031, Raw(area)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1032, Raw(subOff)), RC_OK);
+    EXPECT_EQ(g.Subtitle().area[4], 55);
+    EXPECT_FALSE(g.Subtitle().bShown);
+
+    SVSetGroupLogoCoordinate logo;
+    logo.x = 12;
+    logo.y = 34;
+    SVSetGroupLogoSwitch logoOn;
+    logoOn.enable = true;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1040, Raw(logo)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1041, Raw(logoOn)), RC_OK);
+    EXPECT_EQ(g.Logo().x, 12);
+    EXPECT_EQ(g.Logo().y, 34);
+    EXPECT_TRUE(g.Logo().bShown);
+
+    SVSetGroupColorTemperatureSwitch tempOff;
+    SVSetGroupColorTemperature temp;
+    temp.colorTemperature = 9300;
+    SVSetScreenLowBright low;
+    low.enable = 1;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1051, Raw(tempOff)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1052, Raw(temp)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x105A, Raw(low)), RC_OK);
+    EXPECT_FALSE(g.Color().bColorTempOn);
+    EXPECT_EQ(g.Color().colorTemp, 9300);
+    EXPECT_TRUE(g.Color().bLowBrightOn);
+
+    // Exact colour and HDR: each into its own field.
+    SVSetExactColorEnable exact;
+    exact.enable = 1;
+    ASSERT_EQ(g.SetSimulativeInfo(0x105B, Raw(exact)), RC_OK);
+    EXPECT_TRUE(g.Color().bExactColorOn);
+    struct SMode {
+        int op;
+        int value;
+    };
+    for (const SMode& m :
+         {SMode{0x105C, 5}, SMode{0x105E, 6}, SMode{0x1060, 7}, SMode{0x1061, 9}}) {
+        SVGroupMode r;
+        r.mode = m.value;
+        ASSERT_EQ(g.SetSimulativeInfo(m.op, Raw(r)), RC_OK);
+    }
+    EXPECT_EQ(g.Color().outColorSpaceMode, 5u);
+    EXPECT_EQ(g.Color().lcpColorMode, 6);
+    EXPECT_EQ(g.Color().lcbColorMode, 7);
+    EXPECT_EQ(g.Color().lcbStandardSpace, 9);
+    SVSetExactColorOutSpaceCustomColor custom;
+    custom.customColor[31] = 0x5A;
+    SVSetExactColorLCPMeasureColor lcp;
+    lcp.measureColor[47] = 0x6B;
+    SVSetExactColorLCBMeasureColor lcb;
+    lcb.measureColor[0] = 0x7C;
+    SVSetExactColorLCBLuminance lum;
+    lum.luminance = 4000;
+    SVSetHdrDynamicCaliEnable cali;
+    cali.enable = 2;  // any non-zero value is on
+    ASSERT_EQ(g.SetSimulativeInfo(0x105D, Raw(custom)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x105F, Raw(lcp)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1064, Raw(lcb)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1062, Raw(lum)), RC_OK);
+    ASSERT_EQ(g.SetSimulativeInfo(0x1068, Raw(cali)), RC_OK);
+    EXPECT_EQ(g.Color().customColor[31], 0x5A);
+    EXPECT_EQ(g.Color().lcpMeasured[47], 0x6B);
+    EXPECT_EQ(g.Color().lcbMeasured[0], 0x7C);
+    EXPECT_EQ(g.Color().lcbLuminance, 4000);
+    EXPECT_TRUE(g.Color().bHdrDynamicCali);
+
+    SVSetGroupCanvas canvas;
+    canvas.canvasWidth = 7680;
+    canvas.canvasHeight = 1080;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1073, Raw(canvas)), RC_OK);
+    EXPECT_EQ(g.Splice().canvasWidth, 7680u);
+    EXPECT_EQ(g.Splice().canvasHeight, 1080u);
+    EXPECT_EQ(g.Splice().outputCount, 4u);
+
+    // An op code the group does not know changes nothing.
+    EXPECT_EQ(g.SetSimulativeInfo(0x1007, Raw(canvas)), RC_OK);
+    EXPECT_EQ(g.Splice().canvasWidth, 7680u);
+}
+
+// The demo EDID holds what a processor's reply would give back: a depth
+// other than 10 or 12 reads 8, option bit 8 is the standard 1 alone, and a
+// type other than 1 or 2 is timing mode 0.
+TEST(VideoProcScreenGroup, DemoEdidKeepsTheReplyValues) {
+    const struct {
+        int depth, standard, type;
+        uint32_t bitDepth, optionBit8, timingMode;
+    } cases[] = {
+        {10, 1, 2, 10, 1, 2}, {12, 0, 1, 12, 0, 1}, {8, 2, 0, 8, 0, 0},
+        {9, 1, 3, 8, 1, 0},   {0, 0, -1, 8, 0, 0},  {16, 1, 1, 8, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        CScreenGroupInfo g;
+        SVSetGrounpEDID edid;
+        edid.groupIndex = 0;
+        edid.rate = 5994;
+        edid.width = 2560;
+        edid.height = 1440;
+        edid.colorDepth = c.depth;
+        edid.standard = c.standard;
+        edid.extendedMode = true;
+        edid.edidType = c.type;
+        edid.hFrontPorch = 48;
+        ASSERT_EQ(g.SetSimulativeInfo(0x1071, Raw(edid)), RC_OK);
+        EXPECT_EQ(g.EDID().frameRate, 5994u);
+        EXPECT_EQ(g.EDID().height, 1440);
+        EXPECT_EQ(g.EDID().bitDepth, c.bitDepth);
+        EXPECT_EQ(g.EDID().optionBit8, c.optionBit8);
+        EXPECT_TRUE(g.EDID().bOptionBit11);
+        EXPECT_EQ(g.EDID().timingMode, c.timingMode);
+        EXPECT_EQ(g.EDID().hFrontPorch, c.type == 1 ? 48 : 0);
+    }
+}
+
+// The name, logo, subtitle, cutting-line, split-line and picture-path
+// replies, laid out by hand; the bytes marked unread carry values that must
+// not show.
+TEST(VideoProcScreenGroup, OverlayAndLineRecords) {
+    CScreenGroupInfo g;
+    ASSERT_EQ(g.SetScreenGroupName(Rec<SGroupNamePackage>({{0, Hex("03")}, {1, "Hall A"}})), RC_OK);
+    EXPECT_EQ(g.Name().groupNumber, 3u);
+    EXPECT_STREQ(g.Name().name, "Hall A");
+    ASSERT_EQ(g.SetScreenGroupName(Rec<SGroupNamePackage>({{0, Hex("03")}, {1, "B"}})), RC_OK);
+    EXPECT_STREQ(g.Name().name, "B");  // the earlier name does not show behind it
+
+    ASSERT_EQ(g.SetScreenGroupLogo(Rec<SScreenGroupLogoPackage>({{0, Hex("03 FE 10 00 20 01")}})),
+              RC_OK);
+    EXPECT_FALSE(g.Logo().bShown);  // bit 0 of FE is clear
+    EXPECT_EQ(g.Logo().x, 16);
+    EXPECT_EQ(g.Logo().y, 288);
+
+    ASSERT_EQ(g.SetScreenGroupSubtitle(Rec<SGroupSubtitlePackage>(
+                  {{0, Hex("03 01 01 00 02 00 03 00 04 00 05 00 FF FF 06")},
+                   {15, "Song"},
+                   {79, Hex("20 00 FF FF 07 00 01 EE EE EE EE")},
+                   {90, "Good evening"}})),
+              RC_OK);
+    const SGroupSubtitleInfo& s = g.Subtitle();
+    EXPECT_TRUE(s.bShown);
+    EXPECT_EQ(s.area[0], 1);
+    EXPECT_EQ(s.area[4], 5);
+    EXPECT_FALSE(s.bStyle[0]);
+    EXPECT_TRUE(s.bStyle[1]);
+    EXPECT_TRUE(s.bStyle[2]);
+    EXPECT_STREQ(s.fontName, "Song");
+    EXPECT_EQ(s.value1, 32);
+    EXPECT_EQ(s.value2, 0xFFFF);
+    EXPECT_EQ(s.value3, 7);
+    EXPECT_TRUE(s.bExtra);
+    EXPECT_STREQ(s.text, "Good evening");
+
+    ASSERT_EQ(g.SetScreenGroupCuttingLineInfo(Rec<SGroupCuttingLinePackage>(
+                  {{0, Hex("03 01 02 01 09 09 09 09 80 07 00 0F")}, {72, Hex("38 04")}})),
+              RC_OK);
+    EXPECT_TRUE(g.CuttingLine().bShown);
+    EXPECT_EQ(g.CuttingLine().count1, 2u);
+    EXPECT_EQ(g.CuttingLine().count2, 1u);
+    EXPECT_EQ(g.CuttingLine().list1[0], 1920);
+    EXPECT_EQ(g.CuttingLine().list1[1], 3840);
+    EXPECT_EQ(g.CuttingLine().list2[0], 1080);
+
+    ASSERT_EQ(g.SetScreenGroupVideoOutSpiltLineInfo(Rec<SVSHGroupVideoOutSpiltLinePackage>(
+                  {{0, Hex("03 03 02 01 09 09 09 09 00 05 00 0A")}, {70, Hex("34 12")}})),
+              RC_OK);
+    EXPECT_TRUE(g.SplitLine().bShown);
+    EXPECT_EQ(g.SplitLine().value1, 2u);
+    EXPECT_EQ(g.SplitLine().value2, 1u);
+    EXPECT_EQ(g.SplitLine().positions[0], 1280u);
+    EXPECT_EQ(g.SplitLine().positions[1], 2560u);
+    EXPECT_EQ(g.SplitLine().positions[31], 0x1234u);
+
+    ASSERT_EQ(g.SetFilePathInfo(Rec<SVSHGroupFilePathInfoPackage>(
+                  {{0, "skipped!"}, {8, "/pics/a.bmp"}, {136, "/pics/b.bmp"}})),
+              RC_OK);
+    EXPECT_STREQ(g.FilePath().path1, "/pics/a.bmp");
+    EXPECT_STREQ(g.FilePath().path2, "/pics/b.bmp");
+}
+
+// The EDID reply's flags word, bit by bit, and the reply clearing the whole
+// record: a custom timing held before does not outlive it.
+TEST(VideoProcScreenGroup, EdidReplyFlagsAndClearing) {
+    const struct {
+        const char* flags;  // bytes 9 and 10
+        uint32_t depth, bit8;
+        bool bit11;
+        uint32_t mode;
+    } cases[] = {
+        {"00 00", 8, 0, false, 0}, {"03 00", 10, 0, false, 0}, {"02 00", 12, 0, false, 0},
+        {"00 01", 8, 1, false, 0}, {"00 08", 8, 0, true, 0},   {"00 20", 8, 0, false, 2},
+        {"00 30", 8, 0, false, 1}, {"04 10", 8, 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        CScreenGroupInfo g;
+        SVSetGrounpEDID custom;
+        custom.edidType = 1;
+        custom.hFrontPorch = 48;
+        custom.pixelFrequency = 148500;
+        ASSERT_EQ(g.SetSimulativeInfo(0x1071, Raw(custom)), RC_OK);
+        ASSERT_EQ(g.EDID().hFrontPorch, 48);
+        ASSERT_EQ(g.SetScreenGroupEDID(Rec<SGroupEDIDPackage>(
+                      {{0, Hex("02 AA BB 32 19 00 0A A0 05")}, {9, Hex(c.flags)}})),
+                  RC_OK);
+        EXPECT_EQ(g.EDID().groupNumber, 2u);
+        EXPECT_EQ(g.EDID().frameRate, 6450u);
+        EXPECT_EQ(g.EDID().width, 2560);
+        EXPECT_EQ(g.EDID().height, 1440);
+        EXPECT_EQ(g.EDID().bitDepth, c.depth);
+        EXPECT_EQ(g.EDID().optionBit8, c.bit8);
+        EXPECT_EQ(g.EDID().bOptionBit11, c.bit11);
+        EXPECT_EQ(g.EDID().timingMode, c.mode);
+        EXPECT_EQ(g.EDID().hFrontPorch, 0);
+        EXPECT_EQ(g.EDID().pixelFreq, 0u);
+    }
+}
+
+// A demo scene keeps the layers, cutting lines and colour it was saved
+// with, and loading it gives all three back to the group; a scene that is
+// not valid changes nothing when loaded.
+TEST(VideoProcScreenGroup, DemoSceneSavesAndLoadsLinesAndColour) {
+    CScreenGroupInfo g;
+    g.SimulativeScreenGroupInfo_Initialize();
+    SVSaveScene save;
+    save.sceneIndex = 3;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1001, Raw(save)), RC_OK);
+    EXPECT_EQ(g.GetColorInfo(3)->saturation, 20000);
+    EXPECT_EQ(g.GetSCuttingLineInfo(3)->list1[0], 1920);
+
+    SVGroupValue saturation;
+    saturation.value = 123;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1057, Raw(saturation)), RC_OK);
+    SVSetCuttingLineSwitch off;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1009, Raw(off)), RC_OK);
+    SVDeleteLayer all;
+    all.layerIndex = 255;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1023, Raw(all)), RC_OK);
+    ASSERT_EQ(g.GetLayerCount(), 0);
+
+    SVLoadingScene empty;
+    empty.sceneIndex = 4;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1002, Raw(empty)), RC_OK);
+    EXPECT_EQ(g.Color().saturation, 123);
+    EXPECT_FALSE(g.CuttingLine().bShown);
+
+    SVLoadingScene load;
+    load.sceneIndex = 3;
+    ASSERT_EQ(g.SetSimulativeInfo(0x1002, Raw(load)), RC_OK);
+    EXPECT_EQ(g.Color().saturation, 20000);
+    EXPECT_TRUE(g.CuttingLine().bShown);
+    ASSERT_EQ(g.GetLayerCount(), 2);
+    EXPECT_EQ(g.GetLayerInfo(1)->x, 1920u);
+    load.sceneIndex = 128;
+    EXPECT_EQ(g.SetSimulativeInfo(0x1002, Raw(load)), 0xE0830255u);
+}

@@ -388,3 +388,75 @@ TEST_F(VideoProcUpgrade, CallerQueriesDuringABackgroundUpgradeKeepBothWhole) {
     // The last frame is the finish, with the image's check value.
     EXPECT_EQ(ToHex(f[4].payload.substr(f[4].payload.size() - 4)), "44 33 22 11");
 }
+
+// Status bit 2 never comes while the processor keeps answering: 133 long
+// looks, each with its 300 ms pause, then 0xE0830603 without a last check
+// of the boards' bit 0 being taken for success.
+TEST_F(VideoProcUpgrade, FinishNotSeenWithinTheRoundsWhileOnline) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n(0x0B);
+    n.sim.SetRecord(0x60, Sim::WholeBlock(0x60, 256));
+    ASSERT_EQ(n.v->VOP()->DetectProcessorBasicInfo(0), RC_OK);
+    EXPECT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), 0xE0830603u);
+    EXPECT_TRUE(Finished());
+    EXPECT_EQ(Result(), 0xE0830603u);
+    EXPECT_EQ(FramesOf(n.sim, 0x9F).size(), 5u);
+    std::vector<unsigned> want = {6, 6, 10, 10};
+    want.insert(want.end(), 133, 300);
+    EXPECT_EQ(n.Pauses(), want);
+}
+
+// While another long operation runs, even a background upgrade runs on the
+// caller's thread and its result is returned at once.
+TEST_F(VideoProcUpgrade, AnotherLongOperationKeepsTheUpgradeOnTheCallersThread) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<bool> onCaller;
+    n.v->VOP()->SetSleeper(
+        [&](unsigned) { onCaller.push_back(std::this_thread::get_id() == caller); });
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfLayout);
+    n.request.bBackground = true;
+    n.request.dataLength = 0;  // the opening alone
+    const uint32_t rc = n.Up()->UpgradeFontOrLogo(0, n.request);
+    m->SetCurrentProgressbFinish(enTfLayout, true);
+    EXPECT_EQ(rc, RC_OK);
+    EXPECT_TRUE(Finished());
+    ASSERT_TRUE(n.sim.WaitFrames(1, std::chrono::milliseconds(2000)));
+    EXPECT_EQ(FramesOf(n.sim, 0x06).size(), 1u);
+    n.request.dataLength = 300;
+    m->SetCurrentProgressStart(enTfLayout);
+    const uint32_t fast = n.Up()->FirmWareUpgradeFast(0, n.request);
+    m->SetCurrentProgressbFinish(enTfLayout, true);
+    EXPECT_EQ(fast, RC_OK);
+    ASSERT_FALSE(onCaller.empty());
+    for (bool b : onCaller) EXPECT_TRUE(b);
+}
+
+// A background upgrade without a callback posts no progress up to the
+// write step (the jump to the full budget included) and posts again from
+// the finish step on; here status bit 2 arrives during the second long look.
+TEST_F(VideoProcUpgrade, BackgroundProgressStartsAtTheFinishStep) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n(0x0B);
+    n.sim.SetRecord(0x60, Sim::WholeBlock(0x60, 256));
+    std::mutex m;
+    std::vector<std::pair<unsigned, float>> seen;
+    n.v->VOP()->SetSleeper([&](unsigned ms) {
+        std::lock_guard<std::mutex> g(m);
+        seen.push_back({ms, CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade)});
+        if (ms == 300 && seen.size() == 6) n.sim.SetRecord(240, VersionBlock(0x0F));
+    });
+    n.request.bBackground = true;
+    ASSERT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), RC_OK);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(Result(), RC_OK);
+    EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade), 1.0f);
+    std::lock_guard<std::mutex> g(m);
+    // Two data packets, the write's two short pauses, then the long looks.
+    ASSERT_GE(seen.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(seen[i].second, 0.0f) << i;
+    EXPECT_EQ(seen[4].first, 300u);
+    EXPECT_GT(seen[5].second, 0.0f);
+}
