@@ -60,6 +60,26 @@ TEST_F(Managers, TheDeviceManagerBuildsEachOnce) {
     EXPECT_EQ(p->SaveRcvParamToFile(nullptr), RC_BAD_ARGUMENT);
 }
 
+// A fresh layout is of the complex style, without automatic port areas and
+// with 10 ports per sender (a layout built plainly is simple, calculates its
+// port areas and has no ports); Init gives the ports asked for, at most 160.
+TEST_F(Managers, FreshLayoutsOfTheComplexStyle) {
+    CRcvLayoutManager l(nullptr);
+    for (const int ports : {-1, 4, 200}) {
+        if (ports >= 0) {
+            ASSERT_EQ(l.Init(ports), RC_OK);
+        }
+        CRcvLayout* layout = l.Layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_FALSE(layout->IsSimpleStyle()) << ports;
+        EXPECT_FALSE(layout->GetAutoCalPortArea()) << ports;
+        ASSERT_NE(layout->GetSenderInfoV2(0), nullptr) << ports;
+        EXPECT_EQ(layout->GetSenderInfoV2(0)->portCount, ports < 0     ? 10
+                                                         : ports > 160 ? 160
+                                                                       : ports);
+    }
+}
+
 TEST_F(Managers, ReceiversListedWithinTheCallersCapacity) {
     CRcvLayoutManager l(nullptr);
     const std::vector<SLayoutReceiver> five = Five();
