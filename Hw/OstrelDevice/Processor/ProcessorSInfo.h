@@ -19,7 +19,10 @@ public:
     int GetMaxPortCount() override { return 8; }
     int GetPortCountByIndex(int index, bool all) override;
     int GetPortCountByID(unsigned int id) override;
-    bool IsPortConnectRcvsByIndex(int, int) override { return true; }
+    // Every port of a listed sender may have cards; a sender not listed has none.
+    bool IsPortConnectRcvsByIndex(int index, int) override {
+        return GetSenderSInfoByIndex(index) != nullptr;
+    }
     double GetPortUsePercent(unsigned int id, int width, int height) override;
     bool GetSenderTypeName(unsigned int id, char* buffer, int& length) override;
     bool GetSenderTypeVersionDesp(unsigned int id, char* buffer, int& length) override;
@@ -27,7 +30,9 @@ public:
 
     int GetIndexByID(unsigned int id) override;
     unsigned int GetIDByIndex(int index) override;
-    bool IsPortConnectRcvsByID(unsigned int, int) override { return true; }
+    bool IsPortConnectRcvsByID(unsigned int id, int) override {
+        return GetSenderSInfoByID(id) != nullptr;
+    }
     void GetPortAreaByID(unsigned int id, int port, SRect& rect) override;
 
     SSenderCardInfo* GetSenderSInfoByIndex(int index) override;

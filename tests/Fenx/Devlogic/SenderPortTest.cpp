@@ -306,3 +306,142 @@ TEST_F(SenderPort, SignalTextOfAnSSenderFromItsDetectBlock) {
         << "a size without the signal-present bit";
     EXPECT_EQ(Store().GetInputSignalInfo(4, true), QStringLiteral("1920x1080@59.9401Hz"));
 }
+
+// The fibre counts of a video processor, row by row: an output board of
+// type 129 takes the fibres away except on two models, and only the first
+// output board decides the fibre-port count of model 0x20002.
+TEST_F(SenderPort, FibreCountsOfTheProcessorModels) {
+    auto board = [](uint8_t present, uint8_t cls, int32_t type) {
+        SBoardInfo b;
+        b.present = present;
+        b.boardClass = cls;
+        b.boardType = type;
+        return b;
+    };
+    const struct {
+        const char* what;
+        uint32_t model;
+        int32_t fibres;
+        std::vector<SBoardInfo> boards;
+        int fiberCount, fiberPortCount;
+    } rows[] = {
+        {"output board 129", 0x20005, 3, {board(1, 5, 129)}, 0, 10},
+        // These two keep a fixed backup: the store holds half their fibres.
+        {"output board 129 on 0x20017", 0x20017, 4, {board(1, 5, 129)}, 2, 10},
+        {"output board 129 on 0x2001C", 0x2001C, 4, {board(1, 5, 129)}, 2, 10},
+        {"an absent board 129", 0x20005, 3, {board(0, 5, 129)}, 3, 10},
+        {"input board 129", 0x20005, 3, {board(1, 4, 129)}, 3, 10},
+        {"no board entries", 0x20005, 3, {}, 3, 10},
+        {"no fibres", 0x20005, 0, {board(1, 5, 129)}, 0, 10},
+        {"0x20013", 0x20013, 2, {board(1, 5, 130)}, 2, 2},
+        {"0x20002, first output board 130",
+         0x20002,
+         2,
+         {board(1, 5, 130), board(1, 5, 134)},
+         2,
+         10},
+        {"0x20002, first output board 134", 0x20002, 2, {board(1, 4, 130), board(1, 5, 134)}, 2, 4},
+        {"0x20002 without output boards", 0x20002, 2, {board(1, 4, 134)}, 2, 10},
+    };
+    for (const auto& r : rows) {
+        SProcessorVInfo v = VRecord(1, r.model);
+        v.fiberCount = r.fibres;
+        v.boardCount = int32_t(r.boards.size());
+        for (size_t b = 0; b < r.boards.size(); ++b) v.boards[b] = r.boards[b];
+        DetectV({v});
+        EXPECT_EQ(Store().GetFiberCount(1), r.fiberCount) << r.what;
+        EXPECT_EQ(Store().GetFiberPortCount(1), r.fiberPortCount) << r.what;
+    }
+}
+
+// What a Z record's sub-boards, port status bytes, fibres and custom model
+// name answer, and what the other families answer for them.
+TEST_F(SenderPort, ZSubBoardsReceiversFibresAndCustomName) {
+    SNewSenderCardInfo boards = ZRecord(1, 16);
+    boards.subBoardCount = 2;
+    boards.subBoards[1].boardType = 7;
+    boards.subBoards[1].boardSignal = 3;
+    for (int k = 0; k < 8; ++k) boards.subBoards[1].boardInputs[k] = uint8_t(10 + k);
+    boards.showCustomType = true;
+    boards.customTypeSet = true;
+    std::strcpy(boards.customTypeName, "Tile");
+    SNewSenderCardInfo oneFlag = ZRecord(2, 16);
+    oneFlag.showCustomType = true;
+    std::strcpy(oneFlag.customTypeName, "Tile");
+    // Port 1 reports receivers in its status byte; no receiver was detected,
+    // so a model that counts receivers says none.
+    struct Port {
+        unsigned id;
+        int model;
+        uint16_t version;
+        bool fibre;
+        bool connected;
+    } ports[] = {
+        {3, 8, 0x0105, false, false},   // 1.05: below 1.5, counted
+        {4, 8, 0x0132, false, true},    // 1.50: the status byte
+        {5, 12, 0x0200, true, false},   // fibre output: counted
+        {6, 21, 0x0200, false, true},   // the status byte
+        {7, 16, 0x0200, false, false},  // always counted
+        {8, 44, 0x0100, false, true},   // every other model: the status byte
+    };
+    std::vector<SNewSenderCardInfo> records{boards, oneFlag};
+    for (const Port& p : ports) {
+        SNewSenderCardInfo z = ZRecord(p.id, p.model);
+        z.version = p.version;
+        z.fibreOutput = p.fibre;
+        z.portFlags[1] = 1;
+        records.push_back(z);
+    }
+    SNewSenderCardInfo fibres = ZRecord(9, 51);
+    fibres.outputPortCount = 8;
+    fibres.portFlags[9] = 1;  // fibre 1 sits after the 8 ports
+    records.push_back(fibres);
+    DetectZ(records);
+
+    EXPECT_EQ(Store().GetSubBoardCount(1), 2);
+    EXPECT_EQ(Store().GetSubBoardType(1, 1), 7);
+    EXPECT_EQ(Store().GetSubBoardType(1, 2), 255) << "past the count";
+    unsigned char signal[8] = {};
+    EXPECT_EQ(Store().GetSubBoardSignal(1, 1, signal), 3);
+    EXPECT_EQ(signal[0], 10);
+    EXPECT_EQ(signal[7], 17);
+    EXPECT_EQ(Store().GetSubBoardSignal(1, 2, signal), 0);
+    EXPECT_EQ(Store().GetSenderTypeName(1), QStringLiteral("Tile"));
+    EXPECT_NE(Store().GetSenderTypeName(2), QStringLiteral("Tile")) << "one of the two flags";
+    for (const Port& p : ports) {
+        EXPECT_EQ(Store().IsPortConnectRcv(p.id, 1), p.connected) << p.model << " " << p.version;
+        EXPECT_FALSE(Store().IsPortConnectRcv(p.id, 2)) << p.model;
+    }
+    EXPECT_TRUE(Store().IsOpticalFiberConnectted(9, 1));
+    EXPECT_FALSE(Store().IsOpticalFiberConnectted(9, 0));
+    EXPECT_FALSE(Store().IsOpticalFiberConnectted(4, 1)) << "a model without fibres";
+
+    DetectS({SRecord(1, 7)});
+    EXPECT_EQ(Store().GetSubBoardCount(1), 0);
+    EXPECT_EQ(Store().GetSubBoardType(1, 0), 255);
+    EXPECT_FALSE(Store().IsOpticalFiberConnectted(1, 0));
+}
+
+// A processor's custom model name and its eight port groups of 16 mask
+// bytes (ports 0 to 127).
+TEST_F(SenderPort, ProcessorCustomNameAndPortGroups) {
+    SProcessorVInfo v = VRecord(1, 0x20005);
+    v.customModelFlag = 1;
+    std::strcpy(v.customModelName, "Wall");
+    std::strcpy(v.portGroups[0].name, "front");
+    v.portGroups[7].portFlags[15] = 0x80;  // port 127
+    SProcessorVInfo plain = VRecord(2, 0x20005);
+    std::strcpy(plain.customModelName, "Wall");
+    DetectV({v, plain});
+    EXPECT_EQ(Store().GetSenderTypeName(1), QStringLiteral("Wall"));
+    EXPECT_NE(Store().GetSenderTypeName(2), QStringLiteral("Wall")) << "the flag is off";
+    SHwPortGroupInfo info;
+    ASSERT_TRUE(Store().GetPortGroupInfo(1, info));
+    EXPECT_EQ(info.groupCount, 8);
+    EXPECT_EQ(info.groups[0].groupName, QStringLiteral("front"));
+    EXPECT_EQ(info.groups[7].groupName, QStringLiteral("Group 8"));
+    EXPECT_EQ(info.groups[7].portMask[15], 0x80);
+    EXPECT_TRUE(Store().IsPortCheckedInGroup(1, 7, 127));
+    EXPECT_FALSE(Store().IsPortCheckedInGroup(1, 7, 128));
+    EXPECT_FALSE(Store().GetPortGroupInfo(5, info)) << "no record";
+}

@@ -155,6 +155,15 @@ TEST_F(RestoreFactory, TwoSSendersOneAfterTheOther) {
     const std::vector<int> expected = {20, 20, 22, 25, 27, 30, 32, 35, 37, 40, 42, 50,
                                        40, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 100};
     EXPECT_EQ(bar.values, expected);
+    // Per card ten seconds of steps and 3 ms before the save; 100 ms before
+    // the devices are searched again.
+    std::vector<unsigned> pauses;
+    for (int card = 0; card < 2; ++card) {
+        pauses.insert(pauses.end(), 10, 1000u);
+        pauses.push_back(3);
+    }
+    pauses.push_back(100);
+    EXPECT_EQ(Slept(), pauses);
     const size_t detections = s.op.prc.allCalls.size();
     EXPECT_GE(detections, 2u) << "detected before and after";
 }

@@ -169,6 +169,17 @@ TEST(ChromaCorrectCoef, ElementArithmeticWithAndWithoutTheColumnLimit) {
         EXPECT_FLOAT_EQ(g.GetParamComponent(r.component, 2, 1), r.expected) << r.name;
         EXPECT_EQ(limited, r.limited) << r.name;
     }
+    // Subtraction and division take every element, off the diagonal too,
+    // with or without the column limit.
+    for (const bool limit : {false, true}) {
+        CChromaCorrectCoef g;
+        g.ChangeWidthHeight(2, 2);
+        g.SetParamComponent(1, 0, 0, 2, 2, 0.5f);
+        g.Sub(limit, 0.2f, 1, 0, 0, 2, 2);
+        EXPECT_FLOAT_EQ(g.GetParamComponent(1, 1, 1), 0.3f) << limit;
+        g.Divide(limit, 50, 1, 0, 0, 2, 2);
+        EXPECT_FLOAT_EQ(g.GetParamComponent(1, 1, 1), 0.15f) << limit;
+    }
 }
 
 TEST(ChromaCorrectCoef, RectanglesAreClippedToTheGrid) {
@@ -221,6 +232,41 @@ TEST(ChromaCorrectCoef, AreaCopiesInTheirVisitingOrder) {
     EXPECT_EQ(g.GetParamComponent(1, 3, 2), 3.0f);
     EXPECT_EQ(g.CopyParamAreaFromBack(0, -1, 0, 0, 5, 2), RC_NULL_OUTPUT);
     EXPECT_EQ(g.CopyParamAreaFromFront(0, 0, 0, 0, 0, 2), RC_NULL_OUTPUT);
+}
+
+// Grid to grid: a source pixel outside the source reads neutral, a target
+// pixel outside the grid is skipped; the whole copy needs a grid.
+TEST(ChromaCorrectCoef, GridToGridImportsAndWholeCopies) {
+    CChromaCorrectCoef src;
+    src.ChangeWidthHeight(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) src.SetParamComponent(1, x, y, float(1 + x + 10 * y));
+    CChromaCorrectCoef dst;
+    dst.ChangeWidthHeight(4, 3);
+    dst.SetParamComponent(1, 0, 0, 4, 3, 7.0f);
+    dst.ImportFrom(&src, 1, 1, 2, 0, 2, 2);
+    EXPECT_EQ(dst.GetParamComponent(1, 1, 1), 3.0f);   // source (2, 0)
+    EXPECT_EQ(dst.GetParamComponent(1, 1, 2), 13.0f);  // source (2, 1)
+    EXPECT_EQ(dst.GetParamComponent(1, 2, 1), 0.0f) << "source (3, 0) is outside: neutral";
+    EXPECT_EQ(dst.GetParamComponent(4, 2, 1), 1.0f);
+    EXPECT_EQ(dst.GetParamComponent(1, 2, 2), 0.0f) << "source (3, 1) is outside";
+    EXPECT_EQ(dst.GetParamComponent(1, 3, 1), 7.0f) << "not in the rectangle";
+    dst.ImportFrom(&src, 3, 2, 0, 0, 2, 2);  // only (3, 2) lies in the grid
+    EXPECT_EQ(dst.GetParamComponent(1, 3, 2), 1.0f);
+    EXPECT_EQ(dst.GetParamComponent(1, 0, 2), 7.0f);
+
+    EXPECT_FALSE(dst.ImportFrom(&src, -1, 0));
+    EXPECT_FALSE(dst.ImportFrom(&src, 0, -1));
+    CChromaCorrectCoef empty;
+    EXPECT_FALSE(dst.ImportFrom(&empty, 0, 0)) << "a source of size 0";
+
+    std::vector<S9FloatCoef> out(6);
+    ASSERT_TRUE(src.CopyTo(out.data()));
+    EXPECT_EQ(out[5].coef[1], 13.0f);
+    EXPECT_FALSE(src.CopyTo(nullptr));
+    EXPECT_FALSE(empty.CopyTo(out.data()));
+    src.ClearBuffer();
+    EXPECT_FALSE(src.CopyTo(out.data())) << "released storage";
 }
 
 TEST(ChromaCorrectCoef, ImportsFromArraysAndBuffers) {

@@ -447,7 +447,10 @@ TEST(ProcessorSInfo, PortAreasAndPortLoad) {
     EXPECT_EQ(set.info.GetPortCountByID(0), 4);
     EXPECT_EQ(set.info.GetPortCountByIndex(2, false), 4);
     EXPECT_EQ(set.info.GetMaxPortCount(), 8);
-    EXPECT_TRUE(set.info.IsPortConnectRcvsByID(7, 3));
+    EXPECT_TRUE(set.info.IsPortConnectRcvsByID(3, 7)) << "every port of a listed sender";
+    EXPECT_FALSE(set.info.IsPortConnectRcvsByID(7, 3)) << "a sender not listed has no cards";
+    EXPECT_TRUE(set.info.IsPortConnectRcvsByIndex(2, 0));
+    EXPECT_FALSE(set.info.IsPortConnectRcvsByIndex(9, 0));
 
     // 8 bit: f = 497, 5980 cycles; a = 341.33 lines bounds: 1080 / 341.33.
     EXPECT_NEAR(set.info.GetPortUsePercent(0, 1920, 1080), 3.1640625, 1e-9);

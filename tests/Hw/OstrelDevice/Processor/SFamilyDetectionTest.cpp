@@ -13,6 +13,7 @@
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
 #include "ProcessorTestUtil.h"
+#include "ReceiverStoreFactory.h"
 #include "SFamilyTestUtil.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -130,6 +131,63 @@ TEST_F(SFamilyDetection, CascadeProbing) {
         EXPECT_EQ(ids, c.ids);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(200)));
         EXPECT_TRUE(sim.Unexpected().empty()) << "probing stops where it must";
+    }
+}
+
+// A detection that keeps the cards keeps only those of the senders it found
+// again: the cards of a sender no longer there go (they stayed, since every
+// sender was taken to have cards on every port); clearing takes them all.
+struct CCardList : IReceiverInfo {
+    std::vector<SRcvCardInfo> cards;
+    bool AddRcvInfo(SRcvCardInfo* card) override {
+        cards.push_back(*card);
+        delete card;
+        return true;
+    }
+    int GetRcvCount() override { return int(cards.size()); }
+    SRcvCardInfo* GetRcvInfo(int i) override {
+        return i >= 0 && i < int(cards.size()) ? &cards[size_t(i)] : nullptr;
+    }
+    bool DeleteAllRcvInfo() override {
+        cards.clear();
+        return true;
+    }
+    bool DeleteRcvInfoByID(uint32_t sender, int port, int) override {
+        for (size_t i = cards.size(); i-- > 0;)
+            if (cards[i].senderID == sender && (port < 0 || cards[i].portIndex == port))
+                cards.erase(cards.begin() + long(i));
+        return true;
+    }
+};
+
+TEST_F(SFamilyDetection, KeptCardsAreThoseOfTheSendersFoundAgain) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CReceiverStoreFactory<CCardList> factory;
+    for (const bool clearAll : {false, true}) {
+        SCOPED_TRACE(clearAll);
+        CDeviceSimulator sim("127.0.0.2", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(Probe(0), {SDetectBack(7, true)});
+        CDeviceChainIOUDP link(Ip("127.0.0.2"), 9099);
+        SSSet s(enCnntUDPCascade, {&link});
+        IReceiverInfo* cards = s.set->GetDeviceInfo()->GetReceiverInfo();
+        ASSERT_NE(cards, nullptr);
+        for (const unsigned sender : {0u, 3u}) {
+            auto* card = new SRcvCardInfo;
+            card->senderID = sender;
+            card->portIndex = 1;
+            ASSERT_TRUE(cards->AddRcvInfo(card));
+        }
+        SSDetectPrcParam param;
+        param.bClearAll = clearAll;
+        ASSERT_EQ(s.Op()->DetectAllProcessor(param), RC_OK);
+        if (clearAll) {
+            EXPECT_EQ(cards->GetRcvCount(), 0);
+        } else {
+            ASSERT_EQ(cards->GetRcvCount(), 1);
+            EXPECT_EQ(cards->GetRcvInfo(0)->senderID, 0u);
+        }
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(200)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
 #include "HWParamRcvGeneral.h"
+#include "HwRcvSendParam.h"
 #include "ParamOpsFixture.h"
 #include "SocketPlatform.h"
 #include "EngineFixture.h"
@@ -15,6 +16,8 @@
 #include "RcvLayout.h"
 #include "RcvLayoutManager.h"
 #include "RcvParamManager.h"
+#include "ReceiverInfo.h"
+#include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
@@ -55,6 +58,26 @@ TEST_F(Managers, TheDeviceManagerBuildsEachOnce) {
     EXPECT_EQ(p->InitRcvParamByRead(0, 0, 0), RC_BAD_ARGUMENT);
     EXPECT_EQ(p->InitRcvParamByRead(0, -1, 0), RC_NULL_OUTPUT);
     EXPECT_EQ(p->SaveRcvParamToFile(nullptr), RC_BAD_ARGUMENT);
+}
+
+// A fresh layout is of the complex style, without automatic port areas and
+// with 10 ports per sender (a layout built plainly is simple, calculates its
+// port areas and has no ports); Init gives the ports asked for, at most 160.
+TEST_F(Managers, FreshLayoutsOfTheComplexStyle) {
+    CRcvLayoutManager l(nullptr);
+    for (const int ports : {-1, 4, 200}) {
+        if (ports >= 0) {
+            ASSERT_EQ(l.Init(ports), RC_OK);
+        }
+        CRcvLayout* layout = l.Layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_FALSE(layout->IsSimpleStyle()) << ports;
+        EXPECT_FALSE(layout->GetAutoCalPortArea()) << ports;
+        ASSERT_NE(layout->GetSenderInfoV2(0), nullptr) << ports;
+        EXPECT_EQ(layout->GetSenderInfoV2(0)->portCount, ports < 0     ? 10
+                                                         : ports > 160 ? 160
+                                                                       : ports);
+    }
 }
 
 TEST_F(Managers, ReceiversListedWithinTheCallersCapacity) {
@@ -215,6 +238,141 @@ TEST_F(ManagersOnASet, LayoutLoadedFromTheFirstCardOfAPort) {
 TEST_F(ManagersOnASet, ParametersFromACardThatDoesNotAnswer) {
     IRcvParamManager* p = CDeviceManager::getInstance()->GetRcvParamManager();
     EXPECT_EQ(p->InitRcvParamByRead(0, 0, 0), 0xE0831221u) << "no detection answer";
+}
+
+}  // namespace
+
+// ------------------------------------------ what the managers hand the cards
+
+namespace {
+
+// A receiving-card operation object that keeps what the managers hand it and
+// answers as the test sets it.
+struct CManagedCardsOP : IReceiverOP {
+    uint64_t detectResult = RC_OK;
+    bool detectRecord = true;
+    uint64_t readResult = RC_OK;
+    std::string image;  // the card's basic parameter image
+    uint32_t offered = 0;
+    std::vector<std::string> calls;
+    SSetLayoutParam layoutParam;
+    bool layoutSent = false;
+    uint64_t layoutResult = RC_OK;
+    SRcvCardInfo record;
+    uint64_t DetectOneRcvInfo(uint32_t s, int p, int r, SDetectOneRcvParam& d) override {
+        calls.push_back("detect " + std::to_string(s) + " " + std::to_string(p) + " " +
+                        std::to_string(r));
+        d.pRcvInfo = detectRecord ? &record : nullptr;
+        return detectResult;
+    }
+    uint64_t ReadbackRcvBasicParam(uint32_t s, int p, int r, SRcvParamInfo& info) override {
+        calls.push_back("read " + std::to_string(s) + " " + std::to_string(p) + " " +
+                        std::to_string(r));
+        offered = *info.pLength;
+        if (readResult != RC_OK) return readResult;
+        std::memcpy(info.pBuffer, image.data(), image.size());
+        *info.pLength = uint32_t(image.size());
+        return RC_OK;
+    }
+    uint64_t SendOrSaveLayout(SSetLayoutParam& p) override {
+        layoutParam = p;
+        layoutSent = true;
+        return layoutResult;
+    }
+};
+
+struct CManagedCardsFactory : CReceiverStoreFactory<CReceiverInfo> {
+    CManagedCardsOP* op = nullptr;
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP*, CDeviceInfo*,
+                                                              CDeviceSetIO*) override {
+        SOpObject<IReceiverOP, IReceiverUpgrade> o;
+        o.op = op = new CManagedCardsOP;
+        return o;
+    }
+};
+
+struct ManagersWithCards : fenxtest::CProcessorFixture {
+    std::unique_ptr<CManagedCardsFactory> factory;
+    CManagedCardsOP* op = nullptr;
+    void SetUp() override {
+        fenxtest::CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        factory.reset(new CManagedCardsFactory);
+        CDeviceManager* m = CDeviceManager::getInstance();
+        m->SetDetectStrategy(enDetectNone);
+        // A sender behind a link the fake never uses.
+        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.45.9"));
+        SDeviceInfo* d = SDeviceInfo::NewZeroed();
+        d->cnntType = enCnntUDPCascade;
+        d->ipAddr = addr;
+        d->prcClass = enSenderS;
+        d->prcType = 7;
+        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
+        std::vector<SDeviceInfo*> records{d};
+        m->ApplyDiscoveredRecords(records);
+        op = factory->op;
+        ASSERT_NE(op, nullptr);
+        ASSERT_EQ(m->GetReceiverOP(), op);
+    }
+    void TearDown() override {
+        CDeviceManager::getInstance()->ResetToDefaults();
+        factory.reset();
+        fenxtest::CProcessorFixture::TearDown();
+    }
+};
+
+// The layout goes to the layout writer of the current set as one record:
+// the held layout, no watcher, the caller's count and send-only flag, the
+// reserved flag on and no real-time packs; the writer's code comes back.
+TEST_F(ManagersWithCards, LayoutSentToTheCardsAsOneRecord) {
+    IRcvLayoutManager* l = CDeviceManager::getInstance()->GetRcvLayoutManager();
+    ASSERT_EQ(l->Init(10), RC_OK);
+    for (const bool sendOnly : {true, false}) {
+        op->layoutSent = false;
+        op->layoutResult = sendOnly ? RC_OK : 0xE0831234u;
+        EXPECT_EQ(l->SaveToDevice(3, sendOnly), op->layoutResult);
+        ASSERT_TRUE(op->layoutSent);
+        const SSetLayoutParam& p = op->layoutParam;
+        EXPECT_EQ(p.pRcvLayout, static_cast<CRcvLayoutManager*>(l)->Layout());
+        EXPECT_EQ(p.pWatcher, nullptr);
+        EXPECT_EQ(p.bSendOnly, sendOnly);
+        EXPECT_EQ(p.senderCount, 3);
+        EXPECT_TRUE(p.bReserved);
+        EXPECT_FALSE(p.bSendRealTimePacks);
+    }
+}
+
+// Parameters read from a card: it must answer detection first, the image
+// buffer offered holds 32768 bytes, and the image read is what the model
+// then shows.
+TEST_F(ManagersWithCards, ParametersReadFromACard) {
+    IRcvParamManager* p = CDeviceManager::getInstance()->GetRcvParamManager();
+    CHWParamRcvGeneral card;
+    card.m_scanMode = 16;
+    std::string image(card.GetFileLength(true), '\0');
+    int len = int(image.size());
+    ASSERT_EQ(card.SaveToBuffer(reinterpret_cast<uint8_t*>(&image[0]), len, true), RC_OK);
+    image.resize(size_t(len));
+    op->image = image;
+
+    op->detectResult = RC_NO_REPLY;
+    EXPECT_EQ(p->InitRcvParamByRead(1, 2, 3), 0xE0831221u);
+    op->detectResult = RC_OK;
+    op->detectRecord = false;
+    EXPECT_EQ(p->InitRcvParamByRead(1, 2, 3), 0xE0831221u) << "an answer without a record";
+    EXPECT_EQ(op->calls, std::vector<std::string>({"detect 1 2 3", "detect 1 2 3"}))
+        << "no read after a failed detection";
+
+    op->detectRecord = true;
+    op->readResult = RC_NO_REPLY;
+    EXPECT_EQ(p->InitRcvParamByRead(1, 2, 3), RC_NO_REPLY);
+    EXPECT_NE(p->GetRcvParam_ScanCount(), 16) << "a failed read loads nothing";
+    op->readResult = RC_OK;
+    op->calls.clear();
+    EXPECT_EQ(p->InitRcvParamByRead(1, 2, 3), RC_OK);
+    EXPECT_EQ(op->calls, std::vector<std::string>({"detect 1 2 3", "read 1 2 3"}));
+    EXPECT_EQ(op->offered, 32768u);
+    EXPECT_EQ(p->GetRcvParam_ScanCount(), 16);
 }
 
 }  // namespace
