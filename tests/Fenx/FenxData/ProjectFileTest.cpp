@@ -602,6 +602,33 @@ TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
     }
 }
 
+// The caller's version text once came back emptied by every open: only a
+// version refusal writes it.
+TEST_F(ProjectFileTest, OnlyAVersionRefusalWritesTheVersionText) {
+    const QString path = Path("gate.prj");
+    const struct {
+        const char* file;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><LedSetting><VersionSupport MinimumVersion=\"4.5\"/>"
+         "</LedSetting>",
+         true, "earlier"},
+        {"<?xml version=\"1.0\"?><LedSetting><unclosed></LedSetting>", false, "earlier"},
+        {"garbage", false, "earlier"},
+        {"<?xml version=\"1.0\"?><LedSetting><VersionSupport MinimumVersion=\"6.5\"/>"
+         "</LedSetting>",
+         false, "6.5"},
+    };
+    for (const auto& c : cases) {
+        fenxtest::WriteFile(path.toStdString(), c.file);
+        QString text = "earlier";
+        EXPECT_EQ(P()->LoadProjectFromFile(path.toUtf8().constData(), text, nullptr), c.ok)
+            << c.file;
+        EXPECT_EQ(text, QString(c.text)) << c.file;
+    }
+}
+
 // Every kind of XML file the user opens refuses nesting far deeper than the
 // program writes, without following it down; moderate nesting still reads.
 TEST_F(ProjectFileTest, DeepNestingIsRefusedInEveryKindOfFile) {
