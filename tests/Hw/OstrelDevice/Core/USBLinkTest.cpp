@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "EngineFixture.h"
@@ -821,3 +824,36 @@ TEST_F(CmdAnalysisDeathTest, BitFieldOutsideTheByte) {
 }
 
 }  // namespace
+
+// The link's shared operations keep their places in the table of virtual
+// functions: two operations added later once sat among them, moving
+// WriteRead and everything after it down by one or two slots. Read from the
+// Itanium pointer-to-member form (1 + the slot's byte offset); slots 0 and 1
+// are the two destructors.
+#if defined(__GNUC__) && !defined(_WIN32)
+namespace {
+template <typename F>
+long VirtualSlot(F f) {
+    struct {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    } raw;
+    static_assert(sizeof(f) == sizeof(raw), "Itanium member pointer");
+    std::memcpy(&raw, &f, sizeof(raw));
+    return long((raw.ptr - 1) / sizeof(void*));
+}
+}  // namespace
+
+TEST(LinkInterface, SharedOperationsKeepTheirSlots) {
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::GetIPAddr), 2);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::GetTargetPort), 3);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::IsOpen), 4);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::SetProcessWatcher), 5);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::WriteRead), 6);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::SetNotifyCallback), 7);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::CancelNotifyCallback), 8);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::AnalysisReadDataProcessorS), 9);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::AnalysisReadDataProcessorZ), 10);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::AnalysisReadDataProcessorV), 11);
+}
+#endif
