@@ -223,6 +223,48 @@ TEST(FeatureSwitches, RotationModeHidesThePages) {
     EXPECT_FALSE(next.IsEnableRotate());
 }
 
+// The four feature setters save only on a change; demo mode is not written,
+// so its change lasts for the run.
+TEST(FeatureSwitches, FeatureSettersSaveOnlyOnAChange) {
+    const QString path = IniPath() + ".change";
+    Put(path,
+        "[Config]\nSupportBaseParam=1\nSupportBaseParamSave=1\nSupportNetworkSender=1\n"
+        "SupportDemo=1\n");
+    CConfigData config;
+    ASSERT_TRUE(config.Load_UI(path));
+    const struct {
+        const char* what;
+        std::function<void(bool)> set;
+        bool current;
+        const char* entry;  // null: not written
+    } rows[] = {
+        {"read", [&](bool on) { config.SetEnableBaseParamRead(on); }, true, "EnableBaseParam=0"},
+        {"save", [&](bool on) { config.SetEnableBaseParamSave(on); }, true,
+         "EnableBaseParamSave=0"},
+        {"net", [&](bool on) { config.SetEnableNetworkSender(on); }, false,
+         "EnableNetworkSender=1"},
+        {"demo", [&](bool on) { config.SetEnableDemo(on); }, false, nullptr},
+    };
+    for (const auto& r : rows) {
+        QFile::remove(path);
+        r.set(r.current);
+        EXPECT_FALSE(QFileInfo::exists(path)) << r.what << ": the same value saves nothing";
+        r.set(!r.current);
+        ASSERT_TRUE(QFileInfo::exists(path)) << r.what << ": a change saves";
+        const QString text = QString::fromUtf8(Get(path));
+        if (r.entry) {
+            EXPECT_TRUE(text.contains(QString(r.entry) + "\n")) << r.what << "\n"
+                                                                << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains("Demo")) << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(config.IsEnableBaseParamRead());
+    EXPECT_FALSE(config.IsEnableBaseParamSave());
+    EXPECT_TRUE(config.IsEnableNetworkSender());
+    EXPECT_TRUE(config.IsEnableDemo());
+}
+
 TEST(FeatureSwitches, PageLocks) {
     const QString xml = SysConfigDir() + "SystemConfig.xml";
     {
@@ -256,6 +298,7 @@ TEST(FeatureSwitches, RunTimeFlagsAndCustomisation) {
     EXPECT_FALSE(config.IsStapling());
     EXPECT_FALSE(config.GetEepromSortEnable());
     EXPECT_FALSE(config.IsParamPackEnable());
+    EXPECT_TRUE(config.GetWaterMarkContent().isEmpty());
     EXPECT_TRUE(config.IsCusotmizeSupportJapanese());
     EXPECT_FALSE(config.IsCustomizeSupportResetNetworkCable());
     EXPECT_EQ(config.GetCustomizeResetNetworkCableTime(), 60);
