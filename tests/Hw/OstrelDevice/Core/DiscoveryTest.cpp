@@ -357,6 +357,9 @@ TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
     marked.replace(4, 8, reinterpret_cast<const char*>(mark), 8);
     marked[2] = char(512 & 0xFF);
     marked[3] = char(512 >> 8);
+    // Seven of the mark's eight bytes are no mark: an S-family reply.
+    std::string nearly = marked;
+    nearly[11] = char(nearly[11] ^ 0x01);
     struct SCase {
         const char* what;
         std::vector<std::pair<std::string, std::string>> exchanges;
@@ -377,6 +380,7 @@ TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
          true,
          enSenderZ,
          0x33},
+        {"last byte of the mark changed", {{kSRequest, nearly}}, true, enSenderS, 0x2A},
     };
     for (const SCase& c : cases) {
         Manager(enDetectSpecifiedIP, 1, false);
@@ -627,6 +631,9 @@ TEST_F(Discovery, ReplyThatDoesNotDecodeKeepsTheRecordOverUsb) {
         {"decodes", {SReply(0x2A)}, 0x2A},
         // The default record's class 1 stays; the type is unknown.
         {"byte 1 above 15 twice", {SReply(0x2A, 0x20), SReply(0x2A, 0x20)}, 0},
+        // 15 is the last version byte read at once; 16 asks again.
+        {"byte 1 of 15", {SReply(0x2A, 0x0F)}, 0x2A},
+        {"byte 1 of 16 twice", {SReply(0x2A, 0x10), SReply(0x2A, 0x10)}, 0},
     };
     for (const SCase& c : cases) {
         CFakeUSBBackend usb;
@@ -742,6 +749,18 @@ TEST_F(Discovery, AFailedDetectionDropsOnlyItsOwnRecord) {
     EXPECT_EQ(d.Records()[0]->prcType, 0x2Cu);
     ASSERT_NE(d.Records()[0]->pChainIO, nullptr);
     EXPECT_EQ(d.Records()[0]->pChainIO->GetIPAddr(), Ip("127.0.41.9"));
+}
+
+// Without sending cards and processors in the target mask USB is not
+// searched: 0xE0830102, nothing sent, no record.
+TEST_F(Discovery, UsbIsNotSearchedWhenOnlyPlayBoxesAreTargeted) {
+    CFakeUSBBackend usb;
+    CTestDecoder decoder;
+    Manager(enDetectUSBFirst, 2, false);
+    SDiscovery d;
+    EXPECT_EQ(d.DoUSBDiscovery(), 0xE0830102u);
+    EXPECT_TRUE(d.Records().empty());
+    EXPECT_TRUE(usb.Sends().empty());
 }
 
 TEST_F(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
