@@ -116,6 +116,18 @@ TEST(FeatureSwitches, ReadFromTheIniFile) {
          "[Config]\nSupportNetworkSender=3\nEnableNetworkSender=2\nSupportRotate=2\n"
          "NetPortPercent=100\nOnlyNormalCalibration=1\n",
          nullptr, "read 1/1 save 1/1 net 1/0 demo 0/0 rotate 0 percent 100 only 1 pyc 0"},
+        // 2 is "not 0" but not "equal to 1": each entry by its own rule.
+        {"twos",
+         "[Config]\nSupportNormalBlendline=2\nShowNormalBlendline=2\nSupportBlendline=2\n"
+         "ShowBlendline=2\nSupportGamutAdjustment=2\nShowGamutAdjustment=2\nSupportMonitor=2\n"
+         "ShowMonitor=2\nSupportDemo=2\nEnableDemo=2\nSupportBaseParam=2\n"
+         "SupportBaseParamSave=2\nEnableBaseParam=2\nEnableBaseParamSave=2\nSupportRotate=2\n"
+         "SupportNetworkSender=2\nEnableNetworkSender=2\nOnlyNormalCalibration=2\n"
+         "SupportGamutPurpleYellowCyan=2\n",
+         "normal 1/0 advanced 1/0 cali 0/0 colour 1/0 monitor 1/0",
+         "read 1/1 save 1/1 net 1/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+        {"demo enabled with 2", "[Config]\nSupportDemo=1\nEnableDemo=2\n", nullptr,
+         "read 1/1 save 1/1 net 0/0 demo 1/0 rotate 0 percent 99 only 0 pyc 0"},
         {"percent 89", "[Config]\nNetPortPercent=89\n", nullptr,
          "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
         {"percent 101", "[Config]\nNetPortPercent=101\n", nullptr,
