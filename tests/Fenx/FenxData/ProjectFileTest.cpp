@@ -574,9 +574,19 @@ TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
     struct Case {
         const char* attribute;
         bool ok;
-    } cases[] = {{"MinimumVersion=\"6.1\"", true},  {"MinimumVersion=\"6.11\"", false},
-                 {"MinimumVersion=\"6.2\"", false}, {"MinimumVersion=\"7\"", false},
-                 {"MinimumVersion=\"abc\"", true},  {"", true}};
+    } cases[] = {{"MinimumVersion=\"6.1\"", true},
+                 {"MinimumVersion=\"6.11\"", false},
+                 {"MinimumVersion=\"6.2\"", false},
+                 {"MinimumVersion=\"7\"", false},
+                 {"MinimumVersion=\"abc\"", true},
+                 {"", true},
+                 // As 32-bit floats (python3's struct): 6.100001 and 6.10000105
+                 // read as 6.1000009, not above 6.0 + 0.100001 (a double would
+                 // put the second above it); 6.100002 and 6.105 are above.
+                 {"MinimumVersion=\"6.100001\"", true},
+                 {"MinimumVersion=\"6.10000105\"", true},
+                 {"MinimumVersion=\"6.100002\"", false},
+                 {"MinimumVersion=\"6.105\"", false}};
     for (const Case& c : cases) {
         P()->SetToDefault();
         P()->AddSender(new CSender);
