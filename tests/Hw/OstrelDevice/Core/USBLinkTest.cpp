@@ -200,7 +200,22 @@ TEST_F(USBLink, SendRetriedOnceAfterReopen) {
         link.WriteRead(&r);
         EXPECT_EQ(r.GetRetHRESULT(), RC_SEND_FAILED);
         EXPECT_EQ(usb.Reads(), 0) << "nothing is read after a failed send";
+        // Opened at construction, again after each failed transfer.
+        EXPECT_EQ(usb.opens, 3);
     }
+}
+
+// A read that brings nothing reopens the device before the next read.
+TEST_F(USBLink, EmptyReadReopensTheDevice) {
+    CFakeUSBBackend usb;
+    CDeviceChainIOUSB link(3);
+    ASSERT_EQ(usb.opens, 1);
+    CSendCmdReceiveData r;
+    Command(r, Hex("AA 44"), true);
+    link.WriteRead(&r);
+    EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY);
+    ASSERT_GE(usb.Reads(), 1);
+    EXPECT_EQ(usb.opens, 1 + usb.Reads());
 }
 
 TEST_F(USBLink, ReplyVerdicts) {
