@@ -229,6 +229,11 @@ TEST(FeatureSwitches, RotationModeHidesThePages) {
     EXPECT_TRUE(Get(IniPath()).contains("ShowMonitor=1\n"));
     config.SetEnableRotate(false);
     EXPECT_TRUE(config.IsShowMonitor());
+    // A load turns rotation mode off and shows the file's pages.
+    config.SetEnableRotate(true);
+    ASSERT_TRUE(config.Load_UI(IniPath()));
+    EXPECT_FALSE(config.IsEnableRotate());
+    EXPECT_TRUE(config.IsShowMonitor());
     // Rotation mode starts off at every start.
     CConfigData next;
     next.Load_UI(IniPath());
