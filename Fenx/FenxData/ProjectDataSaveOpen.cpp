@@ -399,8 +399,12 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
         }
         return true;
     });
-    minimumVersion = version;
-    if (!parsed) return false;
+    // Only a version refusal names a version: the caller tells the two
+    // failures apart by it, so any other outcome leaves its text alone.
+    if (!parsed) {
+        if (!version.isEmpty()) minimumVersion = version;
+        return false;
+    }
     QDomDocument fileListDoc;
     QDomElement fileList;
     for (int i = 0; i < sections.Count(); ++i) {

@@ -27,18 +27,12 @@ public:
     virtual unsigned int GetIPAddr() { return 0; }
     virtual unsigned short GetTargetPort() { return 0; }
     virtual bool IsOpen() { return false; }
-    // Connections the link has made so far. Bytes written into a connection
-    // that was lost never arrive, so a write of several commands that saw
-    // this change cannot tell what reached the device.
-    virtual uint64_t GetConnectionGeneration() const { return 0; }
     virtual void SetProcessWatcher(SProgressWatcherEx2* watcher);
     // True: the record was accepted and ends on the link's thread with one
     // notify callback; false: the record already holds its outcome.
     virtual bool WriteRead(CSendCmdReceiveData*) { return false; }
     virtual bool SetNotifyCallback(CThreadNotifyCallback*) { return false; }
     virtual void CancelNotifyCallback() {}
-    // Threaded links end each command with a callback to one waiter at a time.
-    virtual bool HasNotifyThread() const { return false; }
     // Registers cb as the waiter. A threaded link already serving another
     // waiter is waited for up to limitMs, so that the end of this command is
     // never signalled to someone else's waiter; false: the link stayed busy.
@@ -47,6 +41,16 @@ public:
     virtual bool AnalysisReadDataProcessorS(CSendCmdReceiveData*) { return false; }
     virtual bool AnalysisReadDataProcessorZ(CSendCmdReceiveData*) { return false; }
     virtual bool AnalysisReadDataProcessorV(CSendCmdReceiveData*) { return false; }
+
+    // Operations added later come after the ones above, which keep their
+    // slots in the table of virtual functions.
+
+    // Connections the link has made so far. Bytes written into a connection
+    // that was lost never arrive, so a write of several commands that saw
+    // this change cannot tell what reached the device.
+    virtual uint64_t GetConnectionGeneration() const { return 0; }
+    // Threaded links end each command with a callback to one waiter at a time.
+    virtual bool HasNotifyThread() const { return false; }
 
     // A command that ended before its reply came still owes that reply, and
     // many replies carry nothing that names their request: before the next

@@ -116,6 +116,18 @@ TEST(FeatureSwitches, ReadFromTheIniFile) {
          "[Config]\nSupportNetworkSender=3\nEnableNetworkSender=2\nSupportRotate=2\n"
          "NetPortPercent=100\nOnlyNormalCalibration=1\n",
          nullptr, "read 1/1 save 1/1 net 1/0 demo 0/0 rotate 0 percent 100 only 1 pyc 0"},
+        // 2 is "not 0" but not "equal to 1": each entry by its own rule.
+        {"twos",
+         "[Config]\nSupportNormalBlendline=2\nShowNormalBlendline=2\nSupportBlendline=2\n"
+         "ShowBlendline=2\nSupportGamutAdjustment=2\nShowGamutAdjustment=2\nSupportMonitor=2\n"
+         "ShowMonitor=2\nSupportDemo=2\nEnableDemo=2\nSupportBaseParam=2\n"
+         "SupportBaseParamSave=2\nEnableBaseParam=2\nEnableBaseParamSave=2\nSupportRotate=2\n"
+         "SupportNetworkSender=2\nEnableNetworkSender=2\nOnlyNormalCalibration=2\n"
+         "SupportGamutPurpleYellowCyan=2\n",
+         "normal 1/0 advanced 1/0 cali 0/0 colour 1/0 monitor 1/0",
+         "read 1/1 save 1/1 net 1/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+        {"demo enabled with 2", "[Config]\nSupportDemo=1\nEnableDemo=2\n", nullptr,
+         "read 1/1 save 1/1 net 0/0 demo 1/0 rotate 0 percent 99 only 0 pyc 0"},
         {"percent 89", "[Config]\nNetPortPercent=89\n", nullptr,
          "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
         {"percent 101", "[Config]\nNetPortPercent=101\n", nullptr,
@@ -217,10 +229,57 @@ TEST(FeatureSwitches, RotationModeHidesThePages) {
     EXPECT_TRUE(Get(IniPath()).contains("ShowMonitor=1\n"));
     config.SetEnableRotate(false);
     EXPECT_TRUE(config.IsShowMonitor());
+    // A load turns rotation mode off and shows the file's pages.
+    config.SetEnableRotate(true);
+    ASSERT_TRUE(config.Load_UI(IniPath()));
+    EXPECT_FALSE(config.IsEnableRotate());
+    EXPECT_TRUE(config.IsShowMonitor());
     // Rotation mode starts off at every start.
     CConfigData next;
     next.Load_UI(IniPath());
     EXPECT_FALSE(next.IsEnableRotate());
+}
+
+// The four feature setters save only on a change; demo mode is not written,
+// so its change lasts for the run.
+TEST(FeatureSwitches, FeatureSettersSaveOnlyOnAChange) {
+    const QString path = IniPath() + ".change";
+    Put(path,
+        "[Config]\nSupportBaseParam=1\nSupportBaseParamSave=1\nSupportNetworkSender=1\n"
+        "SupportDemo=1\n");
+    CConfigData config;
+    ASSERT_TRUE(config.Load_UI(path));
+    const struct {
+        const char* what;
+        std::function<void(bool)> set;
+        bool current;
+        const char* entry;  // null: not written
+    } rows[] = {
+        {"read", [&](bool on) { config.SetEnableBaseParamRead(on); }, true, "EnableBaseParam=0"},
+        {"save", [&](bool on) { config.SetEnableBaseParamSave(on); }, true,
+         "EnableBaseParamSave=0"},
+        {"net", [&](bool on) { config.SetEnableNetworkSender(on); }, false,
+         "EnableNetworkSender=1"},
+        {"demo", [&](bool on) { config.SetEnableDemo(on); }, false, nullptr},
+    };
+    for (const auto& r : rows) {
+        QFile::remove(path);
+        r.set(r.current);
+        EXPECT_FALSE(QFileInfo::exists(path)) << r.what << ": the same value saves nothing";
+        r.set(!r.current);
+        ASSERT_TRUE(QFileInfo::exists(path)) << r.what << ": a change saves";
+        const QString text = QString::fromUtf8(Get(path));
+        if (r.entry) {
+            EXPECT_TRUE(text.contains(QString(r.entry) + "\n")) << r.what << "\n"
+                                                                << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains("Demo")) << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(config.IsEnableBaseParamRead());
+    EXPECT_FALSE(config.IsEnableBaseParamSave());
+    EXPECT_TRUE(config.IsEnableNetworkSender());
+    EXPECT_TRUE(config.IsEnableDemo());
 }
 
 TEST(FeatureSwitches, PageLocks) {
@@ -256,6 +315,7 @@ TEST(FeatureSwitches, RunTimeFlagsAndCustomisation) {
     EXPECT_FALSE(config.IsStapling());
     EXPECT_FALSE(config.GetEepromSortEnable());
     EXPECT_FALSE(config.IsParamPackEnable());
+    EXPECT_TRUE(config.GetWaterMarkContent().isEmpty());
     EXPECT_TRUE(config.IsCusotmizeSupportJapanese());
     EXPECT_FALSE(config.IsCustomizeSupportResetNetworkCable());
     EXPECT_EQ(config.GetCustomizeResetNetworkCableTime(), 60);

@@ -574,9 +574,19 @@ TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
     struct Case {
         const char* attribute;
         bool ok;
-    } cases[] = {{"MinimumVersion=\"6.1\"", true},  {"MinimumVersion=\"6.11\"", false},
-                 {"MinimumVersion=\"6.2\"", false}, {"MinimumVersion=\"7\"", false},
-                 {"MinimumVersion=\"abc\"", true},  {"", true}};
+    } cases[] = {{"MinimumVersion=\"6.1\"", true},
+                 {"MinimumVersion=\"6.11\"", false},
+                 {"MinimumVersion=\"6.2\"", false},
+                 {"MinimumVersion=\"7\"", false},
+                 {"MinimumVersion=\"abc\"", true},
+                 {"", true},
+                 // As 32-bit floats (python3's struct): 6.100001 and 6.10000105
+                 // read as 6.1000009, not above 6.0 + 0.100001 (a double would
+                 // put the second above it); 6.100002 and 6.105 are above.
+                 {"MinimumVersion=\"6.100001\"", true},
+                 {"MinimumVersion=\"6.10000105\"", true},
+                 {"MinimumVersion=\"6.100002\"", false},
+                 {"MinimumVersion=\"6.105\"", false}};
     for (const Case& c : cases) {
         P()->SetToDefault();
         P()->AddSender(new CSender);
@@ -599,6 +609,33 @@ TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
         } else {
             EXPECT_EQ(QString("MinimumVersion=\"%1\"").arg(version), QString(c.attribute));
         }
+    }
+}
+
+// The caller's version text once came back emptied by every open: only a
+// version refusal writes it.
+TEST_F(ProjectFileTest, OnlyAVersionRefusalWritesTheVersionText) {
+    const QString path = Path("gate.prj");
+    const struct {
+        const char* file;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><LedSetting><VersionSupport MinimumVersion=\"4.5\"/>"
+         "</LedSetting>",
+         true, "earlier"},
+        {"<?xml version=\"1.0\"?><LedSetting><unclosed></LedSetting>", false, "earlier"},
+        {"garbage", false, "earlier"},
+        {"<?xml version=\"1.0\"?><LedSetting><VersionSupport MinimumVersion=\"6.5\"/>"
+         "</LedSetting>",
+         false, "6.5"},
+    };
+    for (const auto& c : cases) {
+        fenxtest::WriteFile(path.toStdString(), c.file);
+        QString text = "earlier";
+        EXPECT_EQ(P()->LoadProjectFromFile(path.toUtf8().constData(), text, nullptr), c.ok)
+            << c.file;
+        EXPECT_EQ(text, QString(c.text)) << c.file;
     }
 }
 

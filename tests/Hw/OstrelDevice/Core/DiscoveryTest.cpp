@@ -357,6 +357,9 @@ TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
     marked.replace(4, 8, reinterpret_cast<const char*>(mark), 8);
     marked[2] = char(512 & 0xFF);
     marked[3] = char(512 >> 8);
+    // Seven of the mark's eight bytes are no mark: an S-family reply.
+    std::string nearly = marked;
+    nearly[11] = char(nearly[11] ^ 0x01);
     struct SCase {
         const char* what;
         std::vector<std::pair<std::string, std::string>> exchanges;
@@ -377,6 +380,7 @@ TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
          true,
          enSenderZ,
          0x33},
+        {"last byte of the mark changed", {{kSRequest, nearly}}, true, enSenderS, 0x2A},
     };
     for (const SCase& c : cases) {
         Manager(enDetectSpecifiedIP, 1, false);
@@ -627,6 +631,9 @@ TEST_F(Discovery, ReplyThatDoesNotDecodeKeepsTheRecordOverUsb) {
         {"decodes", {SReply(0x2A)}, 0x2A},
         // The default record's class 1 stays; the type is unknown.
         {"byte 1 above 15 twice", {SReply(0x2A, 0x20), SReply(0x2A, 0x20)}, 0},
+        // 15 is the last version byte read at once; 16 asks again.
+        {"byte 1 of 15", {SReply(0x2A, 0x0F)}, 0x2A},
+        {"byte 1 of 16 twice", {SReply(0x2A, 0x10), SReply(0x2A, 0x10)}, 0},
     };
     for (const SCase& c : cases) {
         CFakeUSBBackend usb;
@@ -642,6 +649,118 @@ TEST_F(Discovery, ReplyThatDoesNotDecodeKeepsTheRecordOverUsb) {
         EXPECT_EQ(d.Records()[0]->prcType, c.type) << c.what;
         EXPECT_NE(d.Records()[0]->pChainIO, nullptr) << c.what;
     }
+}
+
+// A record made for USB starts as the default record; one made from an
+// answer starts with every field zero.
+TEST_F(Discovery, DefaultAndAnswerRecordsStartAsTheyShould) {
+    const SDeviceInfo def;
+    EXPECT_EQ(def.cnntType, enCnntUSB);
+    EXPECT_EQ(def.prcClass, enSenderS);
+    EXPECT_EQ(def.prcSubClass, enPrcSubNormal);
+    EXPECT_EQ(def.prcType, 0u);
+    EXPECT_EQ(def.ipAddr, 0u);
+    EXPECT_EQ(def.port, 9999);
+    EXPECT_EQ(def.pChainIO, nullptr);
+    EXPECT_STREQ(def.name, "Terminate");
+    ASSERT_EQ(std::strlen(def.password), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(def.password[i] >= '0' && def.password[i] <= '9');
+    for (const char* text : {def.ipText, def.type, def.serial, def.version}) EXPECT_STREQ(text, "");
+    for (uint8_t b : def.flags) EXPECT_EQ(b, 0);
+    for (uint8_t b : def.extra) EXPECT_EQ(b, 0);
+
+    SDeviceInfo* zero = SDeviceInfo::NewZeroed();
+    const std::vector<unsigned char> bytes(reinterpret_cast<unsigned char*>(zero),
+                                           reinterpret_cast<unsigned char*>(zero) + sizeof(*zero));
+    delete zero;
+    EXPECT_EQ(bytes, std::vector<unsigned char>(sizeof(SDeviceInfo), 0));
+}
+
+// A sending card on USB whose S reply runs past the 512-byte area: the
+// detection ends with 0xE0830036 and no record is kept.
+TEST_F(Discovery, LongSReplyOverUsbIsRefused) {
+    CFakeUSBBackend usb;
+    CTestDecoder decoder;
+    Manager(enDetectUSBFirst, 1, false);
+    std::string reply = SReply(0x2A);
+    reply.resize(600, '\0');
+    // Ten packets: [10][number][62 bytes], the last carrying 42.
+    for (size_t i = 0; i * 62 < reply.size(); ++i)
+        usb.QueueRead(std::string{char(10), char(i + 1)} + reply.substr(i * 62, 62));
+    SDiscovery d;
+    EXPECT_EQ(d.DoUSBDiscovery(), 0xE0830036u);
+    EXPECT_TRUE(d.Records().empty());
+    EXPECT_EQ(usb.Sends().size(), 1u) << "no second request";
+}
+
+// A play box heard by the probe at a specified address is connected like a
+// sending card: its UDP answer makes a UDP link, and as a box of class 2 it
+// is asked with the Z request.
+TEST_F(Discovery, PlayBoxAtASpecifiedAddressIsConnectedLikeASender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    Manager(enDetectSpecifiedIP, 3, false);
+    CDeviceSimulator sim("127.0.41.7", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(kProbe, {Answer(0, 1)});
+    sim.ExpectUdp(kZRequest, {ZReply(Hex("35 00"))});
+    SDiscovery d;
+    unsigned int ips[] = {Ip("127.0.41.7")};
+    int ports[] = {9099};
+    EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+    ASSERT_EQ(d.Records().size(), 1u);
+    const SDeviceInfo* r = d.Records()[0];
+    EXPECT_EQ(r->cnntType, enCnntUDPCascade);
+    EXPECT_EQ(r->prcClass, enSenderZ);
+    EXPECT_EQ(r->prcSubClass, enPrcSubPlayBox);
+    EXPECT_EQ(r->prcType, 0x35u);
+    ASSERT_NE(r->pChainIO, nullptr);
+    EXPECT_EQ(r->pChainIO->GetIPAddr(), Ip("127.0.41.7"));
+    EXPECT_EQ(r->pChainIO->GetTargetPort(), 9099);
+}
+
+// Of two devices found in one pass, the one whose detection fails drops
+// only its own record; the one after it is still asked and kept.
+TEST_F(Discovery, AFailedDetectionDropsOnlyItsOwnRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    Manager(enDetectSpecifiedIP, 1, false);
+    std::string notS = SReply(0x2A);
+    notS[0] = 0x55;  // fails the S request's reply check
+    CDeviceSimulator bad("127.0.41.8", 9099, 0), good("127.0.41.9", 9099, 0);
+    StartSim(bad);
+    StartSim(good);
+    bad.ExpectUdp(kProbe, {Answer(0, 0)});
+    bad.ExpectUdp(kSRequest, {notS});
+    good.ExpectUdp(kProbe, {Answer(0, 0)});
+    good.ExpectUdp(kSRequest, {SReply(0x2C)});
+    SDiscovery d;
+    unsigned int ips[] = {Ip("127.0.41.8"), Ip("127.0.41.9")};
+    int ports[] = {9099, 9099};
+    EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 2, nullptr), RC_OK);
+    EXPECT_TRUE(bad.WaitDone(std::chrono::milliseconds(100)));
+    EXPECT_TRUE(good.WaitDone(std::chrono::milliseconds(100)));
+    ASSERT_EQ(d.Records().size(), 1u);
+    EXPECT_EQ(d.Records()[0]->ipAddr, Ip("127.0.41.9"));
+    EXPECT_EQ(d.Records()[0]->prcType, 0x2Cu);
+    ASSERT_NE(d.Records()[0]->pChainIO, nullptr);
+    EXPECT_EQ(d.Records()[0]->pChainIO->GetIPAddr(), Ip("127.0.41.9"));
+}
+
+// Without sending cards and processors in the target mask USB is not
+// searched: 0xE0830102, nothing sent, no record.
+TEST_F(Discovery, UsbIsNotSearchedWhenOnlyPlayBoxesAreTargeted) {
+    CFakeUSBBackend usb;
+    CTestDecoder decoder;
+    Manager(enDetectUSBFirst, 2, false);
+    SDiscovery d;
+    EXPECT_EQ(d.DoUSBDiscovery(), 0xE0830102u);
+    EXPECT_TRUE(d.Records().empty());
+    EXPECT_TRUE(usb.Sends().empty());
 }
 
 TEST_F(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "EngineFixture.h"
@@ -197,7 +200,22 @@ TEST_F(USBLink, SendRetriedOnceAfterReopen) {
         link.WriteRead(&r);
         EXPECT_EQ(r.GetRetHRESULT(), RC_SEND_FAILED);
         EXPECT_EQ(usb.Reads(), 0) << "nothing is read after a failed send";
+        // Opened at construction, again after each failed transfer.
+        EXPECT_EQ(usb.opens, 3);
     }
+}
+
+// A read that brings nothing reopens the device before the next read.
+TEST_F(USBLink, EmptyReadReopensTheDevice) {
+    CFakeUSBBackend usb;
+    CDeviceChainIOUSB link(3);
+    ASSERT_EQ(usb.opens, 1);
+    CSendCmdReceiveData r;
+    Command(r, Hex("AA 44"), true);
+    link.WriteRead(&r);
+    EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY);
+    ASSERT_GE(usb.Reads(), 1);
+    EXPECT_EQ(usb.opens, 1 + usb.Reads());
 }
 
 TEST_F(USBLink, ReplyVerdicts) {
@@ -821,3 +839,36 @@ TEST_F(CmdAnalysisDeathTest, BitFieldOutsideTheByte) {
 }
 
 }  // namespace
+
+// The link's shared operations keep their places in the table of virtual
+// functions: two operations added later once sat among them, moving
+// WriteRead and everything after it down by one or two slots. Read from the
+// Itanium pointer-to-member form (1 + the slot's byte offset); slots 0 and 1
+// are the two destructors.
+#if defined(__GNUC__) && !defined(_WIN32)
+namespace {
+template <typename F>
+long VirtualSlot(F f) {
+    struct {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    } raw;
+    static_assert(sizeof(f) == sizeof(raw), "Itanium member pointer");
+    std::memcpy(&raw, &f, sizeof(raw));
+    return long((raw.ptr - 1) / sizeof(void*));
+}
+}  // namespace
+
+TEST(LinkInterface, SharedOperationsKeepTheirSlots) {
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::GetIPAddr), 2);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::GetTargetPort), 3);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::IsOpen), 4);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::SetProcessWatcher), 5);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::WriteRead), 6);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::SetNotifyCallback), 7);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::CancelNotifyCallback), 8);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::AnalysisReadDataProcessorS), 9);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::AnalysisReadDataProcessorZ), 10);
+    EXPECT_EQ(VirtualSlot(&CDeviceChainIO::AnalysisReadDataProcessorV), 11);
+}
+#endif

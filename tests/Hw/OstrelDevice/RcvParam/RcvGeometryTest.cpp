@@ -146,6 +146,15 @@ TEST(ModuleGeometry, CustomPositionTransforms) {
     EXPECT_FALSE(p.GetIsSetCustomModulePosSusseed());
     set(60, 0, 32, 16);
     EXPECT_TRUE(p.GetIsSetCustomModulePosSusseed());
+    // A record that ends on the card's edge fits; one pixel past it does not.
+    set(68, 0, 32, 16);
+    EXPECT_TRUE(p.GetIsSetCustomModulePosSusseed());
+    set(0, 44, 32, 16);
+    EXPECT_TRUE(p.GetIsSetCustomModulePosSusseed());
+    set(69, 0, 32, 16);
+    EXPECT_FALSE(p.GetIsSetCustomModulePosSusseed());
+    set(0, 45, 32, 16);
+    EXPECT_FALSE(p.GetIsSetCustomModulePosSusseed());
     p.ResetCustomModulePosPosInfo();
     EXPECT_EQ(p.m_customModulePosCount, 0u);
 }
@@ -758,6 +767,12 @@ TEST(Cabinets, RotationAndConversions) {
     p.SetCabinetRotationAngleEx(3);  // 180 to 270: a quarter turn
     EXPECT_EQ(p.m_moduleWidth, 32);
     EXPECT_EQ(p.m_cabinetRotation, 3);
+    // 270 back to 90: -180 + 360, a half turn; 90 to 0: -90 + 360 = 270.
+    p.SetCabinetRotationAngleEx(1);
+    EXPECT_EQ(p.m_moduleWidth, 32);
+    p.SetCabinetRotationAngleEx(0);
+    EXPECT_EQ(p.m_moduleWidth, 64);
+    EXPECT_EQ(p.m_moduleHeight, 32);
 
     p.m_cabinetKind = 2;
     EXPECT_EQ(p.Multi_ModuleDataConversion(), 0u);

@@ -97,6 +97,72 @@ TEST(DefaultModulePositions, EveryDirectionAndSplit) {
     }
 }
 
+// Each split count takes only its first rows (columns for the vertical
+// directions): 32 for one segment, 16 for two, then 10, 8, 6, 5, 4, 4 for
+// three to eight. One block per segment across the line (f = 1) and one row
+// more than the limit: the last row is left out, the record before it ends
+// at group d * limit - 1, place 0.
+TEST(DefaultModulePositions, RowsTakenByEachSplitCount) {
+    const struct {
+        int d, limit;
+        uint8_t flags;
+    } splits[] = {{1, 32, 0x00}, {2, 16, 0x01}, {3, 10, 0x19}, {4, 8, 0x04},
+                  {5, 6, 0x29},  {6, 5, 0x31},  {7, 4, 0x39},  {8, 4, 0x41}};
+    for (const auto& s : splits) {
+        for (uint32_t dir : {0u, 2u}) {
+            const bool horizontal = dir == 0;
+            // d = 1 runs down the columns of a vertical card only for 8 rows.
+            if (!horizontal && s.d == 1) continue;
+            CHWParamRcvGeneral p;
+            p.m_groupWidth = 16;
+            p.m_groupHeight = 16;
+            p.m_lineDir = dir;
+            p.m_splitFlags = s.flags;
+            ASSERT_EQ(p.GetSplitSegment(), s.d);
+            p.m_maxWidth = uint16_t(16 * (horizontal ? s.d : s.limit + 1));
+            p.m_maxHeight = uint16_t(16 * (horizontal ? s.limit + 1 : s.d));
+            SModulePos pos[64];
+            int count = -1;
+            ASSERT_EQ(p.GetDefaultModulePos(&count, pos), 0u) << s.d << " " << dir;
+            ASSERT_EQ(count, s.d * s.limit) << s.d << " " << dir;
+            const SModulePos& last = pos[count - 1];
+            EXPECT_EQ(last.group, s.d * s.limit - 1) << s.d << " " << dir;
+            EXPECT_EQ(last.place, 0) << s.d << " " << dir;
+            // R2L: x = 16 k, y = 16 i; T2B: x = 16 j, y = 16 (Nr - 1 - k).
+            EXPECT_EQ(Be(last.x), horizontal ? 16 * (s.d - 1) : 16 * (s.limit - 1));
+            EXPECT_EQ(Be(last.y), horizontal ? 16 * (s.limit - 1) : 0);
+        }
+    }
+    // One segment down the columns: columns j <= 31 and rows i <= 7 (B2T:
+    // Nr - 1 - i <= 7), group j (B2T: Nc - 1 - j), place i (B2T: Nr - 1 - i).
+    const struct {
+        uint32_t dir;
+        int width, height, count;
+        int group, place, x, y;  // of the last record
+    } vertical[] = {
+        {2, 33, 1, 32, 31, 0, 496, 0},
+        {3, 33, 1, 32, 1, 0, 496, 0},
+        {2, 1, 9, 8, 0, 7, 0, 112},
+        {3, 1, 9, 8, 0, 0, 0, 128},
+    };
+    for (const auto& v : vertical) {
+        CHWParamRcvGeneral p;
+        p.m_groupWidth = 16;
+        p.m_groupHeight = 16;
+        p.m_lineDir = v.dir;
+        p.m_maxWidth = uint16_t(16 * v.width);
+        p.m_maxHeight = uint16_t(16 * v.height);
+        SModulePos pos[64];
+        int count = -1;
+        ASSERT_EQ(p.GetDefaultModulePos(&count, pos), 0u);
+        ASSERT_EQ(count, v.count) << v.dir << " " << v.width << "x" << v.height;
+        EXPECT_EQ(Records(pos + count - 1, 1), std::to_string(v.group) + ":" +
+                                                   std::to_string(v.place) + ":" +
+                                                   std::to_string(v.x) + ":" + std::to_string(v.y))
+            << v.dir << " " << v.width << "x" << v.height;
+    }
+}
+
 TEST(DefaultModulePositions, RefusedSplits) {
     struct SCase {
         const char* what;
@@ -220,6 +286,44 @@ TEST(LargestCardSize, AlongTheLine) {
     EXPECT_EQ(p.GetMaxWidthByCal(), std::min(64 * (outputs / 2), 1024));
     p.m_moduleWidth = 1024;
     EXPECT_EQ(p.GetMaxWidthByCal(), 1024);
+}
+
+// A serial chip that is neither PWM nor a lamp chip loads a third of the
+// scan length; a serial PWM chip outside the SC6618 and SC6660 families a
+// third of the count (those families need their libraries for a length). 64 x 32 modules at scan 8:
+// 256 dots, l = 256 / 64 = 4, no void points, one segment, so c = len / 4.
+TEST(LargestCardSize, SerialChipsTakeAThird) {
+    const struct {
+        const char* what;
+        uint16_t chip;
+        uint8_t serial;
+        bool thirdOfLength, thirdOfCount;
+    } rows[] = {
+        {"serial, not PWM", 1, 0x00, true, false},
+        {"serial lamp chip", 33, 0x01, false, false},
+        {"PWM, not serial", 16, 0x00, false, false},
+        {"serial PWM", 16, 0x01, false, true},
+
+    };
+    for (const auto& r : rows) {
+        CHWParamRcvGeneral p;
+        p.m_moduleWidth = 64;
+        p.m_moduleHeight = 32;
+        p.m_scanMode = 8;
+        p.m_voidPointCount = 0;
+        p.m_lineDir = 0;
+        p.m_splitFlags = 0x00;
+        p.m_chipType = r.chip;
+        p.m_serialType = r.serial;
+        ASSERT_EQ(p.IsSerialChipEx(), r.serial != 0 || r.chip == 1) << r.what;
+        int len = CChipParamCalculator(&p).GetMaxCardScanLen();
+        if (len == -1) len = p.IsPWMChip() ? p.GetPWMMaxLen(60) : p.GetMaxCardScanLenEx();
+        ASSERT_GE(len, 48) << r.what << ": a length the thirds can be seen on";
+        if (r.thirdOfLength) len /= 3;
+        int c = len / 4;
+        if (r.thirdOfCount) c /= 3;
+        EXPECT_EQ(p.GetMaxWidthByCal(), std::min(c, 2048)) << r.what;
+    }
 }
 
 TEST(LargestCardSize, WidthChecksWithSplits) {
