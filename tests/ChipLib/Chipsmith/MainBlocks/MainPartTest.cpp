@@ -257,6 +257,7 @@ TEST_F(MainPartTest, The9919AndThe9917TimingWord) {
         EXPECT_EQ(Bits(kIp + 4, 14, 15), c.low);
         EXPECT_EQ(Bits(kIp + 5, 0, 4), c.high);
         EXPECT_EQ(Bits(kIp + 12, 3, 6), 6);
+        EXPECT_EQ(Bits(kIp + 12, 7, 7), 1);  // line step 2 - 1
         EXPECT_EQ(Bits(17, 8, 11), 7);
         EXPECT_EQ(Bits(19, 9, 12), 5);
     }
