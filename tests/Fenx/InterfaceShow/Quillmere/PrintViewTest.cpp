@@ -205,6 +205,87 @@ TEST_F(PrintViewTest, ShiftWheelScrollsSideways) {
     EXPECT_EQ(bar->value(), 80);
 }
 
+// The dark preview: its style sheet begins with the rules in their order,
+// "QWidget" glued to its brace and every other selector one blank before
+// it; the window colour in every group; fit-in-view zoom; the scroll bars
+// named by their orientation.
+TEST_F(PrintViewTest, DarkStyleNamedScrollBarsAndFitInView) {
+    const QString rules =
+        "QWidget{background-color: rgb(30, 30, 30); outline:none;}"
+        "QScrollBar:vertical {background:rgba(0,0,0,0%); margin:0px,0px,0px,0px; "
+        "padding-top:12px; padding-bottom:12px; border-radius:5px; width:12px;}"
+        "QScrollBar::handle:vertical {background-color:rgb(101,101,101); border-radius:4px; "
+        "min-height: 20px;}"
+        "QScrollBar::sub-page:vertical,QScrollBar::add-page:vertical {background-color:rgb(50, "
+        "50, 50);}"
+        "QScrollBar::add-line:vertical {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/vertical/Bottom/Normal.svg);}"
+        "QScrollBar::sub-line:vertical {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/vertical/Top/Normal.svg);}"
+        "QScrollBar::add-line:vertical:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::sub-line:vertical:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::handle:vertical:hover {background-color:rgb(121, 121, 121);}"
+        "QScrollBar:horizontal {background:rgba(0,0,0,0%); padding-left:12px; "
+        "padding-right:12px; height: 12px;}"
+        "QScrollBar::handle:horizontal {background-color:rgb(101,101,101); border-radius:4px; "
+        "min-height: 20px;}"
+        "QScrollBar::sub-page:horizontal,QScrollBar::add-page:horizontal "
+        "{background-color:rgb(50, 50, 50);}"
+        "QScrollBar::add-line:horizontal {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/level/Bottom/Normal.svg);}"
+        "QScrollBar::sub-line:horizontal {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/level/Top/Normal.svg);}"
+        "QScrollBar::add-line:horizontal:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::sub-line:horizontal:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::handle:horizontal:hover {background-color:rgb(121, 121, 121);}";
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    EXPECT_TRUE(view.styleSheet().startsWith(rules)) << view.styleSheet().toStdString();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(view.palette().color(group, QPalette::Window), QColor(30, 30, 30)) << group;
+    EXPECT_TRUE(view.autoFillBackground());
+    EXPECT_EQ(view.zoomMode(), QPrintPreviewWidget::FitInView);
+    const auto bars = view.findChildren<QScrollBar*>();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QScrollBar* bar : bars)
+        EXPECT_EQ(bar->objectName(), bar->orientation() == Qt::Horizontal
+                                         ? QString("horizontal scrollbar")
+                                         : QString("vertical scrollbar"));
+}
+
+// Control and the wheel over the vertical scroll bar zoom the view; a wheel
+// without a modifier is left to the scroll bar, and over the view itself
+// is handed on unhandled.
+TEST_F(PrintViewTest, ModifiedWheelOverAScrollBarZoomsThePage) {
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* b : view.findChildren<QScrollBar*>()) {
+        if (b->orientation() == Qt::Vertical) vertical = b;
+    }
+    ASSERT_NE(vertical, nullptr);
+    QSignalSpy spy(&view, &CPrintView::ScaleSignal);
+    view.setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view.setZoomFactor(1.0);
+    QWheelEvent ctrl(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vertical, &ctrl);
+    EXPECT_NEAR(view.zoomFactor(), 1.2, 1e-6);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_NEAR(spy[0][0].toFloat(), 1.2f, 1e-6);
+
+    QWheelEvent plain(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vertical, &plain);
+    EXPECT_NEAR(view.zoomFactor(), 1.2, 1e-6);
+    QWheelEvent onView(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &onView);
+    EXPECT_FALSE(onView.isAccepted());
+    EXPECT_NEAR(view.zoomFactor(), 1.2, 1e-6);
+    EXPECT_EQ(spy.size(), 1);
+}
+
 TEST_F(PrintViewTest, OnePagePerSelectedSenderOnA4Landscape) {
     for (int i = 0; i < 3; ++i) AddTile(AddSender(4), 0, 0, 0, 100, 100);
     // The dialog prepares the printer: A4 landscape by default.
