@@ -203,6 +203,14 @@ TEST_F(PrintViewTest, ShiftWheelScrollsSideways) {
                       Qt::ControlModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &event);
     EXPECT_EQ(bar->value(), 80);
+    // A diagonal stroke counts by its larger turn: 200 to the left of 100
+    // up moves the bar 200 to the right.
+    ASSERT_GE(bar->maximum(), 400);
+    bar->setValue(200);
+    QWheelEvent diagonal(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(-200, 100), Qt::NoButton,
+                         Qt::ControlModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &diagonal);
+    EXPECT_EQ(bar->value(), 400);
 }
 
 // The dark preview: its style sheet begins with the rules in their order,
