@@ -203,7 +203,11 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
          8,
          10,
          0,
-         {{315, kWord, 1038 * 8 + 6}, {313, kWord, 17 * 8 + 6}, {292, kHigh, 1011}}},
+         // The last slot gives no fix-OE word: 274 to 277 for red, not 278.
+         {{315, kWord, 1038 * 8 + 6},
+          {313, kWord, 17 * 8 + 6},
+          {292, kHigh, 1011},
+          {278, kWord, 0}}},
         {"2: v5 group",
          4,
          8,
@@ -344,9 +348,19 @@ TEST_F(Oe9929Test, DefaultModeWordsByChip) {
         Mode().nY2 = 1;
         Mode().nRefreshSub = 66;
         Mode().nT2 = 4;
+        Mode().nHighBits = 3;
+        Mode().nMidBits = 4;
+        m_nGammaStart = 3;
+        m_nGammaMax = 4000;
         Run();
         EXPECT_EQ(usMain[1023], c.w1023);
         EXPECT_EQ(usMain[1005], 0x420F);
+        EXPECT_EQ(usMain[1001], 3);
+        EXPECT_EQ(usMain[1002], 4000);
+        EXPECT_EQ(usMain[1004], 240);
+        EXPECT_EQ(usMain[1006] & 0xFF, 3);  // four groups
+        EXPECT_EQ(usMain[1021], 3);
+        EXPECT_EQ(usMain[1022], 4);
         // Every field the row hands to the default-mode record.
         EXPECT_EQ(m_DefaultPara.nRefreshRate, c.rate);
         EXPECT_EQ(m_DefaultPara.nStartRefreshRate, 240);
@@ -359,6 +373,26 @@ TEST_F(Oe9929Test, DefaultModeWordsByChip) {
         EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 4);
         EXPECT_EQ(m_DefaultPara.nBitsVariant, 1);
     }
+}
+
+// In the Y2 modes the first fix-OE word takes the colour's set value, or
+// pulse + low pulse = 10 where it is 0: layout 2 takes blue's, layout 7 each
+// colour's at 12 + 29 alpha (alpha 2, 1, 0 in order 0).
+TEST_F(Oe9929Test, SetValuesTakeTheFirstFixWordInY2) {
+    nchipID = 4;
+    m_nVersionID = 8;
+    Mode().nY2 = 1;
+    m_n9930SetValue2 = 21;
+    Run();
+    EXPECT_EQ(Bits(FIXOEADDR + 12), 21);
+
+    SetUp();
+    m_n9739Mode = 10;
+    Mode().nY2 = 1;
+    m_n9930SetValue0 = 17;
+    Run();
+    EXPECT_EQ(usMain[FIXOEADDR + 12 + 58], 17 * 8 + 6);
+    EXPECT_EQ(usMain[FIXOEADDR + 12 + 29], 10 * 8 + 6);
 }
 
 // The fix values of this run become the old ones, for the dump of the next:
