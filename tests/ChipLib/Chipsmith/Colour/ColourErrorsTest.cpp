@@ -255,6 +255,8 @@ TEST_F(ColourErrorsTest, FixedOeWordOfEachMember) {
         {"9929 version 4 card 3", 4, 4, 0, 3, 0, 1, 30, true, true},
         {"9929 green in order 3", 4, 2, 0, 0, 3, 1, 42, false, true},
         {"9929 red on card 3", 4, 2, 0, 3, 0, 0, 37, true, true},
+        {"9929 blue in mode 2", 4, 2, 2, 0, 0, 2, 21, false, true},
+        {"9929 green in mode 10", 4, 2, 10, 0, 0, 1, 58, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
