@@ -1171,6 +1171,83 @@ TEST_F(Calc9935Test, The9935cFirstFrameAndR0Words) {
     }
 }
 
+// The x4 calculator spreads error set 0 over the four first-frame steps in
+// tenths: step p takes p tenths in sun class 1 and 3 - p in class 0. With
+// unit 4, step 1.5, set 0 of (20, 10, -5), low pulse 2 and pulse 5, class 1
+// gives red trunc(2p + f[p]) for f = 4, 5, 7, 8 and blue trunc(-p / 2 +
+// f[p]), truncated as a whole; every word is the value (at least 2) plus 5.
+TEST_F(Calc9935Test, The9935cX4SpreadsErrorSetZeroInTenths) {
+    const struct {
+        int word966;
+        int red[4], green[4], blue[4];
+    } cases[] = {
+        {5, {9, 12, 16, 19}, {9, 11, 14, 16}, {9, 9, 11, 11}},
+        {4, {19, 16, 12, 9}, {16, 14, 11, 9}, {11, 11, 9, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word966);
+        SetUp();
+        Row(17, 0);
+        usMain[966] = static_cast<uint16_t>(c.word966);
+        m_nLowPulse = 2;
+        m_dErrorSet0R = 20;
+        m_dErrorSet0G = 10;
+        m_dErrorSet0B = -5;
+        modeparaforsc9935b mode = BaseMode(1);
+        mode.mode = 2;
+        oe_16t16_calc_for_9935c_x4(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p), c.red[p]) << p;
+            EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + 2), c.green[p]) << p;
+            EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + 4), c.blue[p]) << p;
+        }
+    }
+}
+
+// The first lines of a sub-frame's R0 words come from the first-line arrays
+// through the reorder table, in every latch mode: sub-frame k, at words
+// 1024 + 6 (N - 1 - k), shows the line of entry reorder[k], plus the R0 value
+// (base pulse 5 in mode 0, unit 4 in the others) and the pulse 5.
+TEST_F(Calc9935Test, The9935cFirstLinesFollowTheReorderTable) {
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const struct {
+        const char* name;
+        Calc calc;
+        int r0;
+    } cases[] = {
+        {"mode 0", oe_16t16_calc_for_9935C_mode_0, 5},
+        {"x2", oe_16t16_calc_for_9935c_x2, 4},
+        {"x4", oe_16t16_calc_for_9935c_x4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScanModeResult& row = Row(17, 0);
+        for (int i = 0; i < 64; ++i) {
+            m_sc9935oeclacblk.first_line_r[i] = 10 + i;
+            m_sc9935oeclacblk.first_line_g[i] = 100 + i;
+            m_sc9935oeclacblk.first_line_b[i] = 200 + i;
+        }
+        modeparaforsc9935b mode = BaseMode(1);
+        mode.mode = 2;
+        c.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        const int n = row.mode9935.subframeCount9935;
+        ASSERT_GT(n, 1);
+        const uint8_t* order = data_9935_16t16.reorder_dst;
+        bool moved = false;
+        for (int k = 0; k < n; ++k) {
+            moved = moved || order[k] != k;
+            const int w = 1024 + 6 * (n - 1 - k);
+            EXPECT_EQ(usMain[w + 1] >> 3, 10 + order[k] + c.r0 + 5) << k;
+            EXPECT_EQ(usMain[w + 3] >> 3, 100 + order[k] + c.r0 + 5) << k;
+            EXPECT_EQ(usMain[w + 5] >> 3, 200 + order[k] + c.r0 + 5) << k;
+        }
+        EXPECT_TRUE(moved) << "a reorder table that moves sub-frames";
+    }
+}
+
 // Row mode 1 with a pulse sum of 20: words 473 and 474 get 20 and 30; row
 // mode 0 the pulse sum in both.
 TEST_F(Calc9935Test, RowModeWidths) {
