@@ -344,6 +344,36 @@ TEST_F(PrintViewTest, PicturesOfOneSenderAndOfSeveral) {
     EXPECT_EQ(QImage(folder + "/Processor3.png").size(), paper.size());
 }
 
+// Drawing the pages records the printer's paper (not its page inside the
+// margins); later pictures keep that size until the pages are drawn again.
+TEST_F(PrintViewTest, PicturesTakeThePaperOfTheLastDrawnPages) {
+    AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    auto printer = MakePrinter();
+    printer->setOutputFileName(pdfDir.filePath("drawn.pdf"));
+    const QSize a4 = printer->paperRect(QPrinter::DevicePixel).toRect().size();
+    ASSERT_NE(printer->pageRect(QPrinter::DevicePixel).toRect().size(), a4);
+    const QString file = pdfDir.filePath("after.png");
+    quillmere::SetFileRunners([&](const QString&, const QString&, const QString&) { return file; },
+                              [&](const QString&, const QString&) { return QString(); });
+    CPrintView view(printer.get(), nullptr);
+    view.SetSelProcessor({0});
+    view.print();
+    EXPECT_EQ(view.GetPaperRect().toRect().size(), a4);
+    printer->setPageSize(QPageSize(QPageSize::A3));
+    view.SaveAsPicture();
+    EXPECT_EQ(QImage(file).size(), a4);
+}
+
+// A canvas point lands on the integer part of the draw area's corner, a
+// rectangle on the corner itself.
+TEST(PrintViewMapping, PointsOnTheTruncatedCornerRectanglesOnTheCorner) {
+    const QRectF area(10.75, 20.5, 300, 200);
+    EXPECT_EQ(CPrintView::TransitionPoint(2.0f, QPointF(3, 4), area), QPointF(16, 28));
+    EXPECT_EQ(CPrintView::TransitionPoint(0.5f, QPointF(-3, 5), area), QPointF(8.5, 22.5));
+    EXPECT_EQ(CPrintView::TransitionRect(2.0f, QRectF(3, 4, 5, 6), area),
+              QRectF(16.75, 28.5, 10, 12));
+}
+
 // Mirrored about x = m + 0.5 for m the integer part of the draw area's
 // centre; the right edge taken as the integer part of x + width.
 TEST(PrintViewBack, TranslateToTheBackMirrorsAboutTheIntegerCentre) {
