@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstdlib>
 
 #include "CustomFont.h"
 #include "IFeedstageLogic.h"
@@ -101,8 +102,10 @@ bool CPrintView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CPrintView::wheelEvent(QWheelEvent* event) {
+    // The wheel delta of the larger turn, as a diagonal trackpad stroke
+    // reports it: its sign is the direction the user moved.
     const QPoint angle = event->angleDelta();
-    const int d = angle.y() != 0 ? angle.y() : angle.x();
+    const int d = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     const float z = static_cast<float>(zoomFactor());
     if (event->modifiers() == Qt::ControlModifier) {
         if ((d > 0 && z >= 5.0f) || (d < 0 && z <= 0.1f)) return;

@@ -161,6 +161,35 @@ TEST_F(ColourErrorsTest, EqualValuesTwiceSkipTheBlackSearch) {
     EXPECT_EQ(g_blackRuns, 3);
 }
 
+// Which values a repeated call compares before it rewrites: E0, E2 and P on
+// the members with channel fields, E0, E1 and P on the 9931, the three
+// errors on the 9935 (which has no pulse).
+TEST_F(ColourErrorsTest, WhichValuesARepeatedCallCompares) {
+    struct Case {
+        const char* name;
+        int chip;
+        double e0, e1, e2, p;
+        bool rewrites;
+    } const cases[] = {
+        {"9961 E0", 5, 2.0, 0, 2.0, 10, true},    {"9961 E1", 5, 1.0, 7.0, 2.0, 10, false},
+        {"9961 E2", 5, 1.0, 0, 3.0, 10, true},    {"9961 P", 5, 1.0, 0, 2.0, 11, true},
+        {"9931 E1", 20, 1.0, 7.0, 2.0, 10, true}, {"9931 E2", 20, 1.0, 0, 3.0, 10, false},
+        {"9931 P", 20, 1.0, 0, 2.0, 11, true},    {"9935 E1", 8, 1.0, 7.0, 2.0, 10, true},
+        {"9935 E2", 8, 1.0, 0, 3.0, 10, true},    {"9935 P", 8, 1.0, 0, 2.0, 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Start(c.chip, 2);
+        ASSERT_EQ(SetError(3, 0, 1.0, 0.0, 2.0, 10), 0);
+        ASSERT_EQ(g_blackRuns, 1);
+        m_n16to16DirectMode = 1;
+        ASSERT_EQ(SetError(3, 0, c.e0, c.e1, c.e2, c.p), 0);
+        EXPECT_EQ(g_blackRuns, c.rewrites ? 2 : 1);
+        EXPECT_EQ(m_n16to16DirectMode, c.rewrites ? 0 : 1);
+    }
+}
+
 TEST_F(ColourErrorsTest, The9961ColourPulseAndNoPulse) {
     Start(5, 2);
     ASSERT_EQ(SetError(3, 0, 0, 0, 0, 12), 0);  // red on channel 1
@@ -225,6 +254,9 @@ TEST_F(ColourErrorsTest, FixedOeWordOfEachMember) {
         {"9929 version 4 green", 4, 4, 0, 0, 0, 1, 30, false, true},
         {"9929 version 4 card 3", 4, 4, 0, 3, 0, 1, 30, true, true},
         {"9929 green in order 3", 4, 2, 0, 0, 3, 1, 42, false, true},
+        {"9929 red on card 3", 4, 2, 0, 3, 0, 0, 37, true, true},
+        {"9929 blue in mode 2", 4, 2, 2, 0, 0, 2, 21, false, true},
+        {"9929 green in mode 10", 4, 2, 10, 0, 0, 1, 58, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

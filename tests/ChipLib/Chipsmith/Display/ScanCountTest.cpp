@@ -146,6 +146,25 @@ TEST_F(DisplayTest, The9935InModeTwo) {
     EXPECT_EQ(SetScanNum6619(22), 6);
 }
 
+// The 9935B in mode 2: 20 lines put 19 into bits 11-15 of all three words
+// 905 to 907 (and 19 >> 5 = 0 into bit 0 of 909 to 911), 3 x 20 - 1 = 59
+// into L+12; the start scan by the mode-2 rule only from version 1 on.
+TEST_F(DisplayTest, The9935BInModeTwo) {
+    for (int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        m_nScan = 8;
+        Loaded(12, version, 2);
+        Bases(248, 264, 596, 408, 0);
+        for (int w : {909, 910, 911}) usMain[w] = 1;
+        const std::array<int, 4> before = StartWords();
+        ASSERT_EQ(SetScanNum6619(20), 0);
+        for (int w : {905, 906, 907}) EXPECT_EQ(usMain[w] >> 11, 19) << w;
+        for (int w : {909, 910, 911}) EXPECT_EQ(usMain[w] & 1, 0) << w;
+        EXPECT_EQ(LineField(12), 59);
+        EXPECT_EQ(StartWords(), version == 0 ? before : (std::array<int, 4>{16, 20, 20, 20}));
+    }
+}
+
 TEST_F(DisplayTest, The9961HandsOutItsPads) {
     Loaded(5, 6);
     m_nICNum = 8;

@@ -203,7 +203,11 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
          8,
          10,
          0,
-         {{315, kWord, 1038 * 8 + 6}, {313, kWord, 17 * 8 + 6}, {292, kHigh, 1011}}},
+         // The last slot gives no fix-OE word: 274 to 277 for red, not 278.
+         {{315, kWord, 1038 * 8 + 6},
+          {313, kWord, 17 * 8 + 6},
+          {292, kHigh, 1011},
+          {278, kWord, 0}}},
         {"2: v5 group",
          4,
          8,
@@ -316,6 +320,95 @@ TEST_F(Oe9929Test, DefaultModeWords) {
     EXPECT_EQ(usMain[FLEXOEADDR + 60 * 4], 146) << "the OE words are still written";
 }
 
+// Words 1023 and 1005 by chip, with P1 = 2, P2 = 5, G = 6, T = 5, M = 66 and
+// Y = 1: 1023 is P1 (9961, 9929 at ordinary rates), P1 P2 = 10 (9929 at the
+// special rates) or P1 P2 G = 60 (the version-5 group); 1005 is
+// (66 << 8) | (5 + 10) = 0x420F off the 9930.
+TEST_F(Oe9929Test, DefaultModeWordsByChip) {
+    const struct {
+        int chip, version, special, rate, w1023;
+    } cases[] = {
+        {5, 0, 0, 1440, 2},  {5, 0, 1, 3000, 2},   {4, 0, 0, 3000, 2},
+        {4, 0, 1, 3000, 10}, {10, 0, 1, 3960, 10}, {4, 0, 1, 1440, 2},
+        {4, 8, 0, 1440, 60}, {13, 0, 0, 1440, 60}, {10, 8, 1, 3000, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version << " rate " << c.rate);
+        SetUp();
+        nchipID = c.chip;
+        m_nVersionID = c.version;
+        m_nSpecial = c.special;
+        ScanModeResult& row = m_ResultTable[0];
+        row.nRefreshRate = c.rate;
+        row.nGrayMax = 4093;
+        row.nUtilization = 87;
+        Mode().nLowSlots = 2;
+        Mode().nGroups = 5;
+        Mode().nRepeat = 6;
+        Mode().nY2 = 1;
+        Mode().nRefreshSub = 66;
+        Mode().nT2 = 4;
+        Mode().nHighBits = 3;
+        Mode().nMidBits = 4;
+        m_nGammaStart = 3;
+        m_nGammaMax = 4000;
+        Run();
+        EXPECT_EQ(usMain[1023], c.w1023);
+        EXPECT_EQ(usMain[1005], 0x420F);
+        EXPECT_EQ(usMain[1001], 3);
+        EXPECT_EQ(usMain[1002], 4000);
+        EXPECT_EQ(usMain[1004], 240);
+        EXPECT_EQ(usMain[1006] & 0xFF, 3);  // four groups
+        EXPECT_EQ(usMain[1021], 3);
+        EXPECT_EQ(usMain[1022], 4);
+        // Every field the row hands to the default-mode record.
+        EXPECT_EQ(m_DefaultPara.nRefreshRate, c.rate);
+        EXPECT_EQ(m_DefaultPara.nStartRefreshRate, 240);
+        EXPECT_EQ(m_DefaultPara.nGrayMax, 4093);
+        EXPECT_EQ(m_DefaultPara.nBrightUtilization, 87);
+        EXPECT_EQ(m_DefaultPara.nRepeatNum, 4);
+        EXPECT_EQ(m_DefaultPara.nLineClocks, 1000);
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, 5);
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, 60);
+        EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 4);
+        EXPECT_EQ(m_DefaultPara.nBitsVariant, 1);
+    }
+}
+
+// In the Y2 modes the first fix-OE word takes the colour's set value, or
+// pulse + low pulse = 10 where it is 0: layout 2 takes blue's, layout 7 each
+// colour's at 12 + 29 alpha (alpha 2, 1, 0 in order 0).
+TEST_F(Oe9929Test, SetValuesTakeTheFirstFixWordInY2) {
+    nchipID = 4;
+    m_nVersionID = 8;
+    Mode().nY2 = 1;
+    m_n9930SetValue2 = 21;
+    Run();
+    EXPECT_EQ(Bits(FIXOEADDR + 12), 21);
+
+    SetUp();
+    m_n9739Mode = 10;
+    Mode().nY2 = 1;
+    m_n9930SetValue0 = 17;
+    Run();
+    EXPECT_EQ(usMain[FIXOEADDR + 12 + 58], 17 * 8 + 6);
+    EXPECT_EQ(usMain[FIXOEADDR + 12 + 29], 10 * 8 + 6);
+}
+
+// The fix values of this run become the old ones, for the dump of the next:
+// a Y2 run without a test file gives slots 1 to 4 of every green row the
+// truncated second error, 3 of 3.7, and slot 0 nothing.
+TEST_F(Oe9929Test, FixHistoryTakesThisRunsValues) {
+    nchipID = 6;
+    Mode().nY2 = 1;
+    g_error[1][1] = 3.7;
+    Run();
+    for (int g = 0; g < 60; ++g) {
+        EXPECT_EQ(oefixarrayOld[(60 + g) * 5], 0) << g;
+        for (int k = 1; k < 5; ++k) EXPECT_EQ(oefixarrayOld[(60 + g) * 5 + k], 3) << g;
+    }
+    EXPECT_EQ(oefixarrayOld[1], 0) << "red has no error";
+}
 TEST_F(Oe9929Test, Y2WithoutTestFileAddsSecondError) {
     std::fill(m_par.uOeTable, m_par.uOeTable + 900, 100u);
     g_error[1][1] = 3.7;

@@ -1,5 +1,6 @@
 // The 16-to-16 calculators of the 9935 family and the 9931: the words they
 // write into the image, the defaults, the scan text file and the guards.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ChipsmithFixture.h"
 #include "DisplaySettings.h"
@@ -21,6 +23,44 @@
 #include "SettingAccessors.h"
 #include "TestEnv.h"
 #include "sc9935b.h"
+#include "sc9935c.h"
+
+// What the 9935C calculators hand their OE/R0 builders: the program takes
+// the builders' place to keep a copy of the work block, the record's first
+// multiple and the three plain arguments, then runs the library's own.
+struct SBuilderCall {
+    std::string name;
+    sc9935_oecalc_blk blk;
+    int firstMult;
+    int grayGiven, firstGiven, r0Scale;
+};
+static std::vector<SBuilderCall> g_builderCalls;
+
+using BuilderFn = int (*)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+static int PassBuilder(const char* name, sc9935_oecalc_blk* blk, sc9935_16t16* t16, int gray,
+                       int first, int r0) {
+    g_builderCalls.push_back({name, *blk, t16->oe_div, gray, first, r0});
+    const auto real = reinterpret_cast<BuilderFn>(dlsym(RTLD_NEXT, name));
+    return real != nullptr ? real(blk, t16, gray, first, r0) : -1;
+}
+
+extern "C" {
+int Calc9935c_OeR0_x4(sc9935_oecalc_blk* b, sc9935_16t16* t, int g, int f, int r) {
+    return PassBuilder("Calc9935c_OeR0_x4", b, t, g, f, r);
+}
+int Calc9935c_OeR0_x2(sc9935_oecalc_blk* b, sc9935_16t16* t, int g, int f, int r) {
+    return PassBuilder("Calc9935c_OeR0_x2", b, t, g, f, r);
+}
+int Calc9935c_OeR0_x1(sc9935_oecalc_blk* b, sc9935_16t16* t, int g, int f, int r) {
+    return PassBuilder("Calc9935c_OeR0_x1", b, t, g, f, r);
+}
+int Calc9935c_OeR0_delta(sc9935_oecalc_blk* b, sc9935_16t16* t, int g, int f, int r) {
+    return PassBuilder("Calc9935c_OeR0_delta", b, t, g, f, r);
+}
+int Calc9935c_OeR0_delta_x2_l3(sc9935_oecalc_blk* b, sc9935_16t16* t, int g, int f, int r) {
+    return PassBuilder("Calc9935c_OeR0_delta_x2_l3", b, t, g, f, r);
+}
+}
 
 namespace {
 
@@ -1131,6 +1171,83 @@ TEST_F(Calc9935Test, The9935cFirstFrameAndR0Words) {
     }
 }
 
+// The x4 calculator spreads error set 0 over the four first-frame steps in
+// tenths: step p takes p tenths in sun class 1 and 3 - p in class 0. With
+// unit 4, step 1.5, set 0 of (20, 10, -5), low pulse 2 and pulse 5, class 1
+// gives red trunc(2p + f[p]) for f = 4, 5, 7, 8 and blue trunc(-p / 2 +
+// f[p]), truncated as a whole; every word is the value (at least 2) plus 5.
+TEST_F(Calc9935Test, The9935cX4SpreadsErrorSetZeroInTenths) {
+    const struct {
+        int word966;
+        int red[4], green[4], blue[4];
+    } cases[] = {
+        {5, {9, 12, 16, 19}, {9, 11, 14, 16}, {9, 9, 11, 11}},
+        {4, {19, 16, 12, 9}, {16, 14, 11, 9}, {11, 11, 9, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word966);
+        SetUp();
+        Row(17, 0);
+        usMain[966] = static_cast<uint16_t>(c.word966);
+        m_nLowPulse = 2;
+        m_dErrorSet0R = 20;
+        m_dErrorSet0G = 10;
+        m_dErrorSet0B = -5;
+        modeparaforsc9935b mode = BaseMode(1);
+        mode.mode = 2;
+        oe_16t16_calc_for_9935c_x4(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p), c.red[p]) << p;
+            EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + 2), c.green[p]) << p;
+            EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + 4), c.blue[p]) << p;
+        }
+    }
+}
+
+// The first lines of a sub-frame's R0 words come from the first-line arrays
+// through the reorder table, in every latch mode: sub-frame k, at words
+// 1024 + 6 (N - 1 - k), shows the line of entry reorder[k], plus the R0 value
+// (base pulse 5 in mode 0, unit 4 in the others) and the pulse 5.
+TEST_F(Calc9935Test, The9935cFirstLinesFollowTheReorderTable) {
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const struct {
+        const char* name;
+        Calc calc;
+        int r0;
+    } cases[] = {
+        {"mode 0", oe_16t16_calc_for_9935C_mode_0, 5},
+        {"x2", oe_16t16_calc_for_9935c_x2, 4},
+        {"x4", oe_16t16_calc_for_9935c_x4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScanModeResult& row = Row(17, 0);
+        for (int i = 0; i < 64; ++i) {
+            m_sc9935oeclacblk.first_line_r[i] = 10 + i;
+            m_sc9935oeclacblk.first_line_g[i] = 100 + i;
+            m_sc9935oeclacblk.first_line_b[i] = 200 + i;
+        }
+        modeparaforsc9935b mode = BaseMode(1);
+        mode.mode = 2;
+        c.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        const int n = row.mode9935.subframeCount9935;
+        ASSERT_GT(n, 1);
+        const uint8_t* order = data_9935_16t16.reorder_dst;
+        bool moved = false;
+        for (int k = 0; k < n; ++k) {
+            moved = moved || order[k] != k;
+            const int w = 1024 + 6 * (n - 1 - k);
+            EXPECT_EQ(usMain[w + 1] >> 3, 10 + order[k] + c.r0 + 5) << k;
+            EXPECT_EQ(usMain[w + 3] >> 3, 100 + order[k] + c.r0 + 5) << k;
+            EXPECT_EQ(usMain[w + 5] >> 3, 200 + order[k] + c.r0 + 5) << k;
+        }
+        EXPECT_TRUE(moved) << "a reorder table that moves sub-frames";
+    }
+}
+
 // Row mode 1 with a pulse sum of 20: words 473 and 474 get 20 and 30; row
 // mode 0 the pulse sum in both.
 TEST_F(Calc9935Test, RowModeWidths) {
@@ -1376,6 +1493,78 @@ TEST_F(Calc9935Test, EveryCalculatorRunsFromTheDispatch) {
         EXPECT_GT(data_9935_16t16.sub_num, 0);
         EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, data_9935_16t16.sub_num + 2);
         EXPECT_EQ(usMain[1005] >> 8, 64);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The work block and first multiple each 9935C calculator hands its builder,
+// with pulse 5 + low pulse 5 = P 10, base pulse 5, unit 4, step 1.5, last
+// index 1 and latch count 7; the line width W = trunc(0.6 x 1000) = 600 gives
+// W - 2P = 580, and W = trunc(0.6 x 40) = 24 gives 4, below P: then P.
+TEST_F(Calc9935Test, The9935cHandsItsBuildersTheBlockOfItsLatchMode) {
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const struct {
+        const char* name;
+        Calc calc;
+        int word966, delta;
+        double slotClocks;
+        const char* builder;
+        int lineWidth, r0Width, levelWidth;
+        double step;
+        int firstMult, sunClass;
+    } cases[] = {
+        {"mode 0", oe_16t16_calc_for_9935C_mode_0, 0, 0, 1000, "Calc9935c_OeR0_x1", 580, 5, 4, 4.0,
+         5, -1},
+        {"mode 0, narrow line", oe_16t16_calc_for_9935C_mode_0, 0, 0, 40, "Calc9935c_OeR0_x1", 10,
+         5, 4, 4.0, 5, -1},
+        {"x2", oe_16t16_calc_for_9935c_x2, 0, 0, 1000, "Calc9935c_OeR0_x2", 580, 4, 10, 1.5, 1, -1},
+        {"x2, pure delta 2", oe_16t16_calc_for_9935c_x2, 0, 2, 1000, "Calc9935c_OeR0_delta_x2_l3",
+         580, 4, 10, 1.5, 1, -1},
+        {"x4, class 0", oe_16t16_calc_for_9935c_x4, 4, 0, 1000, "Calc9935c_OeR0_x4", 580, 4, 10,
+         1.5, 1, 0},
+        // Classes 2 and 3 double the step: 3.0, first multiple 3.
+        {"x4, class 2, pure delta 2", oe_16t16_calc_for_9935c_x4, 15, 2, 1000,
+         "Calc9935c_OeR0_delta", 580, 4, 10, 3.0, 3, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScanModeResult& row = Row(17, 0);
+        row.dSlotClocks = c.slotClocks;
+        usMain[966] = static_cast<uint16_t>(c.word966);
+        m_nIfNot65535Align = 1;
+        m_dGammaPara = 2.2;
+        m_sc9935oeclacblk.r0_mod_class = -1;
+        modeparaforsc9935b mode = BaseMode(1);
+        mode.r0_scale = 7;
+        mode.delta_sel = c.delta;
+        g_builderCalls.clear();
+        c.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_EQ(g_builderCalls.size(), 1u);
+        const SBuilderCall& call = g_builderCalls.front();
+        EXPECT_EQ(call.name, c.builder);
+        EXPECT_EQ(call.grayGiven, 0);
+        EXPECT_EQ(call.firstGiven, 0);
+        EXPECT_EQ(call.r0Scale, 1) << "the last index, not the latch count";
+        const sc9935_oecalc_blk& b = call.blk;
+        EXPECT_EQ(b.r0_scale, 1);
+        EXPECT_EQ(b.not_65535_align, 1);
+        EXPECT_EQ(b.oe_total, c.lineWidth);
+        EXPECT_EQ(b.line_num, row.mode9935.subframeCount9935);
+        EXPECT_EQ(b.oe_max_num, 64);  // scan 16
+        EXPECT_EQ(b.gamma, 2.2);
+        EXPECT_EQ(b.first_oe, c.r0Width);
+        EXPECT_EQ(b.base_oe, c.levelWidth);
+        EXPECT_EQ(b.min_oe, 4);
+        EXPECT_EQ(b.oe_unit, c.step);
+        EXPECT_EQ(b.pulse, 5);
+        EXPECT_EQ(b.low_pulse, 5);
+        EXPECT_EQ(call.firstMult, c.firstMult);
+        EXPECT_EQ(b.r0_mod_class, c.sunClass);
     }
 }
 

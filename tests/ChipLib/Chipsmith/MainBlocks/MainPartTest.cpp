@@ -169,11 +169,12 @@ TEST_F(MainPartTest, The9930Version5FamilyOfChips4And10) {
 }
 
 TEST_F(MainPartTest, SixteenToSixteenFieldOfThe9929Blocks) {
-    // The Nuvalo form is the 9929's own only on chip 4; chip 10 takes T2 6.
+    // The Nuvalo form is the 9929's own only on chip 4; chip 10 takes T2 10
+    // (not T 6): 2 in the low bits, 2 in the high.
     for (int chip : {4, 10}) {
         SCOPED_TRACE(chip);
         Image(chip, 0);
-        SetMode(6, 6, 5, 4, 2, 4, 1);
+        SetMode(6, 10, 5, 4, 2, 4, 1);
         m_DefaultPara.nRepeatNum = 1;
         m_DefaultPara.nSubFrameNum = 44;
         m_n16to16Mode = 1;
@@ -183,7 +184,7 @@ TEST_F(MainPartTest, SixteenToSixteenFieldOfThe9929Blocks) {
         usMain[kIp + 10] = 0x0010;
         Gen();
         EXPECT_EQ(Bits(kIp + 8, 0, 1), chip == 4 ? 1 : 2);
-        EXPECT_EQ(Bits(kIp + 10, 4, 5), chip == 4 ? 2 : 1);
+        EXPECT_EQ(Bits(kIp + 10, 4, 5), 2);
     }
     // Mode 1 leaves the field alone.
     Image(4, 0);
@@ -257,6 +258,7 @@ TEST_F(MainPartTest, The9919AndThe9917TimingWord) {
         EXPECT_EQ(Bits(kIp + 4, 14, 15), c.low);
         EXPECT_EQ(Bits(kIp + 5, 0, 4), c.high);
         EXPECT_EQ(Bits(kIp + 12, 3, 6), 6);
+        EXPECT_EQ(Bits(kIp + 12, 7, 7), 1);  // line step 2 - 1
         EXPECT_EQ(Bits(17, 8, 11), 7);
         EXPECT_EQ(Bits(19, 9, 12), 5);
     }

@@ -203,6 +203,95 @@ TEST_F(PrintViewTest, ShiftWheelScrollsSideways) {
                       Qt::ControlModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &event);
     EXPECT_EQ(bar->value(), 80);
+    // A diagonal stroke counts by its larger turn: 200 to the left of 100
+    // up moves the bar 200 to the right.
+    ASSERT_GE(bar->maximum(), 400);
+    bar->setValue(200);
+    QWheelEvent diagonal(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(-200, 100), Qt::NoButton,
+                         Qt::ControlModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &diagonal);
+    EXPECT_EQ(bar->value(), 400);
+}
+
+// The dark preview: its style sheet begins with the rules in their order,
+// "QWidget" glued to its brace and every other selector one blank before
+// it; the window colour in every group; fit-in-view zoom; the scroll bars
+// named by their orientation.
+TEST_F(PrintViewTest, DarkStyleNamedScrollBarsAndFitInView) {
+    const QString rules =
+        "QWidget{background-color: rgb(30, 30, 30); outline:none;}"
+        "QScrollBar:vertical {background:rgba(0,0,0,0%); margin:0px,0px,0px,0px; "
+        "padding-top:12px; padding-bottom:12px; border-radius:5px; width:12px;}"
+        "QScrollBar::handle:vertical {background-color:rgb(101,101,101); border-radius:4px; "
+        "min-height: 20px;}"
+        "QScrollBar::sub-page:vertical,QScrollBar::add-page:vertical {background-color:rgb(50, "
+        "50, 50);}"
+        "QScrollBar::add-line:vertical {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/vertical/Bottom/Normal.svg);}"
+        "QScrollBar::sub-line:vertical {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/vertical/Top/Normal.svg);}"
+        "QScrollBar::add-line:vertical:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::sub-line:vertical:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::handle:vertical:hover {background-color:rgb(121, 121, 121);}"
+        "QScrollBar:horizontal {background:rgba(0,0,0,0%); padding-left:12px; "
+        "padding-right:12px; height: 12px;}"
+        "QScrollBar::handle:horizontal {background-color:rgb(101,101,101); border-radius:4px; "
+        "min-height: 20px;}"
+        "QScrollBar::sub-page:horizontal,QScrollBar::add-page:horizontal "
+        "{background-color:rgb(50, 50, 50);}"
+        "QScrollBar::add-line:horizontal {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/level/Bottom/Normal.svg);}"
+        "QScrollBar::sub-line:horizontal {background-color:rgb(50, 50, 50); "
+        "border-image:url(:/ScrollBar/level/Top/Normal.svg);}"
+        "QScrollBar::add-line:horizontal:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::sub-line:horizontal:hover {background-color:rgb(80, 80, 80);}"
+        "QScrollBar::handle:horizontal:hover {background-color:rgb(121, 121, 121);}";
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    EXPECT_TRUE(view.styleSheet().startsWith(rules)) << view.styleSheet().toStdString();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(view.palette().color(group, QPalette::Window), QColor(30, 30, 30)) << group;
+    EXPECT_TRUE(view.autoFillBackground());
+    EXPECT_EQ(view.zoomMode(), QPrintPreviewWidget::FitInView);
+    const auto bars = view.findChildren<QScrollBar*>();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QScrollBar* bar : bars)
+        EXPECT_EQ(bar->objectName(), bar->orientation() == Qt::Horizontal
+                                         ? QString("horizontal scrollbar")
+                                         : QString("vertical scrollbar"));
+}
+
+// Control and the wheel over the vertical scroll bar zoom the view; a wheel
+// without a modifier is left to the scroll bar, and over the view itself
+// is handed on unhandled.
+TEST_F(PrintViewTest, ModifiedWheelOverAScrollBarZoomsThePage) {
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* b : view.findChildren<QScrollBar*>()) {
+        if (b->orientation() == Qt::Vertical) vertical = b;
+    }
+    ASSERT_NE(vertical, nullptr);
+    QSignalSpy spy(&view, &CPrintView::ScaleSignal);
+    view.setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view.setZoomFactor(1.0);
+    QWheelEvent ctrl(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vertical, &ctrl);
+    EXPECT_NEAR(view.zoomFactor(), 1.2, 1e-6);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_NEAR(spy[0][0].toFloat(), 1.2f, 1e-6);
+
+    QWheelEvent plain(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vertical, &plain);
+    EXPECT_NEAR(view.zoomFactor(), 1.2, 1e-6);
+    QWheelEvent onView(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &onView);
+    EXPECT_FALSE(onView.isAccepted());
+    EXPECT_NEAR(view.zoomFactor(), 1.2, 1e-6);
+    EXPECT_EQ(spy.size(), 1);
 }
 
 TEST_F(PrintViewTest, OnePagePerSelectedSenderOnA4Landscape) {
@@ -253,6 +342,36 @@ TEST_F(PrintViewTest, PicturesOfOneSenderAndOfSeveral) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               QStringList({"Processor1.png", "Processor3.png"}));
     EXPECT_EQ(QImage(folder + "/Processor3.png").size(), paper.size());
+}
+
+// Drawing the pages records the printer's paper (not its page inside the
+// margins); later pictures keep that size until the pages are drawn again.
+TEST_F(PrintViewTest, PicturesTakeThePaperOfTheLastDrawnPages) {
+    AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    auto printer = MakePrinter();
+    printer->setOutputFileName(pdfDir.filePath("drawn.pdf"));
+    const QSize a4 = printer->paperRect(QPrinter::DevicePixel).toRect().size();
+    ASSERT_NE(printer->pageRect(QPrinter::DevicePixel).toRect().size(), a4);
+    const QString file = pdfDir.filePath("after.png");
+    quillmere::SetFileRunners([&](const QString&, const QString&, const QString&) { return file; },
+                              [&](const QString&, const QString&) { return QString(); });
+    CPrintView view(printer.get(), nullptr);
+    view.SetSelProcessor({0});
+    view.print();
+    EXPECT_EQ(view.GetPaperRect().toRect().size(), a4);
+    printer->setPageSize(QPageSize(QPageSize::A3));
+    view.SaveAsPicture();
+    EXPECT_EQ(QImage(file).size(), a4);
+}
+
+// A canvas point lands on the integer part of the draw area's corner, a
+// rectangle on the corner itself.
+TEST(PrintViewMapping, PointsOnTheTruncatedCornerRectanglesOnTheCorner) {
+    const QRectF area(10.75, 20.5, 300, 200);
+    EXPECT_EQ(CPrintView::TransitionPoint(2.0f, QPointF(3, 4), area), QPointF(16, 28));
+    EXPECT_EQ(CPrintView::TransitionPoint(0.5f, QPointF(-3, 5), area), QPointF(8.5, 22.5));
+    EXPECT_EQ(CPrintView::TransitionRect(2.0f, QRectF(3, 4, 5, 6), area),
+              QRectF(16.75, 28.5, 10, 12));
 }
 
 // Mirrored about x = m + 0.5 for m the integer part of the draw area's
