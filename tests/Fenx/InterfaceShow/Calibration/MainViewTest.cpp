@@ -149,6 +149,30 @@ TEST_F(CalibrationMainView, WholeScreenViewDrawsTheCardsOfTheSelectedSenders) {
     EXPECT_EQ(QColor(img.pixel(150, 70)), QColor(17, 17, 17));
 }
 
+// A cabinet whose number was taken away keeps the first card it had; the
+// view draws only numbered cabinets (regression: it was drawn as a card).
+TEST_F(CalibrationMainView, WholeScreenViewSkipsACabinetWhoseNumberWasTakenAway) {
+    CSender* a = NewSender(4);
+    Card(a, 0, 0, 0, 64, 32, 0);
+    CTile* gone = Card(a, 0, 64, 0, 64, 32, 1);
+    ASSERT_EQ(gone->GetBeginRcvCnnt(), 1);
+    gone->SetConnectionIndex(-1, nullptr);
+    ASSERT_NE(MakePage(), nullptr);
+    page->GetTreeView()->RefreshWindow();
+    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+    tree->clearSelection();
+    tree->GetRootNode()->setSelected(true);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    view->DrawWholeWindow();
+    QList<QRectF> cards;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (dynamic_cast<CProcessorRcvItem*>(item))
+            cards << item->mapRectToScene(item->boundingRect());
+    }
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0], QRectF(0, 0, 64, 32));
+}
+
 TEST_F(CalibrationMainView, TheCornerBetweenTheScrollBarsIsASquareThatGoesWithThem) {
     ASSERT_NE(MakePage(), nullptr);
     CProcessorLayoutViewDlg* view = View()->GetLayoutView();
