@@ -170,6 +170,41 @@ TEST_F(FeedstageLogicTest, UntypedBoardPairsHdmiAndDp) {
     EXPECT_EQ(CVideoLayerLimit::GetBoardText(0x12), "HDMI/DP3");
 }
 
+// One untyped board asked for alone: without the switch flag each number
+// is also kept at its own place, so a DP number stands at place 0 as well
+// as on the DP side of its pair; with the flag only the pair is filled.
+TEST_F(FeedstageLogicTest, SingleUntypedBoardKeepsItsNumbersInPlace) {
+    src.prcClass = 2;
+    using B = std::vector<uint8_t>;
+    const struct {
+        bool flag;
+        std::initializer_list<uint8_t> inputs;
+        B numbers;
+        std::vector<bool> signal;
+        uint8_t sw;
+        const char* text;
+    } rows[] = {
+        {false, {0x30}, {0x30, 0x10, 0x30, 0xFF}, {false, false, true, false}, 0x30, "HDMI/DP1"},
+        {true, {0x30}, {0xFF, 0x10, 0x30, 0xFF}, {false, false, true, false}, 0x30, "HDMI/DP1"},
+        {false, {0x11, 5}, {0x11, 5, 0x31, 0xFF}, {false, true, false, false}, 0, "HDMI/DP2"},
+        {true, {0x11, 5}, {0xFF, 5, 0x31, 0xFF}, {false, true, false, false}, 0, "HDMI/DP2"},
+    };
+    for (const auto& r : rows) {
+        SNewSenderCardInfo& z = src.Z(0, 35);
+        z.bHdmiDpBoard = r.flag;
+        ZBoard(z, 1, 0, r.inputs);
+        ZInput(z, 0, *r.inputs.begin());
+        ZInput(z, 1, 5);
+        SBoardSignalInfo b;
+        face.GetSingleBoardInfo(0, b, 1);
+        EXPECT_EQ(b.inputNumbers, r.numbers) << r.flag;
+        EXPECT_EQ(b.inputHasSignal, r.signal) << r.flag;
+        EXPECT_EQ(b.switchState[0], r.sw) << r.flag;
+        EXPECT_EQ(b.boardText, r.text) << r.flag;
+        EXPECT_EQ(b.boardType, 0xFF) << r.flag;
+    }
+}
+
 TEST_F(FeedstageLogicTest, TypedBoardsByKind) {
     src.prcClass = 2;
     SNewSenderCardInfo& r = src.Z(0, 35);
