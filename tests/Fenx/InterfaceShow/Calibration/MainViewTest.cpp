@@ -1,6 +1,8 @@
 // The calibration main view: which view shows, the rulers and the zoom of
 // the whole-screen view.
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -171,6 +173,38 @@ TEST_F(CalibrationMainView, WholeScreenViewSkipsACabinetWhoseNumberWasTakenAway)
     }
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0], QRectF(0, 0, 64, 32));
+}
+
+// Each sender with cabinets gets its frame, a one-pixel blue line, and its
+// name centred on it; a sender without cabinets gets neither.
+TEST_F(CalibrationMainView, WholeScreenViewFramesAndNamesOnlySendersWithCabinets) {
+    CSender* a = NewSender(4);
+    NewSender(4);
+    Card(a, 0, 0, 0, 64, 32, 0);
+    ASSERT_NE(MakePage(), nullptr);
+    page->GetTreeView()->RefreshWindow();
+    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+    tree->clearSelection();
+    tree->GetRootNode()->setSelected(true);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    view->DrawWholeWindow();
+    QList<QGraphicsRectItem*> frames;
+    QList<QGraphicsSimpleTextItem*> names;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* f = dynamic_cast<QGraphicsRectItem*>(item)) frames << f;
+        if (auto* n = dynamic_cast<QGraphicsSimpleTextItem*>(item)) names << n;
+    }
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0]->rect(), QRectF(0, 0, 64, 32));
+    EXPECT_EQ(frames[0]->pen().color(), QColor(60, 119, 173));
+    EXPECT_EQ(frames[0]->pen().width(), 0);
+    EXPECT_EQ(frames[0]->brush().style(), Qt::NoBrush);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0]->font().pointSize(), 26);
+    // The centre of (0, 0)-(63, 31) by integer halves.
+    const QPointF centre = names[0]->mapRectToScene(names[0]->boundingRect()).center();
+    EXPECT_NEAR(centre.x(), 31, 0.01);
+    EXPECT_NEAR(centre.y(), 15, 0.01);
 }
 
 TEST_F(CalibrationMainView, TheCornerBetweenTheScrollBarsIsASquareThatGoesWithThem) {
