@@ -81,8 +81,12 @@ void CProcessorLayoutViewDlg::DrawSender(int index) {
         if (!port) break;
         const CTileSet* tiles = port->m_portProject.GetTileSet();
         if (tiles->GetCount() == 0) continue;
-        for (int k = 0; k < tiles->GetRcvCount(); ++k)
-            DrawTile(tiles->GetRectByRcvCnntIndex(k).translated(offset.width(), offset.height()));
+        // Only numbered cabinets carry cards: one whose number was taken
+        // away still holds its old first card and would be drawn as one.
+        CTileSet numbered;
+        tiles->GetTileSetNumberedNormalization(numbered);
+        for (int k = 0; k < numbered.GetRcvCount(); ++k)
+            DrawTile(numbered.GetRectByRcvCnntIndex(k).translated(offset.width(), offset.height()));
     }
     const QRect frame = sender->GetBound().translated(offset.width(), offset.height());
     if (frame.width() <= 0 || frame.height() <= 0) return;

@@ -588,6 +588,9 @@ void CProcessorZInfo::FillBoardViews(SNewSenderCardInfo& s) {
             if (c != 0 && c != 0xFF) carriesInputs = true;
     }
     s.newBoardCount = carriesInputs ? s.subBoardCount : 0;
+    // The old protocol's descriptors are no board list: left typed, a
+    // board query by position would take them for typed boards.
+    if (!carriesInputs) std::memset(s.newInputBoards, 0, sizeof s.newInputBoards);
 }
 
 CProcessorZInfo::CProcessorZInfo(SCreateSetInfo& info) : CProcessorInfo(info), m_pAES(new CAES) {

@@ -98,6 +98,15 @@ TEST(ColorTempTable, RowValuesAndOffsets) {
     EXPECT_EQ(g, 0.0f);
     CalculationDeltaValue(3000, 0, r, g, b);  // row 0 has no row before it
     EXPECT_EQ(g, 0.0f);
+    // Halfway between 9200 and 10000 the offset is half the step of the two
+    // rows; past 10000 there is none.
+    CalculationDeltaValue(9600, 14, r, g, b);
+    EXPECT_NEAR(r, -0.0238397f, 1e-6);
+    EXPECT_NEAR(g, -0.0191846f, 1e-6);
+    EXPECT_EQ(b, 0.0f);
+    CalculationDeltaValue(10001, 14, r, g, b);
+    EXPECT_EQ(r, 0.0f);
+    EXPECT_EQ(g, 0.0f);
     double X, Y, Z;
     Calculation3cj(X, Y, Z, 0.25, 0.5, 100);
     EXPECT_DOUBLE_EQ(X, 50.0);

@@ -170,6 +170,41 @@ TEST_F(FeedstageLogicTest, UntypedBoardPairsHdmiAndDp) {
     EXPECT_EQ(CVideoLayerLimit::GetBoardText(0x12), "HDMI/DP3");
 }
 
+// One untyped board asked for alone: without the switch flag each number
+// is also kept at its own place, so a DP number stands at place 0 as well
+// as on the DP side of its pair; with the flag only the pair is filled.
+TEST_F(FeedstageLogicTest, SingleUntypedBoardKeepsItsNumbersInPlace) {
+    src.prcClass = 2;
+    using B = std::vector<uint8_t>;
+    const struct {
+        bool flag;
+        std::initializer_list<uint8_t> inputs;
+        B numbers;
+        std::vector<bool> signal;
+        uint8_t sw;
+        const char* text;
+    } rows[] = {
+        {false, {0x30}, {0x30, 0x10, 0x30, 0xFF}, {false, false, true, false}, 0x30, "HDMI/DP1"},
+        {true, {0x30}, {0xFF, 0x10, 0x30, 0xFF}, {false, false, true, false}, 0x30, "HDMI/DP1"},
+        {false, {0x11, 5}, {0x11, 5, 0x31, 0xFF}, {false, true, false, false}, 0, "HDMI/DP2"},
+        {true, {0x11, 5}, {0xFF, 5, 0x31, 0xFF}, {false, true, false, false}, 0, "HDMI/DP2"},
+    };
+    for (const auto& r : rows) {
+        SNewSenderCardInfo& z = src.Z(0, 35);
+        z.bHdmiDpBoard = r.flag;
+        ZBoard(z, 1, 0, r.inputs);
+        ZInput(z, 0, *r.inputs.begin());
+        ZInput(z, 1, 5);
+        SBoardSignalInfo b;
+        face.GetSingleBoardInfo(0, b, 1);
+        EXPECT_EQ(b.inputNumbers, r.numbers) << r.flag;
+        EXPECT_EQ(b.inputHasSignal, r.signal) << r.flag;
+        EXPECT_EQ(b.switchState[0], r.sw) << r.flag;
+        EXPECT_EQ(b.boardText, r.text) << r.flag;
+        EXPECT_EQ(b.boardType, 0xFF) << r.flag;
+    }
+}
+
 TEST_F(FeedstageLogicTest, TypedBoardsByKind) {
     src.prcClass = 2;
     SNewSenderCardInfo& r = src.Z(0, 35);
@@ -367,6 +402,83 @@ TEST_F(FeedstageLogicTest, JorrimacBoardsFromTheInputList) {
 }  // namespace
 
 namespace {
+
+// Senders of the Jorrimac and Oskarel families on the old protocol: their
+// descriptors carry no inputs, so the board queries take the boards from
+// the family's own rule, a single board by its position and nothing past
+// the family's list (regression: the descriptors' codes read as typed
+// boards, and a single board came back unconnected). The OskarelPRO query
+// of a sender without a record answers 0 with its default boards.
+TEST_F(FeedstageLogicTest, OskarelFamilyBoardsThroughTheBoardQueries) {
+    src.prcClass = 2;
+    using B = std::vector<uint8_t>;
+    const QString none = QString::fromUtf8("未连接");
+    const struct {
+        int type;
+        std::vector<uint16_t> descriptors;
+        std::vector<uint8_t> inputs;
+        bool flag;
+        int position;
+        B numbers;
+        const char* text;
+        uint8_t boardType;
+        int boards;
+    } rows[] = {
+        {26, {0x20, 1}, {0x20, 0x21, 1, 2, 3, 4}, false, 1, {1, 2, 3, 4}, "DVI x 4", 0xFF, 2},
+        {27,
+         {0x20, 0x20, 1},
+         {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 1, 2, 3, 4},
+         false,
+         2,
+         {0x22, 0x23, 0x24, 0x25},
+         "SDI x 4",
+         0x20,
+         3},
+        {46,
+         {0x20, 0x10, 1},
+         {0x20, 0x21, 1, 2, 3, 4, 0x11},
+         true,
+         1,
+         {0xFF, 0x11, 0x31, 0xFF},
+         "HDMI/DP",
+         0xFF,
+         3},
+        {46,
+         {0x20, 0x10, 1},
+         {0x20, 0x21, 1, 2, 3, 4, 0x11},
+         true,
+         2,
+         {1, 2, 3, 4},
+         "DVI x 4",
+         0xFF,
+         3},
+    };
+    for (const auto& r : rows) {
+        SNewSenderCardInfo& z = src.Z(0, r.type);
+        z.bHdmiDpBoard = r.flag;
+        for (size_t k = 0; k < r.inputs.size(); ++k) ZInput(z, int(k), r.inputs[k]);
+        for (size_t d = 0; d < r.descriptors.size(); ++d) ZBoard(z, int(d), r.descriptors[d], {});
+        std::vector<SBoardSignalInfo> b;
+        EXPECT_EQ(face.GetBoardInfo(0, b, 4), 4) << r.type;
+        ASSERT_EQ(b.size(), 4u) << r.type;
+        EXPECT_EQ(b[size_t(r.position)].boardText, r.text) << r.type;
+        EXPECT_EQ(b[size_t(r.position)].inputNumbers, r.numbers) << r.type;
+        EXPECT_EQ(b[size_t(r.position)].boardType, r.boardType) << r.type;
+        EXPECT_EQ(b[3].boardText, none) << r.type;
+        SBoardSignalInfo one;
+        face.GetSingleBoardInfo(0, one, r.position);
+        EXPECT_EQ(one.boardText, r.text) << r.type;
+        EXPECT_EQ(one.inputNumbers, r.numbers) << r.type;
+        EXPECT_EQ(one.boardType, r.boardType) << r.type;
+        face.GetSingleBoardInfo(0, one, r.boards);  // past the family's list
+        EXPECT_EQ(one.boardText, none) << r.type;
+        EXPECT_EQ(one.inputNumbers, (B{0xFF, 0xFF, 0xFF, 0xFF})) << r.type;
+    }
+    std::vector<SBoardSignalInfo> three;
+    EXPECT_EQ(face.GetBoardInfoForOskarelPRO(1, three, 3), 0);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0].boardText, none);
+}
 
 TEST_F(FeedstageLogicTest, OskarelBoardsFromItsDescriptors) {
     src.prcClass = 2;
@@ -761,9 +873,12 @@ TEST_F(FeedstageLogicTest, MaximumLayersOfEachNewBoardKind) {
     for (const auto& c : cases) {
         SNewSenderCardInfo& r = src.Z(n, c.model);
         for (size_t i = 0; i < c.boards.size(); ++i) ZBoard(r, int(i), c.boards[i].type, {});
-        // The inputs after the board views, which each board added renews.
+        // The board list after the board views, which each board added
+        // renews (descriptors without inputs leave it empty).
         for (size_t i = 0; i < c.boards.size(); ++i) {
             const SBoardCase& b = c.boards[i];
+            r.newInputBoards[i].boardSlot = uint16_t(i);
+            r.newInputBoards[i].boardType = b.type;
             r.newInputBoards[i].inputCount = uint8_t(b.inputs.size());
             std::copy(b.inputs.begin(), b.inputs.end(), r.newInputBoards[i].inputNumbers);
         }

@@ -729,3 +729,54 @@ TEST_F(FeedstageSidePanelTest, FourKHdGridAddableCellsAndOfflineSender) {
 }
 
 }  // namespace
+
+namespace {
+
+// A VerrandelPRO main board is a switch row only with its one HDMI/DP
+// input, and the switch's cells show the logic's signal, not the board's;
+// an OskarelPRO board with no switch in use offers every connector; without
+// a record the three builders keep their shape and count no cells.
+TEST_F(FeedstageSidePanelTest, SwitchRowsOfTheBoardListBuilders) {
+    SNewSenderCardInfo& two = src.Z(0, 35);
+    two.bHdmiDpBoard = true;
+    ZBoard(two, 0, 0, {0x30, 0x11});
+    grid.boards[0] = GridBoard("HDMI/DP1", 0, {0x30, 0x11, 0xFF, 0xFF}, {}, 0x11);
+    Show();
+    EXPECT_EQ(info.drawType[0][5], eSpDraw_TailLabel);
+    EXPECT_EQ(info.signalText[0][5], "HDMI/DP1");
+    EXPECT_EQ(RowSources(info, 0), (Ints{0, 0x30, 0x11, 0xFF, 0xFF, 0}));
+
+    SNewSenderCardInfo& one = src.Z(0, 35);
+    one.bHdmiDpBoard = true;
+    ZBoard(one, 0, 0, {0x30});
+    grid.boards[0] = GridBoard("HDMI/DP1", 0, {0xFF, 0x10, 0x30, 0xFF}, {false, true}, 0x30);
+    grid.connected = {0x30};
+    info.Reset();
+    Show();
+    EXPECT_EQ(info.drawType[0][5], eSpDraw_HdmiDp);
+    EXPECT_EQ(RowOnline(info, 0), (Flags{0, 0, 0, 1, 0, 0}));
+
+    SNewSenderCardInfo& pro = src.Z(0, 46);
+    pro.bHdmiDpBoard = true;
+    ZBoard(pro, 0, 0x20, {0x22, 0x23, 0x24, 0x25});
+    grid.boards[0] = GridBoard("SDI x 4", 0x20, {0x22, 0x23, 0x24, 0x25});
+    grid.listed = {0x10};
+    grid.connected.clear();
+    info.Reset();
+    Show();
+    EXPECT_EQ(RowAddable(info, 0), Flags(6, true));
+
+    for (int type : {35, 46, 68}) {
+        src.z.clear();
+        src.types[0] = type;
+        info.Reset();
+        Show();
+        EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}),
+                  (Ints{type == 46 ? 3 : 4, 0, 0}))
+            << type;
+        EXPECT_FALSE(info.bSingleBoard) << type;
+        EXPECT_EQ(info.bSubBoardNames, type == 46) << type;
+    }
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 // The calibration main view: which view shows, the rulers and the zoom of
 // the whole-screen view.
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -61,6 +64,81 @@ TEST_F(CalibrationMainView, RulerTicksStandOnTheViewEdge) {
     EXPECT_EQ(QColor(img.pixel(110, 9)), back);
     EXPECT_EQ(QColor(img.pixel(115, 11)), back) << "no tick between steps";
     EXPECT_EQ(QColor(img.pixel(115, 13)), tick) << "the base line";
+}
+
+// Ticks before the ruler's start are skipped with their labels: at a start
+// of 105 the label of 100 would begin one pixel before the ruler.
+TEST_F(CalibrationMainView, RulerSkipsTicksBeforeItsStart) {
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    bg->SetViewScaling(1.0f, QPoint(-1, -1));
+    bg->SetViewStartPt(QPoint(105, 0), false, QSize(1920, 1080));
+    ASSERT_EQ(bg->GetViewStartPt(nullptr), QPoint(105, 0));
+    CCalibrationScaleDlg ruler;
+    ruler.resize(400, 14);
+    ruler.SetVertical(false);
+    ruler.RefreshWindow();
+    const QImage img = ruler.Pixmap().toImage();
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    int label = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 30; ++x) label += QColor(img.pixel(x, y)) != back ? 1 : 0;
+    EXPECT_EQ(label, 0);
+    EXPECT_EQ(QColor(img.pixel(5, 10)), tick);  // 110
+    EXPECT_EQ(QColor(img.pixel(95, 1)), tick);  // 200, across the ruler
+    EXPECT_EQ(QColor(img.pixel(45, 9)), tick);  // 150
+    bg->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+}
+
+// The tool bar's zoom scales the view shown, the whole-screen view for
+// several senders, the by-receiver view for one, and stores the scale.
+TEST_F(CalibrationMainView, ToolBarZoomScalesTheViewShownAndStoresIt) {
+    NewSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    QGraphicsView* layout = View()->GetLayoutView();
+    QGraphicsView* byReceiver = View()->GetByReceiverView();
+    SetScale(layout, 1.0);
+    SetScale(byReceiver, 1.0);
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    GetRuntimeData()->SetCalibrationSubDlg(enMultiProcessorsView);
+    View()->SetScale(2.0f);
+    EXPECT_NEAR(layout->transform().m11(), 2.0, 1e-9);
+    EXPECT_NEAR(layout->transform().m22(), 2.0, 1e-9);
+    EXPECT_NEAR(byReceiver->transform().m11(), 1.0, 1e-9);
+    EXPECT_NEAR(bg->GetViewScaling(nullptr), 2.0, 1e-6);
+    GetRuntimeData()->SetCalibrationSubDlg(enSingleProcessorView);
+    View()->SetScale(0.5f);
+    EXPECT_NEAR(byReceiver->transform().m11(), 0.5, 1e-9);
+    EXPECT_NEAR(layout->transform().m11(), 2.0, 1e-9);
+    EXPECT_NEAR(bg->GetViewScaling(nullptr), 0.5, 1e-6);
+}
+
+// Moving the view: entering it with the move operation on drags with the
+// hand; the right button's release ends the operation and asks for the
+// tool bar's refresh.
+TEST_F(CalibrationMainView, ViewMoveDragsWithTheHandUntilTheRightButtonIsReleased) {
+    ASSERT_NE(MakePage(), nullptr);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(view, &enter);
+    EXPECT_EQ(view->dragMode(), QGraphicsView::ScrollHandDrag);
+    EXPECT_FALSE(view->isInteractive());
+    host.refreshes.clear();
+    QMouseEvent left(QEvent::MouseButtonRelease, QPointF(20, 20), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &left);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_ViewMove);
+    QMouseEvent right(QEvent::MouseButtonRelease, QPointF(20, 20), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &right);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(view->dragMode(), QGraphicsView::NoDrag);
+    EXPECT_TRUE(view->isInteractive());
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x1000u);
+    view->setInteractive(false);
+    QCoreApplication::sendEvent(view, &enter);
+    EXPECT_TRUE(view->isInteractive());
 }
 
 TEST_F(CalibrationMainView, TheViewShownFollowsSubViewAndEditMode) {
@@ -147,6 +225,77 @@ TEST_F(CalibrationMainView, WholeScreenViewDrawsTheCardsOfTheSelectedSenders) {
     EXPECT_NEAR(inside.green(), blend(198, 17), 2);
     EXPECT_NEAR(inside.blue(), blend(204, 17), 2);
     EXPECT_EQ(QColor(img.pixel(150, 70)), QColor(17, 17, 17));
+}
+
+// A card's edges are dashed, 3 pixels on and 2 off, over its grey.
+TEST_F(CalibrationMainView, ACardsEdgesAreDashed) {
+    QGraphicsScene scene(0, 0, 80, 40);
+    scene.setBackgroundBrush(QColor(17, 17, 17));
+    scene.addItem(new CProcessorRcvItem(64, 32));
+    QImage img(80, 40, QImage::Format_RGB32);
+    QPainter p(&img);
+    scene.render(&p, QRectF(0, 0, 80, 40), QRectF(0, 0, 80, 40));
+    p.end();
+    // From x 1 on, past the left edge's own pixel.
+    std::string top;
+    for (int x = 1; x <= 20; ++x) top += QColor(img.pixel(x, 0)).red() < 100 ? '#' : '.';
+    EXPECT_EQ(top, "###..###..###..###..");
+}
+
+// A cabinet whose number was taken away keeps the first card it had; the
+// view draws only numbered cabinets (regression: it was drawn as a card).
+TEST_F(CalibrationMainView, WholeScreenViewSkipsACabinetWhoseNumberWasTakenAway) {
+    CSender* a = NewSender(4);
+    Card(a, 0, 0, 0, 64, 32, 0);
+    CTile* gone = Card(a, 0, 64, 0, 64, 32, 1);
+    ASSERT_EQ(gone->GetBeginRcvCnnt(), 1);
+    gone->SetConnectionIndex(-1, nullptr);
+    ASSERT_NE(MakePage(), nullptr);
+    page->GetTreeView()->RefreshWindow();
+    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+    tree->clearSelection();
+    tree->GetRootNode()->setSelected(true);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    view->DrawWholeWindow();
+    QList<QRectF> cards;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (dynamic_cast<CProcessorRcvItem*>(item))
+            cards << item->mapRectToScene(item->boundingRect());
+    }
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0], QRectF(0, 0, 64, 32));
+}
+
+// Each sender with cabinets gets its frame, a one-pixel blue line, and its
+// name centred on it; a sender without cabinets gets neither.
+TEST_F(CalibrationMainView, WholeScreenViewFramesAndNamesOnlySendersWithCabinets) {
+    CSender* a = NewSender(4);
+    NewSender(4);
+    Card(a, 0, 0, 0, 64, 32, 0);
+    ASSERT_NE(MakePage(), nullptr);
+    page->GetTreeView()->RefreshWindow();
+    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+    tree->clearSelection();
+    tree->GetRootNode()->setSelected(true);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    view->DrawWholeWindow();
+    QList<QGraphicsRectItem*> frames;
+    QList<QGraphicsSimpleTextItem*> names;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* f = dynamic_cast<QGraphicsRectItem*>(item)) frames << f;
+        if (auto* n = dynamic_cast<QGraphicsSimpleTextItem*>(item)) names << n;
+    }
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0]->rect(), QRectF(0, 0, 64, 32));
+    EXPECT_EQ(frames[0]->pen().color(), QColor(60, 119, 173));
+    EXPECT_EQ(frames[0]->pen().width(), 0);
+    EXPECT_EQ(frames[0]->brush().style(), Qt::NoBrush);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0]->font().pointSize(), 26);
+    // The centre of (0, 0)-(63, 31) by integer halves.
+    const QPointF centre = names[0]->mapRectToScene(names[0]->boundingRect()).center();
+    EXPECT_NEAR(centre.x(), 31, 0.01);
+    EXPECT_NEAR(centre.y(), 15, 0.01);
 }
 
 TEST_F(CalibrationMainView, TheCornerBetweenTheScrollBarsIsASquareThatGoesWithThem) {

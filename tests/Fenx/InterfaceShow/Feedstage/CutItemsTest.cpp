@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "CustomCutBackGroundItem.h"
+#include "CustomFont.h"
 #include "CustomCutRectItem.h"
 #include "FeedstageTestEnv.h"
 
@@ -58,6 +59,13 @@ TEST_F(CutItemsTest, CropIsPlacedOnTheCanvas) {
     EXPECT_EQ(item.pos(), QPointF(0, 0));
     EXPECT_EQ(item.GetCurShowRect(), Corners(0, 0, 119, 49));
     EXPECT_EQ(item.boundingRect(), QRectF(-8.5, -8.5, 137, 67));  // the pen's half pixel too
+    // The margin is 8 screen pixels: 4 canvas pixels at a zoom of 2.
+    item.SetShowRect(Corners(0, 0, 99, 49), 2.0f);
+    EXPECT_EQ(item.boundingRect(), QRectF(-4.5, -4.5, 109, 59));
+    // A scaling of 0 keeps the zoom as -1 does.
+    item.SetShowRect(Corners(0, 0, 99, 49), 0.0f);
+    EXPECT_EQ(item.HandleThickness(), 2);
+    EXPECT_EQ(item.boundingRect(), QRectF(-4.5, -4.5, 109, 59));
 }
 
 TEST_F(CutItemsTest, HoverPicksTheOperationAndCursor) {
@@ -139,4 +147,38 @@ TEST_F(CutItemsTest, BackgroundShowsWhetherTheInputHasSignal) {
     for (int x = 10; x < 111; ++x) frame += img.pixelColor(x, 10) == QColor(64, 64, 112) ? 1 : 0;
     EXPECT_GT(frame, 15);
     EXPECT_LT(frame, 40);
+    // The frame's right and bottom lines stand one pixel past the area:
+    // x 10 + 100 + 1 and y 10 + 60 + 1.
+    int right = 0, bottom = 0;
+    for (int y = 10; y <= 71; ++y) right += img.pixelColor(111, y) == QColor(64, 64, 112) ? 1 : 0;
+    for (int x = 10; x <= 111; ++x) bottom += img.pixelColor(x, 71) == QColor(64, 64, 112) ? 1 : 0;
+    EXPECT_GT(right, 10);
+    EXPECT_GT(bottom, 15);
+}
+
+// The caption's point size is the shorter side over 14, cut: 8 for an area
+// of 200 by 120; the item paints as a painter with that font would.
+TEST_F(CutItemsTest, BackgroundCaptionSizeFollowsTheShorterSide) {
+    QGraphicsScene scene(0, 0, 200, 120);
+    auto* item = new CCustomCutBackGroundItem;
+    scene.addItem(item);
+    item->setRect(0, 0, 200, 120);
+    item->SetDrawText("HDMI1");
+    const QImage shown = Render(scene, QSize(200, 120));
+    QImage want(200, 120, QImage::Format_ARGB32);
+    want.fill(Qt::black);
+    {
+        QPainter p(&want);
+        p.fillRect(QRectF(-0.5, -0.5, 201, 121), QColor(103, 103, 103));
+        QFont font = p.font();
+        font.setPointSize(8);
+        font.setFamily(GetFontFamily());
+        p.setFont(font);
+        p.setPen(QColor(Qt::black));
+        p.drawText(QRectF(0, 0, 200, 120), Qt::AlignCenter, "HDMI1");
+    }
+    int differ = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) differ += shown.pixel(x, y) != want.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0);
 }

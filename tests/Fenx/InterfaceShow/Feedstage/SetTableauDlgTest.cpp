@@ -221,3 +221,24 @@ TEST_F(FeedstagePictureTest, NegativeHuesAreCheckedInQuarterSteps) {
     EXPECT_FLOAT_EQ(sent.last().hue, -30.0f);
     EXPECT_TRUE(hue->toolTip().isEmpty());
 }
+
+// A typed hue moves its slider to the quarter steps it holds, cut toward 0
+// (1.15 holds 4.6 of them), and the slider writes that step back.
+TEST_F(FeedstagePictureTest, TypedHueMovesTheSliderToItsWholeQuarterSteps) {
+    const struct {
+        double typed;
+        int slider;
+        float sent;
+    } cases[] = {{1.15, 4, 1.0f}, {-1.15, -4, -1.0f}, {2.2, 8, 2.0f}, {-0.7, -2, -0.5f}};
+    for (const auto& c : cases) {
+        Stored(true, true, 0, 10000, 0, 10000);
+        CSetTableauDlg dlg;
+        CCustomSpinBox* hue = dlg.SpinBox(CSetTableauDlg::eHue);
+        hue->setValue(c.typed);
+        EXPECT_EQ(dlg.Slider(CSetTableauDlg::eHue)->value(), c.slider) << c.typed;
+        EXPECT_DOUBLE_EQ(hue->value(), c.sent) << c.typed;
+        const QList<SHwPictureAdjust> sent = Adjusts(Drain());
+        ASSERT_FALSE(sent.isEmpty()) << c.typed;
+        EXPECT_FLOAT_EQ(sent.last().hue, c.sent) << c.typed;
+    }
+}

@@ -392,6 +392,51 @@ TEST_F(FeedstageTreeTest, LowDelayReDetectionIsDebounced) {
     EXPECT_EQ(later.size(), 2u);
 }
 
+// The models that read an input's limited-to-full state as its range, the
+// other Z models that ask the Z record, and a set of another class that
+// asks neither; the models whose re-detection waits for low delay.
+TEST_F(FeedstageTreeTest, ModelSetsPickTheRangeReadingAndTheLowDelay) {
+    const QList<uint32_t> rangeModels = {0x20002, 0x20005, 0x20009, 0x2000A, 0x2000B, 0x20013,
+                                         0x20017, 0x2001C, 0x2001D, 0x2001E, 0x2001F};
+    const QList<uint32_t> lowDelayModels = {0x20009, 0x2000A, 0x20013, 0x20017, 0x2001C};
+    const QList<uint32_t> others = {0x20001, 0x20003, 0x2000C, 0x20016, 0x20020, 5};
+    Inputs({20});
+    tlogic.fullRange = {20};
+    tsender.lowDelay = true;
+    for (uint32_t model : rangeModels + others) {
+        for (bool z : {true, false}) {
+            tsender.typeCode[0] = model;
+            tsender.z = z;
+            tlogic.rangeAsked.clear();
+            tlogic.zRangeAsked.clear();
+            Build();
+            const bool reads = rangeModels.contains(model);
+            EXPECT_EQ(tlogic.rangeAsked.isEmpty(), !reads) << std::hex << model << z;
+            EXPECT_EQ(tlogic.zRangeAsked.isEmpty(), reads || !z) << std::hex << model << z;
+            EXPECT_EQ(Find(EnSignalNode, 20)->GetNodeInfo().bReduceToFull, reads || z)
+                << std::hex << model << z;
+        }
+        later.clear();
+        now += 100;  // past the 50 ms of the call before
+        tree->ActiveDetectTimer();
+        EXPECT_EQ(later.size(), lowDelayModels.contains(model) ? 1u : 0u) << std::hex << model;
+    }
+}
+
+// A running scene cycle holds back plain inputs only: a quad-link node and a
+// four-input group keep the drag state the logic gives them.
+TEST_F(FeedstageTreeTest, ASceneCycleLeavesGroupAndQuadLinkIconsAlone) {
+    tlogic.cycleOn = true;
+    tsender.typeCode[0] = 17;
+    Inputs({1, 2, 105, 16});
+    tlogic.connected = {2, 36};
+    Build();
+    EXPECT_EQ(Icon(Find(EnSignalNode, 80)), ":/Signals/online_drag/DVI.svg");
+    EXPECT_EQ(Icon(Find(EnSignalSubNode, 2)), ":/Signals/online_drag/DVI.svg");
+    EXPECT_EQ(Icon(Find(EnSignalNode, 105)), ":/Signals/online_drag/SDI.svg");
+    EXPECT_EQ(Icon(Find(EnSignalNode, 16)), ":/Signals/offline_disdrag/HDMI.svg");
+}
+
 // The pane: the tool bar above the tree, its buttons reaching the tree.
 TEST_F(FeedstageTreeTest, PaneHoldsToolBarAndTree) {
     CFeedstageTreeDlg pane;

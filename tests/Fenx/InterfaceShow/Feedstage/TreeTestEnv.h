@@ -76,11 +76,16 @@ public:
         out = cutInfo;
         return true;
     }
-    QSet<int> fullRange;  // codes whose limited-to-full conversion is on
+    QSet<int> fullRange;                 // codes whose limited-to-full conversion is on
+    QList<int> zRangeAsked, rangeAsked;  // codes asked by either reading
     bool IsInputSignalReduceToFull(int, const SSignalPosInfo& p) override {
+        zRangeAsked << p.sourceType;
         return fullRange.contains(p.sourceType);
     }
-    bool GetInputRange(int, int, int, int type) override { return fullRange.contains(type); }
+    bool GetInputRange(int, int, int, int type) override {
+        rangeAsked << type;
+        return fullRange.contains(type);
+    }
     uint32_t SetInputRange(int s, int slot, int index, int type, bool full) override {
         ops << QString("range %1 %2 %3 %4 %5").arg(s).arg(slot).arg(index).arg(type).arg(full);
         return 0;
