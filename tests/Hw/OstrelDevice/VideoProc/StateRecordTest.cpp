@@ -457,3 +457,38 @@ TEST(VideoProcStateRecord, ScenesCarryTheirCuttingLinesAndColour) {
     ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 10));
     EXPECT_EQ(r->groups[0].presets[9].colour.brightness, 5000);
 }
+
+// The group header carries the low 8 bits of the group's layer count and is
+// refreshed by every part that runs the group section; the layers
+// themselves only by parts -1 and 9.
+TEST(VideoProcStateRecord, TheGroupHeaderCarriesTheLayerCountByte) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(1);
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(1)), 0u);
+    CScreenGroupInfo& g = *p->GetGroupInfo(0);
+    const auto layersTo = [&](int n) {
+        for (int i = g.GetLayerCount(); i < n; ++i) ASSERT_EQ(g.InsertLayerInfoToVector(i), RC_OK);
+    };
+    layersTo(300);  // 0x12C: the byte keeps 0x2C
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 1u);
+    EXPECT_EQ(r->groups[0].layerCountByte, 44);
+    EXPECT_EQ(r->groups[0].layerCount, 64);
+
+    g.ClearLayerInfoObject();
+    layersTo(3);
+    for (int part : {10, 11, 13}) {
+        SCOPED_TRACE(part);
+        r->groups[0].layerCountByte = 0;
+        ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), part));
+        EXPECT_EQ(r->groups[0].layerCountByte, 3);
+        EXPECT_EQ(r->groups[0].layerCount, 64) << "the layers wait for parts -1 and 9";
+    }
+    r->groups[0].layerCountByte = 0;
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 14));
+    EXPECT_EQ(r->groups[0].layerCountByte, 0) << "an unknown part runs no group section";
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 9));
+    EXPECT_EQ(r->groups[0].layerCountByte, 3);
+    EXPECT_EQ(r->groups[0].layerCount, 3);
+}
