@@ -163,8 +163,11 @@ public:
         if (device) device(bar);
     }
     std::function<void()> onReadback;
-    uint32_t ReadbackConnection(int sender, int port, IAskRet*) override {
+    // Who the read back would ask about locked ports.
+    IAskRet* asker = nullptr;
+    uint32_t ReadbackConnection(int sender, int port, IAskRet* ask) override {
         calls << QString("ReadbackConnection(%1,%2)").arg(sender).arg(port);
+        asker = ask;
         if (onReadback) onReadback();
         return readResult;
     }
@@ -1111,6 +1114,29 @@ TEST_F(SidePanel, ReadBackOverPortAreasUnreadIsTold) {
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
     EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"))
         << prcv.calls.join(' ').toStdString();
+    layout::SetWaitFn(nullptr);
+}
+
+// The card logic asks the panel whether locked ports are overwritten: the
+// question is the panel's, and only yes counts.
+TEST_F(SidePanel, ReadBackAsksThePanelAboutLockedPorts) {
+    OpenPanel();
+    Project().SetDemoModeEnable(true);
+    layout::SetWaitFn([](int) {});
+    const QString question =
+        Tr("CConnectionSidePanelDlg", "存在输出口锁定，是否要覆盖锁定输出口？");
+    for (const StandardButton answer : {CMB_Yes, CMB_No}) {
+        SCOPED_TRACE(int(answer));
+        shown.clear();
+        answers = {answer};
+        int got = -1;
+        prcv.onReadback = [&] { got = prcv.asker ? prcv.asker->AskForLockPort() : -1; };
+        Panel()->ReadBackRcvConnection(0, -1);
+        EXPECT_EQ(prcv.asker, static_cast<IAskRet*>(Panel()));
+        EXPECT_EQ(got, int(answer));
+        EXPECT_EQ(shown, (QStringList{question, Tr("CConnectionSidePanelDlg", "回读成功。")}));
+    }
+    prcv.onReadback = nullptr;
     layout::SetWaitFn(nullptr);
 }
 
