@@ -354,6 +354,9 @@ struct SScreenGroupVInfo {
     int32_t testMode = 0;
     uint32_t customTestRGB[3] = {};
     uint16_t presetCount = 0;
+    // The stored scenes' numbers in the processor's list order, as listed
+    // (numbers of 128 or more included); presetCount of them are in use.
+    uint16_t presetNumbers[kVMaxPresets] = {};
     SSceneVInfo presets[kVMaxPresets];  // entry n: preset scene number n
     uint8_t signalBackup = 0;
     // The inputs the signal backup takes, as the processor lists them.

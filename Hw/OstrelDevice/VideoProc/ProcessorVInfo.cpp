@@ -537,6 +537,8 @@ void CopyGroupScenes(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     if (!count) return;
     const int listed = count->count < kVMaxPresets ? count->count : kVMaxPresets;
     g.presetCount = uint16_t(listed);
+    static_assert(sizeof g.presetNumbers == sizeof count->scenes, "scene number list");
+    std::memcpy(g.presetNumbers, count->scenes, sizeof g.presetNumbers);
     for (int i = 0; i < listed; ++i) {
         const int scene = count->scenes[i];
         if (scene >= kVMaxPresets) continue;

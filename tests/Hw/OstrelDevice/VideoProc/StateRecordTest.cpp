@@ -343,12 +343,17 @@ TEST(VideoProcStateRecord, SceneRefreshKeepsUnlistedScenes) {
     ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
     ASSERT_EQ(r->groups.size(), 1u);
     EXPECT_EQ(r->groups[0].presets[2].valid, 1);
+    EXPECT_EQ(r->groups[0].presetCount, 1);
+    EXPECT_EQ(r->groups[0].presetNumbers[0], 2);
 
     list({200, 4});  // a number past the 128 scenes is skipped
     name(4, "Four");
     ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 10));
     const SScreenGroupVInfo& after = r->groups[0];
     EXPECT_EQ(after.presetCount, 2);
+    // The list itself is the processor's, the number past the scenes too.
+    EXPECT_EQ(after.presetNumbers[0], 200);
+    EXPECT_EQ(after.presetNumbers[1], 4);
     EXPECT_EQ(after.presets[4].valid, 1);
     EXPECT_STREQ(after.presets[4].name, "Four");
     EXPECT_EQ(after.presets[2].valid, 1);  // not listed: kept as it was
