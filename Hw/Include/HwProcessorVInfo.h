@@ -61,6 +61,7 @@
 //   place and signal; -1, 9) and the other settings A to H (-1, 9, 13):
 //   flags 1 and 2, values 1 to 4, bits 1 and 0 of other byte 1, other byte 2.
 //   Per group: groupIndex and name from the group list and name record,
+//   layerCountByte the low 8 bits of the model's layer count (the header),
 //   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
 //   showing a signal, canvas from the splice record, presets (128, each with
 //   up to 32 layers) from the scene records at their scene number,
@@ -316,6 +317,9 @@ struct SVGroupOutputEntry {
 // State of one screen group.
 struct SScreenGroupVInfo {
     uint8_t groupIndex = 0;
+    // The group's layer count, low 8 bits, refreshed with the group header
+    // (parts -1, 9, 10, 11 and 13); layerCount counts the layers copied.
+    uint8_t layerCountByte = 0;
     char name[64] = {};
     uint16_t brightness = 0;  // hundredths of a percent
     uint8_t colorTempSwitch = 0;
@@ -350,6 +354,9 @@ struct SScreenGroupVInfo {
     int32_t testMode = 0;
     uint32_t customTestRGB[3] = {};
     uint16_t presetCount = 0;
+    // The stored scenes' numbers in the processor's list order, as listed
+    // (numbers of 128 or more included); presetCount of them are in use.
+    uint16_t presetNumbers[kVMaxPresets] = {};
     SSceneVInfo presets[kVMaxPresets];  // entry n: preset scene number n
     uint8_t signalBackup = 0;
     // The inputs the signal backup takes, as the processor lists them.

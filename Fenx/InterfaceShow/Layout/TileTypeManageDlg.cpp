@@ -50,6 +50,18 @@ const QString kTreeStyle =
     "QTreeWidget::item{height:30px;}"
     "QTreeWidget::item:hover{background:rgba(32,64,128,128);}"
     "QTreeWidget::item:selected{background:rgb(32,64,128);}"
+    "QTreeWidget::branch:has-children:!has-siblings:closed,"
+    "QTreeWidget::branch:closed:has-children:has-siblings{border-image:none;"
+    "image:url(:/TreeCtr/Expand/shrink_normal.svg);}"
+    "QTreeWidget::branch:has-children:!has-siblings:closed:hover,"
+    "QTreeWidget::branch:closed:has-children:has-siblings:hover{"
+    "image:url(:/TreeCtr/Expand/shrink_hover.svg);}"
+    "QTreeWidget::branch:open:has-children:!has-siblings,"
+    "QTreeWidget::branch:open:has-children:has-siblings{border-image:none;"
+    "image:url(:/TreeCtr/Expand/expand_normal.svg);}"
+    "QTreeWidget::branch:open:has-children:!has-siblings:hover,"
+    "QTreeWidget::branch:open:has-children:has-siblings:hover{"
+    "image:url(:/TreeCtr/Expand/expand_hover.svg);}"
     "QTreeWidget QLineEdit{background:white;color:black;}";
 
 const QString kPathStyle =

@@ -537,6 +537,8 @@ void CopyGroupScenes(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     if (!count) return;
     const int listed = count->count < kVMaxPresets ? count->count : kVMaxPresets;
     g.presetCount = uint16_t(listed);
+    static_assert(sizeof g.presetNumbers == sizeof count->scenes, "scene number list");
+    std::memcpy(g.presetNumbers, count->scenes, sizeof g.presetNumbers);
     for (int i = 0; i < listed; ++i) {
         const int scene = count->scenes[i];
         if (scene >= kVMaxPresets) continue;
@@ -597,8 +599,13 @@ void CopyGroupOther(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     g.otherByteH = o.byte2;
 }
 
-// What `part` names of group `n` into `g`.
+// What `part` names of group `n` into `g`, after the group's header.
 void CopyGroupPart(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g, int part) {
+    if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
+        std::memcpy(g.name, name->name, sizeof(g.name));
+    // A missing group answers its negative code: no layers.
+    const int32_t layers = p.GetScreenGroupLayerCount(n);
+    g.layerCountByte = layers < 0 ? 0 : uint8_t(layers & 0xFF);
     const bool whole = part == -1 || part == 9;
     if (whole) {
         CopyGroupParts(p, n, g);
@@ -625,8 +632,6 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
             for (int i = 0; i < count; ++i) {
                 const int n = list.groupIndexes[size_t(i)];
                 if (n != g.groupIndex) continue;
-                if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
-                    std::memcpy(g.name, name->name, sizeof(g.name));
                 CopyGroupPart(p, n, g, part);
             }
         return;
@@ -642,8 +647,6 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
         SScreenGroupVInfo& g = r.groups[size_t(i)];
         const int n = list.groupIndexes[size_t(i)];
         g.groupIndex = uint8_t(n);
-        if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
-            std::memcpy(g.name, name->name, sizeof(g.name));
         CopyGroupPart(p, n, g, part);
     }
 }

@@ -186,6 +186,12 @@ TEST_F(LayoutPage, TipsBarOverFibreSenders) {
     SelectNode(EnProcessorGroupNode, 0);
     page->RefreshWindow(0, false, false);
     EXPECT_FALSE(page->GetGlobalTipsInfo()->isHidden());
+    // While shown, the bar follows the right-hand part's size.
+    QRect smaller(0, 0, 1200, 700);
+    page->MoveWindow(smaller);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->GetGlobalTipsInfo()->size(), page->GetRightWidget()->size());
+    EXPECT_LT(page->GetRightWidget()->width(), 1600 - 260);
 }
 
 TEST_F(LayoutPage, TipsButtonStopsAtTheFirstFailure) {
@@ -218,6 +224,18 @@ TEST_F(LayoutPage, TipsButtonStopsAtTheFirstFailure) {
     emit page->GetGlobalTipsInfo()->ButtonClicked(0);
     EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(1,0)", "SaveParamToSender(1)"}))
         << "a sender node is switched whatever its mode";
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+
+    // A group: its fibre senders only, in index order.
+    Project().AddGroupInfo("G");
+    const QUuid group = Project().GetSenderGroupID(0);
+    for (int i : {0, 1, 3}) SenderAt(i)->m_groupId = group;
+    sender.calls.clear();
+    host.refreshes.clear();
+    SelectNode(EnProcessorGroupNode, 0);
+    emit page->GetGlobalTipsInfo()->ButtonClicked(1);
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,1)", "SaveParamToSender(0)",
+                                         "SetDeviceMode(3,1)", "SaveParamToSender(3)"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
 }
 

@@ -275,6 +275,12 @@ TEST_F(LayoutTree, SelectingAPortByProgram) {
     EXPECT_TRUE(Tree()->SenderItem(0)->isSelected());
     EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorNode);
     EXPECT_TRUE(host.refreshes.isEmpty());
+    // The page's own signal reaches the tree at once.
+    emit page->UpdateTreeSelNode(2);
+    EXPECT_TRUE(Tree()->PortItem(0, 2)->isSelected());
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodePortIndex, 2);
+    emit page->UpdateTreeSelNode(-1);
+    EXPECT_TRUE(Tree()->SenderItem(0)->isSelected());
 }
 
 TEST_F(LayoutTree, LockAndAddBoxesOfAPort) {

@@ -163,8 +163,11 @@ public:
         if (device) device(bar);
     }
     std::function<void()> onReadback;
-    uint32_t ReadbackConnection(int sender, int port, IAskRet*) override {
+    // Who the read back would ask about locked ports.
+    IAskRet* asker = nullptr;
+    uint32_t ReadbackConnection(int sender, int port, IAskRet* ask) override {
         calls << QString("ReadbackConnection(%1,%2)").arg(sender).arg(port);
+        asker = ask;
         if (onReadback) onReadback();
         return readResult;
     }
@@ -1037,6 +1040,35 @@ TEST_F(SidePanel, SavingAllSendersNamesTheFirstUnnumberedPort) {
         << "the current sender alone is complete";
 }
 
+// Saving all senders weighs every online sender's ports afresh and names
+// the first one over its load; a save that passes goes to all senders at
+// once.
+TEST_F(SidePanel, SavingAllSendersNamesTheFirstOverloadedPortAndSavesThemAll) {
+    CSender* s = OpenPanel();
+    CSender* second = AddSender(4);
+    panelSender.At(1).ports = 4;
+    for (int i : {0, 1}) panelSender.At(i).speed = 1.f;
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    // 1920 x 1080 behind a 1 Gbit/s port is far above its load.
+    AddTile(second, 1, 0, 0, 1920, 1080, false, 0);
+    Panel()->SaveConnection(2);
+    EXPECT_EQ(
+        shown,
+        QStringList{
+            Tr("CConnectionSidePanelDlg", "主控%1，输出口%2在当前宽度下高度超限。").arg(2).arg(2)});
+    EXPECT_FALSE(Saved());
+
+    shown.clear();
+    prcv.calls.clear();
+    Tiles(second, 1).DeleteAllTiles();
+    AddTile(second, 1, 0, 0, 64, 64, false, 0);
+    Panel()->SaveConnection(2);
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    EXPECT_TRUE(prcv.calls.contains("DetectPortReceiver(-1,-1)"))
+        << prcv.calls.join(' ').toStdString();
+    EXPECT_TRUE(prcv.calls.contains("SavePortConnection(-1,-1)"));
+}
+
 // What the card logic answers to a read back becomes one text, chosen by
 // how much was read; success fits the view again.
 TEST_F(SidePanel, ReadBackOutcomesAndTheirTexts) {
@@ -1111,6 +1143,29 @@ TEST_F(SidePanel, ReadBackOverPortAreasUnreadIsTold) {
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "回读成功。")});
     EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"))
         << prcv.calls.join(' ').toStdString();
+    layout::SetWaitFn(nullptr);
+}
+
+// The card logic asks the panel whether locked ports are overwritten: the
+// question is the panel's, and only yes counts.
+TEST_F(SidePanel, ReadBackAsksThePanelAboutLockedPorts) {
+    OpenPanel();
+    Project().SetDemoModeEnable(true);
+    layout::SetWaitFn([](int) {});
+    const QString question =
+        Tr("CConnectionSidePanelDlg", "存在输出口锁定，是否要覆盖锁定输出口？");
+    for (const StandardButton answer : {CMB_Yes, CMB_No}) {
+        SCOPED_TRACE(int(answer));
+        shown.clear();
+        answers = {answer};
+        int got = -1;
+        prcv.onReadback = [&] { got = prcv.asker ? prcv.asker->AskForLockPort() : -1; };
+        Panel()->ReadBackRcvConnection(0, -1);
+        EXPECT_EQ(prcv.asker, static_cast<IAskRet*>(Panel()));
+        EXPECT_EQ(got, int(answer));
+        EXPECT_EQ(shown, (QStringList{question, Tr("CConnectionSidePanelDlg", "回读成功。")}));
+    }
+    prcv.onReadback = nullptr;
     layout::SetWaitFn(nullptr);
 }
 

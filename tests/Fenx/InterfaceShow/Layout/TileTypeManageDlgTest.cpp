@@ -167,6 +167,40 @@ TEST_F(TileTypeManageDlgTest, GrabShowsEachNodeWithTheIconOfItsKind) {
     }
 }
 
+// The branch arrows are the library's own: a chevron pointing down before
+// an open group, to the right before a closed one, in the arrows' grey.
+TEST_F(TileTypeManageDlgTest, BranchArrowsShowOpenAndClosedGroups) {
+    AddFile("G/T.rcvp", "t");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    dlg.show();
+    Find(dlg.Tree(), "G")->setExpanded(false);
+    dlg.Tree()->clearSelection();
+    dlg.Tree()->setCurrentItem(nullptr);
+    QApplication::processEvents();
+    const QImage grab = dlg.Tree()->viewport()->grab().toImage();
+    // The extent of the arrow-grey pixels (208, 208, 208) left of the item.
+    auto arrow = [&](QTreeWidgetItem* item) {
+        const QRect row = dlg.Tree()->visualItemRect(item);
+        QRect lit;
+        const int from = qMax(0, row.left() - dlg.Tree()->indentation());
+        for (int x = from; x < row.left(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                const QRgb c = grab.pixel(x, y);
+                if (qAbs(qRed(c) - 208) <= 4 && qAbs(qGreen(c) - 208) <= 4 &&
+                    qAbs(qBlue(c) - 208) <= 4)
+                    lit |= QRect(x, y, 1, 1);
+            }
+        return lit;
+    };
+    const QRect open = arrow(dlg.RootItem());
+    const QRect closed = arrow(Find(dlg.Tree(), "G"));
+    ASSERT_FALSE(open.isEmpty());
+    ASSERT_FALSE(closed.isEmpty());
+    EXPECT_GT(open.width(), open.height()) << "pointing down";
+    EXPECT_GT(closed.height(), closed.width()) << "pointing right";
+}
+
 TEST_F(TileTypeManageDlgTest, NewGroupsTakeTheNextFreeName) {
     AddFile("G/T.rcvp", "t");
     Set().LoadProductInfo();

@@ -343,12 +343,17 @@ TEST(VideoProcStateRecord, SceneRefreshKeepsUnlistedScenes) {
     ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
     ASSERT_EQ(r->groups.size(), 1u);
     EXPECT_EQ(r->groups[0].presets[2].valid, 1);
+    EXPECT_EQ(r->groups[0].presetCount, 1);
+    EXPECT_EQ(r->groups[0].presetNumbers[0], 2);
 
     list({200, 4});  // a number past the 128 scenes is skipped
     name(4, "Four");
     ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 10));
     const SScreenGroupVInfo& after = r->groups[0];
     EXPECT_EQ(after.presetCount, 2);
+    // The list itself is the processor's, the number past the scenes too.
+    EXPECT_EQ(after.presetNumbers[0], 200);
+    EXPECT_EQ(after.presetNumbers[1], 4);
     EXPECT_EQ(after.presets[4].valid, 1);
     EXPECT_STREQ(after.presets[4].name, "Four");
     EXPECT_EQ(after.presets[2].valid, 1);  // not listed: kept as it was
@@ -456,4 +461,39 @@ TEST(VideoProcStateRecord, ScenesCarryTheirCuttingLinesAndColour) {
     ASSERT_EQ(g.SetScreenGroupColor(SGroupColorPackage()), 0u);
     ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 10));
     EXPECT_EQ(r->groups[0].presets[9].colour.brightness, 5000);
+}
+
+// The group header carries the low 8 bits of the group's layer count and is
+// refreshed by every part that runs the group section; the layers
+// themselves only by parts -1 and 9.
+TEST(VideoProcStateRecord, TheGroupHeaderCarriesTheLayerCountByte) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(1);
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(1)), 0u);
+    CScreenGroupInfo& g = *p->GetGroupInfo(0);
+    const auto layersTo = [&](int n) {
+        for (int i = g.GetLayerCount(); i < n; ++i) ASSERT_EQ(g.InsertLayerInfoToVector(i), RC_OK);
+    };
+    layersTo(300);  // 0x12C: the byte keeps 0x2C
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 1u);
+    EXPECT_EQ(r->groups[0].layerCountByte, 44);
+    EXPECT_EQ(r->groups[0].layerCount, 64);
+
+    g.ClearLayerInfoObject();
+    layersTo(3);
+    for (int part : {10, 11, 13}) {
+        SCOPED_TRACE(part);
+        r->groups[0].layerCountByte = 0;
+        ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), part));
+        EXPECT_EQ(r->groups[0].layerCountByte, 3);
+        EXPECT_EQ(r->groups[0].layerCount, 64) << "the layers wait for parts -1 and 9";
+    }
+    r->groups[0].layerCountByte = 0;
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 14));
+    EXPECT_EQ(r->groups[0].layerCountByte, 0) << "an unknown part runs no group section";
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 9));
+    EXPECT_EQ(r->groups[0].layerCountByte, 3);
+    EXPECT_EQ(r->groups[0].layerCount, 3);
 }
