@@ -240,6 +240,10 @@ uint32_t CSenderLogic::ColorTempRGB(int* indexes, int count, int kelvin, QColor 
             GetColorTemp(kelvin, gain[0], gain[1], gain[2]);
             for (int k = 0; k < 3; ++k) bytes[k] = uint8_t(gain[k] * 255.0f);
         }
+        // A sender that refuses in the middle of a selection does not keep
+        // the temperature from the senders after it; the first refusal is
+        // the answer and the project is left as it was.
+        uint32_t refused = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             unsigned id = t.ids[k];
             SSColorTemperature p;
@@ -250,7 +254,10 @@ uint32_t CSenderLogic::ColorTempRGB(int* indexes, int count, int kelvin, QColor 
             p.level = 0xFF;
             p.colorTemp = uint16_t(kelvin);
             const uint32_t rc = m_pProcessorSOP->SetColorTemperature(&id, 1, p);
-            if (rc != RC_OK) return rc;
+            if (rc != RC_OK) {
+                if (refused == RC_OK) refused = rc;
+                continue;
+            }
             if (SSenderCardInfo* s = S_OF(id)) {
                 s->colorTemp[0] = uint8_t(kelvin >> 8);
                 s->colorTemp[1] = uint8_t(kelvin & 0xFF);
@@ -260,6 +267,7 @@ uint32_t CSenderLogic::ColorTempRGB(int* indexes, int count, int kelvin, QColor 
                 s->colorGains[3] = 0xFF;
             }
         }
+        if (refused != RC_OK) return refused;
     }
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) {

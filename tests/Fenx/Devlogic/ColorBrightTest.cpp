@@ -775,3 +775,53 @@ TEST_F(SeveralTestPatterns, ARefusalInTheMiddleKeepsTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// S senders whose colour-temperature sends fail for one device ID.
+struct CRefusingColourTempSOP : CStubSOP {
+    std::vector<unsigned> ids;
+    unsigned refused = 99;
+    uint32_t SetColorTemperature(unsigned int* id, int count, SSColorTemperature&) override {
+        for (int k = 0; k < count; ++k) ids.push_back(id[k]);
+        return count == 1 && id[0] == refused ? 0xE0830998u : 0u;
+    }
+};
+
+class SeveralColourTemperatures : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderS, 3, 2, 1);
+        RSet().rop.prc.sop = &sop;
+    }
+    CRefusingColourTempSOP sop;
+};
+
+// An S sender that refuses its colour in the middle of a selection: the
+// senders after it still get theirs, each keeps what it took, the refusal
+// is the answer and the project keeps its colour.
+TEST_F(SeveralColourTemperatures, ARefusalInTheMiddleKeepsTheOthers) {
+    sop.refused = 1;
+    const QColor before = GetProjectData()->GetSender(0)->GetCurColorRGB();
+    EXPECT_EQ(g_pSenderLogic->SetColorTempRGB(nullptr, -1, 0, QColor(10, 20, 30), false, false),
+              0xE0830998u);
+    EXPECT_EQ(sop.ids, (std::vector<unsigned>{0, 1, 2}));
+    for (int i = 0; i < 3; ++i) {
+        SHwColorTemp t;
+        ASSERT_TRUE(g_pSenderLogic->GetSenderColorTemp(i, t)) << i;
+        const bool took = i != 1;
+        EXPECT_EQ(t.gainR == 10 && t.gainG == 20 && t.gainB == 30, took) << i;
+        EXPECT_EQ(GetProjectData()->GetSender(i)->GetCurColorRGB(), before) << i;
+    }
+    // All taken: success, and the project follows.
+    sop.refused = 99;
+    sop.ids.clear();
+    EXPECT_EQ(g_pSenderLogic->SetColorTempRGB(nullptr, -1, 0, QColor(40, 50, 60), false, false),
+              RC_OK);
+    EXPECT_EQ(sop.ids, (std::vector<unsigned>{0, 1, 2}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GetProjectData()->GetSender(i)->GetCurColorRGB(), QColor(40, 50, 60)) << i;
+}
+
+}  // namespace
