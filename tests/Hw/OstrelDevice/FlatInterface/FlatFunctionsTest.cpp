@@ -196,15 +196,7 @@ struct FlatOnASet : CProcessorFixture {
     void Apply(EnPrcSetCnntType type) {
         CDeviceManager* m = CDeviceManager::getInstance();
         m->SetDetectStrategy(enDetectNone);
-        const unsigned addr = unsigned(CSocketPlatform::Inet_aton(ip));
-        SDeviceInfo* d = SDeviceInfo::NewZeroed();
-        d->cnntType = type;
-        d->ipAddr = addr;
-        d->prcClass = enSenderS;
-        d->prcType = 7;
-        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
-        std::vector<SDeviceInfo*> records{d};
-        m->ApplyDiscoveredRecords(records);
+        fenxtest::ApplyOneSSender(ip, type);
         ASSERT_NE(m->GetReceiverOP(), nullptr);
     }
     static std::string F(const std::string& packet) { return SFrame(0, 1, packet); }
@@ -444,15 +436,7 @@ struct FlatRecords : CProcessorFixture {
         m->SetDetectStrategy(enDetectNone);
         // An S sender behind a link that is never used: the fake sends nothing.
         FENX_REQUIRE_ISOLATED_NETWORK();
-        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.46.10"));
-        SDeviceInfo* d = SDeviceInfo::NewZeroed();
-        d->cnntType = enCnntUDPCascade;
-        d->ipAddr = addr;
-        d->prcClass = enSenderS;
-        d->prcType = 7;
-        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
-        std::vector<SDeviceInfo*> records{d};
-        m->ApplyDiscoveredRecords(records);
+        fenxtest::ApplyOneSSender("127.0.46.10");
         op = factory->op;
         ASSERT_NE(op, nullptr);
         ASSERT_EQ(m->GetReceiverOP(), op);

@@ -169,15 +169,7 @@ struct ManagersOnASet : fenxtest::CProcessorFixture {
         fenxtest::StartSim(sim);
         CDeviceManager* m = CDeviceManager::getInstance();
         m->SetDetectStrategy(enDetectNone);
-        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.45.7"));
-        SDeviceInfo* d = SDeviceInfo::NewZeroed();
-        d->cnntType = enCnntUDPCascade;
-        d->ipAddr = addr;
-        d->prcClass = enSenderS;
-        d->prcType = 7;
-        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
-        std::vector<SDeviceInfo*> records{d};
-        m->ApplyDiscoveredRecords(records);
+        fenxtest::ApplyOneSSender("127.0.45.7");
         ASSERT_NE(m->GetReceiverOP(), nullptr);
     }
     fenxtest::CDeviceSimulator sim{"127.0.45.7", 9099, 0};
@@ -301,15 +293,7 @@ struct ManagersWithCards : fenxtest::CProcessorFixture {
         CDeviceManager* m = CDeviceManager::getInstance();
         m->SetDetectStrategy(enDetectNone);
         // A sender behind a link the fake never uses.
-        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.45.9"));
-        SDeviceInfo* d = SDeviceInfo::NewZeroed();
-        d->cnntType = enCnntUDPCascade;
-        d->ipAddr = addr;
-        d->prcClass = enSenderS;
-        d->prcType = 7;
-        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
-        std::vector<SDeviceInfo*> records{d};
-        m->ApplyDiscoveredRecords(records);
+        fenxtest::ApplyOneSSender("127.0.45.9");
         op = factory->op;
         ASSERT_NE(op, nullptr);
         ASSERT_EQ(m->GetReceiverOP(), op);

@@ -11,10 +11,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DeviceManager.h"
+#include "DeviceRecord.h"
 #include "ReceiverTestUtil.h"
 #include "ResultCode.h"
+#include "SocketPlatform.h"
 #include "TestEnv.h"
 
 namespace fenxtest {
@@ -49,6 +52,20 @@ inline std::string EepromPacket(unsigned rcv, uint8_t op, unsigned address, unsi
 // The reload request of flags 1 (keep the first reload byte clear).
 inline std::string Reload(unsigned rcv, const std::string& bytes = "00 01 01 00 00") {
     return FlashPacket(0x06, rcv, 0x77, 0, 0, Hex(bytes));
+}
+
+// Hands the device manager one S sender of type 7 on a UDP link to the
+// address, as a discovery would.
+inline void ApplyOneSSender(const char* ip, EnPrcSetCnntType type = enCnntUDPCascade) {
+    const unsigned addr = unsigned(CSocketPlatform::Inet_aton(ip));
+    SDeviceInfo* d = SDeviceInfo::NewZeroed();
+    d->cnntType = type;
+    d->ipAddr = addr;
+    d->prcClass = enSenderS;
+    d->prcType = 7;
+    d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
+    std::vector<SDeviceInfo*> records{d};
+    CDeviceManager::getInstance()->ApplyDiscoveredRecords(records);
 }
 
 struct CParamOpsFixture : CProcessorFixture {
