@@ -36,6 +36,26 @@ protected:
         view->resetTransform();
         view->scale(s, s);
     }
+    // The page opened with the tree's root selected and the whole screen
+    // drawn.
+    CProcessorLayoutViewDlg* DrawWholeScreen() {
+        if (!MakePage()) return nullptr;
+        page->GetTreeView()->RefreshWindow();
+        CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+        tree->clearSelection();
+        tree->GetRootNode()->setSelected(true);
+        CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+        view->DrawWholeWindow();
+        return view;
+    }
+    static QList<QRectF> Cards(CProcessorLayoutViewDlg* view) {
+        QList<QRectF> cards;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (dynamic_cast<CProcessorRcvItem*>(item))
+                cards << item->mapRectToScene(item->boundingRect());
+        }
+        return cards;
+    }
 };
 
 TEST_F(CalibrationMainView, RulerStepFollowsTheScale) {
@@ -193,18 +213,9 @@ TEST_F(CalibrationMainView, WholeScreenViewDrawsTheCardsOfTheSelectedSenders) {
     Card(a, 0, 0, 0, 64, 32, 0);
     Card(a, 0, 64, 0, 64, 32, 1);
     Card(b, 1, 10, 100, 200, 60, 0);
-    ASSERT_NE(MakePage(), nullptr);
-    page->GetTreeView()->RefreshWindow();
-    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
-    tree->clearSelection();
-    tree->GetRootNode()->setSelected(true);
-    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
-    view->DrawWholeWindow();
-    QList<QRectF> cards;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (dynamic_cast<CProcessorRcvItem*>(item))
-            cards << item->mapRectToScene(item->boundingRect());
-    }
+    CProcessorLayoutViewDlg* view = DrawWholeScreen();
+    ASSERT_NE(view, nullptr);
+    QList<QRectF> cards = Cards(view);
     std::sort(cards.begin(), cards.end(), [](const QRectF& x, const QRectF& y) {
         return x.y() != y.y() ? x.y() < y.y() : x.x() < y.x();
     });
@@ -250,18 +261,9 @@ TEST_F(CalibrationMainView, WholeScreenViewSkipsACabinetWhoseNumberWasTakenAway)
     CTile* gone = Card(a, 0, 64, 0, 64, 32, 1);
     ASSERT_EQ(gone->GetBeginRcvCnnt(), 1);
     gone->SetConnectionIndex(-1, nullptr);
-    ASSERT_NE(MakePage(), nullptr);
-    page->GetTreeView()->RefreshWindow();
-    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
-    tree->clearSelection();
-    tree->GetRootNode()->setSelected(true);
-    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
-    view->DrawWholeWindow();
-    QList<QRectF> cards;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (dynamic_cast<CProcessorRcvItem*>(item))
-            cards << item->mapRectToScene(item->boundingRect());
-    }
+    CProcessorLayoutViewDlg* view = DrawWholeScreen();
+    ASSERT_NE(view, nullptr);
+    const QList<QRectF> cards = Cards(view);
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0], QRectF(0, 0, 64, 32));
 }
@@ -272,13 +274,8 @@ TEST_F(CalibrationMainView, WholeScreenViewFramesAndNamesOnlySendersWithCabinets
     CSender* a = NewSender(4);
     NewSender(4);
     Card(a, 0, 0, 0, 64, 32, 0);
-    ASSERT_NE(MakePage(), nullptr);
-    page->GetTreeView()->RefreshWindow();
-    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
-    tree->clearSelection();
-    tree->GetRootNode()->setSelected(true);
-    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
-    view->DrawWholeWindow();
+    CProcessorLayoutViewDlg* view = DrawWholeScreen();
+    ASSERT_NE(view, nullptr);
     QList<QGraphicsRectItem*> frames;
     QList<QGraphicsSimpleTextItem*> names;
     for (QGraphicsItem* item : view->scene()->items()) {
