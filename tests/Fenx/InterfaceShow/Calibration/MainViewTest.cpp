@@ -36,6 +36,14 @@ protected:
         view->resetTransform();
         view->scale(s, s);
     }
+    // A 400 x 14 horizontal ruler drawn at the view's present scale and start.
+    static QImage HorizontalRuler() {
+        CCalibrationScaleDlg ruler;
+        ruler.resize(400, 14);
+        ruler.SetVertical(false);
+        ruler.RefreshWindow();
+        return ruler.Pixmap().toImage();
+    }
     // The page opened with the tree's root selected and the whole screen
     // drawn.
     CProcessorLayoutViewDlg* DrawWholeScreen() {
@@ -69,11 +77,7 @@ TEST_F(CalibrationMainView, RulerStepFollowsTheScale) {
 
 TEST_F(CalibrationMainView, RulerTicksStandOnTheViewEdge) {
     GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
-    CCalibrationScaleDlg ruler;
-    ruler.resize(400, 14);
-    ruler.SetVertical(false);
-    ruler.RefreshWindow();
-    const QImage img = ruler.Pixmap().toImage();
+    const QImage img = HorizontalRuler();
     const QColor tick(149, 149, 149), back(40, 40, 40);
     // Step 10 at scale 1: a labelled tick across the ruler every 100 pixels,
     // a tick from 2/3 of it every 50 and from 3/4 of it every 10.
@@ -93,11 +97,7 @@ TEST_F(CalibrationMainView, RulerSkipsTicksBeforeItsStart) {
     bg->SetViewScaling(1.0f, QPoint(-1, -1));
     bg->SetViewStartPt(QPoint(105, 0), false, QSize(1920, 1080));
     ASSERT_EQ(bg->GetViewStartPt(nullptr), QPoint(105, 0));
-    CCalibrationScaleDlg ruler;
-    ruler.resize(400, 14);
-    ruler.SetVertical(false);
-    ruler.RefreshWindow();
-    const QImage img = ruler.Pixmap().toImage();
+    const QImage img = HorizontalRuler();
     const QColor tick(149, 149, 149), back(40, 40, 40);
     int label = 0;
     for (int y = 0; y < 9; ++y)
