@@ -400,4 +400,58 @@ TEST_F(ProcessorBase, PlayBoxDetails) {
     EXPECT_EQ(card.GetPlayBoxPortCount(), 0);
 }
 
+// A video-processor face that keeps what detection asked of it.
+class CAskedVOP : public IProcessorVOP {
+public:
+    uint32_t DetectAllProcessor(SVDetectPrcParam& p) override {
+        all = p;
+        ++calls;
+        return answer;
+    }
+    uint32_t DetectOneProcessor(unsigned int id, SVDetectPrcParam& p) override {
+        one = p;
+        oneId = id;
+        ++calls;
+        return answer;
+    }
+    SVDetectPrcParam all, one;
+    unsigned oneId = 0;
+    int calls = 0;
+    uint32_t answer = 0;
+};
+
+class CVideoBaseOP : public CProcessorOP {
+public:
+    using CProcessorOP::CProcessorOP;
+    IProcessorVOP* GetProcessorVOP() override { return face; }
+    IProcessorVOP* face = nullptr;
+};
+
+TEST_F(ProcessorBase, VideoProcessorDetectionAsksForTheFullDepth) {
+    SBench v(enProcessorV);
+    CAskedVOP face;
+    face.all.detectMode = 7;
+    face.one.detectMode = 7;
+    CVideoBaseOP op(v.info.get(), v.io.get());
+    op.face = &face;
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        face.all.bClearRcvInfo = !flag;
+        EXPECT_EQ(op.DetectAllProcessorNormal(flag), RC_OK);
+        EXPECT_EQ(face.all.detectMode, 2);
+        EXPECT_EQ(face.all.bClearRcvInfo, flag) << "the caller's flag is handed through";
+    }
+    EXPECT_EQ(op.DetectOneProcessorNormal(0x0A000005u), RC_OK);
+    EXPECT_EQ(face.oneId, 0x0A000005u);
+    EXPECT_EQ(face.one.detectMode, 2);
+    EXPECT_TRUE(face.one.bClearRcvInfo);
+    face.answer = 0xE0830030u;
+    EXPECT_EQ(op.DetectAllProcessorNormal(true), 0xE0830030u) << "a failure is passed on";
+    op.face = nullptr;
+    const int before = face.calls;
+    EXPECT_EQ(op.DetectAllProcessorNormal(true), RC_BAD_ARGUMENT);
+    EXPECT_EQ(op.DetectOneProcessorNormal(1), RC_BAD_ARGUMENT);
+    EXPECT_EQ(face.calls, before);
+}
+
 }  // namespace
