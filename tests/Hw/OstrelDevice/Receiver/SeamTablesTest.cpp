@@ -278,6 +278,39 @@ TEST_F(SeamTables, CurrentBrightTableInTheSecondArea) {
     EXPECT_EQ(back[299], 0x42);
 }
 
+// The brightness reload goes to every card of the port with the flag as
+// its one data byte; the DAC read takes its own area; the bare table write
+// erases and writes the chosen area and reloads nothing.
+TEST_F(SeamTables, BrightnessReloadDacReadAndTheBareCurrentBrightWrite) {
+    sim.ExpectUdp(F(FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("01"))));
+    EXPECT_EQ(Op()->ReloadRcvBrightCaliCoef(0, 1, true), RC_OK);
+    sim.ExpectUdp(F(FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    EXPECT_EQ(Op()->ReloadRcvBrightCaliCoef(0, 1, false), RC_OK);
+
+    std::string stored(1024, '\0');
+    for (size_t i = 0; i < stored.size(); ++i) stored[i] = char(i * 7 + 3);
+    sim.ExpectUdp(F(FlashPacket(0x26, 4, 0x44, 0x93, 0x10, "", 1)), {MemoryReply(stored)});
+    std::vector<uint8_t> dac(300, 0);
+    SRcvDacParam d;
+    d.pData = dac.data();
+    d.len = 300;
+    EXPECT_EQ(Op()->ReadRcvDacFromFlash(0, 1, 4, d), RC_OK);
+    EXPECT_EQ(std::string(dac.begin(), dac.end()), stored.substr(0, 300));
+
+    std::vector<uint8_t> table(260);
+    for (size_t i = 0; i < table.size(); ++i) table[i] = uint8_t(0xA0 + i);
+    sim.ExpectUdp(F(FlashPacket(0x26, 4, 0xED, 0x93, 0x20)));
+    ExpectPageWrite(4, 0x93, 0x20, std::string(table.begin(), table.begin() + 256));
+    ExpectPageWrite(4, 0x93, 0x21,
+                    std::string(table.begin() + 256, table.end()) + std::string(252, '\0'));
+    EXPECT_EQ(Op()->WriteCurrentBrightParam(0, 1, 4, table.data(), 260, true), RC_OK);
+    // Nothing is written beyond the 4 KB block, and no data means erase only.
+    EXPECT_EQ(Op()->WriteCurrentBrightParam(0, 1, 4, table.data(), 4097, false), RC_BAD_ARGUMENT);
+    sim.ExpectUdp(F(FlashPacket(0x26, 4, 0xED, 0x93, 0x30)));
+    EXPECT_EQ(Op()->WriteCurrentBrightParam(0, 1, 4, nullptr, 0, false), RC_OK);
+    EXPECT_EQ(Received(), 2u + 1u + 1u + 2u + 2u + 1u);
+}
+
 TEST_F(SeamTables, RealTimeGammaPacksByDepthAndChip) {
     struct Case {
         const char* what;
