@@ -295,6 +295,72 @@ TEST(CoefFiles, FilesMadeByPythonAreRead) {
     EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 49, 49), 3939.0f);
 }
 
+// The readers that convert between kinds: from nine values to the diagonal
+// the six others stay as they were; from three values the six are cleared.
+// Bytes read as b / 255.
+TEST(CoefFiles, ConvertingReadersKeepOrClearTheOffDiagonal) {
+    const std::string kId9B = "1bd1f3ca70d59e4297bb9ba31f0c48d6";
+    const S9FloatCoef before{{0.11f, 0.12f, 0.13f, 0.14f, 0.15f, 0.16f, 0.17f, 0.18f, 0.19f}};
+    struct Row {
+        const char* what;
+        std::string file;
+        uint32_t (CChromaCorrectCoef::*read)(const char*);
+        float after[9];
+    };
+    const float k10 = 10.0f / 255, k50 = 50.0f / 255, k90 = 90.0f / 255;
+    const Row rows[] = {
+        {"nine floats to the diagonal",
+         PythonFile(kId9F, 1, 1, 1,
+                    FloatHex({0.25f, 0.3f, 0.35f, 0.4f, 0.5f, 0.45f, 0.55f, 0.6f, 0.75f})),
+         nullptr,
+         {0.25f, 0.12f, 0.13f, 0.14f, 0.5f, 0.16f, 0.17f, 0.18f, 0.75f}},
+        {"nine bytes to the diagonal",
+         PythonFile(kId9B, 1, 1, 1, "0a141e28323c46505a"),
+         &CChromaCorrectCoef::ImportFromCompressed9BytesTo3FloatsCoefFile,
+         {k10, 0.12f, 0.13f, 0.14f, k50, 0.16f, 0.17f, 0.18f, k90}},
+        {"three floats to nine",
+         PythonFile(kId3F, 1, 1, 1, FloatHex({0.2f, 0.4f, 0.6f})),
+         nullptr,
+         {0.2f, 0, 0, 0, 0.4f, 0, 0, 0, 0.6f}},
+        {"three bytes to nine",
+         PythonFile(kId3B, 1, 1, 1, "0a325a"),
+         &CChromaCorrectCoef::ImportFromCompressed3BytesTo9FloatsCoefFile,
+         {k10, 0, 0, 0, k50, 0, 0, 0, k90}},
+    };
+    for (size_t r = 0; r < sizeof rows / sizeof rows[0]; ++r) {
+        const Row& row = rows[r];
+        SCOPED_TRACE(row.what);
+        const std::string path = Home("convert" + std::to_string(r) + ".cof");
+        ASSERT_TRUE(fenxtest::WriteFile(path, row.file));
+        CChromaCorrectCoef g;
+        g.ChangeWidthHeight(1, 1);
+        S9FloatCoef p = before;
+        g.SetParam(0, 0, &p);
+        uint32_t rc;
+        if (row.read != nullptr)
+            rc = (g.*row.read)(path.c_str());
+        else if (r == 0)
+            rc = g.ImportFromCompressed9FloatsTo3FloatsCoefFile(path.c_str(), nullptr);
+        else
+            rc = g.ImportFromCompressed3FloatsTo9FloatsCoefFile(path.c_str(), nullptr);
+        ASSERT_EQ(rc, RC_OK);
+        for (int k = 0; k < 9; ++k)
+            EXPECT_FLOAT_EQ(g.GetParamComponent(k, 0, 0), row.after[k]) << k;
+        // A file of another kind is refused and changes nothing.
+        const std::string other = Home("other" + std::to_string(r) + ".cof");
+        ASSERT_TRUE(fenxtest::WriteFile(
+            other, PythonFile(r < 2 ? kId3B : kId9F, 1, 1, 1, r < 2 ? "010203" : "00")));
+        if (row.read != nullptr)
+            rc = (g.*row.read)(other.c_str());
+        else if (r == 0)
+            rc = g.ImportFromCompressed9FloatsTo3FloatsCoefFile(other.c_str(), nullptr);
+        else
+            rc = g.ImportFromCompressed3FloatsTo9FloatsCoefFile(other.c_str(), nullptr);
+        EXPECT_EQ(rc, 0xE0830010u);
+        EXPECT_FLOAT_EQ(g.GetParamComponent(0, 0, 0), row.after[0]);
+    }
+}
+
 TEST(CoefFiles, WordFilesHeadersRoundTripsAndLz4Planes) {
     CCNewBrightCorrectCoef b;
     ASSERT_EQ(b.AllocateCaliBuf(300, 200), RC_OK);
