@@ -106,4 +106,65 @@ TEST_F(FirstFailure, BasicAndLayoutPacksStopAtTheFirstFailedSend) {
     EXPECT_EQ(io->sent.size(), 2u) << "nothing after the failed pack";
 }
 
+// A set IO for the sends to every sender at once: it keeps the list and the
+// frame and answers one reply record per scripted code.
+class CEverySenderIO final : public CDeviceSetIO {
+public:
+    explicit CEverySenderIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
+        ++single;
+        return RC_OK;
+    }
+    uint32_t SendData(std::vector<unsigned int>& senders, unsigned int op, unsigned char arg,
+                      int port, unsigned char flag, unsigned char* payload, unsigned int len,
+                      std::vector<SReturnInfo*>& outcomes) override {
+        list = senders;
+        lastOp = op;
+        lastArg = arg;
+        lastPort = port;
+        lastFlag = flag;
+        packet.assign(reinterpret_cast<char*>(payload), len);
+        for (uint64_t rc : replies) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
+        return sent;
+    }
+    std::vector<unsigned int> list;
+    unsigned lastOp = 0, lastArg = 0xAA;
+    int lastPort = -1;
+    unsigned lastFlag = 0xAA;
+    std::string packet;
+    std::vector<uint64_t> replies;
+    uint32_t sent = RC_OK;
+    int single = 0;
+};
+
+// The smart-setting packet for every sender goes out once, to the list of
+// the one broadcast ID; the first reply record is the result, and without
+// any record the call fails rather than read one that is not there.
+TEST_F(FirstFailure, SmartSettingToEverySenderTakesTheFirstReply) {
+    CEverySenderIO every(setInfo);
+    CReceiverOP o(nullptr, info.get(), &every);
+    SSmartSettingParam r{};
+    r.bytes[0] = 0x5A;
+    every.replies = {RC_NO_REPLY, RC_OK};
+    EXPECT_EQ(o.SendSmartSettingParam(0xFFFFFFFFu, 1, 4, r), RC_NO_REPLY);
+    EXPECT_EQ(every.list, std::vector<unsigned int>{0xFFFFFFFFu});
+    EXPECT_EQ(every.lastOp, 0x807Fu);
+    EXPECT_EQ(every.lastArg, 0u);
+    EXPECT_EQ(every.lastPort, 1);
+    EXPECT_EQ(every.lastFlag, 2u);
+    ASSERT_EQ(every.packet.size(), 69u);
+    EXPECT_EQ(uint8_t(every.packet[0]), 0x40);
+    EXPECT_EQ(uint8_t(every.packet[4]), 4);
+    EXPECT_EQ(uint8_t(every.packet[5]), 0x5A);
+    every.replies = {RC_OK, RC_NO_REPLY};
+    EXPECT_EQ(o.SendSmartSettingParam(0xFFFFFFFFu, 1, 4, r), RC_OK);
+    every.replies = {};
+    EXPECT_NE(o.SendSmartSettingParam(0xFFFFFFFFu, 1, 4, r), RC_OK);
+    EXPECT_EQ(every.single, 0) << "no sender was addressed alone";
+    // One sender: the plain send.
+    EXPECT_EQ(o.SendSmartSettingParam(3, 1, 4, r), RC_OK);
+    EXPECT_EQ(every.single, 1);
+}
+
 }  // namespace
