@@ -66,10 +66,11 @@ public:
         recordFinished.push_back(
             CDeviceManager::getInstance()->GetCurrentProgressbFinish(enTfSaveCaliCoef));
         useType = int(p.useType);
-        if (calls == 1) return RC_NO_REPLY;
+        if (calls == 1 && failFirst) return RC_NO_REPLY;
         if (onSecond) onSecond();
         return RC_OK;
     }
+    bool failFirst = true;
     int calls = 0;
     int useType = 0;
     std::vector<bool> recordFinished;
@@ -97,6 +98,37 @@ TEST_F(FactoryCali, CalibrationRestoreFinishesItsRecordOnceAfterAFailedRound) {
     // The second round was at 3200 + 5 x 200; each fill step takes a
     // twentieth of what is left: 1 - (183864 - 4200) x 0.95^20 / 183864.
     EXPECT_NEAR(end, 0.649703, 1e-5);
+}
+
+// Cards that show the flag at the first round end the restore after the
+// 3 s wait, one polling step and the 2 s fill; cards that never show it are
+// asked once a second for the whole polling time, 904 steps of 200 ms
+// (0 to 180600 below 180664), that is 181 rounds, and the flag's failure
+// is the result.
+TEST_F(FactoryCali, CalibrationRestoreEndsAtTheFlagOrAfterThePollingTime) {
+    auto* info = dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo());
+    struct Row {
+        uint32_t info128;
+        uint64_t rc;
+        int rounds;
+        long slept;
+    } const rows[] = {{4, RC_OK, 1, 15 * 200 + 200 + 20 * 100},
+                      {0, RC_GENERAL_FAILURE, 181, 15 * 200 + 904 * 200 + 20 * 100}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.info128);
+        s->Store()->DeleteAllRcvInfo();
+        AddCard(1, 0, r.info128);
+        SleptMs() = 0;
+        CScriptedDetect op(s->set->GetDeviceOP()->GetProcessorOP(), info, Op()->GetDeviceSetIO());
+        op.failFirst = false;
+        sim.ExpectUdp(F(Restore(0, 0x71)));
+        SRestoreFactoryCalibrationCoef p;
+        EXPECT_EQ(op.RestoreFactoryCalibrationCoef(0, 1, 0, p), r.rc);
+        EXPECT_EQ(op.calls, r.rounds);
+        EXPECT_EQ(SleptMs(), r.slept);
+        EXPECT_TRUE(Mgr()->GetCurrentProgressbFinish(enTfSaveCaliCoef));
+        EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfSaveCaliCoef), r.rc);
+    }
 }
 
 TEST_F(FactoryCali, RestoreFinishedFlagOfTheAddressedCards) {
