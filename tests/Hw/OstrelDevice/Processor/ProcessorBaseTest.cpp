@@ -378,6 +378,12 @@ TEST_F(ProcessorBase, PlayBoxDetails) {
     EXPECT_EQ(info.GetPlayBoxVersion(), 123u);
     EXPECT_EQ(info.GetPlayBoxPortCount(), 4);
 
+    CopyField(box.version, "2.10.05");
+    EXPECT_EQ(info.GetPlayBoxVersion(), 21005u) << "the dots dropped, a leading zero kept";
+    CopyField(box.type, "nollaris ");
+    EXPECT_EQ(info.GetPlayBoxPortCount(), 0) << "a trailing space is no match";
+    CopyField(box.type, "nollaris");
+    EXPECT_EQ(info.GetPlayBoxPortCount(), 6);
     CopyField(box.version, "v1.2");
     EXPECT_EQ(info.GetPlayBoxVersion(), 0u);
     CopyField(box.version, "99999.99999.9");
