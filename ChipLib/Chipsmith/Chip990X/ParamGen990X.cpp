@@ -32,6 +32,8 @@ int Trunc(double v) {
 
 // Steps 1 to 3 of the generation with the given gamma values.
 int Generate(double gamma, int gammaStart, int gammaStep) {
+    // Only the 9904 (14, 15) and chip 16 have computed parts.
+    if (nchipID0x != 14 && nchipID0x != 15 && nchipID0x != 16) return 0;
     double u = 0.0;
     if (!FrameUnits(u)) return 6;
     const double brightness = m_nBrightBF0x;

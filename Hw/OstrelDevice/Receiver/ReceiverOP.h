@@ -87,15 +87,6 @@ public:
                                             SRcvParamInfo& param) override;
 
     // ---- program transfers and fonts ----
-    uint64_t QuickReadRcvProgram(uint32_t sender, int port, int receiver,
-                                 SQuickReadRcvUpgradeProgramParam& param) override;
-    // Synchronous; reports through the watcher's notification object.
-    uint64_t SlowReadRcvProgram(uint32_t sender, int port, int receiver,
-                                SSlowReadRcvUpgradeProgramParam& param) override;
-    uint64_t WriteFontToRcv(uint32_t sender, int port, int receiver,
-                            SWriteFontToRcvParam& param) override;
-    uint64_t UpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,
-                                     SOtherRcvFirmwareUpgradeParam& param) override;
     uint64_t DoQuickReadRcvProgram(uint32_t sender, int port, int receiver,
                                    SQuickReadRcvUpgradeProgramParam& param);
     uint64_t DoWriteFontToRcv(uint32_t sender, int port, int receiver, SWriteFontToRcvParam& param);
@@ -106,12 +97,6 @@ public:
     uint64_t DoShowPictureToScreen(uint32_t sender, int port, int receiver,
                                    SPreviewPictureParam& param);
     // ---- receiver upgrades, the second controller's font and logo, stored pictures ----
-    uint64_t QuickDetectRcvUpgrade(uint32_t sender, int port,
-                                   SQuickDetectRcvUpgradeParam& param) override;
-    uint64_t QuickUpgradeRcv(uint32_t sender, int port, int receiver,
-                             SQuickUpgradeRcvParam& param) override;
-    uint64_t SlowUpgradeRcv(uint32_t sender, int port, int receiver,
-                            SSlowUpgradeRcvParam& param) override;
     uint64_t DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
                                SQuickUpgradeRcvParam& param);
     uint64_t DoQuickUpgradeRcvBackup(uint32_t sender, uint8_t port, uint16_t receiver,
@@ -159,8 +144,6 @@ public:
                                         uint8_t module, uint8_t addrHigh, uint8_t addrLow,
                                         const unsigned char* data, int length,
                                         uint8_t code) override;
-    uint64_t UpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
-                           SUpgradeModuleProgramParam& param) override;
     uint64_t DoUpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
                              SUpgradeModuleProgramParam& param);
     uint64_t SendEnableModuleWritable(uint32_t sender, uint8_t port, uint16_t receiver,
@@ -201,8 +184,27 @@ public:
 
     // ---- the object's own operations ----
     // ---- the second controller's font or logo (upgrade record) ----
+    // The upgrade operations, in the order the second interface and the
+    // object's own table give them.
+    uint64_t QuickDetectRcvUpgrade(uint32_t sender, int port,
+                                   SQuickDetectRcvUpgradeParam& param) override;
+    uint64_t QuickUpgradeRcv(uint32_t sender, int port, int receiver,
+                             SQuickUpgradeRcvParam& param) override;
+    uint64_t SlowUpgradeRcv(uint32_t sender, int port, int receiver,
+                            SSlowUpgradeRcvParam& param) override;
+    uint64_t QuickReadRcvProgram(uint32_t sender, int port, int receiver,
+                                 SQuickReadRcvUpgradeProgramParam& param) override;
+    // Synchronous; reports through the watcher's notification object.
+    uint64_t SlowReadRcvProgram(uint32_t sender, int port, int receiver,
+                                SSlowReadRcvUpgradeProgramParam& param) override;
+    uint64_t UpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
+                           SUpgradeModuleProgramParam& param) override;
+    uint64_t WriteFontToRcv(uint32_t sender, int port, int receiver,
+                            SWriteFontToRcvParam& param) override;
     virtual uint64_t WriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
                                              SWriteFontOrLogoToRcvLcdParam& param);
+    uint64_t UpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,
+                                     SOtherRcvFirmwareUpgradeParam& param) override;
     virtual uint64_t ClearRcvArmFlash1KB(uint32_t sender, int port, int receiver,
                                          SRClearArmFlashParam& param);
     virtual uint64_t ClearRcvLcdFlash64kB(uint32_t sender, int port, int receiver,
@@ -226,6 +228,11 @@ public:
     // The card fields a quick detection of this use type asks for; *count
     // in is the capacity of units, out their number.
     virtual uint64_t GetParamUnitSet(RcvInfoUseType type, int* units, int* count);
+    // Seam coefficients as bytes (clamped floats written back) and the
+    // blocks a card's area is cut into.
+    virtual uint64_t DeseamCoefConvert(float* coef, uint8_t* bytes, int count);
+    virtual uint64_t GetDeseamCoefBlockInfo(int width, int height, int& blockWidth, int& columns,
+                                            int& blockHeight, int& rows);
     // ---- module detection and module writing ----
     virtual uint64_t DetectRcvModuleMonitorInfo(int processor, int port, int receiver);
     virtual uint64_t DetectPortModuleStateInfo(int processor, int port,
@@ -237,11 +244,6 @@ public:
                                            SDetectAnswerForModuleInfo* answers, int* countOut);
     virtual uint64_t SetWriteModuleEnable(uint32_t sender, int port, int receiver, uint8_t group,
                                           uint8_t module, bool enable);
-    // Seam coefficients as bytes (clamped floats written back) and the
-    // blocks a card's area is cut into.
-    virtual uint64_t DeseamCoefConvert(float* coef, uint8_t* bytes, int count);
-    virtual uint64_t GetDeseamCoefBlockInfo(int width, int height, int& blockWidth, int& columns,
-                                            int& blockHeight, int& rows);
     virtual uint64_t EnableCalcRcvLcdCrcByHw(uint32_t sender, int port, int receiver, int command,
                                              int reserved, uint8_t rangeCount,
                                              const uint32_t* ranges, uint32_t crc);

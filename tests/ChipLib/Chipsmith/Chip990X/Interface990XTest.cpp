@@ -3,8 +3,10 @@
 // interface's hand-over.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Accessors990X.h"
 #include "Fixture990X.h"
@@ -463,6 +465,26 @@ TEST_F(Interface990X, GenerationOfThe9904) {
     EXPECT_EQ(CreateGammaTable990X(1, 1, 0, 0, table, 2.8), 0);
     EXPECT_EQ(table[0], 0);
     EXPECT_EQ(CreateGammaTable990X(1, 1, 0, 0, nullptr, 2.8), 7);
+}
+
+// A configuration of another chip has no computed parts: the image is copied
+// out as it stands, and the gamma table is still filled.
+TEST_F(Interface990X, GenerationOfAnotherChipComputesNothing) {
+    CImage image(14);
+    image.Timing(100, 60, 100, 10000, 28, 1, 1);
+    image.Reg(7) = 10;
+    ASSERT_EQ(Load(14, image), 0);
+    nchipID0x = 13;
+    const std::vector<unsigned short> before(usMain0x, usMain0x + kImageWords);
+    std::vector<unsigned short> out(8, 0);
+    ASSERT_EQ(GetGenParamToBuf990X(out.data(), 16), 0);
+    EXPECT_EQ(std::vector<unsigned short>(usMain0x, usMain0x + kImageWords), before);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i], before[i]) << i;
+    int table[768];
+    std::fill(table, table + 768, -1);
+    ASSERT_EQ(CreateGammaTable990X(1, 1, 0, 0, table, 2.8), 0);
+    EXPECT_EQ(std::vector<unsigned short>(usMain0x, usMain0x + kImageWords), before);
+    EXPECT_NE(table[767], -1);
 }
 
 TEST_F(Interface990X, GenerationOfChip16) {

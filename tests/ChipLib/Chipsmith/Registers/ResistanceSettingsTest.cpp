@@ -3,6 +3,9 @@
 #include "ChipSettingsFixture.h"
 #include "ResistanceSettings.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using ResistanceTest = ChipSettingsTest;
@@ -107,6 +110,55 @@ TEST_F(ResistanceTest, RegistersOfTheNineThirtySixAndNineThirty) {
     EXPECT_EQ(b, 30);
     bLoad = 0;
     EXPECT_EQ(SetResistance(1, 1, 1), 5);
+}
+
+// Codes 1000 -> red, 2000 -> green, 7000 -> blue by the chip's bands; the
+// blue-first order reverses them where the mode reorders.
+TEST_F(ResistanceTest, CodesGoToTheRegistersOfTheRowDecoderMode) {
+    struct SCase {
+        int chip, mode;
+        std::vector<int> regs;  // registers written
+        int count;              // colour words written in each
+        int low;
+        uint16_t codes[3];  // in written order
+    };
+    const SCase cases[] = {
+        {17, 2, {27}, 1, 1, {3, 9, 9}},    // red only, not reordered
+        {17, 0, {27}, 3, 1, {0, 2, 3}},    // 3, 2, 0 reversed
+        {6, 6, {6, 7}, 3, 4, {2, 0, 1}},   // 1, 0, 2 reversed into both
+        {6, 11, {6, 7}, 1, 4, {1, 9, 9}},  // red only
+        {6, 0, {3}, 3, 4, {2, 0, 1}},      // register 3
+    };
+    const int l = LS9929ADDR;
+    for (const SCase& c : cases) {
+        SetUp();
+        Chip(c.chip, 0, c.mode);
+        m_n9930cTag = 1;
+        m_rgbSeq = 1;
+        // Registers 3, 6, 7 and 27 start with every range field at 1.
+        for (int r : {3, 6, 7, 27})
+            for (int w = 0; w < 3; ++w) usMain[l + 4 * r + w] = static_cast<uint16_t>(1 << c.low);
+        ASSERT_EQ(SetResistance(1000, 2000, 7000), 0);
+        EXPECT_EQ(m_n16to16DirectMode, 0);
+        for (int r : {3, 6, 7, 27}) {
+            const bool written = std::find(c.regs.begin(), c.regs.end(), r) != c.regs.end();
+            for (int w = 0; w < 3; ++w) {
+                const int expected = written && w < c.count ? c.codes[w] : 1;
+                EXPECT_EQ(Field(l + 4 * r + w, c.low, c.low + 1), expected)
+                    << c.chip << " mode " << c.mode << " register " << r << " word " << w;
+            }
+        }
+        EXPECT_EQ(usMain[965], 1000);
+        EXPECT_EQ(usMain[964], 2000);
+        EXPECT_EQ(usMain[963], 7000);
+    }
+    // The 9919 before version 12 keeps the values but writes no word.
+    SetUp();
+    Chip(7, 11);
+    const std::vector<uint16_t> before = Snapshot();
+    ASSERT_EQ(SetResistance(2000, 2000, 2000), 0);
+    EXPECT_EQ(m_nRR, 2000);
+    for (int w : Changed(before)) EXPECT_TRUE(w == 19 || w == 51) << w;
 }
 
 TEST_F(ResistanceTest, LibraryVersionAndForwardedAccessors) {
