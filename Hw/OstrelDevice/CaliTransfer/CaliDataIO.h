@@ -348,6 +348,11 @@ public:
         std::function<uint32_t(const SRect&, std::vector<uint8_t>&)> cut;
     };
     uint32_t WriteModuleRegions(bool chroma, bool fourteen, const SFcclModule* fccl = nullptr);
+    // The module road's writers of the running items, by form.
+    uint32_t WriteBrightnessCoefToRcvCardMoudle();
+    uint32_t WriteChromaCCoefToRcvCardMoudle();
+    uint32_t WriteBrightnessCoefToRcvCardMoudle14Bit();
+    uint32_t WriteChromaCCoefToRcvCardMoudle14Bit();
     // Where the modules keep their coefficients (64 KiB sectors), one layout
     // for the writers and the readers alike.
     static constexpr uint8_t kModule8BitFirstSector = 1;
@@ -489,6 +494,8 @@ private:
     uint32_t ReadOneModuleNormal(int port, int card, uint16_t module, int width, int height,
                                  S9FloatCoef* dest, bool chroma, bool fourteen, bool book,
                                  int fcclForm = -1);
+    // The module writer of a form.
+    uint32_t ModuleWriter(bool chroma, bool fourteen);
     // The card readers' common walk over the card's valid modules.
     uint32_t ReadCardModules(int port, int card, S9FloatCoef* dest, bool chroma, bool fourteen,
                              bool quick, bool packed, uint8_t bank);
