@@ -891,8 +891,8 @@ uint32_t CSenderLogic::SetSyncSource(int* indexes, int count, bool source, bool 
 uint32_t CSenderLogic::RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
                                       ICustomProgressbar* bar) {
     const bool ready = UpdateInterface();
-    return CSenderRestoreFactory::RestoreSenders(*this, ready, m_restore, indexes, count, info, bar,
-                                                 [] {
+    return CSenderRestoreFactory::RestoreSenders(*this, ready, m_restoreFactory, indexes, count,
+                                                 info, bar, [] {
                                                      if (g_pDemoSenderData)
                                                          g_pDemoSenderData->SetToDefault();
                                                  });
