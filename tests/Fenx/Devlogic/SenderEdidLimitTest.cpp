@@ -246,7 +246,8 @@ TEST_F(SenderEdidLimit, HdmiExpansionWidensTheProduct) {
     EXPECT_EQ(hdmi.maxPixelCount, 2304000);
     ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 17, &hdmi));
     EXPECT_EQ(hdmi.maxPixelCount, 8847360);
-    EXPECT_EQ(hdmi.sizeList.last(), QSize(4096, 2160));
+    // 4096 x 2160 does not fit the EDID block's 12-bit width: not offered.
+    EXPECT_FALSE(hdmi.sizeList.contains(QSize(4096, 2160)));
     EXPECT_EQ(hdmi.maxWidth, 4095);
 }
 
@@ -295,10 +296,12 @@ bool Same(const Limits& a, const Limits& b) {
 }  // namespace
 
 // The wide senders (51, 66, 69) take their first HDMI (16) and first DP (48)
-// input from the widened tables, 4096 x 4096 with the 8 sizes up to
-// 4096 x 2160; their other inputs keep the model's own 6 sizes.
+// input from the widened tables, the product up to 8847360 and the sizes up
+// to 3840 x 2160: the table's 4096 does not fit the EDID block's 12-bit width
+// (it was stored as 0), so the limits stop at 4095 as for the Lorvenne; their
+// other inputs keep the model's own 6 sizes.
 TEST_F(SenderEdidLimit, WideSendersWidenTheirFirstHdmiAndDp) {
-    const Limits widened{true, 4096, 4096, 8847360, 8};
+    const Limits widened{true, 4095, 4095, 8847360, 7};
     const Limits own{true, 4095, 4095, 2304000, 6};
     for (uint32_t type : {51u, 66u, 69u}) {
         engine.sets.clear();
@@ -313,7 +316,7 @@ TEST_F(SenderEdidLimit, WideSendersWidenTheirFirstHdmiAndDp) {
                 << " " << got.pixels << " " << got.sizes;
             CSenderEdidLimitData out;
             CSenderEdidLimit::GetEdidInfo(0, input, &out);
-            EXPECT_EQ(out.sizeList.last(), QSize(4096, 2160)) << type << " " << int(input);
+            EXPECT_EQ(out.sizeList.last(), QSize(3840, 2160)) << type << " " << int(input);
         }
         for (uint8_t input : {uint8_t(17), uint8_t(49), uint8_t(3)})
             EXPECT_TRUE(Same(LimitsOf(input), own)) << "type " << type << " input " << int(input);
@@ -324,7 +327,8 @@ TEST_F(SenderEdidLimit, WideSendersWidenTheirFirstHdmiAndDp) {
 // "rest" makes the widened tables invalid again.
 TEST_F(SenderEdidLimit, TablesTheModelDoesNotNameKeepTheirContents) {
     const Limits tolvern{true, 2560, 2560, 2304000, 12};
-    const Limits lorvenne{true, 4096, 4096, 8847360, 8};
+    // The Lorvenne's table as offered: its 4096 stops at what the EDID block holds.
+    const Limits lorvenne{true, 4095, 4095, 8847360, 7};
     CSenderEdidLimit::SetSenderType(6);
     CSenderEdidLimit::SetSenderType(50);  // names no DVI table
     EXPECT_TRUE(Same(LimitsOf(3), tolvern));
