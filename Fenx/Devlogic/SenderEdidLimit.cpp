@@ -419,10 +419,11 @@ bool CSenderEdidLimit::GetEdidInfo(int senderIndex, uint8_t inputCode, CSenderEd
         return false;
     }
     *out = *table;
-    // The Lorvenne and Mystrel take 4096 in their tables, but an EDID block
-    // keeps 12 bits of a width: 4096 would be stored as 0. Without the
-    // DisplayID block the dialog stops at 4095.
-    if ((t == 50 || t == 59) && !out->bDisplayIdExt) out->FitTimingBlock();
+    // Some tables take 4096 (the Lorvenne and Mystrel, the wide senders'
+    // first HDMI and DP, an expanded HDMI input), but an EDID block keeps 12
+    // bits of a width: 4096 would be stored as 0. Without the DisplayID block
+    // the dialog stops at 4095.
+    if (!out->bDisplayIdExt) out->FitTimingBlock();
     return true;
 }
 

@@ -26,8 +26,8 @@
 
 CSenderLogic::CSenderLogic() {
     // The data objects exist before the logic (library entry).
-    m_restore.LogicBindData(g_pSenderData);
-    m_restore.LogicBindData(g_pReceiverData);
+    m_restoreFactory.LogicBindData(g_pSenderData);
+    m_restoreFactory.LogicBindData(g_pReceiverData);
 }
 
 bool CSenderLogic::IsDemo() const {

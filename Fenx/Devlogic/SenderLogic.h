@@ -516,7 +516,7 @@ private:
     IProcessorSOP* m_pProcessorSOP = nullptr;
     IProcessorZOP* m_pProcessorZOP = nullptr;
     IProcessorVOP* m_pProcessorVOP = nullptr;
-    CSenderRestoreFactory m_restore;
+    CSenderRestoreFactory m_restoreFactory;
     // Guards the set table: the monitoring threads refresh it too.
     QMutex m_setTableMutex;
     // Processors of the current set that never answered the split-line

@@ -219,8 +219,13 @@ uint32_t CSenderLogic::ColorTempRGB(int* indexes, int count, int kelvin, QColor 
             SZColorTempParam ct;
             ct.colorTemp = uint16_t(kelvin);
             uint32_t rc = RC_OK;
-            if (kelvin != 0 || resetTemperature) rc = m_pProcessorZOP->SetColorTemp(t.ids, t.n, ct);
-            if (rc != RC_OK) return rc;
+            if (kelvin != 0) {
+                rc = m_pProcessorZOP->SetColorTemp(t.ids, t.n, ct);
+                if (rc != RC_OK) return rc;
+            } else if (resetTemperature) {
+                // Only a step before the colour: its answer does not hold the colour back.
+                m_pProcessorZOP->SetColorTemp(t.ids, t.n, ct);
+            }
             if (kelvin == 0) {
                 SZRGBBrightness rgb;
                 rgb.red = FloatBits(float(r) / 255.0f);
@@ -891,8 +896,8 @@ uint32_t CSenderLogic::SetSyncSource(int* indexes, int count, bool source, bool 
 uint32_t CSenderLogic::RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
                                       ICustomProgressbar* bar) {
     const bool ready = UpdateInterface();
-    return CSenderRestoreFactory::RestoreSenders(*this, ready, m_restore, indexes, count, info, bar,
-                                                 [] {
+    return CSenderRestoreFactory::RestoreSenders(*this, ready, m_restoreFactory, indexes, count,
+                                                 info, bar, [] {
                                                      if (g_pDemoSenderData)
                                                          g_pDemoSenderData->SetToDefault();
                                                  });

@@ -308,6 +308,21 @@ public:
     uint32_t DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest, bool packed,
                                   uint8_t bank);
     uint32_t IsModuleCascade(int port, int card, bool& cascade);
+    // The time units of a whole card's read-back: 20 a 1 KiB request of each
+    // valid module, twice for chroma.
+    uint32_t CalTimeForReadMoudleInfo(bool chroma);
+    // Every valid module of a card into the card-sized destination: the quick
+    // readers through the card's SDRAM transfer, the others from flash.
+    uint32_t ReadBrightnessCoefFromMoudleQuick(int port, int card, S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromMoudleQuick(int port, int card, S9FloatCoef* dest);
+    uint32_t ReadBrightnessCoefFromMoudleQuick14Bit(int port, int card, S9FloatCoef* dest,
+                                                    bool packed, uint8_t bank);
+    uint32_t ReadChromaCoefFromMoudleQuick14Bit(int port, int card, S9FloatCoef* dest,
+                                                uint8_t bank);
+    uint32_t ReadBrightnessCoefFromMoudle(int port, int card, S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromMoudle(int port, int card, S9FloatCoef* dest);
+    uint32_t ReadBrightnessCoefFromMoudle14Bit(int port, int card, S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromMoudle14Bit(int port, int card, S9FloatCoef* dest);
     // One module's readers: the quick ones ask the card for each flash
     // region at once, the normal ones (8-bit data) 1 KiB a request. The
     // flag after the destination is ignored; every caller passes false.
@@ -333,6 +348,11 @@ public:
         std::function<uint32_t(const SRect&, std::vector<uint8_t>&)> cut;
     };
     uint32_t WriteModuleRegions(bool chroma, bool fourteen, const SFcclModule* fccl = nullptr);
+    // The module road's writers of the running items, by form.
+    uint32_t WriteBrightnessCoefToRcvCardMoudle();
+    uint32_t WriteChromaCCoefToRcvCardMoudle();
+    uint32_t WriteBrightnessCoefToRcvCardMoudle14Bit();
+    uint32_t WriteChromaCCoefToRcvCardMoudle14Bit();
     // Where the modules keep their coefficients (64 KiB sectors), one layout
     // for the writers and the readers alike.
     static constexpr uint8_t kModule8BitFirstSector = 1;
@@ -474,6 +494,11 @@ private:
     uint32_t ReadOneModuleNormal(int port, int card, uint16_t module, int width, int height,
                                  S9FloatCoef* dest, bool chroma, bool fourteen, bool book,
                                  int fcclForm = -1);
+    // The module writer of a form.
+    uint32_t ModuleWriter(bool chroma, bool fourteen);
+    // The card readers' common walk over the card's valid modules.
+    uint32_t ReadCardModules(int port, int card, S9FloatCoef* dest, bool chroma, bool fourteen,
+                             bool quick, bool packed, uint8_t bank);
     void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
     void AddModuleAddress(uint8_t first, uint8_t second);
     // Every recorded module of the card(s) as parallel port, card and address lists.

@@ -148,7 +148,7 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
                                 : WriteBrightnessCoefBySDRAM14Bit(true, signedForm, slot, false))
                       : (chroma ? WriteChromaCoefBySDRAM(true) : WriteBrightnessCoefBySDRAM(true));
     else
-        rc = WriteModuleRegions(chroma, fourteen);
+        rc = ModuleWriter(chroma, fourteen);
     if (!rc) m_moduleAddrSet.clear();
     return rc;
 }
@@ -281,7 +281,7 @@ uint32_t CCaliDataIO::DoWriteCoefToOneMoudle(int port, int card, uint16_t module
     if (rc) return rc;
     rc = CalTimeForWriteToMoudle(chroma, false);
     if (rc) return rc;
-    rc = WriteModuleRegions(chroma, fourteen);
+    rc = ModuleWriter(chroma, fourteen);
     if (rc) return rc;
     m_moduleAddrSet.clear();
     return 0;
@@ -337,7 +337,7 @@ uint32_t CCaliDataIO::AddMoudleCCCoef14Bit(int port, int card, unsigned char fir
 
 uint32_t CCaliDataIO::WriteCoefToRcvCardMoudleTransfer(bool chroma, bool sdram) {
     if (sdram) return chroma ? WriteChromaCoefBySDRAM(true) : WriteBrightnessCoefBySDRAM(true);
-    return WriteModuleRegions(chroma, false);
+    return ModuleWriter(chroma, false);
 }
 
 uint32_t CCaliDataIO::WriteCoefToRcvCardMoudleTransfer14Bit(bool chroma, bool sdram,
@@ -345,7 +345,30 @@ uint32_t CCaliDataIO::WriteCoefToRcvCardMoudleTransfer14Bit(bool chroma, bool sd
     if (sdram)
         return chroma ? WriteNewChromaCoefBySDRAM14Bit(true, slot, false)
                       : WriteBrightnessCoefBySDRAM14Bit(true, signedForm, slot, false);
-    return WriteModuleRegions(chroma, true);
+    return ModuleWriter(chroma, true);
+}
+
+uint32_t CCaliDataIO::ModuleWriter(bool chroma, bool fourteen) {
+    if (fourteen)
+        return chroma ? WriteChromaCCoefToRcvCardMoudle14Bit()
+                      : WriteBrightnessCoefToRcvCardMoudle14Bit();
+    return chroma ? WriteChromaCCoefToRcvCardMoudle() : WriteBrightnessCoefToRcvCardMoudle();
+}
+
+uint32_t CCaliDataIO::WriteBrightnessCoefToRcvCardMoudle() {
+    return WriteModuleRegions(false, false);
+}
+
+uint32_t CCaliDataIO::WriteChromaCCoefToRcvCardMoudle() {
+    return WriteModuleRegions(true, false);
+}
+
+uint32_t CCaliDataIO::WriteBrightnessCoefToRcvCardMoudle14Bit() {
+    return WriteModuleRegions(false, true);
+}
+
+uint32_t CCaliDataIO::WriteChromaCCoefToRcvCardMoudle14Bit() {
+    return WriteModuleRegions(true, true);
 }
 
 uint32_t CCaliDataIO::SendEnableModuleWritable(unsigned sender, unsigned char port,

@@ -367,16 +367,33 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
     std::vector<SModuleCard> found;
     m_moduleRecords(m_senderID, port, card, found);
     if (found.size() != 1) return kNoModuleRecord;
-    const SModuleCard rec = found[0];
     m_rcvInfos.clear();
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
     if (m_rcvInfos.empty()) return kNoCard;
     const bool fourteen = IsSupport14BitCorrect();
     const bool quick =
         (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && GetRcvSDRAMSupportFlag();
-    const int64_t cw = rec.rect.right - rec.rect.left, ch = rec.rect.bottom - rec.rect.top;
-    if (rec.rect.left < 0 || rec.rect.top < 0 || cw <= 0 || ch <= 0) return kBadArgument;
-    // The estimate: 1 KiB requests of every valid module.
+    if (const uint32_t rc = CalTimeForReadMoudleInfo(chroma)) return rc;
+    if (quick) {
+        if (fourteen)
+            return chroma ? ReadChromaCoefFromMoudleQuick14Bit(port, card, dest, bank)
+                          : ReadBrightnessCoefFromMoudleQuick14Bit(port, card, dest, packed, bank);
+        return chroma ? ReadChromaCoefFromMoudleQuick(port, card, dest)
+                      : ReadBrightnessCoefFromMoudleQuick(port, card, dest);
+    }
+    if (fourteen)
+        return chroma ? ReadChromaCoefFromMoudle14Bit(port, card, dest)
+                      : ReadBrightnessCoefFromMoudle14Bit(port, card, dest);
+    return chroma ? ReadChromaCoefFromMoudle(port, card, dest)
+                  : ReadBrightnessCoefFromMoudle(port, card, dest);
+}
+
+uint32_t CCaliDataIO::CalTimeForReadMoudleInfo(bool chroma) {
+    m_progressTotal = 0;
+    m_progressDone = 0;
+    SModuleCard rec;
+    if (!ModuleRecordOf(m_portIndex, m_rcvIndex, rec)) return kNoModuleRecord;
+    // The 8-bit line length counts for 14-bit data too.
     int requests = 0;
     for (const SModuleEntry& m : rec.modules)
         if (ValidModule(m, rec.rect)) {
@@ -385,8 +402,51 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
         }
     if (!requests) return kNoModule;
     m_progressTotal = float(20 * requests * (chroma ? 2 : 1));
-    m_progressDone = 0;
+    return 0;
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromMoudleQuick(int port, int card, S9FloatCoef* dest) {
+    return ReadCardModules(port, card, dest, false, false, true, false, 0);
+}
+
+uint32_t CCaliDataIO::ReadChromaCoefFromMoudleQuick(int port, int card, S9FloatCoef* dest) {
+    return ReadCardModules(port, card, dest, true, false, true, false, 0);
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromMoudleQuick14Bit(int port, int card, S9FloatCoef* dest,
+                                                             bool packed, uint8_t bank) {
+    return ReadCardModules(port, card, dest, false, true, true, packed, bank);
+}
+
+uint32_t CCaliDataIO::ReadChromaCoefFromMoudleQuick14Bit(int port, int card, S9FloatCoef* dest,
+                                                         uint8_t bank) {
+    return ReadCardModules(port, card, dest, true, true, true, false, bank);
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromMoudle(int port, int card, S9FloatCoef* dest) {
+    return ReadCardModules(port, card, dest, false, false, false, false, 0);
+}
+
+uint32_t CCaliDataIO::ReadChromaCoefFromMoudle(int port, int card, S9FloatCoef* dest) {
+    return ReadCardModules(port, card, dest, true, false, false, false, 0);
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromMoudle14Bit(int port, int card, S9FloatCoef* dest) {
+    return ReadCardModules(port, card, dest, false, true, false, false, 0);
+}
+
+uint32_t CCaliDataIO::ReadChromaCoefFromMoudle14Bit(int port, int card, S9FloatCoef* dest) {
+    return ReadCardModules(port, card, dest, true, true, false, false, 0);
+}
+
+uint32_t CCaliDataIO::ReadCardModules(int port, int card, S9FloatCoef* dest, bool chroma,
+                                      bool fourteen, bool quick, bool packed, uint8_t bank) {
+    SModuleCard rec;
+    if (!ModuleRecordOf(port, card, rec)) return kNoModuleRecord;
+    if (!dest) return kBadArgument;
+    const int64_t cw = rec.rect.right - rec.rect.left, ch = rec.rect.bottom - rec.rect.top;
     if (quick) {
+        if (rec.rect.left < 0 || rec.rect.top < 0 || cw <= 0 || ch <= 0) return kBadArgument;
         if (IsNeedCancel()) return kCancelled;
         m_progressTotal = 100;
         m_progressDone = 10;

@@ -246,7 +246,8 @@ TEST_F(SenderEdidLimit, HdmiExpansionWidensTheProduct) {
     EXPECT_EQ(hdmi.maxPixelCount, 2304000);
     ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 17, &hdmi));
     EXPECT_EQ(hdmi.maxPixelCount, 8847360);
-    EXPECT_EQ(hdmi.sizeList.last(), QSize(4096, 2160));
+    // 4096 x 2160 does not fit the EDID block's 12-bit width: not offered.
+    EXPECT_FALSE(hdmi.sizeList.contains(QSize(4096, 2160)));
     EXPECT_EQ(hdmi.maxWidth, 4095);
 }
 
@@ -272,4 +273,170 @@ TEST_F(SenderEdidLimit, LorvenneAndMystrelStopAtWhatTheBlockHolds) {
             EXPECT_TRUE(limits.sizeList.contains(QSize(3840, 2160))) << int(input);
         }
     }
+}
+
+namespace {
+
+struct Limits {
+    bool valid;
+    int w, h, pixels, sizes;
+};
+
+Limits LimitsOf(uint8_t input) {
+    CSenderEdidLimitData out;
+    CSenderEdidLimit::GetEdidInfo(0, input, &out);
+    return {out.bValid, out.maxWidth, out.maxHeight, out.maxPixelCount, int(out.sizeList.size())};
+}
+
+bool Same(const Limits& a, const Limits& b) {
+    return a.valid == b.valid && a.w == b.w && a.h == b.h && a.pixels == b.pixels &&
+           a.sizes == b.sizes;
+}
+
+}  // namespace
+
+// The wide senders (51, 66, 69) take their first HDMI (16) and first DP (48)
+// input from the widened tables, the product up to 8847360 and the sizes up
+// to 3840 x 2160: the table's 4096 does not fit the EDID block's 12-bit width
+// (it was stored as 0), so the limits stop at 4095 as for the Lorvenne; their
+// other inputs keep the model's own 6 sizes.
+TEST_F(SenderEdidLimit, WideSendersWidenTheirFirstHdmiAndDp) {
+    const Limits widened{true, 4095, 4095, 8847360, 7};
+    const Limits own{true, 4095, 4095, 2304000, 6};
+    for (uint32_t type : {51u, 66u, 69u}) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        set.prc.z.records.push_back(ZRecord(0, int(type)));
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        CSenderEdidLimit::SetSenderIndex(0);
+        for (uint8_t input : {uint8_t(16), uint8_t(48)}) {
+            const Limits got = LimitsOf(input);
+            EXPECT_TRUE(Same(got, widened))
+                << "type " << type << " input " << int(input) << ": " << got.w << "x" << got.h
+                << " " << got.pixels << " " << got.sizes;
+            CSenderEdidLimitData out;
+            CSenderEdidLimit::GetEdidInfo(0, input, &out);
+            EXPECT_EQ(out.sizeList.last(), QSize(3840, 2160)) << type << " " << int(input);
+        }
+        for (uint8_t input : {uint8_t(17), uint8_t(49), uint8_t(3)})
+            EXPECT_TRUE(Same(LimitsOf(input), own)) << "type " << type << " input " << int(input);
+    }
+}
+
+// A table the model does not name keeps what the model before left in it;
+// "rest" makes the widened tables invalid again.
+TEST_F(SenderEdidLimit, TablesTheModelDoesNotNameKeepTheirContents) {
+    const Limits tolvern{true, 2560, 2560, 2304000, 12};
+    // The Lorvenne's table as offered: its 4096 stops at what the EDID block holds.
+    const Limits lorvenne{true, 4095, 4095, 8847360, 7};
+    CSenderEdidLimit::SetSenderType(6);
+    CSenderEdidLimit::SetSenderType(50);  // names no DVI table
+    EXPECT_TRUE(Same(LimitsOf(3), tolvern));
+    CSenderEdidLimit::SetSenderType(53);  // names no DVI and no DP table
+    EXPECT_TRUE(Same(LimitsOf(3), tolvern));
+    EXPECT_TRUE(Same(LimitsOf(49), lorvenne));
+    CSenderEdidLimit::SetSenderType(61);  // names no DP table
+    EXPECT_TRUE(Same(LimitsOf(49), lorvenne));
+
+    // The widened HDMI table of a model 51 is made invalid by a model with rest.
+    CSenderEdidLimit::SetSenderType(51);
+    EXPECT_TRUE(CSenderEdidLimit::m_hdmiEx.bValid);
+    CSenderEdidLimit::SetSenderType(16);
+    EXPECT_FALSE(CSenderEdidLimit::m_hdmiEx.bValid);
+    EXPECT_FALSE(CSenderEdidLimit::m_dpEx.bValid);
+    // 53 keeps the widened tables a model 51 left.
+    CSenderEdidLimit::SetSenderType(51);
+    CSenderEdidLimit::SetSenderType(53);
+    EXPECT_TRUE(CSenderEdidLimit::m_hdmiEx.bValid);
+    EXPECT_EQ(CSenderEdidLimit::m_hdmiEx.maxPixelCount, 8847360);
+}
+
+// Each model's flags replace the ones before: 61 clears all three after a
+// 17, the octuple-only models clear the even rule.
+TEST_F(SenderEdidLimit, EachModelReplacesTheFlagsBeforeIt) {
+    struct Case {
+        uint32_t type;
+        bool even, octuple;
+    } const cases[] = {
+        {61, false, false}, {26, false, true},  {27, false, true}, {28, false, true},
+        {29, false, true},  {37, false, true},  {46, false, true}, {51, false, true},
+        {53, false, true},  {62, false, true},  {73, false, true}, {36, true, true},
+        {6, false, false},  {19, false, false}, {0, false, false},
+    };
+    for (const Case& c : cases) {
+        CSenderEdidLimit::SetSenderType(17);
+        CSenderEdidLimit::SetSenderType(c.type);
+        EXPECT_EQ(CSenderEdidLimit::m_isEven, c.even) << c.type;
+        EXPECT_EQ(CSenderEdidLimit::m_octupleOverHD, c.octuple) << c.type;
+        EXPECT_FALSE(CSenderEdidLimit::m_DpDisplay) << c.type;
+    }
+}
+
+// Each per-model function selects what its type code selects.
+TEST_F(SenderEdidLimit, PerModelFunctionsSelectTheirTypeCodes) {
+    struct Case {
+        void (*select)();
+        uint32_t type;
+    } const cases[] = {
+        {CSenderEdidLimit::SetToTolvern, 6},       {CSenderEdidLimit::SetToRostavel, 16},
+        {CSenderEdidLimit::SetToTambrelis, 16},    {CSenderEdidLimit::SetToEskaron, 16},
+        {CSenderEdidLimit::SetToVerrandel, 17},    {CSenderEdidLimit::SetToZembrol, 19},
+        {CSenderEdidLimit::SetToAldrevo, 19},      {CSenderEdidLimit::SetToSablemar, 19},
+        {CSenderEdidLimit::SetToCasselin, 19},     {CSenderEdidLimit::SetToDelphrin, 20},
+        {CSenderEdidLimit::SetToJorrimac, 26},     {CSenderEdidLimit::SetToOskarel, 27},
+        {CSenderEdidLimit::SetToPemberlin, 27},    {CSenderEdidLimit::SetToQuintrel, 27},
+        {CSenderEdidLimit::SetToVerrandelPRO, 35}, {CSenderEdidLimit::SetToAbrevane, 38},
+        {CSenderEdidLimit::SetToHestramor, 40},    {CSenderEdidLimit::SetToOskarelPRO, 46},
+        {CSenderEdidLimit::SetToMordavel, 49},     {CSenderEdidLimit::SetToLorvenne, 50},
+        {CSenderEdidLimit::SetToSelvadon, 51},     {CSenderEdidLimit::SetToKaldrinPRO, 53},
+        {CSenderEdidLimit::SetToJessamor, 61},     {CSenderEdidLimit::SetToVerrandelPRO_G2, 68},
+        {CSenderEdidLimit::SetToKaldrinPRO_V, 73}, {CSenderEdidLimit::SetToFrambelGestrin, 1},
+        {CSenderEdidLimit::SetToOldSender, 1},
+    };
+    const uint8_t inputs[] = {16, 3, 49, 132};
+    for (const Case& c : cases) {
+        // From the same start, so that tables not named compare alike.
+        CSenderEdidLimit::SetSenderType(73);
+        CSenderEdidLimit::SetSenderType(51);
+        CSenderEdidLimit::SetSenderType(c.type);
+        Limits want[4];
+        for (int k = 0; k < 4; ++k) want[k] = LimitsOf(inputs[k]);
+        const bool even = CSenderEdidLimit::m_isEven, octuple = CSenderEdidLimit::m_octupleOverHD;
+        CSenderEdidLimit::SetSenderType(73);
+        CSenderEdidLimit::SetSenderType(51);
+        c.select();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(Same(LimitsOf(inputs[k]), want[k]))
+                << "type " << c.type << " input " << int(inputs[k]);
+        EXPECT_EQ(CSenderEdidLimit::m_isEven, even) << c.type;
+        EXPECT_EQ(CSenderEdidLimit::m_octupleOverHD, octuple) << c.type;
+    }
+}
+
+// A fresh table offers the frame rates 50 and 30, and 60 before them while
+// the current sender runs in T mode; without the logic it offers none.
+TEST_F(SenderEdidLimit, AFreshTableOffersTheFrameRatesOfTheCurrentSender) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->SetCurrentSender(0);
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    SNewSenderCardInfo r = ZRecord(0, 27);
+    r.selfFrameRate = 3;
+    set.prc.z.records.push_back(r);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(CSenderEdidLimitData().rateList, QList<QString>({"50", "30"}));
+    set.prc.z.records[0].selfFrameRate = 1;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(CSenderEdidLimitData().rateList, QList<QString>({"60", "50", "30"}));
+    const CSenderEdidLimitData fresh;
+    EXPECT_EQ(fresh.samplingList,
+              QList<QString>({"RGB", "YCBCR 4:4:4", "YCBCR 4:2:2", "YCBCR 4:4:0"}));
+    EXPECT_FALSE(fresh.bValid);
+    EXPECT_FALSE(fresh.bDisplayIdExt);
+    EXPECT_TRUE(fresh.sizeList.isEmpty());
+    // A table function leaves the text lists as they were.
+    CSenderEdidLimitData table;
+    table.rateList = {"24"};
+    table.SetToLorvenne();
+    EXPECT_EQ(table.rateList, QList<QString>({"24"}));
+    EXPECT_EQ(table.depthList, QList<QString>({"8 Bit", "10 Bit", "12 Bit"}));
 }

@@ -1894,6 +1894,50 @@ struct CRefusedAudioZOP : CRecordingZOP {
 };
 }  // namespace
 
+namespace {
+// A Z face that refuses every colour temperature and records the colours.
+struct CRefusedTemperatureZOP : CRecordingZOP {
+    static constexpr uint32_t kRefused = 0xE0831302u;
+    int temperatures = 0, colours = 0;
+    SZRGBBrightness colour{};
+    uint32_t SetColorTemp(unsigned int*, int, SZColorTempParam&) override {
+        ++temperatures;
+        return kRefused;
+    }
+    uint32_t SetRGBBrightness(unsigned int*, int, SZRGBBrightness& p) override {
+        ++colours;
+        colour = p;
+        return 0;
+    }
+};
+}  // namespace
+
+// The reset of the temperature before a colour is only a step: a refused
+// reset still sends the colour, keeps it and answers 0. A refused
+// temperature of its own is the answer.
+TEST_F(ZSettingsRefusedSave, ARefusedTemperatureResetStillSendsTheColour) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records.push_back(ZRecord(0, 17));
+    CRefusedTemperatureZOP zop;
+    set.op.prc.zop = &zop;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    EXPECT_EQ(g_pSenderLogic->SetColorTempRGB(nullptr, -1, 0, QColor(255, 0, 51), false, true),
+              RC_OK);
+    EXPECT_EQ(zop.temperatures, 1);
+    EXPECT_EQ(zop.colours, 1);
+    // 51 / 255 = 0.2f, bits 0x3E4CCCCD (python3: struct.pack('<f', 0.2)).
+    EXPECT_EQ(zop.colour.blue, 0x3E4CCCCDu);
+    EXPECT_EQ(zop.colour.red, 0x3F800000u);
+    EXPECT_FLOAT_EQ(Store().GetNewSenderInfoById(0)->colorTempGains[2], 0.2f);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetCurColorRGB(), QColor(255, 0, 51));
+
+    EXPECT_EQ(g_pSenderLogic->SetColorTempRGB(nullptr, -1, 5000, Qt::white, false, false),
+              CRefusedTemperatureZOP::kRefused);
+    EXPECT_EQ(zop.colours, 1);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetColorTempValue(), 0);
+}
+
 // A refused audio input still reaches the project, the record keeps its
 // old input, the save runs when asked, and the refusal is the answer. A
 // refused VSync multiplication is kept nowhere but is saved all the same.

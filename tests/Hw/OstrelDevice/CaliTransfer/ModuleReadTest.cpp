@@ -389,3 +389,88 @@ TEST_F(ModuleRead, OneFourteenBitModuleAlwaysQuickly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The card readers under their own names: the flash reader from page 0x100,
+// the quick reader with one image request; both leave the absent module's
+// column to the caller.
+TEST_F(ModuleRead, CardReadersByName) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100)),
+                  {ModuleReply(Hex(kLine0) + Hex(kLine1))});
+    ASSERT_EQ(io->ReadBrightnessCoefFromMoudle(1, 2, out.data()), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[3].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[0], 1.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+    EXPECT_EQ(io->ReadChromaCoefFromMoudle14Bit(1, 2, nullptr), 0xE0830000u);
+    EXPECT_EQ(io->ReadBrightnessCoefFromMoudle(1, 5, out.data()), 0xE0830042u);
+
+    QuickSender();
+    std::vector<S9FloatCoef> quick(6, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)),
+                  {QuickFrame(Hex(kLine0) + Hex(kLine1))});
+    ASSERT_EQ(io->ReadBrightnessCoefFromMoudleQuick(1, 2, quick.data()), 0u);
+    EXPECT_FLOAT_EQ(quick[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(quick[2].coef[0], 1.0f);
+    // The 8-bit quick readers stay at 10 of 100.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 10.0f);
+    // A card rectangle left of its port area has no quick read.
+    record.rect = SRect{-1, 0, 2, 2};
+    EXPECT_EQ(io->ReadChromaCoefFromMoudleQuick(1, 2, quick.data()), 0xE0830000u);
+}
+
+// The estimate: 20 units a 1 KiB request of each valid module, twice for
+// chroma, with the 8-bit line length: 2 x 2 points, 4 x 2 x 3 = 24 bytes, 1
+// request; 16 x 16 points, 4 x 16 x 17 = 1088 bytes, 2 requests.
+TEST_F(ModuleRead, TheEstimateCountsTheRequestsOfEveryValidModule) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    // A refused request that records port 1 and card 2 as the running ones.
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, nullptr, false, 0), 0xE0830000u);
+    ASSERT_EQ(io->CalTimeForReadMoudleInfo(false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
+    ASSERT_EQ(io->CalTimeForReadMoudleInfo(true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 0.0f);
+
+    record.rect = SRect{0, 0, 19, 16};
+    record.modules[0].rect = SRect{0, 0, 16, 16};
+    record.modules[1].present = true;  // 3 x 16 at x = 16: 4 x 16 x 4 = 256 bytes, 1 request
+    record.modules[1].rect = SRect{16, 0, 19, 16};
+    ASSERT_EQ(io->CalTimeForReadMoudleInfo(false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 60.0f);
+    ASSERT_EQ(io->CalTimeForReadMoudleInfo(true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 120.0f);
+
+    record.modules[0].present = record.modules[1].present = false;
+    EXPECT_EQ(io->CalTimeForReadMoudleInfo(false), 0xE0831224u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 0.0f);
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 5, nullptr, false, 0), 0xE0830000u);
+    EXPECT_EQ(io->CalTimeForReadMoudleInfo(false), 0xE0830042u);
+}
+
+// The estimate runs before the reader: a card without any valid module is
+// refused as such, also on the quick road where the reader would refuse the
+// empty card rectangle; a card rectangle left of its port area is still read
+// from flash, its modules placed by their own positions in the card.
+TEST_F(ModuleRead, TheEstimateComesBeforeTheReader) {
+    QuickSender();
+    SRcvCardInfo* card = AddCard(1, 2, 3, 2, 20, 0x04);
+    record.rect = SRect{0, 0, 0, 2};
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0xE0831224u);
+
+    card->caliCapA = 0;  // from flash
+    record.rect = SRect{-1, 0, 2, 2};
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100)),
+                  {ModuleReply(Hex(kLine0) + Hex(kLine1))});
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[3].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[0], 1.0f);  // (2, 0): the absent module
+}
+
+}  // namespace

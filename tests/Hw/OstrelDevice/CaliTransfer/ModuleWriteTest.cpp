@@ -542,4 +542,23 @@ TEST_F(ModuleWrite, TheTransferHelpersRunTheWriterOfTheirFlags) {
     EXPECT_EQ(io->SendEnableModuleWritable(0, 1, 5, 3, 7, true), 0u);
 }
 
+// The four module writers under their names: without items each refuses
+// before any packet; the 8-bit brightness writer sends the one page of the
+// module as the entries do.
+TEST_F(ModuleWrite, TheModuleWritersByName) {
+    for (auto writer : {&CCaliDataIO::WriteBrightnessCoefToRcvCardMoudle,
+                        &CCaliDataIO::WriteChromaCCoefToRcvCardMoudle,
+                        &CCaliDataIO::WriteBrightnessCoefToRcvCardMoudle14Bit,
+                        &CCaliDataIO::WriteChromaCCoefToRcvCardMoudle14Bit})
+        EXPECT_EQ((io.get()->*writer)(), 0xE0830000u);
+    ASSERT_EQ(io->AddDataForWriteToOneMoudle(false, false, 1, 2, 0x0001), 0u);
+    // A chroma writer needs the second list as long as the first.
+    EXPECT_EQ(io->WriteChromaCCoefToRcvCardMoudle(), 0xE0830000u);
+    EXPECT_EQ(io->WriteChromaCCoefToRcvCardMoudle14Bit(), 0xE0830000u);
+    ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
+    ExpectOnePage(1, "00 80 FF 80 FF FF FF 80 8B 62 17 A6");
+    EXPECT_EQ(io->WriteBrightnessCoefToRcvCardMoudle(), 0u);
+    io->ClearChromaCCoefData();
+}
+
 }  // namespace
