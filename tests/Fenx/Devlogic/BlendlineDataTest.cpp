@@ -85,6 +85,68 @@ TEST_F(BlendlineData, CrossingValuesFlowBothWays) {
     EXPECT_EQ(h->pixels[10].lt.value[0], 1.2f);
 }
 
+// The current line horizontal: a crossing vertical line hands over its
+// values and side records; pushing sends the horizontal values back.
+TEST_F(BlendlineData, AHorizontalLineTakesTheCrossingValues) {
+    // Vertical line at x 10 over y 0..19; the horizontal line at y 5 over
+    // x 0..19 meets it in columns 9..10, rows 4..5.
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 20, true));
+    SBlendlineLine* v = data.CurLineGetLine();
+    v->pixels[4].lt.value[0] = 0.6f;  // row 4, column 9
+    v->pixels[5].rb.value[0] = 0.8f;  // row 5, column 10
+    v->pixels[5].rb.flags = kSidePresent;
+    v->pixels[5].rb.rcv = 7;
+    ASSERT_TRUE(data.AddLine(false, 5, 0, 20, true));
+    SBlendlineLine* h = data.CurLineGetLine();
+    ASSERT_NE(h, v);
+    EXPECT_EQ(h->pixels[9].lt.value[0], 0.6f);   // column 9, row 4: top side
+    EXPECT_EQ(h->pixels[10].rb.value[0], 0.8f);  // column 10, row 5: bottom side
+    EXPECT_EQ(h->pixels[10].rb.rcv, 7);
+    EXPECT_TRUE(h->pixels[10].rb.Present());
+    EXPECT_EQ(h->pixels[11].rb.value[0], 1.0f);
+    // Pushing writes the horizontal line's values into the vertical one;
+    // the side records still flow into the current line.
+    h->pixels[10].lt.value[0] = 1.3f;  // column 10, row 4: right side of v
+    v->pixels[4].rb.rcv = 9;
+    ASSERT_TRUE(data.CurHorizontalLineFromVerticalLine(0, 20, true));
+    EXPECT_EQ(v->pixels[4].rb.value[0], 1.3f);
+    EXPECT_EQ(h->pixels[10].lt.rcv, 9);
+    // Only a horizontal current line takes part.
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 20, true));
+    EXPECT_FALSE(data.CurHorizontalLineFromVerticalLine(0, 20, false));
+}
+
+// A horizontal line's band reaches the left/top count above its position
+// and the right/bottom count from it, along the pixels it covers.
+TEST_F(BlendlineData, PixelsInTheBandOfAHorizontalLine) {
+    ASSERT_TRUE(data.AddLine(false, 5, 10, 8, true));  // x 10..17
+    const struct {
+        int x, y;
+        bool in;
+    } rows[] = {{10, 4, true}, {17, 5, true},  {18, 5, false},
+                {9, 4, false}, {10, 3, false}, {10, 6, false}};
+    for (const auto& r : rows)
+        EXPECT_EQ(data.IsExistInHarizontalLine(r.x, r.y), r.in) << r.x << "," << r.y;
+    ASSERT_TRUE(data.SetRightBottomPixelCount(2));
+    EXPECT_TRUE(data.IsExistInHarizontalLine(10, 6));
+    EXPECT_FALSE(data.IsExistInHarizontalLine(10, 7));
+    ASSERT_TRUE(data.SetLeftTopPixelCount(2));
+    EXPECT_TRUE(data.IsExistInHarizontalLine(10, 3));
+    EXPECT_FALSE(data.IsExistInHarizontalLine(10, 2));
+    // Vertical lines have no horizontal band.
+    ASSERT_TRUE(data.AddLine(true, 30, 0, 10, true));
+    EXPECT_FALSE(data.IsExistInHarizontalLine(30, 5));
+}
+
+TEST_F(BlendlineData, AddSubButtonReportsOnlyAChange) {
+    EXPECT_TRUE(data.SetAddSubBtnStatus(2, 0));  // the id changed from -1
+    EXPECT_FALSE(data.SetAddSubBtnStatus(2, 0));
+    EXPECT_TRUE(data.SetAddSubBtnStatus(2, 1));  // the state changed
+    int id = 0, state = 0;
+    data.GetAddSubBtnStatus(id, state);
+    EXPECT_EQ(std::make_pair(id, state), std::make_pair(2, 1));
+}
+
 TEST_F(BlendlineData, ResetDataRestoresNeutral) {
     ASSERT_TRUE(data.AddLine(true, 10, 0, 4, true));
     SBlendlineLine* line = data.CurLineGetLine();

@@ -808,6 +808,33 @@ TEST_F(CaliLogic, WorkingSizeFollowsTheCanvasOffset) {
     EXPECT_EQ(std::make_pair(logic->GetWidth(), logic->GetHeight()), std::make_pair(20, 10));
 }
 
+// The seam reset sizes the working data from the sender's own bound (the
+// canvas offset left out), names the sender to the engine outside demo mode
+// and puts the value on the diagonal of every pixel.
+TEST_F(CaliLogic, SeamResetToAValueSizesTheDataFromTheSendersBound) {
+    EXPECT_EQ(logic->ResetSeamDataToValue(5, 0.5f), 0xE0831222u);  // no such sender
+    EXPECT_TRUE(op.prcIds.empty());
+    Cabinets(1, 0, 2, 16, 8, 4, 2);  // x 4..35, y 2..9
+    GetProjectData()->GetSender(1)->SetOffset(QSize(100, 50));
+    CCalibrationData* data = logic->GetCalibrationData();
+    ASSERT_EQ(logic->ResetSeamDataToValue(1, 0.0f), RC_OK);
+    EXPECT_EQ(op.prcIds, std::vector<uint32_t>{GetRuntimeData()->GetSenderIDbyIndex(1, false)});
+    EXPECT_EQ(std::make_pair(data->GetWidth(), data->GetHeight()), std::make_pair(36, 10));
+    EXPECT_EQ(data->GetDeseamCoef()->GetWidth(), 36);
+    EXPECT_EQ(data->GetDeseamCoef()->GetHeight(), 10);
+    for (const QPoint& p : {QPoint(0, 0), QPoint(35, 9), QPoint(17, 4)})
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(data->GetValue(p.x(), p.y(), c), 0.0f) << c;
+    // The chroma set takes the value on words 0, 4 and 8 only.
+    data->SetChroma(true);
+    GetProjectData()->SetDemoModeEnable(true);
+    ASSERT_EQ(logic->ResetSeamDataToValue(1, 0.5f), RC_OK);
+    GetProjectData()->SetDemoModeEnable(false);
+    EXPECT_EQ(op.prcIds.size(), 1u) << "demo mode names no sender";
+    for (const QPoint& p : {QPoint(0, 0), QPoint(35, 9)})
+        for (int c = 0; c < 9; ++c)
+            EXPECT_NEAR(data->GetValue(p.x(), p.y(), c), c % 4 == 0 ? 0.5f : 0.0f, 1e-4) << c;
+}
+
 TEST_F(CaliLogic, EachClassNeedsItsOwnFamily) {
     struct SCase {
         int prcClass;

@@ -26,6 +26,34 @@ TEST(NineFloatCoef, OneRecordForTheEngineAndTheColourMaths) {
     EXPECT_TRUE(k.AllFinite());
 }
 
+// A fresh working state: nothing chosen, nothing to paste, no hardware
+// chroma index yet, and a copy that pastes in place.
+TEST(CalibrationData, FreshStateHoldsTheDocumentedStartValues) {
+    CCalibrationData d;
+    EXPECT_EQ(d.GetHwChromaIndex(), -1);
+    EXPECT_EQ(d.GetSelType(), 0);
+    EXPECT_EQ(d.GetScreenShowType(), 0);
+    EXPECT_EQ(d.GetShowColor(), 0);
+    EXPECT_FALSE(d.GetChroma());
+    EXPECT_FALSE(d.IsLowBrightCali());
+    EXPECT_FALSE(d.IsDataModified());
+    EXPECT_FALSE(d.IsCalibrationDataValid());
+    EXPECT_FALSE(d.IsEnablePCSimulate());
+    EXPECT_EQ(d.GetSimulateRect(), Coords(0, 0, -1, -1));
+    EXPECT_FALSE(d.IsMoudleValid());
+    EXPECT_EQ(d.GetModuleCount(), 0);
+    EXPECT_EQ(d.GetModifiedRcvCount(), 0);
+    EXPECT_EQ(d.GetCopySource(), Coords(0, 0, -1, -1));
+    EXPECT_TRUE(d.IsCopyInPlace());
+    EXPECT_FALSE(d.IsCanPastetoRegion());
+    EXPECT_EQ(d.GetWidth(), 0);
+    EXPECT_EQ(d.GetHeight(), 0);
+    EXPECT_TRUE(d.GetModuleRectArray()->isEmpty());
+    EXPECT_TRUE(d.GetSelectedModuleInfo()->isEmpty());
+    EXPECT_TRUE(d.GetReadBackModuleInfoArray()->isEmpty());
+    EXPECT_TRUE(d.Release());
+}
+
 TEST(CalibrationData, InitSizesEverythingNeutral) {
     CCalibrationData d;
     EXPECT_EQ(d.Init(0, 5, true), RC_NULL_OUTPUT);

@@ -90,6 +90,13 @@ TEST_F(CalibrationModuleData, CardsShortOfTheProjectAndEmptyRectangles) {
     EXPECT_EQ(Compare(), 2);
     cr.areas[{0, 0}] = {QRect(64, 0, 64, 64)};
     EXPECT_EQ(Compare(), 0);
+    // The detected card matches, but another card behind the sender was not
+    // reached: not all detected cards matched, so a plain mismatch.
+    cr.areas[{0, 0}] = {QRect(0, 0, 64, 64)};
+    cr.counts[{0, 1}] = 1;
+    cr.areas[{0, 1}] = {QRect(0, 64, 64, 64)};
+    EXPECT_EQ(Compare(), 0);
+    cr.counts.remove({0, 1});
 
     QuarvelindData_Release();
     QuarvelindData_Init();

@@ -539,6 +539,46 @@ TEST_F(CalibrationPanel, CorrectionStateKeepsTheFirstFailureAndDistrustsMixedCar
     EXPECT_EQ(cr.detections, 2);
 }
 
+// The correction switch: modules stay the coefficient source only while the
+// module data is valid; the progress is paced 70 ms a step with correction
+// on, 10 ms otherwise and in demo mode, which checks no card.
+TEST_F(CalibrationPanel, CorrectionSwitchPacesItsProgressAndSkipsTheCheckInDemoMode) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    cali.moduleValid = false;
+    cr.types[Key(0, 0, 0)] = 0x99;
+    paused = 0;
+    EXPECT_EQ(panel->UpdateCorrectStatus(2, true), 0u);
+    EXPECT_TRUE(cr.calls.contains("SetRcvCoefSource(0,0)")) << cr.calls.join("|").toStdString();
+    EXPECT_FALSE(cr.calls.contains("SetRcvCoefSource(0,1)"));
+    EXPECT_EQ(shown, QStringList{Panel("设置成功。")});
+    // 200 ms after each of the two writes, then 69 steps of 70 ms.
+    EXPECT_EQ(paused, 200 + 200 + 69 * 70);
+    EXPECT_EQ(cr.detections, 1);
+
+    // Correction off: one write and 69 steps of 10 ms.
+    shown.clear();
+    paused = 0;
+    cr.detections = 0;
+    cr.types[Key(0, 0, 0)] = 0;
+    EXPECT_EQ(panel->UpdateCorrectStatus(0, false), 0u);
+    EXPECT_EQ(paused, 200 + 69 * 10);
+    EXPECT_EQ(cr.detections, 1);
+
+    // Demo mode: 10 ms steps and no check, whatever the cards report.
+    GetProjectData()->SetDemoModeEnable(true);
+    shown.clear();
+    paused = 0;
+    cr.detections = 0;
+    cr.types[Key(0, 0, 0)] = 0x99;
+    EXPECT_EQ(panel->UpdateCorrectStatus(1, false), 0u);
+    GetProjectData()->SetDemoModeEnable(false);
+    EXPECT_EQ(shown, QStringList{Panel("设置成功。")});
+    EXPECT_EQ(paused, 200 + 200 + 69 * 10);
+    EXPECT_EQ(cr.detections, 0);
+}
+
 TEST_F(CalibrationPanel, ScreenInformationNamesWhatIsMissing) {
     Screen(0);
     CCalibrationSiderPanelDlg* panel = Side();

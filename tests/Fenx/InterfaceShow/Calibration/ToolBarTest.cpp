@@ -98,6 +98,8 @@ TEST_F(CalibrationToolBar, FourteenButtonsAndTheZoomMenu) {
     host.refreshes.clear();
     zoom->actions()[5]->trigger();
     EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 2.5, 1e-6);
+    // The chosen zoom keeps the view's top-left corner where it is.
+    EXPECT_TRUE(GetRuntimeData()->GetDesignBackground()->GetLockLeftTopScaling());
     ASSERT_FALSE(host.refreshes.isEmpty());
     EXPECT_EQ(host.refreshes.first().mask, 0xD000u);
 }

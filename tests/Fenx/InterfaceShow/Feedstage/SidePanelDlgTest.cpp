@@ -442,6 +442,49 @@ TEST_F(FeedstageSidePanelTest, PairEditsResizeOnlyThePair) {
     EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(960, 540, 640, 540));
 }
 
+// The pair's two size changes of one edit both reach the queue (the finish
+// keeps one item more); the ratio switch and "1:1" take the partner along,
+// and "1:1" refuses a size the partner cannot hold at its own position.
+TEST_F(FeedstageSidePanelTest, PairEditsSendBothWindowsOfThePair) {
+    panelLogic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540));
+    Layer(0, 2, QRect(960, 540, 960, 540));
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
+                            DeviceLayer(960, 540, 960, 540)};
+    data->SetCurSelectLayer(0, 1);
+    auto p = Panel();
+    Drain();
+    now += 200;
+    p->WndBox(CFeedstageSidePanelDlg::eWidth)->setValue(641);
+    QList<QPair<int, int>> sizes;  // layer, width
+    for (const SDataToSend& item : Drain())
+        if (const auto* pos = item.Get<SSendLayerPos>()) sizes << qMakePair(pos->layer, pos->width);
+    EXPECT_EQ(sizes, (QList<QPair<int, int>>{{1, 640}, {2, 640}}));
+
+    now += 200;
+    p->OnPreserveAspectCheckBoxChecked(Qt::Checked);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    p->OnPreserveAspectCheckBoxChecked(Qt::Unchecked);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+
+    // Layer 2 at (960, 540) cannot be 1280 wide on a 1920-wide canvas.
+    now += 200;
+    panelLogic.cutSize = {1280, 720};
+    const QRect before1 = data->GetLocalLayerInfo(0, 1).Rect();
+    p->OnOneToOneButtonClick();
+    EXPECT_EQ(boxes, QStringList{"设置失败，子窗口3的大小不能超过画布范围。"});
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), before1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(960, 540, 640, 540));
+    now += 200;
+    panelLogic.cutSize = {800, 400};
+    p->OnOneToOneButtonClick();
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), QRect(0, 0, 800, 400));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(960, 540, 800, 400));
+}
+
 TEST_F(FeedstageSidePanelTest, OpacityGoesToTheSubPictures) {
     SVSSidePanelInfo& i = panelLogic.panel;
     i.bShowOpacity = true;
@@ -456,6 +499,41 @@ TEST_F(FeedstageSidePanelTest, OpacityGoesToTheSubPictures) {
     data->SetCurSelectLayer(0, 0);
     p->OpacitySlider()->setValue(70);
     EXPECT_EQ(Alphas(), (QList<float>{0.7f, 0.4f, 0.4f}));
+}
+
+// Which layer the opacity controls show: layer 1 of an even-limited sender
+// with two layers or more, else the selected layer of a Yallorin; otherwise
+// they keep what they showed.
+TEST_F(FeedstageSidePanelTest, OpacityShowsTheSubPictureOrTheSelectedWindow) {
+    panelLogic.panel.bShowOpacity = true;
+    panelLogic.evenLimit = true;
+    for (int k = 0; k < 2; ++k) Layer(0, k, QRect(0, 0, 200, 200));
+    data->SetLocalLayerAlpha(0, 0, 0.5f);
+    data->SetLocalLayerAlpha(0, 1, 0.25f);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    EXPECT_EQ(p->OpacitySlider()->value(), 25);
+    EXPECT_EQ(p->OpacitySpin()->value(), 25);
+    // A Yallorin without the even limit shows its selected window.
+    panelLogic.evenLimit = false;
+    panelSender.typeCode[0] = 0x20017;
+    p->RefreshWindow();
+    EXPECT_EQ(p->OpacitySlider()->value(), 50);
+    EXPECT_EQ(p->OpacitySpin()->value(), 50);
+    // Showing a value sends nothing.
+    EXPECT_EQ(Alphas(), (QList<float>{0.5f, 0.25f}));
+    // Another model keeps the controls as they were.
+    panelSender.typeCode[0] = 0x20002;
+    data->SetLocalLayerAlpha(0, 0, 0.75f);
+    p->RefreshWindow();
+    EXPECT_EQ(p->OpacitySlider()->value(), 50);
+    // Read-only: the slider is shown but cannot be moved.
+    Lock(true);
+    p->RefreshWindow();
+    EXPECT_FALSE(p->OpacitySlider()->isEnabled());
+    Lock(false);
+    p->RefreshWindow();
+    EXPECT_TRUE(p->OpacitySlider()->isEnabled());
 }
 
 TEST_F(FeedstageSidePanelTest, ButtonStyles) {
