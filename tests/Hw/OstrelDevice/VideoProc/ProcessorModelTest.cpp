@@ -257,6 +257,38 @@ TEST(VideoProcModel, ScreenGroups) {
     EXPECT_EQ(p.GetScreenGroupCount(), 2);
 }
 
+// Whether a reported list differs from the stored one: the count, then the
+// indexes it names; the current group is no part of it. A processor that
+// keeps reporting no groups reports no change.
+TEST(VideoProcModel, AGroupListDiffersByItsCountOrItsIndexes) {
+    CHwProcessorInfo p;
+    SScreenGroupIndexInfo negative;
+    negative.count = -1;
+    negative.hasArray = true;
+    EXPECT_FALSE(p.IsGroupVaildCountChange(Groups({}))) << "no groups, none stored";
+    EXPECT_TRUE(p.IsGroupVaildCountChange(negative));
+    EXPECT_TRUE(p.IsGroupVaildCountChange(Groups({0})));
+
+    ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2})), RC_OK);
+    const struct {
+        const char* what;
+        SScreenGroupIndexInfo list;
+        bool changed;
+    } cases[] = {
+        {"the same list", Groups({0, 2}), false},
+        {"only the current group", Groups({0, 2}, 2), false},
+        {"another index", Groups({0, 3}), true},
+        {"the same indexes in another order", Groups({2, 0}), true},
+        {"one group fewer", Groups({0}), true},
+        {"one group more", Groups({0, 2, 4}), true},
+        {"no groups", Groups({}), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(p.IsGroupVaildCountChange(c.list), c.changed) << c.what;
+
+    ASSERT_EQ(p.SetScreenGroupCountInfo(negative), RC_OK);
+    EXPECT_FALSE(p.IsGroupVaildCountChange(negative)) << "equal counts below 1";
+}
+
 TEST(VideoProcModel, PortLoadAndName) {
     const struct {
         uint8_t speed;
