@@ -492,8 +492,16 @@ uint32_t CFeedstageLogic::SetFadingEnable(int index, bool enable, bool save) {
     FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!UpdateInterface()) return kViewsUnavailable;
-    if (Src().IsDemo()) return 0;
     unsigned int id = Src().SenderId(index);
+    // The demo device keeps the switch in its record, as a device would.
+    if (Src().IsDemo()) {
+        if (Src().IsSenderZ()) {
+            if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingEnabled = enable;
+        } else if (SProcessorVInfo* v = VOf(index)) {
+            if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeEnable = enable ? 1 : 0;
+        }
+        return 0;
+    }
     if (Src().IsSenderZ()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZFadingEnable r;
@@ -519,8 +527,16 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
     FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!UpdateInterface()) return kViewsUnavailable;
-    if (Src().IsDemo()) return 0;
     unsigned int id = Src().SenderId(index);
+    // The demo device keeps the time in its record, as a device would.
+    if (Src().IsDemo()) {
+        if (Src().IsSenderZ()) {
+            if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = uint16_t(time);
+        } else if (SProcessorVInfo* v = VOf(index)) {
+            if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = time;
+        }
+        return 0;
+    }
     if (Src().IsSenderZ()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZFadingTime r;

@@ -354,9 +354,15 @@ TEST_F(FeedstageScenesTest, FadingBelongsToTheCurrentScreenGroup) {
     vop.failStep = "fadetime";
     EXPECT_EQ(face.SetFadingTime(0, 100, false), 0xE0830999u);
     EXPECT_EQ(face.GetSenderFadingTime(0), 800);
-    src.demo = true;  // the demo changes nothing
+    // The demo device keeps what is written to it, and nothing goes out.
+    src.demo = true;
+    const std::vector<int> sent = vop.values;
     EXPECT_EQ(face.SetFadingEnable(0, false, false), 0u);
-    EXPECT_TRUE(face.GetSenderFadeEnable(0));
+    EXPECT_FALSE(face.GetSenderFadeEnable(0));
+    EXPECT_EQ(face.SetFadingTime(0, 300, false), 0u);
+    EXPECT_EQ(face.GetSenderFadingTime(0), 300);
+    EXPECT_EQ(v.groups[0].fadeTime, 0);
+    EXPECT_EQ(vop.values, sent);
     src.demo = false;
     src.offline.insert(0);
     EXPECT_EQ(face.SetFadingTime(0, 100, false), 0xE0830000u);
@@ -436,6 +442,13 @@ TEST_F(FeedstageScenesTest, ControllerFadeIsCachedAndBatchEndedWhenSaved) {
     EXPECT_EQ(face.GetSenderFadingTime(0), 700);
     EXPECT_EQ(face.SetFadingEnable(0, true, true), 0u);
     EXPECT_TRUE(z.fadingEnabled);
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"fadetime", "fade", "batch"}));
+    // The demo controller keeps both without a command.
+    src.demo = true;
+    EXPECT_EQ(face.SetFadingTime(0, 250, true), 0u);
+    EXPECT_EQ(face.SetFadingEnable(0, false, true), 0u);
+    EXPECT_EQ(z.fadingTime, 250);
+    EXPECT_FALSE(z.fadingEnabled);
     EXPECT_EQ(zop.steps, (std::vector<std::string>{"fadetime", "fade", "batch"}));
 }
 
