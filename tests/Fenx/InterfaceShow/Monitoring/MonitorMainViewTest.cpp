@@ -101,6 +101,18 @@ TEST_F(MonitorMainView, ArrangementFollowsTheSelection) {
     EXPECT_EQ(view->ReceiverWidget()->Data().m_senderIndex, 0);
 }
 
+// A destination chosen first, before any pair was shown: its own strip at
+// the bottom, its source's at the top and in the grid.
+TEST_F(MonitorMainView, ABackupDestinationChosenFirstShowsItselfAtTheBottom) {
+    Pair();
+    SelectNode(EnProcessorNode, 0, 1);
+    SetView(ert_Receiver);
+    Refresh();
+    EXPECT_EQ(view->SenderWidget()->Data().m_senderIndex, 0);
+    EXPECT_EQ(view->BackupSenderWidget()->Data().m_senderIndex, 1);
+    EXPECT_EQ(view->ReceiverWidget()->Data().m_senderIndex, 0);
+}
+
 TEST_F(MonitorMainView, OverlaysLeaveTheGridsScrollBarFree) {
     CSender* s = AddSender(4);
     PlaceCard(s, 0, 0, 0, 0, 4000, 4000);

@@ -277,6 +277,44 @@ TEST_F(ReceiverListRows, CableResetOfOnePortThenDetectsAgain) {
     EXPECT_TRUE(entries.isEmpty());
 }
 
+// With fixed backup half the output ports are backups: the menu offers
+// the main ones only (six ports, three main).
+TEST_F(ReceiverListRows, CableResetMenuOfAFixedBackupSenderOffersTheMainPorts) {
+    tree->setCurrentIndex(PortRow(1, 1));
+    list->resize(800, 400);
+    list->show();
+    QStringList entries;
+    statusboard::SetMenuRunner([&entries](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->menu())
+                for (QAction* sub : a->menu()->actions()) entries << sub->text();
+        }
+        return nullptr;
+    });
+    const QPoint onRow = list->visualRect(list->Model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, list->viewport()->mapToGlobal(onRow));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    EXPECT_TRUE(
+        entries.contains(Tr("CReceiverListView", "重置网线状态：输出口%1~%2").arg(1).arg(3)));
+    EXPECT_TRUE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(3)));
+    EXPECT_FALSE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(4)));
+}
+
+// A sender with mixed output boards is not listed: the record and the rows
+// stay those of the previous choice.
+TEST_F(ReceiverListRows, ASenderWithMixedOutputBoardsKeepsThePreviousListing) {
+    tree->setCurrentIndex(PortRow(0, 0));
+    ASSERT_EQ(list->Model()->rowCount(), 4);
+    sender.mixed = {1};
+    tree->setCurrentIndex(PortRow(1, 1));
+    EXPECT_EQ(list->Data().nSender, 0);
+    EXPECT_EQ(list->Data().nPort, 0);
+    EXPECT_EQ(list->Model()->rowCount(), 4);
+    EXPECT_EQ(Cell(0, 2).toString(), "card 0.0");
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
+}
+
 }  // namespace
 
 namespace {
