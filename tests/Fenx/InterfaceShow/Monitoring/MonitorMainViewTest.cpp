@@ -293,6 +293,32 @@ TEST_F(MonitorMainView, ResizeKeepsTheOverviewsData) {
     EXPECT_EQ(view->RefreshCount(), count);
 }
 
+// A resize of the view redraws what it shows without asking the overview
+// to read the senders again; a refresh does.
+TEST_F(MonitorMainView, AResizeDoesNotReloadTheOverview) {
+    AddSender(4);
+    AddSender(4);
+    SelectNode(EnAllProcessorNode);
+    Refresh();
+    ASSERT_EQ(view->SendersWidget()->SenderList(), (QList<int>{0, 1}));
+    AddSender(4);
+    view->RefreshWindow(true);
+    EXPECT_EQ(view->SendersWidget()->SenderList(), (QList<int>{0, 1}));
+    view->RefreshWindow(false);
+    EXPECT_EQ(view->SendersWidget()->SenderList(), (QList<int>{0, 1, 2}));
+}
+
+// The view-move operation drags the grid only while the grid is shown.
+TEST_F(MonitorMainView, ViewMoveLeavesAHiddenGridInteractive) {
+    AddSender(4);
+    SelectNode(EnAllProcessorNode);
+    Refresh();
+    ASSERT_TRUE(view->ReceiverWidget()->isHidden());
+    view->ViewOperation(eSot_ViewMove);
+    EXPECT_EQ(view->ReceiverWidget()->dragMode(), QGraphicsView::NoDrag);
+    EXPECT_TRUE(view->ReceiverWidget()->isInteractive());
+}
+
 TEST_F(MonitorMainView, ViewMoveSwitchesTheGridToHandDragging) {
     AddSender(4);
     SelectNode(EnProcessorNode, 0, 0);
