@@ -17,10 +17,10 @@ class CReceiverRectItem;
 // The hovered connection line; -1 for an end that is not set.
 struct SShowLineInfo {
     bool bShowLine = false;
-    int mainSenderIndex = -1;
-    int mainPortIndex = -1;
-    int backupSenderIndex = -1;  // -1: the line runs to the port's cards only
-    int backupPortIndex = -1;
+    int srcSenderIndex = -1;
+    int srcPortIndex = -1;
+    int dstSenderIndex = -1;  // -1: the line runs to the port's cards only
+    int dstPortIndex = -1;
 
     // Nothing shown, no ends.
     void Reset() { *this = SShowLineInfo(); }

@@ -191,21 +191,21 @@ void CMonitorMainViewDlg::DrawLines() {
     CMonitorWarningData warnings;
     g_pMonitorData->GetDetectData(detect);
     g_pMonitorData->GetWarningData(warnings);
-    const CSender* s = g_pProjectData->GetSender(r.mainSenderIndex);
-    const CPort* port = s ? s->GetPort(r.mainPortIndex) : nullptr;
+    const CSender* s = g_pProjectData->GetSender(r.srcSenderIndex);
+    const CPort* port = s ? s->GetPort(r.srcPortIndex) : nullptr;
     const int n = port ? port->m_portProject.GetTileSet()->GetRcvCount() : 0;
     CModuleDataMonitoring* module = CModuleDataMonitoring::m_instance;
     QPoint p1, p2, p3, p4;
-    const bool k1 = module->GetPortRcvPos(r.mainPortIndex, 0, p1);
-    const bool k2 = m_pSenderWidget->GetPortPosition(r.mainPortIndex, p2);
+    const bool k1 = module->GetPortRcvPos(r.srcPortIndex, 0, p1);
+    const bool k2 = m_pSenderWidget->GetPortPosition(r.srcPortIndex, p2);
     const bool running = g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
     // A path whose points are not all known draws nothing rather than a stale line.
-    if (r.backupSenderIndex == -1) {
+    if (r.dstSenderIndex == -1) {
         PlaceOverlays(false);
         if (k1 && k2) {
             const bool star = g_pSenderLogic && g_pSenderLogic->CurDeviceSetIsStarNetLnk();
-            const uint32_t a = g_pRuntimeData->GetSenderIDbyIndex(r.mainSenderIndex, star);
-            const bool broken = detect.GetRcvDataCount(a, r.mainPortIndex) == 0 && running;
+            const uint32_t a = g_pRuntimeData->GetSenderIDbyIndex(r.srcSenderIndex, star);
+            const bool broken = detect.GetRcvDataCount(a, r.srcPortIndex) == 0 && running;
             m_pLineWidget->DrawLine(p1, p2, broken);
             m_pRcvLineWidget->DrawLine();
         } else {
@@ -214,12 +214,12 @@ void CMonitorMainViewDlg::DrawLines() {
         updateAll();
         return;
     }
-    const bool k3 = module->GetPortRcvPos(r.mainPortIndex, n - 1, p3);
-    const uint32_t a = g_pRuntimeData->GetSenderIDbyIndex(r.mainSenderIndex, detect.IsStarLink());
-    const uint32_t word = warnings.GetLoopbackErrorInfo(a, r.mainPortIndex);
-    if (r.backupSenderIndex == r.mainSenderIndex) {
+    const bool k3 = module->GetPortRcvPos(r.srcPortIndex, n - 1, p3);
+    const uint32_t a = g_pRuntimeData->GetSenderIDbyIndex(r.srcSenderIndex, detect.IsStarLink());
+    const uint32_t word = warnings.GetLoopbackErrorInfo(a, r.srcPortIndex);
+    if (r.dstSenderIndex == r.srcSenderIndex) {
         PlaceOverlays(false);
-        const bool k4 = m_pSenderWidget->GetPortPosition(r.backupPortIndex, p4);
+        const bool k4 = m_pSenderWidget->GetPortPosition(r.dstPortIndex, p4);
         if (k1 && k2 && k3 && k4) {
             m_pLineWidget->DrawLine(p1, p2, p3, p4, MainEndBroken(word), BackupEndBroken(word));
             m_pRcvLineWidget->DrawLine();
@@ -230,7 +230,7 @@ void CMonitorMainViewDlg::DrawLines() {
         return;
     }
     PlaceOverlays(true);
-    const bool k4 = m_pBackupSenderWidget->GetPortPosition(r.backupPortIndex, p4);
+    const bool k4 = m_pBackupSenderWidget->GetPortPosition(r.dstPortIndex, p4);
     if (k1 && k2 && k3 && k4) {
         m_pLineWidget->DrawLine(p1, p2, MainEndBroken(word));
         m_pBackupLineWidget->DrawLine(p3, p4, BackupEndBroken(word));
@@ -245,14 +245,14 @@ void CMonitorMainViewDlg::GridShowLine() {
     const SShowLineInfo r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
     if (r.bShowLine) {
         const bool two =
-            g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(r.mainSenderIndex) == 0x20013;
+            g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(r.srcSenderIndex) == 0x20013;
         const int d = two ? 2 : 10;
-        const int main = r.mainPortIndex / d;
-        int backup = r.backupPortIndex != -1 ? r.backupPortIndex / d : -1;
-        if (r.backupPortIndex == -1 && IsInnerFiberBackupSender(r.mainSenderIndex)) backup = main;
+        const int main = r.srcPortIndex / d;
+        int backup = r.dstPortIndex != -1 ? r.dstPortIndex / d : -1;
+        if (r.dstPortIndex == -1 && IsInnerFiberBackupSender(r.srcSenderIndex)) backup = main;
         CModuleDataMonitoring::m_instance->SetShowFiberIndex(main, backup);
-        if (r.mainSenderIndex != -1) m_pSenderWidget->RefreshWindow(r.mainSenderIndex);
-        if (r.backupSenderIndex != -1) m_pBackupSenderWidget->RefreshWindow(r.backupSenderIndex);
+        if (r.srcSenderIndex != -1) m_pSenderWidget->RefreshWindow(r.srcSenderIndex);
+        if (r.dstSenderIndex != -1) m_pBackupSenderWidget->RefreshWindow(r.dstSenderIndex);
     }
     DrawLines();
 }

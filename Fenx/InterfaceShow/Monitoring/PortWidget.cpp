@@ -51,43 +51,43 @@ void CPortWidget::mouseMoveEvent(QMouseEvent*) {
         g_pProjectData &&
         g_pProjectData->MatchSrcBackup(m_prcIndex, m_actualIndex, otherSender, otherPort, isBackup);
     if (matched && isBackup) {
-        r.mainSenderIndex = otherSender;
-        r.mainPortIndex = otherPort;
-        r.backupSenderIndex = m_prcIndex;
-        r.backupPortIndex = m_actualIndex;
+        r.srcSenderIndex = otherSender;
+        r.srcPortIndex = otherPort;
+        r.dstSenderIndex = m_prcIndex;
+        r.dstPortIndex = m_actualIndex;
         if (m_bSelfBackupEnable) {
             if (!m_bFiberBackup)
                 r.bShowLine = false;
             else if (at20)
-                r.backupPortIndex = m_actualIndex + 20;
+                r.dstPortIndex = m_actualIndex + 20;
             else if (t == 0x20004 || (t == 0x20002 && f))
-                r.backupPortIndex = m_actualIndex + 80;
+                r.dstPortIndex = m_actualIndex + 80;
         }
     } else if (matched) {
-        r.mainSenderIndex = m_prcIndex;
-        r.mainPortIndex = m_actualIndex;
-        r.backupSenderIndex = otherSender;
-        r.backupPortIndex = otherPort;
+        r.srcSenderIndex = m_prcIndex;
+        r.srcPortIndex = m_actualIndex;
+        r.dstSenderIndex = otherSender;
+        r.dstPortIndex = otherPort;
         if (m_bSelfBackupEnable) {
             if (m_bFiberBackup)
                 r.bShowLine = false;
             else if (at20)
-                r.backupPortIndex = m_actualIndex + 20;
+                r.dstPortIndex = m_actualIndex + 20;
             else if (t == 0x20004 || (t == 0x20002 && f && !fx2))
-                r.backupPortIndex = m_actualIndex + 80;
+                r.dstPortIndex = m_actualIndex + 80;
         }
     } else {
-        r.mainSenderIndex = m_prcIndex;
-        r.mainPortIndex = m_actualIndex;
-        r.backupSenderIndex = -1;
-        r.backupPortIndex = -1;
+        r.srcSenderIndex = m_prcIndex;
+        r.srcPortIndex = m_actualIndex;
+        r.dstSenderIndex = -1;
+        r.dstPortIndex = -1;
         if (m_bSelfBackupEnable) {
             if (at20) {
-                r.backupSenderIndex = m_prcIndex;
-                r.backupPortIndex = m_actualIndex + 20;
+                r.dstSenderIndex = m_prcIndex;
+                r.dstPortIndex = m_actualIndex + 20;
             } else if (t == 0x20004 || (t == 0x20002 && f && fx4)) {
-                r.backupSenderIndex = m_prcIndex;
-                r.backupPortIndex = m_actualIndex + 80;
+                r.dstSenderIndex = m_prcIndex;
+                r.dstPortIndex = m_actualIndex + 80;
             }
         }
     }

@@ -47,13 +47,13 @@ QList<int> CRcvLineWidget::BreakPositions(int n) {
     CMonitorWarningData warnings;
     g_pMonitorData->GetDetectData(detect);
     g_pMonitorData->GetWarningData(warnings);
-    const uint32_t a = g_pRuntimeData->GetSenderIDbyIndex(r.mainSenderIndex, detect.IsStarLink());
-    if (r.backupSenderIndex == -1) {
-        const int d = detect.GetRcvDataCount(a, r.mainPortIndex);
+    const uint32_t a = g_pRuntimeData->GetSenderIDbyIndex(r.srcSenderIndex, detect.IsStarLink());
+    if (r.dstSenderIndex == -1) {
+        const int d = detect.GetRcvDataCount(a, r.srcPortIndex);
         if (d < n) out << d;
         return out;
     }
-    const uint32_t w = warnings.GetLoopbackErrorInfo(a, r.mainPortIndex);
+    const uint32_t w = warnings.GetLoopbackErrorInfo(a, r.srcPortIndex);
     if (w == CMonitorWarningData::kNoLoopbackError) return out;
     if (IsBreak(w >> 16)) out << int(w >> 16);
     if (IsBreak(w & 0xFFFF)) out << int(w & 0xFFFF);
@@ -78,8 +78,8 @@ void CRcvLineWidget::paintEvent(QPaintEvent*) {
     CModuleDataMonitoring* module = CModuleDataMonitoring::m_instance;
     const SShowLineInfo r = module->GetShowLineInfo();
     if (!m_bDraw || !r.bShowLine || !g_pProjectData) return;
-    const CSender* s = g_pProjectData->GetSender(r.mainSenderIndex);
-    const CPort* port = s ? s->GetPort(r.mainPortIndex) : nullptr;
+    const CSender* s = g_pProjectData->GetSender(r.srcSenderIndex);
+    const CPort* port = s ? s->GetPort(r.srcPortIndex) : nullptr;
     if (!port) return;
     const int n = port->m_portProject.GetTileSet()->GetRcvCount();
     const QList<int> breaks = BreakPositions(n);
@@ -88,8 +88,8 @@ void CRcvLineWidget::paintEvent(QPaintEvent*) {
     for (int k = 1; k < n; ++k) {
         QPoint ga, gb;
         // A card whose centre is not known has no segment to draw.
-        if (!module->GetPortRcvPos(r.mainPortIndex, k - 1, ga) ||
-            !module->GetPortRcvPos(r.mainPortIndex, k, gb))
+        if (!module->GetPortRcvPos(r.srcPortIndex, k - 1, ga) ||
+            !module->GetPortRcvPos(r.srcPortIndex, k, gb))
             continue;
         const QPoint a = mapFromGlobal(ga), b = mapFromGlobal(gb);
         painter.setPen(CLineWidget::CablePen());

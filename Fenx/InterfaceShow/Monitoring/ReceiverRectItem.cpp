@@ -101,7 +101,7 @@ void CReceiverRectItem::HoverMove() {
     CModuleDataMonitoring* module = CModuleDataMonitoring::m_instance;
     SShowLineInfo r = module->GetShowLineInfo();
     const int p = data(kPort).toInt();
-    if (r.mainPortIndex == p) {
+    if (r.srcPortIndex == p) {
         r.bShowLine = true;
         module->SetShowLineInfo(r);
         return;
@@ -122,37 +122,37 @@ void CReceiverRectItem::HoverMove() {
     }
     if (matched) {
         if (isBackup) {
-            r.mainSenderIndex = otherSender;
-            r.mainPortIndex = otherPort;
-            r.backupSenderIndex = s;
-            r.backupPortIndex = p;
+            r.srcSenderIndex = otherSender;
+            r.srcPortIndex = otherPort;
+            r.dstSenderIndex = s;
+            r.dstPortIndex = p;
         } else {
-            r.mainSenderIndex = s;
-            r.mainPortIndex = p;
-            r.backupSenderIndex = otherSender;
-            r.backupPortIndex = otherPort;
+            r.srcSenderIndex = s;
+            r.srcPortIndex = p;
+            r.dstSenderIndex = otherSender;
+            r.dstPortIndex = otherPort;
         }
         const int q = isBackup ? p : otherPort;
         if (IsOffset20Model(t))
-            r.backupPortIndex = q + 20;
+            r.dstPortIndex = q + 20;
         else if (t == 0x20004 && selfBackup)
-            r.backupPortIndex = q + 80;
+            r.dstPortIndex = q + 80;
         else if (t == 0x2000B && selfBackup)
-            r.backupPortIndex = q + 20;
+            r.dstPortIndex = q + 20;
     } else {
-        r.mainSenderIndex = s;
-        r.mainPortIndex = p;
-        r.backupSenderIndex = -1;
-        r.backupPortIndex = -1;
+        r.srcSenderIndex = s;
+        r.srcPortIndex = p;
+        r.dstSenderIndex = -1;
+        r.dstPortIndex = -1;
         CMonitorInterfaceData settings;
         if (g_pMonitorData) g_pMonitorData->GetInterfaceData(settings);
         if (settings.GetLineSetting()->bSelfBackup) {
             if (IsOffset20Model(t) || (t == 0x2000B && selfBackup)) {
-                r.backupSenderIndex = s;
-                r.backupPortIndex = p + 20;
+                r.dstSenderIndex = s;
+                r.dstPortIndex = p + 20;
             } else if (selfBackup && t != 0x20002 && fiberx2) {
-                r.backupSenderIndex = s;
-                r.backupPortIndex = p + 80;
+                r.dstSenderIndex = s;
+                r.dstPortIndex = p + 80;
             }
         }
     }

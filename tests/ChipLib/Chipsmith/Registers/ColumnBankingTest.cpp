@@ -372,6 +372,36 @@ TEST_F(ColumnBankingTest, BlankingStatusSwitchesThe32BitChip) {
     EXPECT_EQ(s, 1);
 }
 
+// Leaving chip 3 for chip 1: the integer divider is raised to 7 up to 6
+// and kept from 7 on; the divider field is the divider less one.
+TEST_F(ColumnBankingTest, LeavingChip3RaisesADividerOfSixOrLessToSeven) {
+    struct {
+        double divider;
+        int frequence;
+        double kept;
+        uint32_t field;
+    } const cases[] = {
+        {6.0, 7, 7.0, 6}, {6.9, 7, 7.0, 6}, {7.0, 7, 7.0, 6}, {7.5, 7, 7.5, 6}, {8.5, 8, 8.5, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.divider);
+        Chip(3, 0, 0, 126, 262, 198, 308);
+        Tsclk = 150;
+        m_nFieldFrequence = 60;
+        m_nScan = 16;
+        m_nShiftLen = 128;
+        dFrequence = c.divider;
+        frequence = 0;
+        m_nColBankingSwitch = 0;
+        uData[64] = 3;
+        ASSERT_EQ(SetColBlankingStatus6619(1), 0);
+        EXPECT_EQ(nchipID, 1);
+        EXPECT_EQ(frequence, c.frequence);
+        EXPECT_EQ(dFrequence, c.kept);
+        EXPECT_EQ((uData[64] >> 11) & 31, c.field);
+        EXPECT_EQ(m_nColBankingSwitch, 0);
+    }
+}
+
 TEST_F(ColumnBankingTest, RaiseFlagsOfEachRoutine) {
     // Version 2: the flags of the written entries are cleared, through the
     // shift placement where the routine asks for it; flag k is bit k mod 16

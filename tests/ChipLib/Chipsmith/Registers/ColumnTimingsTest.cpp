@@ -93,6 +93,8 @@ TEST_F(ColumnTimingTest, ReleaseTimeEntriesPerChip) {
         {4, 2, 0, 16, 16, {10, 26}, {10, 26}},
         {4, 4, 0, 16, 16, {10}, {10}},
         {8, 2, 6, 16, 16, {10, 373}, {6}},
+        // Version 7 is one of the other versions; in mode 2 it takes three groups.
+        {8, 7, 2, 16, 16, {10, 19, 28}, {6}},
         // Shift on, by 9: flag 10 goes to bit 3 of its word.
         {20, 2, 0, 16, 16, {10}, {3}},
         // Shift on, by 7: flags 10, 31 and 52 go to bit 1 of word 972, bit 6

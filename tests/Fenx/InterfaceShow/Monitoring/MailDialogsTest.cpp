@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "CustomLabel.h"
@@ -315,6 +316,20 @@ TEST_F(MailDialogs, ReceiverHeaderSections) {
     header->grab();
     EXPECT_FALSE(header->Sections()[1]->isVisible());
     EXPECT_TRUE(header->Sections()[0]->isVisible());
+}
+
+// Titles changed in the model reach every section of the changed range,
+// the last one included.
+TEST_F(MailDialogs, ReceiverHeaderFollowsChangedTitles) {
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({"a", "b"});
+    CMailReceiverHeaderView header(nullptr);
+    header.setModel(&model);
+    ASSERT_EQ(header.Sections().size(), 2);
+    EXPECT_EQ(header.Sections()[1]->GetLabel()->text(), "b");
+    model.setHorizontalHeaderLabels({"c", "d"});
+    EXPECT_EQ(header.Sections()[0]->GetLabel()->text(), "c");
+    EXPECT_EQ(header.Sections()[1]->GetLabel()->text(), "d");
 }
 
 TEST_F(MailDialogs, AddingAReceiver) {

@@ -101,6 +101,18 @@ TEST_F(MonitorMainView, ArrangementFollowsTheSelection) {
     EXPECT_EQ(view->ReceiverWidget()->Data().m_senderIndex, 0);
 }
 
+// A destination chosen first, before any pair was shown: its own strip at
+// the bottom, its source's at the top and in the grid.
+TEST_F(MonitorMainView, ABackupDestinationChosenFirstShowsItselfAtTheBottom) {
+    Pair();
+    SelectNode(EnProcessorNode, 0, 1);
+    SetView(ert_Receiver);
+    Refresh();
+    EXPECT_EQ(view->SenderWidget()->Data().m_senderIndex, 0);
+    EXPECT_EQ(view->BackupSenderWidget()->Data().m_senderIndex, 1);
+    EXPECT_EQ(view->ReceiverWidget()->Data().m_senderIndex, 0);
+}
+
 TEST_F(MonitorMainView, OverlaysLeaveTheGridsScrollBarFree) {
     CSender* s = AddSender(4);
     PlaceCard(s, 0, 0, 0, 0, 4000, 4000);
@@ -279,6 +291,32 @@ TEST_F(MonitorMainView, ResizeKeepsTheOverviewsData) {
     const int count = view->RefreshCount();
     view->RefreshWindow(true);
     EXPECT_EQ(view->RefreshCount(), count);
+}
+
+// A resize of the view redraws what it shows without asking the overview
+// to read the senders again; a refresh does.
+TEST_F(MonitorMainView, AResizeDoesNotReloadTheOverview) {
+    AddSender(4);
+    AddSender(4);
+    SelectNode(EnAllProcessorNode);
+    Refresh();
+    ASSERT_EQ(view->SendersWidget()->SenderList(), (QList<int>{0, 1}));
+    AddSender(4);
+    view->RefreshWindow(true);
+    EXPECT_EQ(view->SendersWidget()->SenderList(), (QList<int>{0, 1}));
+    view->RefreshWindow(false);
+    EXPECT_EQ(view->SendersWidget()->SenderList(), (QList<int>{0, 1, 2}));
+}
+
+// The view-move operation drags the grid only while the grid is shown.
+TEST_F(MonitorMainView, ViewMoveLeavesAHiddenGridInteractive) {
+    AddSender(4);
+    SelectNode(EnAllProcessorNode);
+    Refresh();
+    ASSERT_TRUE(view->ReceiverWidget()->isHidden());
+    view->ViewOperation(eSot_ViewMove);
+    EXPECT_EQ(view->ReceiverWidget()->dragMode(), QGraphicsView::NoDrag);
+    EXPECT_TRUE(view->ReceiverWidget()->isInteractive());
 }
 
 TEST_F(MonitorMainView, ViewMoveSwitchesTheGridToHandDragging) {

@@ -148,10 +148,10 @@ TEST_F(MonitorMarkers, PortHoverWritesThePathAndLeavingResetsIt) {
         const SShowLineInfo r = Module().GetShowLineInfo();
         EXPECT_EQ(spy.count(), 1);
         EXPECT_EQ(r.bShowLine, c.expected.bShowLine);
-        EXPECT_EQ(r.mainSenderIndex, c.expected.mainSenderIndex);
-        EXPECT_EQ(r.mainPortIndex, c.expected.mainPortIndex);
-        EXPECT_EQ(r.backupSenderIndex, c.expected.backupSenderIndex);
-        EXPECT_EQ(r.backupPortIndex, c.expected.backupPortIndex);
+        EXPECT_EQ(r.srcSenderIndex, c.expected.srcSenderIndex);
+        EXPECT_EQ(r.srcPortIndex, c.expected.srcPortIndex);
+        EXPECT_EQ(r.dstSenderIndex, c.expected.dstSenderIndex);
+        EXPECT_EQ(r.dstPortIndex, c.expected.dstPortIndex);
     }
 
     CPortWidget w(parent.get());
@@ -162,7 +162,7 @@ TEST_F(MonitorMarkers, PortHoverWritesThePathAndLeavingResetsIt) {
     QApplication::sendEvent(&w, &leave);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_FALSE(Module().GetShowLineInfo().bShowLine);
-    EXPECT_EQ(Module().GetShowLineInfo().mainPortIndex, -1);
+    EXPECT_EQ(Module().GetShowLineInfo().srcPortIndex, -1);
     QApplication::sendEvent(&w, &leave);
     EXPECT_EQ(spy.count(), 1) << "no path shown: nothing emitted";
 }
@@ -226,10 +226,10 @@ TEST_F(MonitorMarkers, PortHoverOffsetsPerModel) {
         QApplication::sendEvent(&w, &move);
         const SShowLineInfo r = Module().GetShowLineInfo();
         EXPECT_EQ(r.bShowLine, c.expected.bShowLine);
-        EXPECT_EQ(r.mainSenderIndex, c.expected.mainSenderIndex);
-        EXPECT_EQ(r.mainPortIndex, c.expected.mainPortIndex);
-        EXPECT_EQ(r.backupSenderIndex, c.expected.backupSenderIndex);
-        EXPECT_EQ(r.backupPortIndex, c.expected.backupPortIndex);
+        EXPECT_EQ(r.srcSenderIndex, c.expected.srcSenderIndex);
+        EXPECT_EQ(r.srcPortIndex, c.expected.srcPortIndex);
+        EXPECT_EQ(r.dstSenderIndex, c.expected.dstSenderIndex);
+        EXPECT_EQ(r.dstPortIndex, c.expected.dstPortIndex);
     }
 }
 

@@ -241,6 +241,10 @@ TEST_F(MonitoringPage, TipsBarOverFibreSenders) {
     page->MoveWindow(smaller);
     QCoreApplication::processEvents();
     EXPECT_EQ(page->GetGlobalTipsInfo()->size(), page->GetRightWidget()->size());
+    // Also when only the right-hand part changes size (the splitter moved).
+    page->GetRightWidget()->resize(page->GetRightWidget()->width() - 40,
+                                   page->GetRightWidget()->height());
+    EXPECT_EQ(page->GetGlobalTipsInfo()->size(), page->GetRightWidget()->size());
 }
 
 TEST_F(MonitoringPage, TipsButtonsSwitchTheSendersAndStopAtAFailure) {

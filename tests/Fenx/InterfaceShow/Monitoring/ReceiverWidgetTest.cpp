@@ -210,20 +210,20 @@ TEST_F(ReceiverWidget, HoverPointsThePathAtThePort) {
     Item(1, 0)->HoverMove();
     SShowLineInfo r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
     EXPECT_TRUE(r.bShowLine);
-    EXPECT_EQ(r.mainSenderIndex, 0);
-    EXPECT_EQ(r.mainPortIndex, 1);
-    EXPECT_EQ(r.backupSenderIndex, -1);  // no self-backup for this model
+    EXPECT_EQ(r.srcSenderIndex, 0);
+    EXPECT_EQ(r.srcPortIndex, 1);
+    EXPECT_EQ(r.dstSenderIndex, -1);  // no self-backup for this model
     Item(1, 0)->HoverLeave();
     r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
     EXPECT_FALSE(r.bShowLine);
-    EXPECT_EQ(r.mainPortIndex, 1) << "the ends stay";
+    EXPECT_EQ(r.srcPortIndex, 1) << "the ends stay";
 
     sender.At(0).type = 44;
     CModuleDataMonitoring::m_instance->SetShowLineInfo(SShowLineInfo());
     Item(0, 0)->HoverMove();
     r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
-    EXPECT_EQ(r.backupSenderIndex, 0);
-    EXPECT_EQ(r.backupPortIndex, 20);
+    EXPECT_EQ(r.dstSenderIndex, 0);
+    EXPECT_EQ(r.dstPortIndex, 20);
 }
 
 // The backup end of a hovered card's port, per model: a matched pair names
@@ -281,26 +281,26 @@ TEST_F(ReceiverWidget, HoverNamesTheBackupEndPerModel) {
         item.HoverMove();
         const SShowLineInfo r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
         EXPECT_TRUE(r.bShowLine);
-        EXPECT_EQ(r.mainSenderIndex, c.src[0]);
-        EXPECT_EQ(r.mainPortIndex, c.src[1]);
-        EXPECT_EQ(r.backupSenderIndex, c.dst[0]);
-        EXPECT_EQ(r.backupPortIndex, c.dst[1]);
+        EXPECT_EQ(r.srcSenderIndex, c.src[0]);
+        EXPECT_EQ(r.srcPortIndex, c.src[1]);
+        EXPECT_EQ(r.dstSenderIndex, c.dst[0]);
+        EXPECT_EQ(r.dstPortIndex, c.dst[1]);
     }
     // A card of the port already pointed at only switches the path on.
     SShowLineInfo shown;
-    shown.mainSenderIndex = 5;
-    shown.mainPortIndex = 1;
-    shown.backupSenderIndex = 6;
-    shown.backupPortIndex = 9;
+    shown.srcSenderIndex = 5;
+    shown.srcPortIndex = 1;
+    shown.dstSenderIndex = 6;
+    shown.dstPortIndex = 9;
     CModuleDataMonitoring::m_instance->SetShowLineInfo(shown);
     CReceiverRectItem item;
     item.setData(CReceiverRectItem::kPort, 1);
     item.HoverMove();
     const SShowLineInfo r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
     EXPECT_TRUE(r.bShowLine);
-    EXPECT_EQ(r.mainSenderIndex, 5);
-    EXPECT_EQ(r.backupSenderIndex, 6);
-    EXPECT_EQ(r.backupPortIndex, 9);
+    EXPECT_EQ(r.srcSenderIndex, 5);
+    EXPECT_EQ(r.dstSenderIndex, 6);
+    EXPECT_EQ(r.dstPortIndex, 9);
 }
 
 // The card outline: alarm cards are outlined in the alarm colour, the others
@@ -345,19 +345,18 @@ TEST_F(ReceiverWidget, OutlineColourFollowsTheState) {
 TEST_F(ReceiverWidget, MovingOffTheCardsResetsThePath) {
     view->RefreshWindow(0);
     SShowLineInfo stale;
-    stale.mainSenderIndex = 1;
-    stale.mainPortIndex = 2;
-    stale.backupSenderIndex = 3;
-    stale.backupPortIndex = 4;
+    stale.srcSenderIndex = 1;
+    stale.srcPortIndex = 2;
+    stale.dstSenderIndex = 3;
+    stale.dstPortIndex = 4;
     CModuleDataMonitoring::m_instance->SetShowLineInfo(stale);
     QSignalSpy shown(view, &CReceiverWidget::ShowLine);
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     SShowLineInfo r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
     EXPECT_FALSE(r.bShowLine);
-    EXPECT_EQ(
-        QList<int>({r.mainSenderIndex, r.mainPortIndex, r.backupSenderIndex, r.backupPortIndex}),
-        QList<int>({-1, -1, -1, -1}));
+    EXPECT_EQ(QList<int>({r.srcSenderIndex, r.srcPortIndex, r.dstSenderIndex, r.dstPortIndex}),
+              QList<int>({-1, -1, -1, -1}));
     EXPECT_EQ(shown.count(), 1);
 
     stale.bShowLine = true;
@@ -366,8 +365,8 @@ TEST_F(ReceiverWidget, MovingOffTheCardsResetsThePath) {
     QApplication::sendEvent(view, &leave);
     r = CModuleDataMonitoring::m_instance->GetShowLineInfo();
     EXPECT_FALSE(r.bShowLine);
-    EXPECT_EQ(r.mainPortIndex, -1);
-    EXPECT_EQ(r.backupPortIndex, -1);
+    EXPECT_EQ(r.srcPortIndex, -1);
+    EXPECT_EQ(r.dstPortIndex, -1);
     EXPECT_EQ(shown.count(), 2);
 }
 

@@ -297,7 +297,7 @@ TEST_F(SenderWidget, LeavingResetsAShownPath) {
     Module().SetShowLineInfo({true, 0, 2, -1, -1});
     QApplication::sendEvent(strip, &leave);
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(Module().GetShowLineInfo().mainPortIndex, -1);
+    EXPECT_EQ(Module().GetShowLineInfo().srcPortIndex, -1);
 }
 
 TEST_F(SenderWidget, PortPositionIsTheMarkersLinePoint) {

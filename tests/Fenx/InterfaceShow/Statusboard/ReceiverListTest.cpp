@@ -9,6 +9,7 @@
 #include "ReceiverHeaderSection.h"
 #include "ReceiverHeaderView.h"
 #include "ReceiverListView.h"
+#include "RuntimeData.h"
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
 #include "StatusboardTestEnv.h"
@@ -275,6 +276,118 @@ TEST_F(ReceiverListRows, CableResetOfOnePortThenDetectsAgain) {
     QContextMenuEvent none(QContextMenuEvent::Mouse, empty, list->viewport()->mapToGlobal(empty));
     QCoreApplication::sendEvent(list->viewport(), &none);
     EXPECT_TRUE(entries.isEmpty());
+}
+
+// While the page is read-only the menu stays closed, also over a card.
+TEST_F(ReceiverListRows, TheMenuStaysClosedWhileThePageIsLocked) {
+    tree->setCurrentIndex(tree->Model()->index(0, 0));
+    list->resize(800, 400);
+    list->show();
+    int menus = 0;
+    statusboard::SetMenuRunner([&menus](QMenu*, const QPoint&) -> QAction* {
+        ++menus;
+        return nullptr;
+    });
+    GetRuntimeData()->SetCurInterfaceDlg(enDeviceInfoDlg);
+    GetConfigData()->SetInterfaceReadOnly(enDeviceInfoDlg, true);
+    const QPoint onRow = list->visualRect(list->Model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, list->viewport()->mapToGlobal(onRow));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    EXPECT_EQ(menus, 0);
+    GetConfigData()->SetInterfaceReadOnly(enDeviceInfoDlg, false);
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    EXPECT_EQ(menus, 1);
+}
+
+// A fibre row lists the cards of its ports; the page's selection names
+// the fibre.
+TEST_F(ReceiverList, AFibreRowListsItsPortsAndNamesTheFibre) {
+    AddSenders(1);
+    sender.type = 35;
+    sender.ports = 40;
+    sender.fibres = 4;
+    sender.connectedFibres = {1};
+    // Fibre 1's rows are the ports 11 to 20 (indexes 10 to 19).
+    receiver.cards = {{{0, 10}, 2}, {{0, 15}, 3}, {{0, 30}, 4}};
+    CSenderInfoTreeView tree(nullptr);
+    CReceiverListView list(nullptr);
+    QObject::connect(&tree, &CSenderInfoTreeView::currentIndexChanged, &list,
+                     &CReceiverListView::UpdateReceiverData);
+    tree.UpdateData();
+    const QModelIndex fibre1 = tree.Model()->index(1, 0, tree.Model()->index(0, 0));
+    ASSERT_TRUE(fibre1.isValid());
+    tree.setCurrentIndex(fibre1);
+    EXPECT_EQ(list.Data().nFiber, 1);
+    EXPECT_EQ(list.Data().nPort, -1);
+    EXPECT_EQ(list.Data().nPortsPerFiber, 10);
+    EXPECT_EQ(list.Data().nMainCount, 5);
+    EXPECT_EQ(list.Data().nBackupCount, 0);
+    const SNodeSelect sel = GetRuntimeData()->GetCurSelectNode();
+    EXPECT_EQ(sel.nodeType, EnFiberNode);
+    EXPECT_EQ(sel.nodeSenderIndex, 0);
+    EXPECT_EQ(sel.nodeFiberIndex, 1);
+    EXPECT_EQ(sel.nodePortIndex, -1);
+}
+
+// A header built without the filter flag shows titles only and emits
+// nothing when clicked.
+TEST(ReceiverHeader, WithoutTheFilterFlagThereIsNoButton) {
+    CReceiverListModel model({"0", "1", "2", "3", "4", "5"}, ReceiverData(), nullptr);
+    CReceiverHeaderView header(nullptr, false);
+    header.setModel(&model);
+    header.resize(800, 32);
+    int emitted = 0;
+    QObject::connect(&header, &CReceiverHeaderView::setShowAllView,
+                     [&emitted](bool) { ++emitted; });
+    ASSERT_EQ(header.Sections().size(), 6);
+    for (CReceiverHeaderSection* s : header.Sections()) EXPECT_FALSE(s->IsButtonVisible());
+    CReceiverHeaderSection* cable = header.Sections()[4];
+    cable->resize(180, 32);
+    cable->grab();
+    const QPoint at(60, 16);
+    QMouseEvent press(QEvent::MouseButtonPress, at, cable->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &press);
+    EXPECT_EQ(emitted, 0);
+    EXPECT_FALSE(cable->IsFilterOn());
+}
+
+// With fixed backup half the output ports are backups: the menu offers
+// the main ones only (six ports, three main).
+TEST_F(ReceiverListRows, CableResetMenuOfAFixedBackupSenderOffersTheMainPorts) {
+    tree->setCurrentIndex(PortRow(1, 1));
+    list->resize(800, 400);
+    list->show();
+    QStringList entries;
+    statusboard::SetMenuRunner([&entries](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->menu())
+                for (QAction* sub : a->menu()->actions()) entries << sub->text();
+        }
+        return nullptr;
+    });
+    const QPoint onRow = list->visualRect(list->Model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, list->viewport()->mapToGlobal(onRow));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    EXPECT_TRUE(
+        entries.contains(Tr("CReceiverListView", "重置网线状态：输出口%1~%2").arg(1).arg(3)));
+    EXPECT_TRUE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(3)));
+    EXPECT_FALSE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(4)));
+}
+
+// A sender with mixed output boards is not listed: the record and the rows
+// stay those of the previous choice.
+TEST_F(ReceiverListRows, ASenderWithMixedOutputBoardsKeepsThePreviousListing) {
+    tree->setCurrentIndex(PortRow(0, 0));
+    ASSERT_EQ(list->Model()->rowCount(), 4);
+    sender.mixed = {1};
+    tree->setCurrentIndex(PortRow(1, 1));
+    EXPECT_EQ(list->Data().nSender, 0);
+    EXPECT_EQ(list->Data().nPort, 0);
+    EXPECT_EQ(list->Model()->rowCount(), 4);
+    EXPECT_EQ(Cell(0, 2).toString(), "card 0.0");
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
 }
 
 }  // namespace
