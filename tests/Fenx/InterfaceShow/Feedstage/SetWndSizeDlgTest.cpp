@@ -304,3 +304,53 @@ TEST_F(FeedstageWndSizeTest, OneToOneOnAPairedLayerSizesItsPartnerOrNamesIt) {
     EXPECT_EQ(Local(2), QRect(960, 100, 900, 500));
     EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->value(), 900);
 }
+
+TEST_F(FeedstageWndSizeTest, KeepRatioOnAPairedLayerSwitchesItsPartnerToo) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    auto dlg = Open(1);
+    dlg->OnPreserveAspectCheckBoxClick(Qt::Checked);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    // The main layer switches alone.
+    auto main = Open(0);
+    main->OnPreserveAspectCheckBoxClick(Qt::Checked);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    now += 500;
+    dlg->OnPreserveAspectCheckBoxClick(Qt::Unchecked);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+}
+
+TEST_F(FeedstageWndSizeTest, YTypedPastTheCanvasIsPulledBack) {
+    Layer(0, 0, QRect(100, 50, 800, 600));
+    auto dlg = Open();
+    Type(dlg->Box(CSetWndSizeDlg::enY), 900);  // 900 + 600 passes 1080
+    EXPECT_EQ(Local(), QRect(100, 480, 800, 600));
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enY)->value(), 480);
+}
+
+// In pair mode a height stops where the partner, at its own place, meets
+// the canvas's bottom edge.
+TEST_F(FeedstageWndSizeTest, InPairModeAHeightStopsWhereThePartnerMeetsTheEdge) {
+    const struct {
+        int top, typed;
+    } cases[] = {{0, 700}, {500, 600}};  // 600 + 700 and 500 + 600 pass 1080
+    for (const auto& c : cases) {
+        logic.evenLimit = true;
+        logic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, c.top, 960, 540),
+                           DeviceLayer(960, 600, 960, 400)};
+        Layer(0, 0, QRect(0, 0, 1920, 1080));
+        Layer(0, 1, QRect(0, c.top, 960, 540), 17);
+        Layer(0, 2, QRect(960, 600, 960, 400), 18);
+        auto dlg = Open(1);
+        Type(dlg->Box(CSetWndSizeDlg::enHeight), c.typed);
+        EXPECT_EQ(Local(1), QRect(0, c.top, 960, 480)) << c.top;
+        EXPECT_EQ(Local(2), QRect(960, 600, 960, 480)) << c.top;
+        EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->value(), 480) << c.top;
+    }
+}
