@@ -124,6 +124,13 @@ TEST_F(FeedstageGroupsTest, BatchEndGoesToTheFirstProcessor) {
     EXPECT_EQ(vop.ids, (std::vector<unsigned>{101}));
     ASSERT_EQ(src.saves.size(), 1u);
     EXPECT_EQ(src.saves[0], (std::vector<unsigned>{101, 102}));
+
+    // Without a current set the views cannot be fetched: nothing goes out.
+    manager.current = -1;
+    vop.ids.clear();
+    EXPECT_EQ(face.SetOutputFinish(indexes, 2, true), 0x80000008u);
+    EXPECT_TRUE(vop.ids.empty());
+    EXPECT_EQ(src.saves.size(), 1u);
 }
 
 TEST_F(FeedstageGroupsTest, OutputRectangleOfTheCurrentGroup) {
