@@ -277,21 +277,25 @@ uint32_t CFeedstageLogic::SetEnablePortOutput(int* indexes, int count, SEnablePo
     GetOperatorTarget(indexes, count, ids, found);
     if (!found) return 0;
     if (!Src().IsProcessorV()) return 0;
+    // Every processor is tried; the first refusal is what the caller hears,
+    // and each record takes the switches only when its processor took them.
+    bool took[255];
+    std::fill(took, took + found, true);
+    uint32_t first = 0;
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        // Every processor is tried; the first refusal is what the caller hears.
-        uint32_t first = 0;
         for (int k = 0; k < found; ++k) {
             uint32_t rc =
                 Call(m_pProcessorVOP, &IProcessorVOP::DisableProcessorMultiPort, ids[k], *ports);
+            took[k] = rc == 0;
             if (!rc) rc = Free([&] { return Src().SaveParamToSenders(ids, found); });
             if (rc && !first) first = rc;
         }
-        if (first) return first;
     }
     for (int k = 0; k < found; ++k) {
         SProcessorVInfo* v = Src().VRecord(ids[k]);
         if (!v) break;
+        if (!took[k]) continue;
         const int boards = std::min(std::max(v->boardCount, 0), kVMaxBoards);
         // Ports beyond the bitmap's count keep their cached state.
         const int portTotal = std::min<int>(v->portCount, ports->portCount);
@@ -303,7 +307,7 @@ uint32_t CFeedstageLogic::SetEnablePortOutput(int* indexes, int count, SEnablePo
                     if (p.portNum == j) p.disabled = PortBit(*ports, j) ? 0 : 1;
             }
     }
-    return 0;
+    return first;
 }
 
 uint32_t CFeedstageLogic::SetOutputFinish(int* indexes, int count, bool save) {

@@ -174,13 +174,17 @@ void CFeedstage::SwitchMode(int mode) {
     const SNodeSelect node = g_pRuntimeData ? g_pRuntimeData->GetCurSelectNode() : SNodeSelect{};
     // A processor node is switched whatever its mode; the others only from fibre.
     const QList<int> senders = ChosenSenders(node.nodeType != EnProcessorNode);
+    bool switched = false;
     for (int s : senders) {
         if (g_pSenderLogic->SetDeviceMode(s, static_cast<unsigned char>(mode)) != 0) {
             CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+            // The senders switched before it lost their layers: show them so.
+            if (switched) HostRefresh(0xFFFFFFFF);
             return;
         }
         if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
         g_pSenderLogic->SaveParamToSender(s);
+        switched = true;
     }
     HostRefresh(0xFFFFFFFF);
 }

@@ -153,6 +153,23 @@ TEST_F(FeedstageBackupTest, MosaicPartnersAndGroups) {
     ASSERT_TRUE(face.GetMosaicMatchingSignal(0, dvi, partner));
     EXPECT_EQ(partner.slotNum, 2);
     EXPECT_EQ(partner.sourceIndex, 1);
+    // The SDI side of a pair finds its HDMI input.
+    SSignalPosInfo sdi, hdmiPartner;
+    sdi.slotNum = 2;
+    sdi.sourceType = 32;
+    ASSERT_TRUE(face.GetMosaicMatchingSignal(0, sdi, hdmiPartner));
+    EXPECT_EQ(hdmiPartner.sourceType, 17);
+    EXPECT_EQ(hdmiPartner.slotNum, 1);
+    EXPECT_EQ(hdmiPartner.sourceIndex, 0);
+    // An input alone of its type: no partner, the record takes only the type.
+    SSignalPosInfo mosaic, none;
+    mosaic.slotNum = 2;
+    mosaic.sourceIndex = 2;
+    mosaic.sourceType = 37;
+    none.slotNum = 7;
+    EXPECT_FALSE(face.GetMosaicMatchingSignal(0, mosaic, none));
+    EXPECT_EQ(none.sourceType, 37);
+    EXPECT_EQ(none.slotNum, 7);
 
     SInputVideoGrouping g;
     g.count = 9;

@@ -91,7 +91,8 @@ TEST_F(FeedstageGroupsTest, PortSwitchesReadOnlyTheBitmapsPorts) {
     EXPECT_EQ(Disabled(v), (std::vector<int>{0, 1, 0, 1, 0, 0, 1, 0}));
 }
 
-// The first processor's refusal is reported although the second accepted.
+// The first processor's refusal is reported although the second accepted;
+// the second's record shows the ports it switched off (it kept them on).
 TEST_F(FeedstageGroupsTest, PortSwitchesReportTheFirstRefusal) {
     src.senders = 2;
     SProcessorVInfo& a = Processor(0);
@@ -104,8 +105,8 @@ TEST_F(FeedstageGroupsTest, PortSwitchesReportTheFirstRefusal) {
     EXPECT_EQ(face.SetEnablePortOutput(nullptr, -1, &ports), 0xE0830999u);
     EXPECT_EQ(vop.ids, (std::vector<unsigned>{100, 101}));
     EXPECT_EQ(src.saves.size(), 1u);  // saved after the accepted switch only
-    EXPECT_EQ(Disabled(a)[0], 0);     // nothing cached after a refusal
-    EXPECT_EQ(Disabled(b)[0], 0);
+    EXPECT_EQ(Disabled(a), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));  // refused: kept
+    EXPECT_EQ(Disabled(b), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));  // took all off
 
     src.offline = {0, 1};
     vop.steps.clear();
@@ -123,6 +124,13 @@ TEST_F(FeedstageGroupsTest, BatchEndGoesToTheFirstProcessor) {
     EXPECT_EQ(vop.ids, (std::vector<unsigned>{101}));
     ASSERT_EQ(src.saves.size(), 1u);
     EXPECT_EQ(src.saves[0], (std::vector<unsigned>{101, 102}));
+
+    // Without a current set the views cannot be fetched: nothing goes out.
+    manager.current = -1;
+    vop.ids.clear();
+    EXPECT_EQ(face.SetOutputFinish(indexes, 2, true), 0x80000008u);
+    EXPECT_TRUE(vop.ids.empty());
+    EXPECT_EQ(src.saves.size(), 1u);
 }
 
 TEST_F(FeedstageGroupsTest, OutputRectangleOfTheCurrentGroup) {

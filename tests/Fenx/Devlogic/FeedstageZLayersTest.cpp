@@ -318,6 +318,8 @@ TEST_F(FeedstageZLayersTest, LowLatencyOfAVerrandelPro) {
     // one that is still moved does not.
     src.detections.clear();
     z.lowLatencyReason = Scaled;
+    ASSERT_EQ(face.SetLayerPositionSize(0, 0, QRect(0, 0, 960, 540), 0, false), 0u);
+    EXPECT_TRUE(src.detections.empty()) << "still scaled";
     ASSERT_EQ(face.SetLayerPositionSize(0, 0, full.translated(2, 2), 0, false), 0u);
     EXPECT_EQ(src.detections.size(), 1u);
     z.lowLatencyReason = Moved;

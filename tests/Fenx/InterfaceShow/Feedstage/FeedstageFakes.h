@@ -33,6 +33,7 @@ public:
     QStringList calls;
     QList<int> fibre;  // senders in fibre-transceiver mode
     uint32_t modeResult = 0;
+    QList<int> modeRefusedBy;  // senders that refuse the mode whatever modeResult says
     bool edidColorSpace = false;
     bool depth10And12 = false;
     QList<int> detectFlags;  // flags of DetectSpecialSenderInfo, in order
@@ -64,7 +65,7 @@ public:
     bool IsSenderToFiber(int s) override { return fibre.contains(s); }
     uint32_t SetDeviceMode(int s, uint8_t mode) override {
         Record(QString("mode %1 %2").arg(s).arg(mode));
-        return modeResult;
+        return modeRefusedBy.contains(s) ? 0xE0830001u : modeResult;
     }
     bool IsProcessorV() override { return v; }
     uint32_t GetSenderTypeValue(int s) override { return typeCode.value(s, 17); }

@@ -323,8 +323,13 @@ TEST_F(FeedstageViewInputTest, PositionTimerPushesTheNewestRectangleWhileDraggin
     Drag(At(600, 200));
     Drain();
     now += 100;
+    data->InnerRefreshReset();
+    host.refreshes.clear();
     view->TimerOver();
     EXPECT_EQ(Positions(Drain(), 0), QList<QRect>({QRect(400, 0, 400, 300)}));
+    // The window information follows the drag.
+    EXPECT_EQ(data->GetInnerRefresh(), 0x20);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x100});
     Release(At(600, 200));
     Drain();
     now += 100;

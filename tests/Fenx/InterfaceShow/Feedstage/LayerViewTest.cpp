@@ -543,6 +543,22 @@ TEST_F(FeedstageViewTest, ItemOperationsRefreshTheWindowInformation) {
     item->SetToLockUnLock();
     EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
     EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
+    // None of the three finishes is timed: each trims the queue to the
+    // newest item, its own change, and ends the operation at once, also
+    // right after another one.
+    Drain();
+    item->SetToLockUnLock();
+    item->SetToMax();
+    item->SetToRestoreDown();
+    const QList<int> kinds = Kinds(Drain());
+    ASSERT_EQ(kinds.size(), 2);
+    EXPECT_EQ(kinds.last(), SDataToSend::kFinish);
+    item->SetToLockUnLock();
+    item->SetToLockUnLock();
+    const QList<int> locks = Kinds(Drain());
+    ASSERT_EQ(locks.size(), 2);
+    EXPECT_EQ(locks.last(), SDataToSend::kFinish);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bLocked);  // toggled three times more
 }
 
 TEST_F(FeedstageViewTest, LayerItemTitleTextsAndSmallLayersWithout) {

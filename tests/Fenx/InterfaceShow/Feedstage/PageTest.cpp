@@ -177,6 +177,21 @@ TEST_F(FeedstagePageTest, ModeSwitchFromTheTipsBar) {
     EXPECT_TRUE(host.Masks().isEmpty());
 }
 
+// A refusal after a switched sender still stops there, but the page is
+// redrawn: the switched sender's layers are gone from the device (the page
+// kept showing them).
+TEST_F(FeedstagePageTest, ModeSwitchRefusedInTheMiddleShowsTheSwitchedSenders) {
+    AddSenders(3);
+    sender.fibre = {0, 1, 2};
+    sender.modeRefusedBy = {1};
+    Select(EnAllProcessorNode);
+    emit page->TipsBar()->ButtonClicked(1);
+    EXPECT_EQ(sender.calls, (QStringList{"mode 0 1", "save 0", "mode 1 1"}));
+    EXPECT_EQ(logic.calls, QStringList{"delete all 0"});
+    EXPECT_EQ(messages, QStringList{"保存失败。"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+}
+
 TEST_F(FeedstagePageTest, ShowingStartsTheWorkerAndHidingStopsIt) {
     page->InterShowWindow(true);
     EXPECT_TRUE(page->SendThread()->isRunning());

@@ -267,3 +267,90 @@ TEST_F(FeedstageWndSizeTest, KeptRatioHeightIsEvenAndFallsBackWhenItLeavesTheCan
     Type(dlg->Box(CSetWndSizeDlg::enWidth), 1200);
     EXPECT_EQ(Local(), QRect(0, 100, 1741, 979));
 }
+
+TEST_F(FeedstageWndSizeTest, KeptRatioWidthIsEvenAndFallsBackWhenItLeavesTheCanvas) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(1000, 0, 800, 600));
+    data->SetLocalLayerAspectRatio(0, 0, true);
+    auto dlg = Open();
+    logic.keepRatioByMode[enKeepTopLeftHeight] = QRect(1000, 0, 861, 700);
+    Type(dlg->Box(CSetWndSizeDlg::enHeight), 700);
+    EXPECT_EQ(Local(), QRect(1000, 0, 860, 700));
+    // 1000 + 1600 passes 1920: the height follows the width instead, as given.
+    logic.keepRatioByMode[enKeepTopLeftHeight] = QRect(1000, 0, 1601, 900);
+    logic.keepRatioByMode[enKeepTopLeftWidth] = QRect(1000, 0, 900, 507);
+    Type(dlg->Box(CSetWndSizeDlg::enHeight), 900);
+    EXPECT_EQ(Local(), QRect(1000, 0, 900, 507));
+}
+
+TEST_F(FeedstageWndSizeTest, OneToOneOnAPairedLayerSizesItsPartnerOrNamesIt) {
+    logic.evenLimit = true;
+    logic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
+                       DeviceLayer(960, 100, 960, 540)};
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 100, 960, 540), 18);
+    auto dlg = Open(1);
+    logic.cutSize = QSize(1000, 500);  // fits layer 1, but 960 + 1000 passes 1920
+    now += 500;
+    dlg->OnOneToOneButtonClick();
+    EXPECT_EQ(boxes, QStringList({"设置失败，子窗口3的大小不能超过画布范围。"}));
+    EXPECT_EQ(Local(1), QRect(0, 0, 960, 540));
+    EXPECT_EQ(Local(2), QRect(960, 100, 960, 540));
+    logic.cutSize = QSize(900, 500);
+    now += 500;
+    dlg->OnOneToOneButtonClick();
+    EXPECT_EQ(Local(1), QRect(0, 0, 900, 500));
+    EXPECT_EQ(Local(2), QRect(960, 100, 900, 500));
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->value(), 900);
+}
+
+TEST_F(FeedstageWndSizeTest, KeepRatioOnAPairedLayerSwitchesItsPartnerToo) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    auto dlg = Open(1);
+    dlg->OnPreserveAspectCheckBoxClick(Qt::Checked);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    // The main layer switches alone.
+    auto main = Open(0);
+    main->OnPreserveAspectCheckBoxClick(Qt::Checked);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    now += 500;
+    dlg->OnPreserveAspectCheckBoxClick(Qt::Unchecked);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+}
+
+TEST_F(FeedstageWndSizeTest, YTypedPastTheCanvasIsPulledBack) {
+    Layer(0, 0, QRect(100, 50, 800, 600));
+    auto dlg = Open();
+    Type(dlg->Box(CSetWndSizeDlg::enY), 900);  // 900 + 600 passes 1080
+    EXPECT_EQ(Local(), QRect(100, 480, 800, 600));
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enY)->value(), 480);
+}
+
+// In pair mode a height stops where the partner, at its own place, meets
+// the canvas's bottom edge.
+TEST_F(FeedstageWndSizeTest, InPairModeAHeightStopsWhereThePartnerMeetsTheEdge) {
+    const struct {
+        int top, typed;
+    } cases[] = {{0, 700}, {500, 600}};  // 600 + 700 and 500 + 600 pass 1080
+    for (const auto& c : cases) {
+        logic.evenLimit = true;
+        logic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, c.top, 960, 540),
+                           DeviceLayer(960, 600, 960, 400)};
+        Layer(0, 0, QRect(0, 0, 1920, 1080));
+        Layer(0, 1, QRect(0, c.top, 960, 540), 17);
+        Layer(0, 2, QRect(960, 600, 960, 400), 18);
+        auto dlg = Open(1);
+        Type(dlg->Box(CSetWndSizeDlg::enHeight), c.typed);
+        EXPECT_EQ(Local(1), QRect(0, c.top, 960, 480)) << c.top;
+        EXPECT_EQ(Local(2), QRect(960, 600, 960, 480)) << c.top;
+        EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->value(), 480) << c.top;
+    }
+}
