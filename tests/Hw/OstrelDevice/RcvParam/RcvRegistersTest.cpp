@@ -1397,6 +1397,32 @@ TEST(GrayLevels, MasksDefaultsAndShownLevels) {
     EXPECT_EQ(p.GetGrayCompensation(16), 0);
 }
 
+// The shown gray depth of high-refresh chips: up to 13 one more, then 14, 15
+// and 16 shown as 16, 18 and 20; levels above 16 as they are. The listed
+// chips, old layouts and the chip series with a fixed depth keep their own.
+TEST(GrayLevels, ShownLevelRaisesAndExceptions) {
+    struct SCase {
+        int chip;
+        uint16_t version;
+        int level, shown;
+    };
+    const SCase cases[] = {
+        {0, 2, 1, 2},    {0, 2, 13, 14},   {0, 2, 14, 16},  {0, 2, 15, 18},  {0, 2, 16, 20},
+        {0, 2, 17, 17},  {161, 2, 15, 18}, {0, 1, 15, 15},  {90, 2, 15, 15}, {120, 2, 16, 16},
+        {180, 2, 15, 1}, {193, 2, 12, 16}, {214, 2, 9, 16},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_paramVersion = c.version;
+        if (c.chip == 0 || c.chip == 90 || c.chip == 120 || c.chip == 161) {
+            ASSERT_TRUE(p.IsHighRefreshValid()) << c.chip;
+        }
+        EXPECT_EQ(p.GetShowGrayLevel(c.level), c.shown)
+            << "chip " << c.chip << " version " << c.version << " level " << c.level;
+    }
+}
+
 TEST(GrayLevels, FrequencyTablesAndShownRefresh) {
     CHWParamRcvGeneral p;
     p.m_chipType = 125;
