@@ -3,8 +3,10 @@
 // file, gray levels, refresh, close time and high refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -1443,6 +1445,42 @@ TEST(GrayLevels, FrequencyTablesAndShownRefresh) {
     h.m_refreshMultiple = 0;
     EXPECT_EQ(h.GetShowRefreshFreq(), 3840);
     EXPECT_EQ(h.HR_GetFrameRefreshCount(), 64);
+}
+
+// The frequency lists of the chips with a list of their own; any other chip
+// writes neither the count nor the values.
+TEST(GrayLevels, EveryOwnFrequencyList) {
+    struct SCase {
+        int chip;
+        std::vector<int> list;
+    };
+    const std::vector<SCase> cases = {
+        {263, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {123, {125, 139, 157}},
+        {142, {312, 250, 208, 178, 156, 138, 125, 113, 104}},
+        {274, {312, 250, 208, 178, 156, 138, 125, 113, 104}},
+        {270, {104, 114, 125, 139, 157}},
+        {268, {104}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        int values[20];
+        std::fill(std::begin(values), std::end(values), -7);
+        int count = 20;
+        p.GetFreqTable(values, count);
+        ASSERT_EQ(count, static_cast<int>(c.list.size())) << c.chip;
+        EXPECT_EQ(std::vector<int>(values, values + count), c.list) << c.chip;
+        EXPECT_EQ(values[count], -7) << c.chip << ": nothing past the list";
+        EXPECT_TRUE(p.IsUseSelfFreqTable()) << c.chip;
+    }
+    CHWParamRcvGeneral p;
+    int values[3] = {-7, -7, -7};
+    int count = 3;
+    p.GetFreqTable(values, count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(values[0], -7);
+    EXPECT_FALSE(p.IsUseSelfFreqTable());
 }
 
 TEST(CloseTime, DecoderBounds) {
