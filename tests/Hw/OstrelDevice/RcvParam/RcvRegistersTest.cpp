@@ -1867,6 +1867,32 @@ TEST(GrayLevels, ShownShiftClockAndPwmGclk) {
     EXPECT_NEAR(second, ((16.0 * 64 * 5 / 125000.0) / 1026.0) * 125000.0, 1e-3);
 }
 
+// Chips whose refresh rate is a fixed number, by chip and, for 48, 89 and 49,
+// by the gray level (their levels are 8, 12, 14 and 16), at full efficiency.
+TEST(GrayLevels, FixedRefreshRatesByChipAndLevel) {
+    struct SCase {
+        int chip, gray, refresh;
+    };
+    const SCase cases[] = {
+        {48, 8, 256250}, {48, 12, 16016}, {48, 14, 4004},  {48, 16, 1001},  {89, 8, 256250},
+        {89, 12, 16016}, {89, 14, 4004},  {89, 16, 1001},  {49, 8, 512500}, {49, 12, 32031},
+        {49, 14, 8008},  {49, 16, 2002},  {39, 10, 23437}, {39, 16, 23437}, {275, 16, 23437},
+        {122, 16, 3840}, {267, 12, 3840},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_grayLevel = static_cast<uint8_t>(c.gray);
+        ASSERT_FALSE(p.IsHighRefreshValid()) << c.chip;
+        ASSERT_EQ(p.GetGrayLevel(), c.gray) << c.chip;
+        float efficiency = -1.0f;
+        EXPECT_EQ(p.CalRefreshFreq(&efficiency), c.refresh) << c.chip << " at " << c.gray;
+        if (c.chip == 48 || c.chip == 89 || c.chip == 49) {
+            EXPECT_FLOAT_EQ(efficiency, 1.0f) << c.chip;
+        }
+    }
+}
+
 TEST(GrayLevels, FrameTimeAndGenericRefresh) {
     // Conventional chip with scan method 0 (no high refresh): D = 8, two
     // modules of 32 points a line (m = 64), gray 12, light increment 1.
