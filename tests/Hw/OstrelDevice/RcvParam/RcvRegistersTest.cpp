@@ -1893,6 +1893,57 @@ TEST(GrayLevels, FixedRefreshRatesByChipAndLevel) {
     }
 }
 
+// High-refresh scans: the efficiency is F * S * 2^G * O / 1e9 (at most 1),
+// O the smallest OE rounded to a multiple of 8 ns, kept as it is for the
+// double-buffer scan when bit 4 of the style asks so, never for the MBI5124
+// scan. F 60 Hz, S 8, G 12, O 13 ns: 0.03145728 rounded (16 ns), 0.02555904
+// exact (python3).
+TEST(GrayLevels, HighRefreshEfficiencyRoundsTheSmallestOe) {
+    struct SCase {
+        int chip;
+        uint32_t style;
+        float efficiency;
+    };
+    const SCase cases[] = {
+        {10, 0x00, 0.03145728f},  // double-buffer scan, rounded
+        {10, 0x10, 0.02555904f},  // double-buffer scan, exact
+        {4, 0x00, 0.03145728f},   // MBI5124 scan, rounded
+        {4, 0x10, 0.03145728f},   // MBI5124 scan, rounded whatever the style
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_scanMethod = 2;
+        p.m_scanMode = 8;
+        p.m_grayLevel = 12;
+        p.m_refreshRate = 60.0f;
+        p.m_minOE = 13.0f;
+        p.m_highRefreshStyle = c.style;
+        p.m_bHighRefresh = false;
+        ASSERT_TRUE(p.IsHighRefreshValid()) << c.chip;
+        ASSERT_EQ(p.GetGrayLevel(), 12) << c.chip;
+        float efficiency = -1.0f;
+        p.CalRefreshFreq(&efficiency);
+        EXPECT_NEAR(efficiency, c.efficiency, 1e-6) << c.chip << " style " << c.style;
+    }
+}
+
+// The chips run through a vendor library give neither a refresh rate nor an
+// efficiency while their library is not bound.
+TEST(GrayLevels, LibraryChipsWithoutTheirLibraryGiveNothing) {
+    for (int chip : {144, 148, 145, 146, 96, 101, 147, 149, 159}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        ASSERT_FALSE(p.IsHighRefreshValid()) << chip;
+        ASSERT_EQ(p.GetSC6660Lib(), nullptr);
+        ASSERT_EQ(p.GetSC6618Lib(), nullptr);
+        ASSERT_EQ(p.GetSC6618MultiLib(), nullptr);
+        float efficiency = -1.0f;
+        EXPECT_EQ(p.CalRefreshFreq(&efficiency), 0) << chip;
+        EXPECT_EQ(efficiency, 0.0f) << chip;
+    }
+}
+
 TEST(GrayLevels, FrameTimeAndGenericRefresh) {
     // Conventional chip with scan method 0 (no high refresh): D = 8, two
     // modules of 32 points a line (m = 64), gray 12, light increment 1.
