@@ -1168,17 +1168,15 @@ void CHWParamRcvGeneral::BuildNormalRoute(int dir) {
     uint32_t* scanOff = r->GetScanOffset();
     uint32_t* pixOff = r->GetPixelOffset();
     const int scanCount = r->GetScanOffsetCount(), pixCount = r->GetPixelOffsetCount();
-    bool stop = false;
-    for (int v = 0; v < H && !stop; ++v) {
+    for (int v = 0; v < H; ++v) {
         for (int u = 0; u < W; ++u) {
             const int index = (dir == 0 || dir == 1) ? v * W + u : u * H + v;
             if (index >= kPixelSequenceCount) continue;  // beyond the pixel order table
             const int scan = m_pixelSequence[index].scanLine;
             const int psc = m_pixelSequence[index].pos;
-            if (psc >= maxPsc || scan >= maxScan) {
-                stop = true;
-                break;
-            }
+            // An entry outside the type ends the whole build: the tables
+            // stay as far as they were filled, nothing is copied on.
+            if (psc >= maxPsc || scan >= maxScan) return;
             int x = u, y = v;
             if (dir == 1)
                 x = width - 1 - u;

@@ -460,6 +460,30 @@ TEST(SettingsXml, DeepNestingIsRefusedLikeABrokenFile) {
 
 // Every simple switch of the settings file starts at its documented value,
 // after construction and again after the defaults are restored.
+// The style list: a count of 0 to 5, a current index of 0 to 3 below the
+// count; any other index read stands for the current one.
+TEST(SettingsXml, StyleListAccessorsKeepTheirBounds) {
+    CConfigData config;
+    EXPECT_EQ(config.UiStyleGetCount(), 2);
+    EXPECT_EQ(config.UiStyleGetCurIndex(), 1);
+    EXPECT_EQ(config.UiStyleGetPath(0), QString("StyleLight"));
+    EXPECT_EQ(config.UiStyleGetName(1), QString("Style Dark"));
+    EXPECT_FALSE(config.UiStyleSetCount(6));
+    EXPECT_FALSE(config.UiStyleSetCount(-1));
+    EXPECT_EQ(config.UiStyleGetCount(), 2);
+    EXPECT_FALSE(config.UiStyleSetCurIndex(2)) << "not below the count";
+    ASSERT_TRUE(config.UiStyleSetCount(5));
+    EXPECT_TRUE(config.UiStyleSetCurIndex(3));
+    EXPECT_FALSE(config.UiStyleSetCurIndex(4)) << "below the count, but above 3";
+    EXPECT_FALSE(config.UiStyleSetCurIndex(-1));
+    EXPECT_EQ(config.UiStyleGetCurIndex(), 3);
+    EXPECT_EQ(config.UiStyleGetValidIndex(4), 4);
+    EXPECT_EQ(config.UiStyleGetValidIndex(5), 3);
+    EXPECT_EQ(config.UiStyleGetValidIndex(-1), 3);
+    EXPECT_TRUE(config.UiStyleSetName("Third", 9));  // stands for the current style
+    EXPECT_EQ(config.UiStyleGetName(3), QString("Third"));
+}
+
 TEST(SettingsXml, SimpleSwitchDefaults) {
     struct Row {
         const char* what;

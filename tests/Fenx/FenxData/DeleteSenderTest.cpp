@@ -160,6 +160,12 @@ TEST_F(DeleteSenderTest, BackupQueries) {
     EXPECT_TRUE(P()->IsSenderSelfPortBackup(0));
     EXPECT_FALSE(P()->IsSenderBackupDest(0, nullptr));
     EXPECT_FALSE(P()->IsSenderSelfPortBackup(7));
+
+    // A backup of a sender no longer in the project names no index.
+    b->GetPort(0)->SetBeBackupDest(QUuid::createUuid(), 0);
+    int source = 5;
+    EXPECT_TRUE(P()->IsSenderBackupDest(1, &source));
+    EXPECT_EQ(source, -1);
 }
 
 TEST_F(DeleteSenderTest, StoredProjects) {

@@ -725,6 +725,26 @@ TEST_F(ProjectFileTest, ArchiveWithARefusedEntryOpensNothing) {
     EXPECT_FALSE(QFileInfo::exists(CConstantData::GetProjectParamFileTemp() + "evil.txt"));
 }
 
+// A demo flag reads as true only for the text "1".
+TEST_F(ProjectFileTest, DemoFlagIsTrueOnlyForOne) {
+    P()->AddSender(new CSender);
+    const struct {
+        const char* text;
+        bool on;
+    } cases[] = {{"1", true}, {"01", false}, {"2", false}, {"true", false}};
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") +
+                                "<LedSetting><DemoModeInfo DemoModeEnable=\"" + c.text +
+                                "\" DemoSenderType=\"-5\"/></LedSetting>";
+        const QString path = Path("demo.prj");
+        fenxtest::WriteFile(path.toStdString(), xml);
+        P()->SetDemoModeEnable(!c.on);
+        ASSERT_TRUE(Load(path)) << c.text;
+        EXPECT_EQ(P()->GetDemoModeEnable(), c.on) << c.text;
+        EXPECT_EQ(P()->GetDemoSenderType(), -5);
+    }
+}
+
 TEST_F(ProjectFileTest, BareXmlSectionsAndDefaults) {
     P()->AddRcvParamGamma(Md5('a'), 1.5f);
     P()->AddSender(new CSender);

@@ -180,10 +180,20 @@ TEST(Outputs, CountsAndSwapChecks) {
         uint8_t mode, flags;
         int count, ex, real;
     };
-    const std::vector<SCase> cases = {
-        {0, 0, 16, 16, 16},    {1, 0, 32, 32, 32},    {2, 0, 64, 16, 16},     {3, 0, 16, 64, 64},
-        {5, 0, 16, 128, 128},  {0, 1, 32, 32, 20},    {0, 0x10, 16, 32, 20},  {0, 0x04, 16, 32, 20},
-        {0, 0x08, 16, 32, 28}, {0, 0x0C, 16, 64, 64}, {0, 0x0E, 16, 128, 128}};
+    const std::vector<SCase> cases = {{0, 0, 16, 16, 16},
+                                      {1, 0, 32, 32, 32},
+                                      {2, 0, 64, 16, 16},
+                                      {3, 0, 16, 64, 64},
+                                      {5, 0, 16, 128, 128},
+                                      {0, 1, 32, 32, 20},
+                                      {0, 0x10, 16, 32, 20},
+                                      {0, 0x04, 16, 32, 20},
+                                      {0, 0x08, 16, 32, 28},
+                                      {0, 0x0C, 16, 64, 64},
+                                      {0, 0x0E, 16, 128, 128},
+                                      // Models 3 and 5: 32 outputs counted, 24 and 32 of them real.
+                                      {0, 0x06, 16, 32, 24},
+                                      {0, 0x0A, 16, 32, 32}};
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
         p.m_outputMode = c.mode;

@@ -175,6 +175,11 @@ TEST(NormalRoute, BuilderStopsAtTheFirstEntryOutOfRange) {
     p.SetNormalRoute_TB();
     EXPECT_EQ(route->GetPixelOffset()[2] & 0xFFFFFF, At(0, 61));
     EXPECT_EQ(route->GetPixelOffset()[4] & 0xFFFFFF, 0x12345u) << "not reached";
+    // The stop ends the build: the chips after the first two are not copied
+    // on from the partly filled chain (entry 32 would be chip 0's entry 0
+    // moved 32 down).
+    EXPECT_EQ(route->GetPixelOffset()[32] & 0xFFFFFF, 0x12345u) << "nothing copied on";
+    EXPECT_EQ(route->GetPixelOffset()[63] & 0xFFFFFF, 0x12345u);
 }
 
 // Bottom to top, two halves with the second mirrored, 16 outputs: a 2 x 2

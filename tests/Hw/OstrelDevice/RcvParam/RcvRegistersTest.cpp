@@ -3,8 +3,10 @@
 // file, gray levels, refresh, close time and high refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -1397,6 +1399,32 @@ TEST(GrayLevels, MasksDefaultsAndShownLevels) {
     EXPECT_EQ(p.GetGrayCompensation(16), 0);
 }
 
+// The shown gray depth of high-refresh chips: up to 13 one more, then 14, 15
+// and 16 shown as 16, 18 and 20; levels above 16 as they are. The listed
+// chips, old layouts and the chip series with a fixed depth keep their own.
+TEST(GrayLevels, ShownLevelRaisesAndExceptions) {
+    struct SCase {
+        int chip;
+        uint16_t version;
+        int level, shown;
+    };
+    const SCase cases[] = {
+        {0, 2, 1, 2},    {0, 2, 13, 14},   {0, 2, 14, 16},  {0, 2, 15, 18},  {0, 2, 16, 20},
+        {0, 2, 17, 17},  {161, 2, 15, 18}, {0, 1, 15, 15},  {90, 2, 15, 15}, {120, 2, 16, 16},
+        {180, 2, 15, 1}, {193, 2, 12, 16}, {214, 2, 9, 16},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_paramVersion = c.version;
+        if (c.chip == 0 || c.chip == 90 || c.chip == 120 || c.chip == 161) {
+            ASSERT_TRUE(p.IsHighRefreshValid()) << c.chip;
+        }
+        EXPECT_EQ(p.GetShowGrayLevel(c.level), c.shown)
+            << "chip " << c.chip << " version " << c.version << " level " << c.level;
+    }
+}
+
 TEST(GrayLevels, FrequencyTablesAndShownRefresh) {
     CHWParamRcvGeneral p;
     p.m_chipType = 125;
@@ -1417,6 +1445,42 @@ TEST(GrayLevels, FrequencyTablesAndShownRefresh) {
     h.m_refreshMultiple = 0;
     EXPECT_EQ(h.GetShowRefreshFreq(), 3840);
     EXPECT_EQ(h.HR_GetFrameRefreshCount(), 64);
+}
+
+// The frequency lists of the chips with a list of their own; any other chip
+// writes neither the count nor the values.
+TEST(GrayLevels, EveryOwnFrequencyList) {
+    struct SCase {
+        int chip;
+        std::vector<int> list;
+    };
+    const std::vector<SCase> cases = {
+        {263, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {123, {125, 139, 157}},
+        {142, {312, 250, 208, 178, 156, 138, 125, 113, 104}},
+        {274, {312, 250, 208, 178, 156, 138, 125, 113, 104}},
+        {270, {104, 114, 125, 139, 157}},
+        {268, {104}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        int values[20];
+        std::fill(std::begin(values), std::end(values), -7);
+        int count = 20;
+        p.GetFreqTable(values, count);
+        ASSERT_EQ(count, static_cast<int>(c.list.size())) << c.chip;
+        EXPECT_EQ(std::vector<int>(values, values + count), c.list) << c.chip;
+        EXPECT_EQ(values[count], -7) << c.chip << ": nothing past the list";
+        EXPECT_TRUE(p.IsUseSelfFreqTable()) << c.chip;
+    }
+    CHWParamRcvGeneral p;
+    int values[3] = {-7, -7, -7};
+    int count = 3;
+    p.GetFreqTable(values, count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(values[0], -7);
+    EXPECT_FALSE(p.IsUseSelfFreqTable());
 }
 
 TEST(CloseTime, DecoderBounds) {
@@ -1801,6 +1865,83 @@ TEST(GrayLevels, ShownShiftClockAndPwmGclk) {
     float second = 0;
     EXPECT_EQ(p.CalPwmGclk(second), 64 * 16);
     EXPECT_NEAR(second, ((16.0 * 64 * 5 / 125000.0) / 1026.0) * 125000.0, 1e-3);
+}
+
+// Chips whose refresh rate is a fixed number, by chip and, for 48, 89 and 49,
+// by the gray level (their levels are 8, 12, 14 and 16), at full efficiency.
+TEST(GrayLevels, FixedRefreshRatesByChipAndLevel) {
+    struct SCase {
+        int chip, gray, refresh;
+    };
+    const SCase cases[] = {
+        {48, 8, 256250}, {48, 12, 16016}, {48, 14, 4004},  {48, 16, 1001},  {89, 8, 256250},
+        {89, 12, 16016}, {89, 14, 4004},  {89, 16, 1001},  {49, 8, 512500}, {49, 12, 32031},
+        {49, 14, 8008},  {49, 16, 2002},  {39, 10, 23437}, {39, 16, 23437}, {275, 16, 23437},
+        {122, 16, 3840}, {267, 12, 3840},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_grayLevel = static_cast<uint8_t>(c.gray);
+        ASSERT_FALSE(p.IsHighRefreshValid()) << c.chip;
+        ASSERT_EQ(p.GetGrayLevel(), c.gray) << c.chip;
+        float efficiency = -1.0f;
+        EXPECT_EQ(p.CalRefreshFreq(&efficiency), c.refresh) << c.chip << " at " << c.gray;
+        if (c.chip == 48 || c.chip == 89 || c.chip == 49) {
+            EXPECT_FLOAT_EQ(efficiency, 1.0f) << c.chip;
+        }
+    }
+}
+
+// High-refresh scans: the efficiency is F * S * 2^G * O / 1e9 (at most 1),
+// O the smallest OE rounded to a multiple of 8 ns, kept as it is for the
+// double-buffer scan when bit 4 of the style asks so, never for the MBI5124
+// scan. F 60 Hz, S 8, G 12, O 13 ns: 0.03145728 rounded (16 ns), 0.02555904
+// exact (python3).
+TEST(GrayLevels, HighRefreshEfficiencyRoundsTheSmallestOe) {
+    struct SCase {
+        int chip;
+        uint32_t style;
+        float efficiency;
+    };
+    const SCase cases[] = {
+        {10, 0x00, 0.03145728f},  // double-buffer scan, rounded
+        {10, 0x10, 0.02555904f},  // double-buffer scan, exact
+        {4, 0x00, 0.03145728f},   // MBI5124 scan, rounded
+        {4, 0x10, 0.03145728f},   // MBI5124 scan, rounded whatever the style
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_scanMethod = 2;
+        p.m_scanMode = 8;
+        p.m_grayLevel = 12;
+        p.m_refreshRate = 60.0f;
+        p.m_minOE = 13.0f;
+        p.m_highRefreshStyle = c.style;
+        p.m_bHighRefresh = false;
+        ASSERT_TRUE(p.IsHighRefreshValid()) << c.chip;
+        ASSERT_EQ(p.GetGrayLevel(), 12) << c.chip;
+        float efficiency = -1.0f;
+        p.CalRefreshFreq(&efficiency);
+        EXPECT_NEAR(efficiency, c.efficiency, 1e-6) << c.chip << " style " << c.style;
+    }
+}
+
+// The chips run through a vendor library give neither a refresh rate nor an
+// efficiency while their library is not bound.
+TEST(GrayLevels, LibraryChipsWithoutTheirLibraryGiveNothing) {
+    for (int chip : {144, 148, 145, 146, 96, 101, 147, 149, 159}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        ASSERT_FALSE(p.IsHighRefreshValid()) << chip;
+        ASSERT_EQ(p.GetSC6660Lib(), nullptr);
+        ASSERT_EQ(p.GetSC6618Lib(), nullptr);
+        ASSERT_EQ(p.GetSC6618MultiLib(), nullptr);
+        float efficiency = -1.0f;
+        EXPECT_EQ(p.CalRefreshFreq(&efficiency), 0) << chip;
+        EXPECT_EQ(efficiency, 0.0f) << chip;
+    }
 }
 
 TEST(GrayLevels, FrameTimeAndGenericRefresh) {
