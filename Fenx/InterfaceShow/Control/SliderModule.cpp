@@ -124,6 +124,9 @@ void CSliderModule::SetControlRect() {
 
 void CSliderModule::SetConnection() {
     auto* reset = new QAction(this);
+    // A default action gives the button its own tool tip: the action
+    // carries the button's, or the button would lose it.
+    reset->setToolTip(m_pResetBtn->toolTip());
     m_pResetBtn->setDefaultAction(reset);
     connect(reset, &QAction::triggered, this, [this] {
         for (CCustomLineEdit* e : m_editList) e->setNumber(0, true);

@@ -159,6 +159,9 @@ TEST_F(MonitorText, ReceiverDisplayTexts) {
     EXPECT_EQ(job.MakeRcvFanShowStr(0, 0, 0), "风扇1已启动\n转速1200转/分");
     EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 0), "--") << "no valid reading";
     EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 1), "") << "no card";
+    r->bHumidityValid = true;
+    r->humidity = 55.5;
+    EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 0), "55.50%") << "two decimals";
 }
 
 // One row per text of the other kinds, worked from their rules: the parts

@@ -125,6 +125,28 @@ TEST_F(BlendlineTreeTest, SelectionPicksTheView) {
     EXPECT_EQ(Runtime().GetBlendlineSubDlg(), enSingleProcessorView);
 }
 
+// Without the normal page a group or the root turns the multi view back to
+// the single one; every single selection stores the node without an input.
+TEST_F(BlendlineTreeTest, WithoutTheNormalPageAGroupGivesTheSingleView) {
+    AddSenders(2);
+    const QUuid g = AddGroup("G");
+    Project().GetSender(1)->m_groupId = g;
+    ShowPages(false, true);
+    MakeTree();
+    for (int kind : {int(EnProcessorGroupNode), int(EnAllProcessorNode)}) {
+        SCOPED_TRACE(kind);
+        Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+        SNodeSelect stored = Runtime().GetCurSelectNode();
+        stored.nodeSignalIndex = 5;
+        Runtime().SetCurSelectNode(stored);
+        SelectOnly(
+            {kind == EnAllProcessorNode ? Widget()->GetRootNode() : Node(EnProcessorGroupNode, 0)});
+        EXPECT_EQ(Runtime().GetBlendlineSubDlg(), enSingleProcessorView);
+        EXPECT_EQ(Runtime().GetCurSelectNode().nodeType, kind);
+        EXPECT_EQ(Runtime().GetCurSelectNode().nodeSignalIndex, -1);
+    }
+}
+
 TEST_F(BlendlineTreeTest, DropOnTheRootOrAGroupSetsTheGroup) {
     AddSenders(5);
     const QUuid g = AddGroup("G");

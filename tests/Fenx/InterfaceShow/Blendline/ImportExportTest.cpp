@@ -67,9 +67,26 @@ TEST_F(ImportExportTest, ImportWithNoOfferedProcessorOnlineIsRefused) {
     int count = 3;
     CImportExportPrcSelectDlg d(true, indexes, &count, nullptr);
     EXPECT_EQ(d.windowTitle(), "选择导入主控");
+    d.show();
     d.ActionSlots(0);
     EXPECT_EQ(messages, QStringList{"主控不在线，不能导入。"});
+    EXPECT_FALSE(d.isVisible()) << "the dialog closes";
     EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    EXPECT_EQ(count, 0);
+}
+
+// With an online processor offered but none chosen the dialog asks for one
+// and stays open.
+TEST_F(ImportExportTest, ImportWithoutAChoiceAsksForOneAndStaysOpen) {
+    AddSenders(3);
+    sender.offline = {0};
+    unsigned int indexes[3] = {0, 1, 2};
+    int count = 3;
+    CImportExportPrcSelectDlg d(true, indexes, &count, nullptr);
+    d.show();
+    d.ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"请选择主控。"});
+    EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(count, 0);
 }
 

@@ -205,6 +205,23 @@ TEST_F(SeamCoefFileTest, ImportWritesTheChosenProcessorsAfterTheirChecks) {
     EXPECT_EQ(messages, QStringList{"请先开启修缝。"});
 }
 
+// The import starts from clean seam data outside line-section selection, and
+// a detection that finds processors of different types is named as such.
+TEST_F(SeamCoefFileTest, ImportStartsCleanAndNamesMixedProcessorTypes) {
+    AddProcessors(2);
+    const QString path = Path("two.seamCoef");
+    Write(path, Hex(kId) + Hex("01000000 01000000"
+                               "00000000 01000000 00000000 00000000 01000000 01000000 0000803F"));
+    accept = true;
+    cali.calls.clear();
+    receiver.detect = 0xE083122A;
+    Import(path);
+    ASSERT_GE(cali.calls.size(), 2);
+    EXPECT_EQ(cali.calls.mid(0, 2), (QStringList{"ResetAllData", "SetLineSection(0)"}));
+    EXPECT_EQ(messages, QStringList{"不支持不同类型的主控级联。"});
+    EXPECT_TRUE(advanced.calls.filter("ReadCoefFromFileToRcv").isEmpty());
+}
+
 TEST_F(SeamCoefFileTest, ExportProposesTheProcessorsNames) {
     AddProcessors(2);
     Project().GetSender(0)->SetSenderName("A");

@@ -130,6 +130,93 @@ TEST_F(SeamNavigationTest, SplitCutsAtTouchingCabinetEnds) {
     EXPECT_EQ(Seg(out[1].from, out[1].to), "(128,128)-(256,128)");
 }
 
+// Across the line each side counts its own end-zone length: above the line
+// the left/top count, below it the right/bottom count.
+TEST_F(SeamNavigationTest, EachSideCutsWithItsOwnEndZoneLength) {
+    AddGrid(screen, 2, 2, 128);
+    cali.leftTop = 4;
+    cali.rightBottom = 2;
+    cali.SetLine(false, 128, 0, 256);
+    cali.Select(0, 256);
+    for (SBlendlinePixel& p : cali.line.pixels) {
+        p.lt.flags = kSidePresent;
+        p.rb.flags = kSidePresent;
+    }
+    // The two touching cabinet ends, four pixels each, on both sides.
+    for (int i = 124; i < 132; ++i) {
+        cali.line.pixels[size_t(i)].lt.flags |= kSideBlankSpot;
+        cali.line.pixels[size_t(i)].rb.flags |= kSideBlankSpot;
+    }
+    QList<SSeamSegment> out;
+    ASSERT_TRUE(Ops().SplitSelectedSegments(Qt::Key_Up, out));
+    ASSERT_EQ(out.size(), 1) << "8 end-zone pixels fit twice the length 4";
+    EXPECT_EQ(Seg(out[0].from, out[0].to), "(0,128)-(256,128)");
+    ASSERT_TRUE(Ops().SplitSelectedSegments(Qt::Key_Down, out));
+    ASSERT_EQ(out.size(), 2) << "twice the length 2 is reached at x = 128";
+    EXPECT_EQ(Seg(out[0].from, out[0].to), "(0,128)-(128,128)");
+    EXPECT_EQ(Seg(out[1].from, out[1].to), "(128,128)-(256,128)");
+}
+
+// Across the line a selected pixel without a cabinet on that side refuses a
+// selection longer than one piece: the first cabinet's width on a horizontal
+// line, the module's width in module mode.
+TEST_F(SeamNavigationTest, ASelectionBeyondTheCabinetsIsRefusedWhenLongerThanAPiece) {
+    AddTile(screen, 0, 0, 0, 100, 128, 0);
+    AddTile(screen, 0, 100, 0, 100, 128, 1);
+    cali.moduleSize = QSize(50, 64);
+    const struct {
+        const char* name;
+        bool modules;
+        int selected, lonelyFrom;  // pixels 0 to selected - 1; nothing below from lonelyFrom
+        bool ok;
+    } cases[] = {
+        {"one cabinet's width", false, 100, 90, true},
+        {"one pixel more", false, 101, 90, false},
+        {"a module's width", true, 50, 40, true},
+        {"one pixel more than a module", true, 51, 40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cali.moduleMode = c.modules;
+        cali.SetLine(false, 128, 0, 200);
+        cali.Select(0, c.selected);
+        for (int i = 0; i < 200; ++i) {
+            cali.line.pixels[size_t(i)].lt.flags = kSidePresent;
+            cali.line.pixels[size_t(i)].rb.flags = i < c.lonelyFrom ? kSidePresent : 0;
+        }
+        QList<SSeamSegment> out;
+        EXPECT_EQ(Ops().SplitSelectedSegments(Qt::Key_Down, out), c.ok);
+        if (!c.ok) {
+            EXPECT_TRUE(out.isEmpty());
+        }
+    }
+}
+
+// A whole line steps by the cabinet that borders it on the arrow's side, not
+// by the first cabinet of the screen.
+TEST_F(SeamNavigationTest, WholeLineStepsByTheBorderingCabinet) {
+    AddTile(screen, 0, 0, 0, 128, 128, 0);
+    AddTile(screen, 0, 128, 0, 64, 128, 1);
+    AddTile(screen, 0, 192, 0, 32, 128, 2);
+    const struct {
+        int position, key, moved;
+    } cases[] = {{128, Qt::Key_Right, 192}, {192, Qt::Key_Right, 224}, {192, Qt::Key_Left, 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 key %2").arg(c.position).arg(c.key).toStdString());
+        cali.SetLine(true, c.position, 0, 128);
+        cali.Select(0, 128);
+        for (SBlendlinePixel& p : cali.line.pixels) {
+            p.lt.flags = kSidePresent;
+            p.rb.flags = kSidePresent;
+        }
+        cali.calls.clear();
+        Data().SetSeamSelLevel(0);
+        EXPECT_TRUE(Ops().SwitchSeam(c.key));
+        EXPECT_EQ(cali.calls, (QStringList{"CancelAllSel(1)",
+                                           QString("SetWholeLineToSel(1,%1)").arg(c.moved)}));
+    }
+}
+
 TEST_F(SeamNavigationTest, NearestSegmentAcrossAGap) {
     AddTile(screen, 0, 0, 0, 128, 128, 0);
     AddTile(screen, 0, 200, 0, 128, 128, 1);

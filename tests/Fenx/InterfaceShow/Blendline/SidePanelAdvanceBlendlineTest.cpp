@@ -162,6 +162,39 @@ TEST_F(SidePanelAdvanceTest, CorrectionSwitchSucceedsOnlyWhenEveryCardReadsTheTa
     }
 }
 
+// Switching the correction off: PC simulation off first; a card that
+// refuses ends it with the failure and the state kept; otherwise one pause
+// per processor and the short wait, without a coefficient source.
+TEST_F(SidePanelAdvanceTest, SwitchingTheCorrectionOffStopsAtARefusalAndWaitsTheShortSteps) {
+    MakeScreen(1, 2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+    cali.pcSimulate = true;
+    receiver.caliResult = 0xE0830001;
+    receiver.calls.clear();
+    cali.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 1);
+    EXPECT_TRUE(cali.calls.contains("SetEanblePCSimulate(0)"));
+    EXPECT_EQ(receiver.calls, QStringList{"SetSingleRcvCaliEnable(0,-1,-1,0,0)"});
+    EXPECT_EQ(messages, QStringList{"切换校正状态失败。"});
+    EXPECT_EQ(panel->GetCorrectState(), 1) << "kept after a failure";
+
+    receiver.caliResult = 0;
+    receiver.cardType = {{0, 0}, {1, 0}};
+    receiver.calls.clear();
+    messages.clear();
+    waits.clear();
+    panel->ActionSlots(100, 1);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(panel->GetCorrectState(), 0);
+    EXPECT_EQ(Count(receiver.calls, "SetRcvCoefSource"), 0);
+    EXPECT_EQ(waits.count(200), 1);
+    EXPECT_EQ(waits.count(10), 100);
+    EXPECT_EQ(waits.count(70), 0);
+}
+
 TEST_F(SidePanelAdvanceTest, ZeroInCabinetSelectionShowsProgressAboveFiveCabinets) {
     for (int n : {5, 6}) {
         SCOPED_TRACE(n);

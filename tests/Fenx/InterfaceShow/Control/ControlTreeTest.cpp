@@ -134,6 +134,66 @@ TEST_F(ControlTree, ModelsAndStatesWithoutInputs) {
     EXPECT_EQ(Node(EnProcessorNode, 0)->childCount(), 0) << "not the video-processor family";
 }
 
+// A stored input is found again by the whole position on most families, by
+// its source type alone on the Z family.
+TEST_F(ControlTree, AStoredInputIsFoundByItsPositionOrOnZByItsType) {
+    AddSender();
+    VideoProcessor(0x20017);
+    GetRuntimeData()->SetControlHasSignalNode(true);
+    // The connected HDMI: slot 2, board type 3, board index 0, source type 2,
+    // source index 0.
+    const struct {
+        bool z;
+        int slot, boardIndex, sourceType, sourceIndex;
+        bool found;
+    } cases[] = {
+        {false, 2, 0, 2, 0, true},  {false, 9, 0, 2, 0, false}, {false, 2, 1, 2, 0, false},
+        {false, 2, 0, 2, 1, false}, {false, 2, 0, 5, 0, false}, {true, 9, 1, 2, 7, true},
+        {true, 2, 0, 7, 0, false},
+    };
+    MakeTree();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("Z %1 slot %2 board %3 type %4 index %5")
+                         .arg(c.z)
+                         .arg(c.slot)
+                         .arg(c.boardIndex)
+                         .arg(c.sourceType)
+                         .arg(c.sourceIndex)
+                         .toStdString());
+        sender.senderZ = c.z;
+        SNodeSelect stored;
+        stored.nodeType = EnSignalNode;
+        stored.nodeSenderIndex = 0;
+        stored.nodeSignalIndex = 3;
+        stored.nodeSignalInfo.slotNum = c.slot;
+        stored.nodeSignalInfo.boardType = 3;
+        stored.nodeSignalInfo.boardIndex = c.boardIndex;
+        stored.nodeSignalInfo.sourceType = c.sourceType;
+        stored.nodeSignalInfo.sourceIndex = c.sourceIndex;
+        GetRuntimeData()->SetCurSelectNode(stored);
+        tree->RefreshWindow();
+        CProcessorTreeWidgetItem* hdmi = Node(EnSignalNode, 3);
+        ASSERT_NE(hdmi, nullptr);
+        EXPECT_EQ(hdmi->isSelected(), c.found);
+        EXPECT_EQ(Widget()->GetRootNode()->isSelected(), !c.found);
+    }
+}
+
+// The root stands for every project sender; its online count is the number
+// of detected senders, whatever their states.
+TEST_F(ControlTree, TheRootCountsTheDetectedSenders) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    sender.At(1).online = false;
+    sender.detected = 5;
+    MakeTree();
+    Select({Widget()->GetRootNode()});
+    QList<int> list;
+    int online = -1;
+    ASSERT_TRUE(tree->GetSelSenderArray(list, online));
+    EXPECT_EQ(list, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(online, 5);
+}
+
 TEST_F(ControlTree, ClicksStoreTheNodeAndAskForRefreshes) {
     const QUuid a = AddGroup("A");
     AddSender(a);

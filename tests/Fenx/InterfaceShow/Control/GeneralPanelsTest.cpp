@@ -11,6 +11,7 @@
 
 #include "ControlFixture.h"
 #include "ConfigData.h"
+#include "CustomFont.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
 #include "FeedstageWidget.h"
@@ -188,6 +189,29 @@ TEST_F(FreezeBlack, AnInputWithNothingToShowHidesThePanel) {
         EXPECT_TRUE(panel->GetLowLatency()->isHidden());
         EXPECT_TRUE(panel->GetRange()->isHidden());
         EXPECT_TRUE(panel->isHidden());
+    }
+}
+
+// The models whose inputs have no low latency of their own, whatever the
+// sender answers; the range switch keeps the panel shown.
+TEST_F(FreezeBlack, LowLatencyIsLeftOutOnItsModels) {
+    const struct {
+        uint32_t type;
+        bool shown;
+    } cases[] = {{0x20009, false}, {0x2000A, false}, {0x20013, false},
+                 {0x20017, false}, {0x2001C, false}, {0x2000B, true}};
+    // The input is selected on a model that lists inputs; the model then
+    // becomes the one tried (the tree lists no inputs for some of them).
+    SelectInput(0x2000B, 2);
+    sender.At(2).flags << "IsSupportSignalLowDelay"
+                       << "IsSupportReduceToFull";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        sender.At(2).type = c.type;
+        panel->RefreshWindow();
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_FALSE(panel->GetRange()->isHidden());
+        EXPECT_EQ(!panel->GetLowLatency()->isHidden(), c.shown);
     }
 }
 
@@ -1044,6 +1068,95 @@ TEST_F(ColorAdj, ASendInTheMixedStateReadsBack) {
     EXPECT_EQ(Calls().size(), 1);
     EXPECT_EQ(panel->GetColourSlider(0)->value(), 10);
     EXPECT_EQ(int(panel->GetColourBox(0)->value()), 10);
+}
+
+// After the first read the gains are kept only in temperature mode with a
+// positive temperature on a sender; temperature mode at 0 kelvin, and a video
+// processor in any mode, show the sender's own gains.
+TEST_F(ColorAdj, GainsAreReadWithoutATemperatureAndOnAVideoProcessor) {
+    const QColor first(10, 20, 30), own(40, 50, 60);
+    auto shown = [this] {
+        return QColor(int(panel->GetColourBox(0)->value()), int(panel->GetColourBox(1)->value()),
+                      int(panel->GetColourBox(2)->value()));
+    };
+    CSender* s0 = Project().GetSender(0);
+    s0->SetCurColorRGB(first);
+    s0->SetAdjByColorTemp(false);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(shown(), first);
+    CSender* s1 = Project().GetSender(1);
+    s1->SetCurColorRGB(own);
+    s1->SetAdjByColorTemp(true);
+    s1->SetColorTempValue(0);
+    SelectSenders({1});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(shown(), own) << "temperature mode without a temperature";
+    SelectSenders({0});
+    panel->RefreshWindow();
+    sender.processorV = true;
+    s1->SetDeviceClass(4);  // a video processor keeps its values apart
+    s1->SetCurColorRGB(own);
+    s1->SetAdjByColorTemp(true);
+    s1->SetColorTempValue(7000);
+    SelectSenders({1});
+    panel->RefreshWindow();
+    EXPECT_EQ(shown(), own) << "a video processor in temperature mode";
+}
+
+// A video processor in RGB mode on a sender node gets temperature 0 with its
+// gains, although the handler passes the slider's temperature on.
+TEST_F(ColorAdj, AVideoProcessorInRgbModeGetsNoTemperature) {
+    sender.processorV = true;
+    CSender* s = Project().GetSender(0);
+    s->SetDeviceClass(4);
+    s->SetAdjByColorTemp(false);
+    s->SetColorTempValue(7000);
+    s->SetCurColorRGB(QColor(10, 20, 30));
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetTempSlider()->value(), 7000);
+    Calls();
+    panel->GetColourSlider(1)->setValue(21);
+    EXPECT_EQ(Calls(), QStringList{"SetColorTempRGB([0],0,10,21,30,0,0)"});
+}
+
+// Without an online sender in the selection a change sends nothing.
+TEST_F(ColorAdj, NothingIsSentWithoutAnOnlineSender) {
+    SelectSenders({0});
+    sender.At(0).online = false;
+    panel->RefreshWindow();
+    Calls();
+    panel->GetColourSlider(0)->setValue(77);
+    panel->GetTempSlider()->setValue(7000);
+    panel->GetDefaultButton()->click();
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+// A preset name holds at most 47 GBK bytes, and the button shows it elided
+// on the right to its width less 9 pixels.
+TEST_F(ColorAdj, APresetNameHoldsFortySevenBytesAndIsElidedOnItsButton) {
+    const QString longest(47, QChar('W'));
+    QString kept;
+    control::SetDialogRunner([&](QDialog* d) {
+        auto* rename = qobject_cast<CRenameDlg*>(d);
+        if (!rename) return int(QDialog::Rejected);
+        rename->GetEdit()->setText(longest);
+        rename->GetEdit()->setText(longest + "W");
+        kept = rename->getEditString();
+        return int(QDialog::Accepted);
+    });
+    panel->GetRenameAction(2)->trigger();
+    EXPECT_EQ(kept, longest) << "the 48th byte is refused";
+    EXPECT_EQ(panel->GetRenameAction(2)->text(), longest);
+    QPushButton* b = panel->GetPresetButton(2);
+    // The panels' 12-pixel font, the one their style sheets give the text.
+    QFont font(GetFontFamily());
+    font.setPixelSize(12);
+    const QString elided = QFontMetrics(font).elidedText(longest, Qt::ElideRight, b->width() - 9);
+    ASSERT_NE(elided, longest) << "the name is wider than the button";
+    EXPECT_EQ(b->text(), elided);
 }
 
 // Renaming a preset: the dialog's title, label and limit, the name on both

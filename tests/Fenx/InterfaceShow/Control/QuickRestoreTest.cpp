@@ -326,6 +326,36 @@ TEST_F(QuickRestore, CabinetSeamsGoReceiverByReceiver) {
     EXPECT_EQ(dlg->result(), 1);
 }
 
+// The colour reset goes on past a receiver that refuses its zero
+// coefficients; the step's result is that of the last receiver.
+TEST_F(QuickRestore, TheColourResetAnswersWithTheLastReceiversResult) {
+    Setup(false, true);
+    const struct {
+        const char* name;
+        QString refusing;
+        bool ok;
+    } cases[] = {{"the first refuses", "0,0,0", true}, {"the last refuses", "1,0,0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        colorBright.zeroResult.clear();
+        colorBright.zeroResult.insert(c.refusing, 0xE0830001);
+        boxes.clear();
+        dlg.reset();
+        Run(true, false, false, true);
+        const QStringList zeroed = rcvLog.calls.filter("SetGamutCoefZero");
+        EXPECT_EQ(zeroed, (QStringList{"SetGamutCoefZero(0,0,0)", "SetGamutCoefZero(1,0,0)"}))
+            << "every receiver is zeroed";
+        if (c.ok) {
+            EXPECT_EQ(boxes.mid(1), QStringList{Tr("快速恢复出厂设置成功。")});
+            EXPECT_TRUE(sender.calls.join(" ").contains("RestoreFactory"));
+        } else {
+            EXPECT_EQ(boxes.mid(1), QStringList{Tr("颜色亮度调整重置失败。")});
+            EXPECT_EQ(sender.calls, QStringList{"DetectAllSender"}) << "the senders are not reset";
+            EXPECT_TRUE(dlg->isVisible());
+        }
+    }
+}
+
 TEST_F(QuickRestore, FailingSendersStep) {
     Setup(false, false);
     sender.restoreResult = 0x80000002;

@@ -2,6 +2,7 @@
 // zeroing every field in row order, the colour bars and the zero marks.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QSlider>
@@ -22,6 +23,26 @@ TEST(SliderModule, SizesFollowTheRowCountAndOrientation) {
     EXPECT_EQ(rows.m_sliderList[1]->orientation(), Qt::Horizontal);
     EXPECT_EQ(columns.m_sliderList[1]->orientation(), Qt::Vertical);
     EXPECT_EQ(rows.m_editList[0]->text(), "0%");
+}
+
+// The fixed sizes of a row's parts in either orientation, and the header's.
+TEST(SliderModule, RowPartsTakeTheirSizes) {
+    CSliderModule rows(1, "W", {"R"}, true);
+    EXPECT_EQ(rows.m_sliderList[0]->height(), 45);
+    EXPECT_EQ(rows.m_sliderList[0]->minimumWidth(), 180);
+    EXPECT_EQ(rows.m_nameLabelList[0]->size(), QSize(20, 30));
+    EXPECT_EQ(rows.m_editList[0]->size(), QSize(55, 22));
+    EXPECT_EQ(rows.m_barLabelList[0]->size(), QSize(30, 3));
+    CSliderModule columns(1, "HSV", {"a"}, false);
+    EXPECT_EQ(columns.m_sliderList[0]->size(), QSize(75, 170));
+    EXPECT_EQ(columns.m_nameLabelList[0]->minimumWidth(), 70);
+    EXPECT_EQ(columns.m_nameLabelList[0]->maximumWidth(), 70);
+    EXPECT_EQ(columns.m_editList[0]->size(), QSize(65, 24));
+    EXPECT_EQ(columns.TitleLabel()->minimumHeight(), 18);
+    EXPECT_EQ(columns.TitleLabel()->maximumHeight(), 18);
+    EXPECT_EQ(columns.ResetButton()->size(), QSize(24, 24));
+    EXPECT_EQ(columns.ResetButton()->toolTip(),
+              QCoreApplication::translate("CSliderModule", "重置"));
 }
 
 TEST(SliderModule, EmptyTitleAndNamesHideTheirLabels) {
