@@ -253,34 +253,44 @@ TEST_F(FeedstageWndSizeTest, WhichBoxesAFixedModelLeavesOpen) {
     }
 }
 
-TEST_F(FeedstageWndSizeTest, KeptRatioHeightIsEvenAndFallsBackWhenItLeavesTheCanvas) {
-    logic.evenLimit = true;
-    Layer(0, 0, QRect(0, 100, 800, 600));
-    data->SetLocalLayerAspectRatio(0, 0, true);
-    auto dlg = Open();
-    logic.keepRatioByMode[enKeepTopLeftWidth] = QRect(0, 100, 900, 507);
-    Type(dlg->Box(CSetWndSizeDlg::enWidth), 900);
-    EXPECT_EQ(Local(), QRect(0, 100, 900, 506));
-    // 100 + 1000 passes 1080: the width follows the height instead, as given.
-    logic.keepRatioByMode[enKeepTopLeftWidth] = QRect(0, 100, 1200, 1001);
-    logic.keepRatioByMode[enKeepTopLeftHeight] = QRect(0, 100, 1741, 979);
-    Type(dlg->Box(CSetWndSizeDlg::enWidth), 1200);
-    EXPECT_EQ(Local(), QRect(0, 100, 1741, 979));
-}
-
-TEST_F(FeedstageWndSizeTest, KeptRatioWidthIsEvenAndFallsBackWhenItLeavesTheCanvas) {
-    logic.evenLimit = true;
-    Layer(0, 0, QRect(1000, 0, 800, 600));
-    data->SetLocalLayerAspectRatio(0, 0, true);
-    auto dlg = Open();
-    logic.keepRatioByMode[enKeepTopLeftHeight] = QRect(1000, 0, 861, 700);
-    Type(dlg->Box(CSetWndSizeDlg::enHeight), 700);
-    EXPECT_EQ(Local(), QRect(1000, 0, 860, 700));
-    // 1000 + 1600 passes 1920: the height follows the width instead, as given.
-    logic.keepRatioByMode[enKeepTopLeftHeight] = QRect(1000, 0, 1601, 900);
-    logic.keepRatioByMode[enKeepTopLeftWidth] = QRect(1000, 0, 900, 507);
-    Type(dlg->Box(CSetWndSizeDlg::enHeight), 900);
-    EXPECT_EQ(Local(), QRect(1000, 0, 900, 507));
+// With the ratio kept, a typed width gives an even height and a typed height
+// an even width; when the follower would leave the canvas (1080 high, 1920
+// wide) the other mode's answer is taken as given.
+TEST_F(FeedstageWndSizeTest, KeptRatioFollowerIsEvenAndFallsBackWhenItLeavesTheCanvas) {
+    struct SCase {
+        const char* what;
+        QRect layer;
+        CSetWndSizeDlg::EnCtrlType typed;
+        int mode, other;
+        QRect answer;
+        int value;
+        QRect kept;
+        QRect past, otherAnswer;
+        int pastValue;
+    } const cases[] = {
+        {"width typed", QRect(0, 100, 800, 600), CSetWndSizeDlg::enWidth, enKeepTopLeftWidth,
+         enKeepTopLeftHeight, QRect(0, 100, 900, 507), 900, QRect(0, 100, 900, 506),
+         // 100 + 1001 passes 1080: the width follows the height instead.
+         QRect(0, 100, 1200, 1001), QRect(0, 100, 1741, 979), 1200},
+        {"height typed", QRect(1000, 0, 800, 600), CSetWndSizeDlg::enHeight, enKeepTopLeftHeight,
+         enKeepTopLeftWidth, QRect(1000, 0, 861, 700), 700, QRect(1000, 0, 860, 700),
+         // 1000 + 1601 passes 1920: the height follows the width instead.
+         QRect(1000, 0, 1601, 900), QRect(1000, 0, 900, 507), 900},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        logic.evenLimit = true;
+        Layer(0, 0, c.layer);
+        data->SetLocalLayerAspectRatio(0, 0, true);
+        auto dlg = Open();
+        logic.keepRatioByMode[c.mode] = c.answer;
+        Type(dlg->Box(c.typed), c.value);
+        EXPECT_EQ(Local(), c.kept);
+        logic.keepRatioByMode[c.mode] = c.past;
+        logic.keepRatioByMode[c.other] = c.otherAnswer;
+        Type(dlg->Box(c.typed), c.pastValue);
+        EXPECT_EQ(Local(), c.otherAnswer);
+    }
 }
 
 TEST_F(FeedstageWndSizeTest, OneToOneOnAPairedLayerSizesItsPartnerOrNamesIt) {

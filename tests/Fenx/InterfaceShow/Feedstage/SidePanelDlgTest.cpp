@@ -58,6 +58,17 @@ protected:
         i.drawType[0][4] = eSpDraw_HdmiDp;
         i.hdmiDpCodes[0] = {16, 16, 48, 255, 255, 255};
     }
+    // A full-screen layer 0 and the pair of layers 1 and 2 side by side,
+    // layer 1 selected; sizes stay even.
+    void PairOfLayers() {
+        panelLogic.evenLimit = true;
+        Layer(0, 0, QRect(0, 0, 1920, 1080));
+        Layer(0, 1, QRect(0, 0, 960, 540));
+        Layer(0, 2, QRect(960, 540, 960, 540));
+        panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
+                                DeviceLayer(960, 540, 960, 540)};
+        data->SetCurSelectLayer(0, 1);
+    }
     std::unique_ptr<CFeedstageSidePanelDlg> Panel() {
         auto p = std::make_unique<CFeedstageSidePanelDlg>();
         p->resize(CFeedstageSidePanelDlg::kWidth, 900);
@@ -419,13 +430,7 @@ TEST_F(FeedstageSidePanelTest, KeepAspectMinimums) {
 }
 
 TEST_F(FeedstageSidePanelTest, PairEditsResizeOnlyThePair) {
-    panelLogic.evenLimit = true;
-    Layer(0, 0, QRect(0, 0, 1920, 1080));
-    Layer(0, 1, QRect(0, 0, 960, 540));
-    Layer(0, 2, QRect(960, 540, 960, 540));
-    panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
-                            DeviceLayer(960, 540, 960, 540)};
-    data->SetCurSelectLayer(0, 1);
+    PairOfLayers();
     auto p = Panel();
     EXPECT_FALSE(p->KeepAspectBox()->isEnabled()) << "the pair's second window keeps no ratio";
     p->WndBox(CFeedstageSidePanelDlg::eWidth)->setValue(641);
@@ -446,13 +451,7 @@ TEST_F(FeedstageSidePanelTest, PairEditsResizeOnlyThePair) {
 // keeps one item more); the ratio switch and "1:1" take the partner along,
 // and "1:1" refuses a size the partner cannot hold at its own position.
 TEST_F(FeedstageSidePanelTest, PairEditsSendBothWindowsOfThePair) {
-    panelLogic.evenLimit = true;
-    Layer(0, 0, QRect(0, 0, 1920, 1080));
-    Layer(0, 1, QRect(0, 0, 960, 540));
-    Layer(0, 2, QRect(960, 540, 960, 540));
-    panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
-                            DeviceLayer(960, 540, 960, 540)};
-    data->SetCurSelectLayer(0, 1);
+    PairOfLayers();
     auto p = Panel();
     Drain();
     now += 200;

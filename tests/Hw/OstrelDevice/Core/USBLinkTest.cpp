@@ -12,6 +12,7 @@
 #include "EngineFixture.h"
 #include "CmdAnalysis.h"
 #include "DeviceChainIOUSB.h"
+#include "VirtualSlot.h"
 #include "DeviceManager.h"
 #include "DeviceSimulator.h"
 #include "FakeUSBBackend.h"
@@ -845,19 +846,8 @@ TEST_F(CmdAnalysisDeathTest, BitFieldOutsideTheByte) {
 // WriteRead and everything after it down by one or two slots. Read from the
 // Itanium pointer-to-member form (1 + the slot's byte offset); slots 0 and 1
 // are the two destructors.
-#if defined(__GNUC__) && !defined(_WIN32)
-namespace {
-template <typename F>
-long VirtualSlot(F f) {
-    struct {
-        std::uintptr_t ptr;
-        std::ptrdiff_t adj;
-    } raw;
-    static_assert(sizeof(f) == sizeof(raw), "Itanium member pointer");
-    std::memcpy(&raw, &f, sizeof(raw));
-    return long((raw.ptr - 1) / sizeof(void*));
-}
-}  // namespace
+#if defined(FENX_HAS_VIRTUAL_SLOT)
+using fenxtest::VirtualSlot;
 
 TEST(LinkInterface, SharedOperationsKeepTheirSlots) {
     EXPECT_EQ(VirtualSlot(&CDeviceChainIO::GetIPAddr), 2);

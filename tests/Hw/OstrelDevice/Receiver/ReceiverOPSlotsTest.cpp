@@ -1,26 +1,14 @@
 // The receiver operations keep their places in the table of virtual
-// functions. Read from the Itanium pointer-to-member form (1 + the slot's
-// byte offset).
+// functions.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-
 #include "ReceiverOP.h"
+#include "VirtualSlot.h"
 
-#if defined(__GNUC__) && !defined(_WIN32)
+#if defined(FENX_HAS_VIRTUAL_SLOT)
 namespace {
 
-template <typename F>
-long VirtualSlot(F f) {
-    struct {
-        std::uintptr_t ptr;
-        std::ptrdiff_t adj;
-    } raw;
-    static_assert(sizeof(f) == sizeof(raw), "Itanium member pointer");
-    std::memcpy(&raw, &f, sizeof(raw));
-    return long((raw.ptr - 1) / sizeof(void*));
-}
+using fenxtest::VirtualSlot;
 
 // The 141 slots of the card interface and its destructor come first (0 to
 // 142); the object's own operations follow it: the upgrade operations of the
