@@ -483,7 +483,9 @@ TEST(RcvChipLibrary, MultiChipTopBitFromTheParallelGroups) {
 
 // LS9917 tables take their switch ranges from the library's high-bit count
 // d: (d k, d k + d - 1), or (k, k + 1) for d = 1, up to 64 ranges; a larger
-// count writes ranges 0 to 32 only.
+// count writes ranges 0 to 32 only. Regression: d is the current number the
+// library reports beside its list, not the list's smallest entry (1 in the
+// stand-in).
 TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
     CFakeLib fake("ChipData/LS/libChipsmith.so");
     ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
@@ -512,6 +514,7 @@ TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
         fake.Reset();
         fake.Result("GetHighBitsNumList", 0);
         fake.OutInt("GetHighBitsNumList", c.d);
+        fake.OutInt("GetHighBitsNumList.head", 1);
         SScanTable t = BitsTable({}, c.switches);
         std::memset(t.data + SScanTable::kSwitchRanges, 0xEE, 128);
         p.CalScanTalbeSwitchInfo(&t);

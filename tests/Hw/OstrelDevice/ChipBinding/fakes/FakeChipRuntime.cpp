@@ -93,6 +93,13 @@ void FakeChipSetOutInt(const char* name, int v) {
     Rt().outInts[name] = v;
 }
 
+bool FakeOutIntOf(const char* name, int* v) {
+    auto it = Rt().outInts.find(name);
+    if (it == Rt().outInts.end()) return false;
+    *v = it->second;
+    return true;
+}
+
 void FakeChipSetOutDbl(const char* name, double v) {
     Rt().outDbls[name] = v;
 }
