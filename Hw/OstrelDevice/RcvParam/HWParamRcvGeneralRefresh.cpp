@@ -745,7 +745,8 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
             } else {
                 SScanTable t{};
                 CalScanTalbeDefault(t);
-                int list[64] = {}, a = 0, b = 0, bright = 0;
+                // The library writes up to 100 rates into the list.
+                int list[100] = {}, a = 0, b = 0, bright = 0;
                 m_pSC6618MultiLib->GetStartRefreshRateList6618Multi(list, &a, &b);
                 m_pSC6618MultiLib->GetBrightUtilization6618Multi(&bright);
                 int r2 = 0;

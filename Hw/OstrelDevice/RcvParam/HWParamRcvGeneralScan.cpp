@@ -439,9 +439,11 @@ void CHWParamRcvGeneral::CalScanTalbeSwitchInfo(SScanTable* t) {
     if (n == 0) return;
     if (IsLS9917Series()) {
         int list[100] = {};
-        int count = 0, second = 0;
-        if (m_pSC6618MultiLib->GetHighBitsNumList6618Multi(list, &count, &second) == 0) {
-            const int d = list[0];
+        int current = 0, count = 0;
+        // The ranges follow the current number of high bits, not the
+        // smallest selectable one at the head of the list.
+        if (m_pSC6618MultiLib->GetHighBitsNumList6618Multi(list, &current, &count) == 0) {
+            const int d = current;
             const int limit = n <= 64 ? n : 33;
             for (int k = 0; k < limit; ++k) {
                 const uint8_t first = static_cast<uint8_t>(d * k);

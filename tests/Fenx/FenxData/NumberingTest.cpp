@@ -244,6 +244,67 @@ TEST_F(NumberingTest, MultiReceiverAfterASingleCardCabinet) {
     EXPECT_TRUE(b->IsMultiRcvsOrdered());
 }
 
+// Worked by hand (centres of cards on inclusive edges, integer halves). A
+// single-card predecessor counts by its own centre, not its card's: S at
+// (100, 0) has centre (150, 50), its card centre is (149, 49). T at
+// (200, y), 100 x 100, holds two cards stacked (centres (249, 24) and
+// (249, 74) for y = 0): from (150, 50) the first card is farther (102.36
+// against 101.87), so T is flipped, where (149, 49) would be a tie. At y = 1
+// the cards' centres are (249, 25) and (249, 75): a tie from (150, 50), and
+// ties flip nothing.
+TEST_F(NumberingTest, OrientationBySinglePredecessorsCentreAndTies) {
+    const unsigned char line[2] = {0, 1};
+    Place(0, 0);
+    Place(100, 0);
+    CTile* t = Place(200, 0);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(1, 2));
+    t->SetMultiRcvsLine(line);
+    const struct {
+        int y;
+        bool ordered;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        t->SetY(c.y);
+        t->SetMultiRcvsOrdered(true);
+        ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+        ASSERT_EQ(t->GetConnectionIndex(), 2) << c.y;
+        EXPECT_EQ(t->IsMultiRcvsOrdered(), c.ordered) << c.y;
+    }
+}
+
+// The second cabinet of a chain: R at (0, 0), 200 x 100, two cards side by
+// side (centres (49, 49) and (149, 49)); T 200 x 100 with two cards stacked.
+// T to the right: its first card (299, 24) is nearer R's last card, so R
+// stays, and R's last card is as far from T's first as from T's last
+// (152.07 each): T stays. T below R: its first card (99, 124) is as far from
+// R's first card as from R's last (90.14 each): R stays; T's first card is
+// then nearer R's last: T stays.
+TEST_F(NumberingTest, SecondCabinetOfAChainKeepsItsOrderOnTies) {
+    const unsigned char line[2] = {0, 1};
+    auto cabinet = [&](int x, int y, QSize grid) {
+        CTile* c = Place(x, y, 200, 100);
+        c->SetBeMultiRcvsTile(true);
+        c->SetMultiRcvsSize(grid);
+        c->SetMultiRcvsLine(line);
+        c->SetMultiRcvsOrdered(true);
+        return c;
+    };
+    CTile* r = cabinet(0, 0, QSize(2, 1));
+    CTile* t = cabinet(200, 0, QSize(1, 2));
+    for (const QPoint at : {QPoint(200, 0), QPoint(0, 100)}) {
+        t->SetX(at.x());
+        t->SetY(at.y());
+        r->SetMultiRcvsOrdered(true);
+        t->SetMultiRcvsOrdered(true);
+        ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+        ASSERT_EQ(r->GetConnectionIndex(), 0);
+        ASSERT_EQ(t->GetConnectionIndex(), 1);
+        EXPECT_TRUE(r->IsMultiRcvsOrdered()) << at.y();
+        EXPECT_TRUE(t->IsMultiRcvsOrdered()) << at.y();
+    }
+}
+
 TEST_F(NumberingTest, NormalisationPullsOnlyNumberedTilesForward) {
     struct Case {
         const char* what;

@@ -542,4 +542,29 @@ TEST(TileRotation, RotationHandleOfOutsideCentresAndAtTheTop) {
     }
 }
 
+// The first edge counts as level while its ends differ by less than 0.49 in
+// y. The rectangle (0, 100), 200 x 100, is turned about its corner so that
+// the far end of that edge rises by 0.45 (level: the handle is 20 above the
+// edge at the centre's x) or by 0.6 (slanted: the handle lies on the
+// perpendicular through the centre). Values from a python3 reading of the
+// rules.
+TEST(TileRotation, RotationHandleOfANearlyLevelEdge) {
+    const struct {
+        double cornerAngle, x, y;
+    } cases[] = {
+        {0.12891561267713944, 100, 80},
+        {0.17188759637129902, 99.7891006749737, 79.70054134116072},
+    };
+    for (const auto& c : cases) {
+        SRotateParam r;
+        r.m_Center = CPointD(100, 150);
+        r.m_LeftTop = CPointD(0, 100);
+        r.m_Width = 200;
+        r.m_Height = 100;
+        r.m_Angle = c.cornerAngle;
+        const QPointF h = GetRotatePoint(&r, 0, 1);
+        EXPECT_NEAR(h.x(), c.x, 1e-9) << c.cornerAngle;
+        EXPECT_NEAR(h.y(), c.y, 1e-9) << c.cornerAngle;
+    }
+}
 }  // namespace

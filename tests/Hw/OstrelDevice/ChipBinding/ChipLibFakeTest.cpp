@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -278,6 +279,22 @@ TEST(ChipLibFake, MultiChipIdsAndOwnLogic) {
     fake.OutDbl("GetShiftClock6619", 25.005);
     EXPECT_EQ(b.SetShiftClock6618Multi(25.02), DefaultResult("SetShiftClock6619"));
     EXPECT_EQ(fake.Log(), "GetShiftClock6619(p)\nSetShiftClock6619(25.02)\n");
+    // A library that writes no current clock leaves the preset 0.0: a new
+    // clock within 0.01 of 0 is not set, one of 0.02 is.
+    struct {
+        double mhz;
+        int rc;
+        const char* log;
+    } unread[] = {{0.005, -1, "GetShiftClock6619(p)\n"},
+                  {-0.005, -1, "GetShiftClock6619(p)\n"},
+                  {0.02, DefaultResult("SetShiftClock6619"),
+                   "GetShiftClock6619(p)\nSetShiftClock6619(0.02)\n"}};
+    for (const auto& c : unread) {
+        fake.Reset();
+        fake.OutDbl("GetShiftClock6619", std::nan(""));
+        EXPECT_EQ(b.SetShiftClock6618Multi(c.mhz), c.rc) << c.mhz;
+        EXPECT_EQ(fake.Log(), c.log) << c.mhz;
+    }
 
     struct {
         int in, out;

@@ -481,9 +481,30 @@ TEST(RcvChipLibrary, MultiChipTopBitFromTheParallelGroups) {
     }
 }
 
+// Regression: the refresh of a multi-chip card handed the library a list of
+// 64 rates where it writes up to 100.
+TEST(RcvChipLibrary, MultiChipRefreshTakesAFullListOfRates) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    std::vector<unsigned char> config(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    fake.Reset();
+    fake.OutInt("GetStartRefreshRateList.fill", 1000);
+    fake.OutInt("GetRefreshRateList6619.fill", 2000);
+    fake.OutInt("GetRefreshRateList6619", 3840);
+    fake.OutInt("GetBrightUtilization6619", 50);
+    float eff = 0;
+    EXPECT_EQ(p.CalRefreshFreq(&eff), 3840);
+    EXPECT_FLOAT_EQ(eff, 0.5f);
+}
+
 // LS9917 tables take their switch ranges from the library's high-bit count
 // d: (d k, d k + d - 1), or (k, k + 1) for d = 1, up to 64 ranges; a larger
-// count writes ranges 0 to 32 only.
+// count writes ranges 0 to 32 only. Regression: d is the current number the
+// library reports beside its list, not the list's smallest entry (1 in the
+// stand-in).
 TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
     CFakeLib fake("ChipData/LS/libChipsmith.so");
     ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
@@ -512,6 +533,7 @@ TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
         fake.Reset();
         fake.Result("GetHighBitsNumList", 0);
         fake.OutInt("GetHighBitsNumList", c.d);
+        fake.OutInt("GetHighBitsNumList.head", 1);
         SScanTable t = BitsTable({}, c.switches);
         std::memset(t.data + SScanTable::kSwitchRanges, 0xEE, 128);
         p.CalScanTalbeSwitchInfo(&t);

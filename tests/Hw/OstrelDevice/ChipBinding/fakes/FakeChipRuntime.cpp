@@ -1,5 +1,6 @@
 #include "FakeChipRuntime.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -63,6 +64,8 @@ void FakeCall::OutInt(int* p) {
 void FakeCall::OutDbl(double* p) {
     Ptr(p);
     auto it = Rt().outDbls.find(m_name);
+    // NaN stands for a library that leaves the output as the caller preset it.
+    if (it != Rt().outDbls.end() && std::isnan(it->second)) return;
     if (p) *p = it == Rt().outDbls.end() ? 4.25 : it->second;
 }
 
@@ -88,6 +91,13 @@ void FakeChipSetResult(const char* name, int rc) {
 
 void FakeChipSetOutInt(const char* name, int v) {
     Rt().outInts[name] = v;
+}
+
+bool FakeOutIntOf(const char* name, int* v) {
+    auto it = Rt().outInts.find(name);
+    if (it == Rt().outInts.end()) return false;
+    *v = it->second;
+    return true;
 }
 
 void FakeChipSetOutDbl(const char* name, double v) {

@@ -15,6 +15,8 @@ struct SFakeState {
     std::vector<unsigned char> config;  // configuration of the last load
 };
 SFakeState& FakeState();
+// The out value set for a name (FakeChipSetOutInt); false when none is set.
+bool FakeOutIntOf(const char* name, int* v);
 
 // Records one call as "Name(arg,arg,...)\n" and answers with the set values.
 class FakeCall {

@@ -131,11 +131,38 @@ FAKE_ENTRY(GetFirstLine9929, (int* a0, int* a1, int* a2), (a0, a1, a2))
 FAKE_ENTRY(SetDataPhase, (int a0, int a1, int a2), (a0, a1, a2))
 FAKE_ENTRY(GetDataPhase, (int* a0, int* a1, int* a2), (a0, a1, a2))
 FAKE_ENTRY(SetStartRefreshRate, (int a0), (a0))
-FAKE_ENTRY(GetStartRefreshRateList, (int* a0, int* a1, int* a2), (a0, a1, a2))
+// With "GetStartRefreshRateList.fill" set, the whole list of up to 100 rates is written, as
+// the library may.
+extern "C" FAKE_EXPORT int GetStartRefreshRateList(int* a0, int* a1, int* a2) {
+    const int rc = FakeRecord("GetStartRefreshRateList", a0, a1, a2);
+    int fill = 0;
+    if (a0 && FakeOutIntOf("GetStartRefreshRateList.fill", &fill))
+        for (int i = 0; i < 100; ++i) a0[i] = fill + i;
+    return rc;
+}
 FAKE_ENTRY(SetHighBitsNum, (int a0), (a0))
-FAKE_ENTRY(GetHighBitsNumList, (int* a0, int* a1, int* a2), (a0, a1, a2))
+// As the library answers: with "GetHighBitsNumList.head" set, the list of
+// selectable numbers starts with that value and holds the current one (the
+// value set for the entry) next.
+extern "C" FAKE_EXPORT int GetHighBitsNumList(int* a0, int* a1, int* a2) {
+    const int rc = FakeRecord("GetHighBitsNumList", a0, a1, a2);
+    int head = 0;
+    if (a0 && a1 && FakeOutIntOf("GetHighBitsNumList.head", &head)) {
+        a0[1] = *a1;
+        a0[0] = head;
+    }
+    return rc;
+}
 FAKE_ENTRY(SetRefreshRate6619, (int a0), (a0))
-FAKE_ENTRY(GetRefreshRateList6619, (int* a0, int* a1, int* a2), (a0, a1, a2))
+// With "GetRefreshRateList6619.fill" set, the whole list of up to 100 rates is written, as
+// the library may.
+extern "C" FAKE_EXPORT int GetRefreshRateList6619(int* a0, int* a1, int* a2) {
+    const int rc = FakeRecord("GetRefreshRateList6619", a0, a1, a2);
+    int fill = 0;
+    if (a0 && FakeOutIntOf("GetRefreshRateList6619.fill", &fill))
+        for (int i = 0; i < 100; ++i) a0[i] = fill + i;
+    return rc;
+}
 FAKE_ENTRY(SetHighFrequenceStatus, (int a0), (a0))
 FAKE_ENTRY(GetHighFrequenceStatus, (int* a0), (a0))
 FAKE_ENTRY(GetMCup, (int* a0, int* a1, int* a2), (a0, a1, a2))
