@@ -396,6 +396,55 @@ TEST(RcvLayoutImageForm, FreeListToGrid) {
     }
 }
 
+// A grid shifted along one axis only: the corner filler takes the other
+// size from the first receiver on the edge, the hole below (or beside) it is
+// filled, and the cells lose their senders, ports and flags.
+TEST(RcvLayoutImageForm, GridShiftedAlongOneAxis) {
+    struct Cell {
+        int card, x, y, w, h;
+        bool isVoid;
+    };
+    struct {
+        const char* name;
+        std::vector<Rcv> rcvs;
+        std::vector<Cell> cells;  // 2 x 2, row by row
+    } cases[] = {
+        {"right by 32",
+         {{1, 2, 5, 32, 0, 64, 64, kInited | kSelected}, {1, 2, 6, 32, 64, 64, 64, kInited}},
+         {{0, 0, 0, 32, 64, true},
+          {5, 32, 0, 64, 64, false},
+          {0, 0, 64, 32, 64, true},
+          {6, 32, 64, 64, 64, false}}},
+        {"down by 32",
+         {{1, 2, 5, 0, 32, 64, 64, kInited}, {1, 2, 6, 64, 32, 64, 64, kInited}},
+         {{0, 0, 0, 64, 32, true},
+          {0, 64, 0, 64, 32, true},
+          {5, 0, 32, 64, 64, false},
+          {6, 64, 32, 64, 64, false}}},
+    };
+    for (const auto& c : cases) {
+        CRcvLayout l;
+        Fill(l, c.rcvs);
+        unsigned short rows = 0, cols = 0;
+        ASSERT_TRUE(l.Complex2SimpleStyle(&rows, &cols)) << c.name;
+        EXPECT_EQ(rows, 2) << c.name;
+        EXPECT_EQ(cols, 2) << c.name;
+        ASSERT_EQ(l.GetTotalCount(), 4) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            const Rec r = At(l, i);
+            const Cell& want = c.cells[static_cast<size_t>(i)];
+            EXPECT_EQ(r.cardIndex, want.card) << c.name << " " << i;
+            EXPECT_EQ(r.x, want.x) << c.name << " " << i;
+            EXPECT_EQ(r.y, want.y) << c.name << " " << i;
+            EXPECT_EQ(r.width, want.w) << c.name << " " << i;
+            EXPECT_EQ(r.height, want.h) << c.name << " " << i;
+            EXPECT_EQ(r.flags, want.isVoid ? kNoUse : 0) << c.name << " " << i;
+            EXPECT_EQ(r.senderIndex, 0) << c.name << " " << i;
+            EXPECT_EQ(r.portIndex, 0) << c.name << " " << i;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
