@@ -256,6 +256,8 @@ TEST(RcvLayoutQuery, SelectedRectangleFollowsTheWalk) {
     } const cases[] = {
         // (0,2), then (1,0): right 2, left 0, bottom 1; then (2,1): right 1.
         {"left of the left column", {2, 4, 9}, 0, 0, 2, 1},
+        // (0,1), (0,3): right 3; then (1,0): the right column becomes the old left.
+        {"right column from the old left", {1, 3, 4}, 0, 0, 1, 1},
         {"down the left column", {1, 5, 13}, 0, 1, 3, 1},
         {"one cell", {6}, 1, 2, 1, 2},
     };
