@@ -863,3 +863,59 @@ TEST(GammaVendor, XmChipCodeIsTheGrayShiftedByWhatShakeLeaves) {
     EXPECT_EQ(maxGray, top);
     EXPECT_EQ(maxCode, top << 6);
 }
+
+// SM16388: k from bits 21 and 22 of the custom word (0 -> 64, 1 -> 512,
+// 2 -> 256, 3 -> 128) times the refresh rate in units of 60 Hz, doubled by
+// bit 7 of custom byte 6; the code is that shifted left by 8.
+TEST(GammaVendor, SM16388MaximumFromItsCustomWord) {
+    struct {
+        int code, k;
+        bool doubled;
+    } const cases[] = {{0, 64, true}, {1, 512, false}, {2, 256, false}, {3, 128, true}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral m;
+        m.m_chipTypeEx = 118;
+        m.m_grayLevel = 16;
+        SChipCustom w = m.GetChipCustom();
+        w[2] = static_cast<uint8_t>((w[2] & ~0x60) | (c.code << 5));
+        m.SetChipCustom(w);
+        SChipCustomPlus cp = m.GetChipCustomPlus();
+        cp[6] = static_cast<uint8_t>(c.doubled ? 0x80 : 0x00);
+        m.SetChipCustomPlus(cp);
+        const int R = m.CalRefreshFreq();
+        ASSERT_GE(R, 60) << c.code;
+        CGammaTableCalculator calc(&m);
+        double maxGray = 0;
+        uint32_t maxCode = 0xFFFFFF;
+        calc.GetMaxGammaValue(maxGray, maxCode);
+        const uint32_t want = static_cast<uint32_t>(c.k * (R / 60)) << (c.doubled ? 1 : 0);
+        EXPECT_EQ(maxGray, want) << c.code;
+        EXPECT_EQ(maxCode, want << 8) << c.code;
+    }
+}
+
+// The user's maxima survive only with the custom flag and method 2; the
+// LS9928 and LS9931 take the shake bits off their base maximum.
+TEST(GammaVendor, ResetOfTheShownMaxima) {
+    struct {
+        uint16_t chip;
+        uint8_t shake;
+        int shift;
+    } const cases[] = {{100, 0x81, 2}, {159, 0x85, 6}, {159, 0x83, 0}, {147, 0x85, 0}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral m;
+        m.m_chipType = c.chip;
+        m.m_screenShake = c.shake;
+        m.m_bCustomMaxGamma = 1;
+        m.m_gammaCalcMethod = 1;
+        m.m_showDefaultMaxGamma[0] = 1234;
+        CGammaTableCalculator calc(&m);
+        double v = std::pow(2.0, m.GetEditGammaBits()) - 1;
+        calc.GetSpecialChipMaxGamma(v);
+        const int32_t base = static_cast<int32_t>(static_cast<long long>(v) >> c.shift);
+        calc.ResetShowDefaultMaxGamma();
+        EXPECT_EQ(m.m_showDefaultMaxGamma[0], base) << c.chip << " " << int(c.shake);
+        EXPECT_EQ(m.m_showDefaultMaxGamma[1], base * 4) << c.chip;
+        EXPECT_EQ(m.m_showDefaultMaxGamma[2], base * 64) << c.chip;
+    }
+}
