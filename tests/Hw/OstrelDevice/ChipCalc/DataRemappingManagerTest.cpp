@@ -415,3 +415,20 @@ TEST_F(Remap, EnforcedVerticalGatheringWithVoidPoints) {
                   {80, 0xFFFF}, {152, 0xFFFF}, {154, 181}};
     for (const auto& c : listed) EXPECT_EQ(list[static_cast<size_t>(c.at)], c.value) << c.at;
 }
+
+// More than seven split segments gather vertically; seven do not.
+TEST_F(Remap, GatheringWayFromTheSplitCount) {
+    struct {
+        uint8_t flags;
+        int segments, way;
+    } const cases[] = {{0x39, 7, 0}, {0x41, 8, 2}, {0x04, 4, 0}, {0x49, 9, 2}};
+    for (const auto& c : cases) {
+        m.m_splitFlags = c.flags;
+        ASSERT_EQ(m.GetSplitSegment(), c.segments);
+        CDataRemappingManager fresh;
+        fresh.SetParam(&m);
+        EXPECT_EQ(fresh.GetGatheringWay(), 0);
+        fresh.InitGatheringWay();
+        EXPECT_EQ(fresh.GetGatheringWay(), c.way) << c.segments;
+    }
+}
