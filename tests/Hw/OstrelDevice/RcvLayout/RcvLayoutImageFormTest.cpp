@@ -282,6 +282,37 @@ TEST(RcvLayoutImageForm, OlderVersionsAndForms) {
     EXPECT_EQ(int(old.GetSenderInfo(0, 0)->height), 4);
 }
 
+// A sender block of more than 160 ports keeps 160 of them and the reader
+// steps over the whole block to the next sender.
+TEST(RcvLayoutImageForm, SenderBlockPastTheTableIsSteppedOver) {
+    CRcvLayout l;
+    ASSERT_EQ(Load(l, Make("packed(block(head() + fixed(1, 1, 0, 0, 2) + "
+                           "sender([port(1)] * 161) + sender([port(5, 6)]) + "
+                           "rcv(0,1,1,0,0,0,8,8)))")),
+              RC_OK);
+    ASSERT_EQ(l.GetTotalSenderInfoCount(), 2);
+    EXPECT_EQ(l.GetPortCount(0), 160);
+    EXPECT_EQ(l.GetSenderInfo(0, 159)->x, 1);
+    EXPECT_EQ(l.GetPortCount(1), 1);
+    EXPECT_EQ(l.GetSenderInfo(1, 0)->x, 5);
+    EXPECT_EQ(l.GetSenderInfo(1, 0)->y, 6);
+    EXPECT_EQ(At(l, 0).senderIndex, 1);
+}
+
+// The older body has 15 senders: a receiver on a higher sender does not
+// raise the count past them.
+TEST(RcvLayoutImageForm, OldBodyHoldsFifteenSenders) {
+    CRcvLayout l;
+    ASSERT_EQ(Load(l, Make("plain(block(head() + bytes(2160) + "
+                           "struct.pack('<BHHHHH', 1, 2, 0, 0, 0, 0) + "
+                           "struct.pack('<hBBBHHHH', 0, 1, 20, 0, 0, 0, 8, 8) + "
+                           "struct.pack('<hBBBHHHH', 0, 1, 3, 4, 8, 0, 8, 8), 9))")),
+              RC_OK);
+    EXPECT_EQ(l.GetTotalSenderInfoCount(), 15);
+    EXPECT_EQ(l.GetPortCount(0), 5);
+    EXPECT_EQ(At(l, 0).senderIndex, 20);
+}
+
 TEST(RcvLayoutImageForm, CurrentSenderFollowsTheImage) {
     const std::string senders = "sender([]) + sender([]) + sender([])";
     CRcvLayout l;
