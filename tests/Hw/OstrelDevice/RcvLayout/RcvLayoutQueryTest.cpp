@@ -321,3 +321,54 @@ TEST(RcvLayoutQuery, ListsAppendAndTableAccessorsStayInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Backup senders take their source's counts from the highest sender down,
+// so a backup of a backup gets what its source held of its own.
+TEST(RcvLayoutQuery, ChainedBackupSendersCountFromTheTop) {
+    CRcvLayout l;
+    ASSERT_TRUE(l.ChangeSenderInfoV2(3));
+    Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited},
+             {0, 0, 1, 8, 0, 8, 8, kInited},
+             {1, 3, 0, 0, 8, 8, 8, kInited},
+             {0, 5, 9, 0, 16, 8, 8, kInited}});  // card past the records
+    l.GetSenderInfo(1, 0)->backupSrcSender = 0;
+    l.GetSenderInfo(1, 0)->backupSrcPort = 0xFF;
+    l.GetSenderInfo(2, 0)->backupSrcSender = 1;
+    l.GetSenderInfo(2, 0)->backupSrcPort = 0xFF;
+    std::vector<SenderPortRcvCount> ex;
+    l.GetInitedSenderPortRcvCountEx(ex);
+    ASSERT_EQ(ex.size(), 3u);
+    EXPECT_EQ(ex[1].rcvCount[0], 2u);
+    EXPECT_EQ(ex[1].rcvCount[3], 0u);
+    EXPECT_EQ(ex[2].rcvCount[0], 0u);
+    EXPECT_EQ(ex[2].rcvCount[3], 1u);
+
+    std::vector<SenderPortRcvList*> lists;
+    l.GetInitedSenderPortRcvList(lists);
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[0]->rcvList[0], (std::vector<int>{0, 1}));
+    EXPECT_TRUE(lists[0]->rcvList[5].empty());  // card 9 of 4 records
+    for (SenderPortRcvList* p : lists) delete p;
+
+    // A whole-sender record naming a sender past the table is no backup.
+    l.GetSenderInfo(2, 0)->backupSrcSender = 7;
+    EXPECT_EQ(l.GetBackupSrcSender(2), -1);
+    EXPECT_EQ(l.GetBackupSrcSender(1), 0);
+}
+
+// Positions outside the grid are held to its first column and last row.
+TEST(RcvLayoutQuery, GridCellsHeldInsideTheGrid) {
+    CRcvLayout l;
+    ASSERT_EQ(l.ChangeColRowCount(4, 3), 0);
+    std::vector<int> cells;
+    EXPECT_EQ(l.GetSameColOrRowRcvList(-1, 2, cells), 3);  // row 0 from column -1
+    EXPECT_EQ(cells, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(l.GetSameColOrRowRcvList(-4, 8, cells), 3);  // column 0 from row -1
+    EXPECT_EQ(cells, (std::vector<int>{0, 4, 8}));
+    EXPECT_EQ(l.GetSameColOrRowRcvList(0, 16, cells), 3);  // row 4 of 3
+    EXPECT_EQ(cells, (std::vector<int>{0, 4, 8}));
+}
+
+}  // namespace
