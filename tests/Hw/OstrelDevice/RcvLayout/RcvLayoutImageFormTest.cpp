@@ -313,6 +313,30 @@ TEST(RcvLayoutImageForm, OldBodyHoldsFifteenSenders) {
     EXPECT_EQ(At(l, 0).senderIndex, 20);
 }
 
+// The payload walk: a later layout block replaces an earlier one, a block
+// shorter than its own header is refused, and the compressed length must
+// leave the CRC alone.
+TEST(RcvLayoutImageForm, PayloadWalkAndCompressedLength) {
+    const std::string one = "block(head() + fixed(1, 1, 0, 0, 0) + rcv(4,1,0,0,0,0,8,8))";
+    const std::string two = "block(head() + fixed(1, 2, 0, 0, 0) + rcv(5,1,0,0,0,0,8,8) * 2)";
+    CRcvLayout l;
+    ASSERT_EQ(Load(l, Make("packed(" + one + " + " + two + ")")), RC_OK);
+    EXPECT_EQ(Cards(l), (std::vector<int>{5, 5}));
+    ASSERT_EQ(Load(l, Make("packed(" + two + " + " + one + ")")), RC_OK);
+    EXPECT_EQ(Cards(l), (std::vector<int>{4}));
+
+    // A first header of length 2: the layout block after it is never reached.
+    EXPECT_EQ(Load(l, Make("packed(b'\\x02\\x00' + " + one + ")")), RC_BAD_BLOCK_STREAM);
+
+    // The stored compressed length 4 past the stream runs into the CRC.
+    const std::vector<uint8_t> over = Make(
+        "(lambda p: (lambda c: (lambda h: h + struct.pack('<I', crc(h)))("
+        "TAG_EX + struct.pack('<IIII', 4, len(c) + 4, len(p), 0) + c))(zlib.compress(p)))(" +
+        one + ")");
+    EXPECT_EQ(Load(l, over), RC_BAD_IMAGE);
+    EXPECT_EQ(Cards(l), (std::vector<int>{4}));
+}
+
 TEST(RcvLayoutImageForm, CurrentSenderFollowsTheImage) {
     const std::string senders = "sender([]) + sender([]) + sender([])";
     CRcvLayout l;
