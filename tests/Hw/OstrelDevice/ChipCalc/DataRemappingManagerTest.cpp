@@ -427,7 +427,10 @@ TEST_F(Remap, GatheringWayFromTheSplitCount) {
         ASSERT_EQ(m.GetSplitSegment(), c.segments);
         CDataRemappingManager fresh;
         fresh.SetParam(&m);
-        EXPECT_EQ(fresh.GetGatheringWay(), 0);
+        EXPECT_EQ(fresh.GetGatheringWay(), 0);  // a fresh manager: one empty segment
+        EXPECT_EQ(fresh.GetBlockCount(), 1);
+        EXPECT_EQ(fresh.GetMaxSegSize(), 0);
+        EXPECT_EQ(fresh.GetPXNumAfterMap(), 0);
         fresh.InitGatheringWay();
         EXPECT_EQ(fresh.GetGatheringWay(), c.way) << c.segments;
     }
