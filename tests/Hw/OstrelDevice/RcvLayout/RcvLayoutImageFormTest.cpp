@@ -379,6 +379,8 @@ TEST(RcvLayoutImageForm, OversizedAndShortSaves) {
     ASSERT_TRUE(fenxtest::WriteFile(shortPath, before.substr(0, 36)));
     EXPECT_EQ(back.LoadFromFile(shortPath.c_str()), RC_BAD_IMAGE);
     EXPECT_EQ(back.LoadFromFile((fenxtest::HomeDir() + "/none").c_str()), RC_FILE_NOT_OPENED);
+    EXPECT_EQ(l.SaveToFile((fenxtest::HomeDir() + "/none/layout.rcvl").c_str()),
+              RC_FILE_NOT_OPENED);  // a folder that is not there
 
     // One byte short of the compressed image: refused, nothing written.
     const size_t k = before.size() - 36;
