@@ -415,3 +415,47 @@ TEST_F(Remap, EnforcedVerticalGatheringWithVoidPoints) {
                   {80, 0xFFFF}, {152, 0xFFFF}, {154, 181}};
     for (const auto& c : listed) EXPECT_EQ(list[static_cast<size_t>(c.at)], c.value) << c.at;
 }
+
+// More than seven split segments gather vertically; seven do not.
+TEST_F(Remap, GatheringWayFromTheSplitCount) {
+    struct {
+        uint8_t flags;
+        int segments, way;
+    } const cases[] = {{0x39, 7, 0}, {0x41, 8, 2}, {0x04, 4, 0}, {0x49, 9, 2}};
+    for (const auto& c : cases) {
+        m.m_splitFlags = c.flags;
+        ASSERT_EQ(m.GetSplitSegment(), c.segments);
+        CDataRemappingManager fresh;
+        fresh.SetParam(&m);
+        EXPECT_EQ(fresh.GetGatheringWay(), 0);  // a fresh manager: one empty segment
+        EXPECT_EQ(fresh.GetBlockCount(), 1);
+        EXPECT_EQ(fresh.GetMaxSegSize(), 0);
+        EXPECT_EQ(fresh.GetPXNumAfterMap(), 0);
+        fresh.InitGatheringWay();
+        EXPECT_EQ(fresh.GetGatheringWay(), c.way) << c.segments;
+    }
+}
+
+// Enforced vertical gathering over a shorter last segment: its modules are
+// counted on from the full segments (3 a segment here), not from its own.
+// idx[r] = 63 - r; slot 3k + l of segment 0 takes idx[k] + 64l, slot 192 + k
+// of segment 1 idx[k] + 3 * 64.
+TEST_F(Remap, EnforcedVerticalShorterLastSegment) {
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            m.m_pixelSequence[y * 64 + x] =
+                SPixelSequence{static_cast<uint8_t>(y), static_cast<uint16_t>(63 - x)};
+    m.m_splitFlags = 0x41;
+    r.SetRemappingSize(192);
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    ASSERT_EQ(r.GetMaxSegSize(), 192);
+    ASSERT_EQ(r.GetLastSegSize(), 64);
+    ASSERT_EQ(r.GetBlockCount(), 2);
+    std::vector<uint16_t> list(256, 0xFFFF);
+    r.CalReadAntiPixelTableEnforceVertical(list);
+    const struct {
+        int at, value;
+    } listed[] = {{0, 63}, {1, 127}, {2, 191}, {32, 181}, {191, 128}, {192, 255}, {255, 192}};
+    for (const auto& c : listed) EXPECT_EQ(list[static_cast<size_t>(c.at)], c.value) << c.at;
+}

@@ -773,3 +773,149 @@ TEST(GammaVendor, CNS7153GammaFileNames) {
         EXPECT_EQ(path, k.file ? GetAppPath() + "ChipData\\custom_gamma\\" + k.file : "untouched");
     }
 }
+
+// Each vendor family takes the vendor's curves unless the method is 2; a chip
+// of no such family takes ours whatever the method.
+TEST(GammaVendor, CurveSourceAndDefaultMaximumByFamily) {
+    struct {
+        uint16_t chip, chipEx;
+        bool vendorCurves, defaultMaximum;
+    } const cases[] = {
+        {144, 0, true, false},   // SC6660
+        {146, 0, true, false},   // SC6616, SC6618 series
+        {147, 0, true, false},   // SC6618 multi-chip
+        {133, 0, true, false},   // ICN2053
+        {193, 0, true, false},   // ICN2055
+        {204, 0, true, false},   // ICND2112
+        {206, 0, true, false},   // CNS7153
+        {201, 0, true, false},   // ICN2200
+        {263, 0, true, true},    // AXS6018
+        {71, 0, true, false},    // HX8864
+        {229, 0, false, false},  // DP5525
+        {187, 0, false, false},  // SM16389
+        {0, 118, false, false},  // SM16388 by its extended code
+        {114, 0, false, false},  // XM11202G
+        {269, 0, false, false},  // XM10480G
+        {228, 0, false, true},   // MBI5264
+        {116, 0, false, true},   // DP3263
+        {0, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chip);
+        CHWParamRcvGeneral m;
+        m.m_chipType = c.chip;
+        m.m_chipTypeEx = c.chipEx;
+        CGammaTableCalculator calc(&m);
+        m.m_gammaCalcMethod = 1;
+        EXPECT_EQ(calc.IsUseOstrelGammaTable(), !c.vendorCurves);
+        m.m_gammaCalcMethod = 2;
+        EXPECT_TRUE(calc.IsUseOstrelGammaTable());
+        EXPECT_EQ(calc.IsUseDefaultGammaMaxValue(), c.defaultMaximum);
+    }
+}
+
+TEST_F(GammaCalc, CustomMaximumOfEachShakeStateAndItsCode) {
+    // 16 gray bits are shown as 20: the maximum is divided by 20 - 16 + 1 = 5.
+    ASSERT_EQ(m.GetShowGrayLevel(16), 20);
+    m.m_bCustomMaxGamma = 1;
+    m.m_showDefaultMaxGamma[0] = 700;
+    m.m_showDefaultMaxGamma[1] = 3000;
+    m.m_showDefaultMaxGamma[2] = 5000;
+    m.m_showDefaultStartGamma[0] = 1;  // read only while shaking
+    m.m_showDefaultStartGamma[1] = 1;
+    m.m_showDefaultStartGamma[2] = 2;
+    CGammaTableCalculator c(&m);
+    struct {
+        uint8_t shake;
+        double maxGray;
+        uint32_t maxCode;
+    } const cases[] = {
+        // off: 140 << 8 + 255
+        {0x00, 140, 36095},
+        // 2 bits: k = 24 - 16 - 2 = 6, 600 << 6 + 63, then / 2
+        {0x81, 300, 38463},
+        // 6 bits: k = 2, 1000 << 2 + 3, then / 4
+        {0x85, 250, 4003},
+        // 4 bits use the base maximum: k = 4, 140 << 4 + 15, then / 2
+        {0x83, 70, 2255},
+    };
+    for (const auto& k : cases) {
+        m.m_screenShake = k.shake;
+        double maxGray = 0;
+        uint32_t maxCode = 0xFFFFFF;
+        c.GetMaxGammaValue(maxGray, maxCode);
+        EXPECT_EQ(maxGray, k.maxGray) << int(k.shake);
+        EXPECT_EQ(maxCode, k.maxCode) << int(k.shake);
+    }
+}
+
+TEST(GammaVendor, XmChipCodeIsTheGrayShiftedByWhatShakeLeaves) {
+    CHWParamRcvGeneral m;
+    m.m_chipType = 114;
+    m.m_grayLevel = 14;
+    m.m_screenShake = 0x81;  // 2 bits, start exponent 0
+    CGammaTableCalculator calc(&m);
+    const int g = m.GetGrayLevel();
+    const uint32_t top = ((1u << g) - 1) * 4;
+    double maxGray = 0;
+    uint32_t maxCode = 0xFFFFFF;
+    calc.GetMaxGammaValue(maxGray, maxCode);
+    EXPECT_EQ(maxGray, top);
+    EXPECT_EQ(maxCode, top << 6);
+}
+
+// SM16388: k from bits 21 and 22 of the custom word (0 -> 64, 1 -> 512,
+// 2 -> 256, 3 -> 128) times the refresh rate in units of 60 Hz, doubled by
+// bit 7 of custom byte 6; the code is that shifted left by 8.
+TEST(GammaVendor, SM16388MaximumFromItsCustomWord) {
+    struct {
+        int code, k;
+        bool doubled;
+    } const cases[] = {{0, 64, true}, {1, 512, false}, {2, 256, false}, {3, 128, true}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral m;
+        m.m_chipTypeEx = 118;
+        m.m_grayLevel = 16;
+        SChipCustom w = m.GetChipCustom();
+        w[2] = static_cast<uint8_t>((w[2] & ~0x60) | (c.code << 5));
+        m.SetChipCustom(w);
+        SChipCustomPlus cp = m.GetChipCustomPlus();
+        cp[6] = static_cast<uint8_t>(c.doubled ? 0x80 : 0x00);
+        m.SetChipCustomPlus(cp);
+        const int R = m.CalRefreshFreq();
+        ASSERT_GE(R, 60) << c.code;
+        CGammaTableCalculator calc(&m);
+        double maxGray = 0;
+        uint32_t maxCode = 0xFFFFFF;
+        calc.GetMaxGammaValue(maxGray, maxCode);
+        const uint32_t want = static_cast<uint32_t>(c.k * (R / 60)) << (c.doubled ? 1 : 0);
+        EXPECT_EQ(maxGray, want) << c.code;
+        EXPECT_EQ(maxCode, want << 8) << c.code;
+    }
+}
+
+// The user's maxima survive only with the custom flag and method 2; the
+// LS9928 and LS9931 take the shake bits off their base maximum.
+TEST(GammaVendor, ResetOfTheShownMaxima) {
+    struct {
+        uint16_t chip;
+        uint8_t shake;
+        int shift;
+    } const cases[] = {{100, 0x81, 2}, {159, 0x85, 6}, {159, 0x83, 0}, {147, 0x85, 0}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral m;
+        m.m_chipType = c.chip;
+        m.m_screenShake = c.shake;
+        m.m_bCustomMaxGamma = 1;
+        m.m_gammaCalcMethod = 1;
+        m.m_showDefaultMaxGamma[0] = 1234;
+        CGammaTableCalculator calc(&m);
+        double v = std::pow(2.0, m.GetEditGammaBits()) - 1;
+        calc.GetSpecialChipMaxGamma(v);
+        const int32_t base = static_cast<int32_t>(static_cast<long long>(v) >> c.shift);
+        calc.ResetShowDefaultMaxGamma();
+        EXPECT_EQ(m.m_showDefaultMaxGamma[0], base) << c.chip << " " << int(c.shake);
+        EXPECT_EQ(m.m_showDefaultMaxGamma[1], base * 4) << c.chip;
+        EXPECT_EQ(m.m_showDefaultMaxGamma[2], base * 64) << c.chip;
+    }
+}

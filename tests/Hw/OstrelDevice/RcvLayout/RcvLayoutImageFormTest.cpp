@@ -282,6 +282,61 @@ TEST(RcvLayoutImageForm, OlderVersionsAndForms) {
     EXPECT_EQ(int(old.GetSenderInfo(0, 0)->height), 4);
 }
 
+// A sender block of more than 160 ports keeps 160 of them and the reader
+// steps over the whole block to the next sender.
+TEST(RcvLayoutImageForm, SenderBlockPastTheTableIsSteppedOver) {
+    CRcvLayout l;
+    ASSERT_EQ(Load(l, Make("packed(block(head() + fixed(1, 1, 0, 0, 2) + "
+                           "sender([port(1)] * 161) + sender([port(5, 6)]) + "
+                           "rcv(0,1,1,0,0,0,8,8)))")),
+              RC_OK);
+    ASSERT_EQ(l.GetTotalSenderInfoCount(), 2);
+    EXPECT_EQ(l.GetPortCount(0), 160);
+    EXPECT_EQ(l.GetSenderInfo(0, 159)->x, 1);
+    EXPECT_EQ(l.GetPortCount(1), 1);
+    EXPECT_EQ(l.GetSenderInfo(1, 0)->x, 5);
+    EXPECT_EQ(l.GetSenderInfo(1, 0)->y, 6);
+    EXPECT_EQ(At(l, 0).senderIndex, 1);
+}
+
+// The older body has 15 senders: a receiver on a higher sender does not
+// raise the count past them.
+TEST(RcvLayoutImageForm, OldBodyHoldsFifteenSenders) {
+    CRcvLayout l;
+    ASSERT_EQ(Load(l, Make("plain(block(head() + bytes(2160) + "
+                           "struct.pack('<BHHHHH', 1, 2, 0, 0, 0, 0) + "
+                           "struct.pack('<hBBBHHHH', 0, 1, 20, 0, 0, 0, 8, 8) + "
+                           "struct.pack('<hBBBHHHH', 0, 1, 3, 4, 8, 0, 8, 8), 9))")),
+              RC_OK);
+    EXPECT_EQ(l.GetTotalSenderInfoCount(), 15);
+    EXPECT_EQ(l.GetPortCount(0), 5);
+    EXPECT_EQ(At(l, 0).senderIndex, 20);
+}
+
+// The payload walk: a later layout block replaces an earlier one, a block
+// shorter than its own header is refused, and the compressed length must
+// leave the CRC alone.
+TEST(RcvLayoutImageForm, PayloadWalkAndCompressedLength) {
+    const std::string one = "block(head() + fixed(1, 1, 0, 0, 0) + rcv(4,1,0,0,0,0,8,8))";
+    const std::string two = "block(head() + fixed(1, 2, 0, 0, 0) + rcv(5,1,0,0,0,0,8,8) * 2)";
+    CRcvLayout l;
+    ASSERT_EQ(Load(l, Make("packed(" + one + " + " + two + ")")), RC_OK);
+    EXPECT_EQ(Cards(l), (std::vector<int>{5, 5}));
+    ASSERT_EQ(Load(l, Make("packed(" + two + " + " + one + ")")), RC_OK);
+    EXPECT_EQ(Cards(l), (std::vector<int>{4}));
+
+    // A first header of length 2: the layout block after it is never reached.
+    EXPECT_EQ(Load(l, Make("packed(b'\\x02\\x00' + " + one + ")")), RC_BAD_BLOCK_STREAM);
+
+    // The stored compressed length 4 past the stream runs into the CRC.
+    const std::vector<uint8_t> over = Make(
+        "(lambda p: (lambda c: (lambda h: h + struct.pack('<I', crc(h)))("
+        "TAG_EX + struct.pack('<IIII', 4, len(c) + 4, len(p), 0) + c))(zlib.compress(p)))(" +
+        one + ")");
+    EXPECT_EQ(Load(l, over), RC_BAD_IMAGE);
+    EXPECT_EQ(Cards(l), (std::vector<int>{4}));
+}
+
 TEST(RcvLayoutImageForm, CurrentSenderFollowsTheImage) {
     const std::string senders = "sender([]) + sender([]) + sender([])";
     CRcvLayout l;
@@ -324,6 +379,8 @@ TEST(RcvLayoutImageForm, OversizedAndShortSaves) {
     ASSERT_TRUE(fenxtest::WriteFile(shortPath, before.substr(0, 36)));
     EXPECT_EQ(back.LoadFromFile(shortPath.c_str()), RC_BAD_IMAGE);
     EXPECT_EQ(back.LoadFromFile((fenxtest::HomeDir() + "/none").c_str()), RC_FILE_NOT_OPENED);
+    EXPECT_EQ(l.SaveToFile((fenxtest::HomeDir() + "/none/layout.rcvl").c_str()),
+              RC_FILE_NOT_OPENED);  // a folder that is not there
 
     // One byte short of the compressed image: refused, nothing written.
     const size_t k = before.size() - 36;
@@ -392,6 +449,55 @@ TEST(RcvLayoutImageForm, FreeListToGrid) {
         } else {
             EXPECT_EQ(At(l, 3).x, 64);
             EXPECT_EQ(At(l, 3).cardIndex, 3);
+        }
+    }
+}
+
+// A grid shifted along one axis only: the corner filler takes the other
+// size from the first receiver on the edge, the hole below (or beside) it is
+// filled, and the cells lose their senders, ports and flags.
+TEST(RcvLayoutImageForm, GridShiftedAlongOneAxis) {
+    struct Cell {
+        int card, x, y, w, h;
+        bool isVoid;
+    };
+    struct {
+        const char* name;
+        std::vector<Rcv> rcvs;
+        std::vector<Cell> cells;  // 2 x 2, row by row
+    } cases[] = {
+        {"right by 32",
+         {{1, 2, 5, 32, 0, 64, 64, kInited | kSelected}, {1, 2, 6, 32, 64, 64, 64, kInited}},
+         {{0, 0, 0, 32, 64, true},
+          {5, 32, 0, 64, 64, false},
+          {0, 0, 64, 32, 64, true},
+          {6, 32, 64, 64, 64, false}}},
+        {"down by 32",
+         {{1, 2, 5, 0, 32, 64, 64, kInited}, {1, 2, 6, 64, 32, 64, 64, kInited}},
+         {{0, 0, 0, 64, 32, true},
+          {0, 64, 0, 64, 32, true},
+          {5, 0, 32, 64, 64, false},
+          {6, 64, 32, 64, 64, false}}},
+    };
+    for (const auto& c : cases) {
+        CRcvLayout l;
+        Fill(l, c.rcvs);
+        unsigned short rows = 0, cols = 0;
+        ASSERT_TRUE(l.Complex2SimpleStyle(&rows, &cols)) << c.name;
+        EXPECT_EQ(rows, 2) << c.name;
+        EXPECT_EQ(cols, 2) << c.name;
+        ASSERT_EQ(l.GetTotalCount(), 4) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            const Rec r = At(l, i);
+            const Cell& want = c.cells[static_cast<size_t>(i)];
+            EXPECT_EQ(r.cardIndex, want.card) << c.name << " " << i;
+            EXPECT_EQ(r.x, want.x) << c.name << " " << i;
+            EXPECT_EQ(r.y, want.y) << c.name << " " << i;
+            EXPECT_EQ(r.width, want.w) << c.name << " " << i;
+            EXPECT_EQ(r.height, want.h) << c.name << " " << i;
+            EXPECT_EQ(r.flags, want.isVoid ? kNoUse : 0) << c.name << " " << i;
+            EXPECT_EQ(r.senderIndex, 0) << c.name << " " << i;
+            EXPECT_EQ(r.portIndex, 0) << c.name << " " << i;
         }
     }
 }

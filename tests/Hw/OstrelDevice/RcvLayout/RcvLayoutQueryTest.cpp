@@ -242,3 +242,133 @@ TEST(RcvLayoutQuery, BackupDestinationsTakeTheHighestSender) {
 }
 
 }  // namespace
+
+namespace {
+
+// The selected rectangle follows the selection walk: a cell left of the
+// current left column moves the right column to the old left one, and a
+// cell in the left column only lowers the bottom row.
+TEST(RcvLayoutQuery, SelectedRectangleFollowsTheWalk) {
+    struct {
+        const char* name;
+        std::vector<int> selected;
+        int top, left, bottom, right;
+    } const cases[] = {
+        // (0,2), then (1,0): right 2, left 0, bottom 1; then (2,1): right 1.
+        {"left of the left column", {2, 4, 9}, 0, 0, 2, 1},
+        // (0,1), (0,3): right 3; then (1,0): the right column becomes the old left.
+        {"right column from the old left", {1, 3, 4}, 0, 0, 1, 1},
+        {"down the left column", {1, 5, 13}, 0, 1, 3, 1},
+        {"one cell", {6}, 1, 2, 1, 2},
+    };
+    for (const auto& c : cases) {
+        CRcvLayout g;
+        ASSERT_EQ(g.ChangeColRowCount(4, 4), 0);
+        for (int i : c.selected) g.SelectRcvRegion(static_cast<unsigned short>(i), true);
+        int top = 9, left = 9, bottom = 9, right = 9;
+        g.GetSelectedRectRegion(top, left, bottom, right);
+        EXPECT_EQ(top, c.top) << c.name;
+        EXPECT_EQ(left, c.left) << c.name;
+        EXPECT_EQ(bottom, c.bottom) << c.name;
+        EXPECT_EQ(right, c.right) << c.name;
+    }
+}
+
+// Lists append to what the caller passes; the sender table accessors answer
+// within the table only and leave the output alone outside it.
+TEST(RcvLayoutQuery, ListsAppendAndTableAccessorsStayInside) {
+    CRcvLayout l;
+    ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+    Fill(l, {{0, 3, 0, 0, 0, 8, 8, kInited},
+             {1, 5, 0, 0, 0, 8, 8, kInited},
+             {0, 4, 0, 0, 0, 8, 8, kInited},
+             {0, 3, 1, 16, 0, 8, 8, kInited}});
+    std::vector<int> senders{1};
+    l.GetInitedSenderList(senders);
+    EXPECT_EQ(senders, (std::vector<int>{1, 0}));
+    std::vector<int> ports{4};
+    l.GetInitedPortList(0, ports);
+    EXPECT_EQ(ports, (std::vector<int>{4, 3}));
+
+    l.SetCurSender(0);
+    l.SetCurPort(3);
+    EXPECT_EQ(l.FindByCardIndexInCurPort(1), 3);
+    EXPECT_EQ(l.FindByCardIndexInCurPort(2), -1);
+    SRcvRegionData r;
+    ASSERT_TRUE(l.GetValidRcvRegion(0, 3, uint16_t(1), r));
+    EXPECT_EQ(int(r.x), 16);
+    EXPECT_FALSE(l.GetValidRcvRegion(0, 3, uint16_t(2), r));
+    const SRect a = l.GetBound(), b = l.GetBoundEx();
+    EXPECT_EQ(a.right, b.right);
+    EXPECT_EQ(a.bottom, b.bottom);
+
+    l.GetSenderInfo(1, 159)->x = 77;
+    SSenderPortInfo out{};
+    out.x = -5;
+    EXPECT_TRUE(l.GetSenderInfo(1, 159, out));
+    EXPECT_EQ(out.x, 77);
+    out.x = -5;
+    EXPECT_FALSE(l.GetSenderInfo(1, 160, out));
+    EXPECT_FALSE(l.GetSenderInfo(2, 0, out));
+    EXPECT_FALSE(l.GetSenderInfo(-1, 0, out));
+    EXPECT_EQ(out.x, -5);
+    EXPECT_EQ(l.GetSenderInfo(0, -1), nullptr);
+    EXPECT_NE(l.GetSenderInfoV2(1), nullptr);
+    EXPECT_EQ(l.GetSenderInfoV2(2), nullptr);
+    EXPECT_EQ(l.GetPortMultiCntShow(1, 0), 1);  // shown once unless set
+    l.GetSenderInfo(1, 0)->multiCntShow = 3;
+    EXPECT_EQ(l.GetPortMultiCntShow(1, 0), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Backup senders take their source's counts from the highest sender down,
+// so a backup of a backup gets what its source held of its own.
+TEST(RcvLayoutQuery, ChainedBackupSendersCountFromTheTop) {
+    CRcvLayout l;
+    ASSERT_TRUE(l.ChangeSenderInfoV2(3));
+    Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited},
+             {0, 0, 1, 8, 0, 8, 8, kInited},
+             {1, 3, 0, 0, 8, 8, 8, kInited},
+             {0, 5, 9, 0, 16, 8, 8, kInited}});  // card past the records
+    l.GetSenderInfo(1, 0)->backupSrcSender = 0;
+    l.GetSenderInfo(1, 0)->backupSrcPort = 0xFF;
+    l.GetSenderInfo(2, 0)->backupSrcSender = 1;
+    l.GetSenderInfo(2, 0)->backupSrcPort = 0xFF;
+    std::vector<SenderPortRcvCount> ex;
+    l.GetInitedSenderPortRcvCountEx(ex);
+    ASSERT_EQ(ex.size(), 3u);
+    EXPECT_EQ(ex[1].rcvCount[0], 2u);
+    EXPECT_EQ(ex[1].rcvCount[3], 0u);
+    EXPECT_EQ(ex[2].rcvCount[0], 0u);
+    EXPECT_EQ(ex[2].rcvCount[3], 1u);
+
+    std::vector<SenderPortRcvList*> lists;
+    l.GetInitedSenderPortRcvList(lists);
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[0]->rcvList[0], (std::vector<int>{0, 1}));
+    EXPECT_TRUE(lists[0]->rcvList[5].empty());  // card 9 of 4 records
+    for (SenderPortRcvList* p : lists) delete p;
+
+    // A whole-sender record naming a sender past the table is no backup.
+    l.GetSenderInfo(2, 0)->backupSrcSender = 7;
+    EXPECT_EQ(l.GetBackupSrcSender(2), -1);
+    EXPECT_EQ(l.GetBackupSrcSender(1), 0);
+}
+
+// Positions outside the grid are held to its first column and last row.
+TEST(RcvLayoutQuery, GridCellsHeldInsideTheGrid) {
+    CRcvLayout l;
+    ASSERT_EQ(l.ChangeColRowCount(4, 3), 0);
+    std::vector<int> cells;
+    EXPECT_EQ(l.GetSameColOrRowRcvList(-1, 2, cells), 3);  // row 0 from column -1
+    EXPECT_EQ(cells, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(l.GetSameColOrRowRcvList(-4, 8, cells), 3);  // column 0 from row -1
+    EXPECT_EQ(cells, (std::vector<int>{0, 4, 8}));
+    EXPECT_EQ(l.GetSameColOrRowRcvList(0, 16, cells), 3);  // row 4 of 3
+    EXPECT_EQ(cells, (std::vector<int>{0, 4, 8}));
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "ScanCalculatorEx.h"
 #include "ScanCalculatorEx_5124.h"
 #include "TestEnv.h"
+#include "XmSerialChipData.h"
 
 namespace {
 
@@ -516,6 +517,44 @@ std::vector<uint8_t> Hex(const char* text) {
 }
 
 // The rows given in full, at S = 16 where the scan count enters.
+// The XM chips take their whole register table afresh, with the scan count
+// of the configuration written into the chip's own scan-number register.
+TEST(ChipRegisters, ResetChipCustomLoadsTheXmRegisterTable) {
+    struct Case {
+        int chip, scan;
+        size_t records;
+        uint16_t scanReg, otherReg;
+        uint8_t otherValue, opening;
+    } const cases[] = {{114, 16, 162, 0xC0A2, 0xC0A1, 0x28, 0x11},
+                       {269, 24, 202, 0xC0A1, 0xC0A0, 0x10, 0x04}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chip);
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_scanMode = static_cast<uint8_t>(c.scan);
+        CXM11202GRegData old;
+        old.chipType = 7;
+        old.AddData({0x1234, 0x56});
+        old.regCount = 1;
+        p.SetXM11202GRegData(old);
+        p.ResetChipCustom();
+        const CXM11202GRegData m = p.GetXM11202GRegData();
+        EXPECT_EQ(m.chipType, c.chip);
+        ASSERT_EQ(m.data.size(), c.records);
+        EXPECT_EQ(m.regCount, static_cast<int32_t>(c.records));
+        EXPECT_EQ(m.data.front().regAddr, 0xFF00);
+        EXPECT_EQ(m.data.front().regValue, c.opening);
+        const auto value = [&m](uint16_t addr) {
+            for (const auto& r : m.data)
+                if (r.regAddr == addr) return static_cast<int>(r.regValue);
+            return -1;
+        };
+        EXPECT_EQ(value(c.scanReg), c.scan);
+        EXPECT_EQ(value(c.otherReg), c.otherValue);
+        EXPECT_EQ(value(0x1234), -1);
+    }
+}
+
 TEST(ChipRegisters, ResetChipCustomFullRows) {
     struct SCase {
         int chip, alt;
