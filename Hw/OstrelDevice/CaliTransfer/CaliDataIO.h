@@ -111,6 +111,10 @@ public:
 
     // Chroma and SDRAM roads to the cards.
     uint32_t WriteChromaCoefToRcv();
+    // Direct flash writes of the 14-bit forms (no caller picks them: 14-bit
+    // cards are written through SDRAM).
+    uint32_t WriteBrightnessCoefToRcv14Bit();
+    uint32_t WriteChromaCoefToRcv14Bit();
     uint32_t GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch, SRect rect,
                                              bool moduleMarks);
     uint32_t WriteBrightnessCoefBySDRAM(bool modules);
@@ -527,7 +531,7 @@ private:
     // The page loop of a direct write into one flash area.
     template <class SectorOf>
     uint32_t WriteAreaPages(CCCCoefData& items, bool chroma, bool secondArea, int limit,
-                            SectorOf sectorOf, int eraseSectors, bool erase);
+                            SectorOf sectorOf, bool fourteenBit, bool erase);
     uint32_t ReloadPorts();
     uint32_t SendFlash(uint8_t port, uint16_t card, uint8_t op, uint8_t sector, uint8_t page,
                        const uint8_t* data);
