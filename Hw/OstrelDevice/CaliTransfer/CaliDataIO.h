@@ -75,6 +75,17 @@ public:
     uint32_t WriteBrightnessCoefBySDRAM14Bit(bool modules, bool signedForm, uint8_t slot,
                                              bool option);
     uint32_t WriteNewChromaCoefBySDRAM14Bit(bool modules, uint8_t slot, bool option);
+    // The passes of the 14-bit chroma writer over one list of items, each
+    // polled on its own; an empty list is done at once.
+    uint32_t WriteNewChromaCoefBySDRAM14Bit_Bright(std::vector<SCCCoefDataItem*>& list, int length,
+                                                   int width, int height, bool modules,
+                                                   uint8_t slot, bool option);
+    uint32_t WriteNewChromaCoefBySDRAM14Bit_Chroma(std::vector<SCCCoefDataItem*>& list, int length,
+                                                   int width, int height, bool modules,
+                                                   uint8_t slot, bool option);
+    uint32_t WriteNewChromaCoefBySDRAM14Bit_Old(std::vector<SCCCoefDataItem*>& list, int length,
+                                                int width, int height, bool modules, uint8_t slot,
+                                                bool option);
     // Every card as the older kind (both areas in one pass), slot and option 0.
     uint32_t WriteChromaCoefBySDRAM14Bit(bool modules);
     uint32_t WaitAfterSaveSDRAM(int length, int seconds, bool modules,
@@ -466,6 +477,8 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    S14Pass ChromaPass14Bit(int length, bool modules, uint8_t slot, bool option, int area,
+                            uint8_t selector);
     // Takes the watcher of an operation on one card (or the first of a list) and restarts its
     // count.
     void BeginWatch(SProgressWatcherEx2* watcher, int port, int card);
