@@ -507,3 +507,23 @@ TEST_F(DirectWrite, FourteenBitChromaIntoFlashBothAreasAndNoItem) {
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
     EXPECT_EQ(io->WriteChromaCoefToRcv14Bit(), 0u);
 }
+
+// The single request names its cards through the receiver information and
+// writes them as the list form does; the watcher's item word names it.
+TEST_F(DirectWrite, SingleRequestWritesTheCardsItNames) {
+    AddCard(1, 2, 1, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    std::string page = Hex("FF FF FF 80");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 3, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 3, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(io->WriteCoefToRcv(&w, 1, 2, false, false, 0), 0u);
+    EXPECT_EQ(w.opParam, 0x10002u);
+    EXPECT_TRUE(io->RcvInfos().empty());
+    // A card the receiver information does not know: none found.
+    EXPECT_EQ(io->WriteCoefToRcv(&w, 1, 7, false, false, 0), 0xE0830041u);
+}
