@@ -527,3 +527,26 @@ TEST_F(DirectWrite, SingleRequestWritesTheCardsItNames) {
     // A card the receiver information does not know: none found.
     EXPECT_EQ(io->WriteCoefToRcv(&w, 1, 7, false, false, 0), 0xE0830041u);
 }
+
+// A module write through the SDRAM that fails after module writing was
+// enabled still disables it: the modules' flash is not left open.
+TEST_F(DirectWrite, AFailedModuleSdramWriteDisablesModuleWriting) {
+    SCreateSetInfo create;
+    FlashRecordingIO rec(create);
+    std::unique_ptr<CCaliDataIO> recording = Recording(rec);
+    auto* c = new SRcvCardInfo;
+    c->portIndex = 1;
+    c->rcvIndex = 2;
+    c->cardType = 20;
+    c->caliCapA = 0x04;
+    c->areaWidth = 1;
+    c->areaHeight = 1;
+    s->Store()->AddRcvInfo(c);
+    recording->RcvInfos().push_back(c);
+    ASSERT_EQ(recording->AddDataForWriteToRcv(false, false), 0u);
+    // No coefficient set: the pass fails before its first start packet.
+    EXPECT_EQ(recording->WriteBrightnessCoefBySDRAM(true), 0xE0830001u);
+    EXPECT_EQ(rec.packets,
+              (std::vector<std::string>{CardFlash(0x0F, 0xFFFF, 0x34, 0, 0xFF, 0xFF),
+                                        CardFlash(0x0F, 0xFFFF, 0x33, 0, 0xFF, 0xFF)}));
+}
