@@ -247,9 +247,10 @@ uint32_t CRcvLayoutSendAndWriter::SaveSenderCardArea(bool) {
         card.SetInputType(uint8_t((si->initInputType == 1 ? 0 : 1) +
                                   (si->noInputNoOutput == 0 ? 16 : 0) +
                                   (si->autoSwitch == 0 ? 64 : 0)));
-        const int n = std::min(PortCountOf(s), 6);
+        // All six rectangles follow the area rule, also past the sender's
+        // own port count.
         SRect prev;
-        for (int p = 0; p < n; ++p) {
+        for (int p = 0; p < 6; ++p) {
             prev = PortAreaRule(s, p, prev);
             card.SetOutputRect(p, AreaInfo(prev));
         }

@@ -2619,3 +2619,39 @@ TEST_F(VLayoutSave, SendersCardAreaStepSetsTheFirstSendersPortsThenEndsWithOne) 
     EXPECT_EQ(w->SendSenderCardArea(false), 0xE0830005u);
     EXPECT_EQ(vop.areas.size(), 1u);
 }
+
+// The basic parameters carry six output rectangles by the area rule, also
+// for ports past the sender's count: a two-port sender with receivers on
+// port 3 gets their box there, and the reported areas elsewhere.
+TEST_F(LayoutLimits, SBasicParametersGiveAllSixRectanglesByTheAreaRule) {
+    STypedSet t(enSenderS, 3);
+    auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+    auto* r = new SSenderCardInfo;
+    r->senderID = 0;
+    r->portCount = 2;
+    const uint32_t reported[6][4] = {{1, 2, 30, 40},   {0, 0, 0, 0},  {0, 0, 0, 0},
+                                     {5, 6, 300, 200}, {7, 8, 9, 10}, {0, 0, 0, 0}};
+    std::memcpy(r->portAreas, reported, sizeof reported);
+    si->AddSenderSInfo(r);
+    CRcvLayout l;
+    Fill(l, {{0, 3, 0, 40, 50, 60, 70, kInited}});
+    l.SetAutoCalPortArea(true);
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    CKeptSOP sop(dynamic_cast<CDeviceInfo*>(t.set->GetDeviceInfo()), nullptr);
+    w->m_pSenderSOP = &sop;
+    ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+    ASSERT_EQ(sop.basic.size(), 1u);
+    CHWParamSendingCard card;
+    ASSERT_EQ(card.LoadFromBuffer(sop.basic[0].buffer, sop.basic[0].length), RC_OK);
+    // x, y, width, height; port 3's 60 x 70 box enlarged to 128 x 128.
+    const unsigned want[6][4] = {{1, 2, 30, 40},     {0, 0, 0, 0},  {0, 0, 0, 0},
+                                 {40, 50, 128, 128}, {7, 8, 9, 10}, {0, 0, 0, 0}};
+    for (int p = 0; p < 6; ++p) {
+        const SUSCAreaInfo a = card.GetOutputRect(p);
+        EXPECT_EQ((std::vector<unsigned>{a.x, a.y, a.width, a.height}),
+                  (std::vector<unsigned>(want[p], want[p] + 4)))
+            << p;
+    }
+}
