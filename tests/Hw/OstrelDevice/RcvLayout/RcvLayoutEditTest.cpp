@@ -493,3 +493,18 @@ TEST(RcvLayoutEdit, SelectedRecordsTakeTheMaskedFields) {
     l.SelectRcvRegion(uint16_t(2), false);
     EXPECT_FALSE(l.SetSelectedRcvRegionInfo(info, false));
 }
+
+// A voided receiver still holds its record: adding makes room for every
+// new receiver, so none is dropped while success is reported.
+TEST(RcvLayoutEdit, AddingPastVoidedRecordsPlacesEveryReceiver) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 128, 128, kInited},
+             {0, 0, 1, 128, 0, 128, 128, kInited | kNoUse},
+             {0, 0, 0, 0, 0, 128, 128, 0}});
+    ASSERT_TRUE(l.AddRcvToCurPort(2));
+    EXPECT_EQ(l.GetTotalCount(), 4);
+    EXPECT_EQ(l.GetInitedCount(0, 0), 3);
+    EXPECT_EQ(At(l, 2).cardIndex, 1);
+    EXPECT_EQ(At(l, 3).cardIndex, 2);
+    EXPECT_EQ(At(l, 3).x, 256);
+}
