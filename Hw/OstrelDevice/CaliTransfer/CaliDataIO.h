@@ -75,6 +75,17 @@ public:
     uint32_t WriteBrightnessCoefBySDRAM14Bit(bool modules, bool signedForm, uint8_t slot,
                                              bool option);
     uint32_t WriteNewChromaCoefBySDRAM14Bit(bool modules, uint8_t slot, bool option);
+    // The passes of the 14-bit chroma writer over one list of items, each
+    // polled on its own; an empty list is done at once.
+    uint32_t WriteNewChromaCoefBySDRAM14Bit_Bright(std::vector<SCCCoefDataItem*>& list, int length,
+                                                   int width, int height, bool modules,
+                                                   uint8_t slot, bool option);
+    uint32_t WriteNewChromaCoefBySDRAM14Bit_Chroma(std::vector<SCCCoefDataItem*>& list, int length,
+                                                   int width, int height, bool modules,
+                                                   uint8_t slot, bool option);
+    uint32_t WriteNewChromaCoefBySDRAM14Bit_Old(std::vector<SCCCoefDataItem*>& list, int length,
+                                                int width, int height, bool modules, uint8_t slot,
+                                                bool option);
     // Every card as the older kind (both areas in one pass), slot and option 0.
     uint32_t WriteChromaCoefBySDRAM14Bit(bool modules);
     uint32_t WaitAfterSaveSDRAM(int length, int seconds, bool modules,
@@ -111,6 +122,10 @@ public:
 
     // Chroma and SDRAM roads to the cards.
     uint32_t WriteChromaCoefToRcv();
+    // Direct flash writes of the 14-bit forms (no caller picks them: 14-bit
+    // cards are written through SDRAM).
+    uint32_t WriteBrightnessCoefToRcv14Bit();
+    uint32_t WriteChromaCoefToRcv14Bit();
     uint32_t GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch, SRect rect,
                                              bool moduleMarks);
     uint32_t WriteBrightnessCoefBySDRAM(bool modules);
@@ -462,6 +477,8 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    S14Pass ChromaPass14Bit(int length, bool modules, uint8_t slot, bool option, int area,
+                            uint8_t selector);
     // Takes the watcher of an operation on one card (or the first of a list) and restarts its
     // count.
     void BeginWatch(SProgressWatcherEx2* watcher, int port, int card);
@@ -527,7 +544,7 @@ private:
     // The page loop of a direct write into one flash area.
     template <class SectorOf>
     uint32_t WriteAreaPages(CCCCoefData& items, bool chroma, bool secondArea, int limit,
-                            SectorOf sectorOf, int eraseSectors, bool erase);
+                            SectorOf sectorOf, bool fourteenBit, bool erase);
     uint32_t ReloadPorts();
     uint32_t SendFlash(uint8_t port, uint16_t card, uint8_t op, uint8_t sector, uint8_t page,
                        const uint8_t* data);

@@ -281,34 +281,60 @@ uint32_t CCaliDataIO::WriteNewChromaCoefBySDRAM14Bit(bool modules, uint8_t slot,
     int first = 0, second = 0;
     GetSupportCalibrationLen(first, second);
     SRect largest;
-    S14Pass pass;
-    pass.len = std::min(second, m_ccpData.GetMaxValidLen(largest));
-    if (m_ccpData.GetCount() < 1 || pass.len <= 0) return kBadArgument;
+    const int len = std::min(second, m_ccpData.GetMaxValidLen(largest));
+    if (m_ccpData.GetCount() < 1 || len <= 0) return kBadArgument;
     if (!m_pCaliCoef) return kNoCoefSet;
+    const int width = int(largest.right - largest.left);
+    const int height = int(largest.bottom - largest.top);
     std::vector<SCCCoefDataItem*> older, newer;
     InitChromaSeperationArray(older, newer);
-    pass.type = modules ? 4 : 2;
-    pass.slot = slot;
-    pass.option = option;
-    pass.chroma = true;
-    pass.scale = 100.0f;
     return WithModulesWritable(modules, [&]() -> uint32_t {
-        S14Pass p = pass;
-        // Newer cards: the first area with selector 1, then the second from
-        // address 0 with selector 0x81, each polled on its own.
-        p.area = 1;
-        p.selector = 1;
-        uint32_t rc = Stream14Bit(newer, p, modules);
+        uint32_t rc =
+            WriteNewChromaCoefBySDRAM14Bit_Bright(newer, len, width, height, modules, slot, option);
         if (rc) return rc;
-        p.area = 2;
-        p.selector = 0x81;
-        rc = Stream14Bit(newer, p, modules);
+        rc =
+            WriteNewChromaCoefBySDRAM14Bit_Chroma(newer, len, width, height, modules, slot, option);
         if (rc) return rc;
-        // Older cards: both areas in one pass, twice the length.
-        p.area = 3;
-        p.selector = 0;
-        return Stream14Bit(older, p, modules);
+        return WriteNewChromaCoefBySDRAM14Bit_Old(older, len, width, height, modules, slot, option);
     });
+}
+
+CCaliDataIO::S14Pass CCaliDataIO::ChromaPass14Bit(int length, bool modules, uint8_t slot,
+                                                  bool option, int area, uint8_t selector) {
+    S14Pass p;
+    p.len = length;
+    p.type = modules ? 4 : 2;
+    p.slot = slot;
+    p.option = option;
+    p.chroma = true;
+    p.scale = 100.0f;
+    p.area = area;
+    p.selector = selector;
+    return p;
+}
+
+// Newer cards: the first area with selector 1, polled on its own.
+uint32_t CCaliDataIO::WriteNewChromaCoefBySDRAM14Bit_Bright(std::vector<SCCCoefDataItem*>& list,
+                                                            int length, int, int, bool modules,
+                                                            uint8_t slot, bool option) {
+    if (list.empty()) return 0;
+    return Stream14Bit(list, ChromaPass14Bit(length, modules, slot, option, 1, 1), modules);
+}
+
+// Newer cards: the second area from SDRAM address 0 with selector 0x81.
+uint32_t CCaliDataIO::WriteNewChromaCoefBySDRAM14Bit_Chroma(std::vector<SCCCoefDataItem*>& list,
+                                                            int length, int, int, bool modules,
+                                                            uint8_t slot, bool option) {
+    if (list.empty()) return 0;
+    return Stream14Bit(list, ChromaPass14Bit(length, modules, slot, option, 2, 0x81), modules);
+}
+
+// Older cards: both areas in one pass of twice the length, no selector.
+uint32_t CCaliDataIO::WriteNewChromaCoefBySDRAM14Bit_Old(std::vector<SCCCoefDataItem*>& list,
+                                                         int length, int, int, bool modules,
+                                                         uint8_t slot, bool option) {
+    if (list.empty()) return 0;
+    return Stream14Bit(list, ChromaPass14Bit(length, modules, slot, option, 3, 0), modules);
 }
 
 uint32_t CCaliDataIO::ReadSaveFinishedFlagBySDRAM14Bit(bool, int waitMs, bool useList,

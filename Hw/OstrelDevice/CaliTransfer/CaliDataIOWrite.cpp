@@ -22,6 +22,9 @@ constexpr int kPage = 256;
 constexpr int kSector = 0x10000;
 constexpr int kBright8Limit = 0xC0000;
 constexpr int kChroma8DirectLimit = 0x80000;
+constexpr int k14BitLimit = 0x100000;
+constexpr int k14BitSecondLimit = 0xC0000;
+constexpr uint32_t kNoPage14Bit = 0x80000008;
 
 // Nearest of w / 257, halves away from zero.
 uint8_t Near257(uint16_t w) {
@@ -292,12 +295,12 @@ uint32_t CCaliDataIO::Cut8Bit(bool chroma, const SCCCoefDataItem& item, std::vec
 
 template <class SectorOf>
 uint32_t CCaliDataIO::WriteAreaPages(CCCCoefData& items, bool chroma, bool secondArea, int limit,
-                                     SectorOf sectorOf, int, bool erase) {
+                                     SectorOf sectorOf, bool fourteenBit, bool erase) {
     const int n = items.GetCount();
     SRect largest;
     const int len = std::min(items.GetMaxValidLen(largest), limit);
     const int pages = CeilDiv(len, kPage);
-    if (n < 1 || pages == 0) return kBadArgument;
+    if (n < 1 || pages == 0) return fourteenBit ? kNoPage14Bit : kBadArgument;
     if (!m_pCaliCoef) return kNoCoefSet;
     if (!m_pDeviceSetIO) return kBadArgument;
 
@@ -324,7 +327,8 @@ uint32_t CCaliDataIO::WriteAreaPages(CCCCoefData& items, bool chroma, bool secon
     std::vector<uint8_t> first, second;
     for (int i = 0; i < n; ++i) {
         const SCCCoefDataItem* item = items.GetItem(i);
-        uint32_t rc = Cut8Bit(chroma, *item, first, second, false);
+        uint32_t rc = fourteenBit ? Cut14Bit(chroma, false, *item, first, second, false)
+                                  : Cut8Bit(chroma, *item, first, second, false);
         if (rc) return rc;
         const std::vector<uint8_t>& card = secondArea ? second : first;
         std::fill(area.begin(), area.end(), 0);
@@ -370,7 +374,7 @@ uint32_t CCaliDataIO::ReloadPorts() {
 
 uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
     const uint32_t rc = WriteAreaPages(
-        m_ccpData, false, false, kBright8Limit, [](int k) { return Bright8Sector(k >> 8); }, 0,
+        m_ccpData, false, false, kBright8Limit, [](int k) { return Bright8Sector(k >> 8); }, false,
         true);
     return rc ? rc : ReloadPorts();
 }
@@ -382,7 +386,7 @@ uint32_t CCaliDataIO::WriteChromaCoefToRcv() {
             const int u = k >> 8;
             return uint8_t(u < 2 ? 3 + u : u < 4 ? 22 + u : 45 + u);
         },
-        0, true);
+        false, true);
     if (rc) return rc;
     rc = WriteAreaPages(
         m_chcpData, true, true, kChroma8DirectLimit,
@@ -390,6 +394,26 @@ uint32_t CCaliDataIO::WriteChromaCoefToRcv() {
             const int u = k >> 8;
             return uint8_t(u < 2 ? 5 + u : u < 4 ? 24 + u : 49 + u);
         },
-        0, true);
+        false, true);
+    return rc ? rc : ReloadPorts();
+}
+
+// The 14-bit areas lie in one run of sectors each, from sector 64 (and 111
+// for the second chroma area).
+uint32_t CCaliDataIO::WriteBrightnessCoefToRcv14Bit() {
+    const uint32_t rc = WriteAreaPages(
+        m_ccpData, false, false, k14BitLimit, [](int k) { return uint8_t(64 + (k >> 8)); }, true,
+        true);
+    return rc ? rc : ReloadPorts();
+}
+
+uint32_t CCaliDataIO::WriteChromaCoefToRcv14Bit() {
+    uint32_t rc = WriteAreaPages(
+        m_ccpData, true, false, k14BitLimit, [](int k) { return uint8_t(64 + (k >> 8)); }, true,
+        true);
+    if (rc) return rc;
+    rc = WriteAreaPages(
+        m_chcpData, true, true, k14BitSecondLimit, [](int k) { return uint8_t(111 + (k >> 8)); },
+        true, true);
     return rc ? rc : ReloadPorts();
 }

@@ -116,8 +116,9 @@ SRect CRcvLayoutSendAndWriter::PortAreaRule(int sender, int port, const SRect& p
 
 uint32_t CRcvLayoutSendAndWriter::SendSenderCardArea(bool) {
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
-    if (c != enSenderS && c != enSenderZ) return 1;
-    if ((c == enSenderS && !m_pSenderSOP) || (c == enSenderZ && !m_pSenderZOP) || !m_pProcessorInfo)
+    if (c != enSenderS && c != enSenderZ && c != enProcessorV) return 1;
+    if ((c == enSenderS && !m_pSenderSOP) || (c == enSenderZ && !m_pSenderZOP) ||
+        (c == enProcessorV && !m_pProcessorVOP) || !m_pProcessorInfo)
         return RC_NO_OBJECT;
     m_sleep(50);
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
@@ -127,6 +128,22 @@ uint32_t CRcvLayoutSendAndWriter::SendSenderCardArea(bool) {
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
         uint32_t rc = RC_OK;
         SRect prev;
+        if (c == enProcessorV) {
+            // The processors take their areas through their own step; here
+            // the first sender's ports are set and the step ends with 1.
+            for (int p = 0; p < n; ++p) {
+                prev = PortAreaRule(s, p, prev);
+                SVPortControlArea area;
+                area.portIndex = p;
+                area.area.x = int32_t(prev.left);
+                area.area.y = int32_t(prev.top);
+                area.area.width = int32_t(prev.right - prev.left);
+                area.area.height = int32_t(prev.bottom - prev.top);
+                const uint32_t vrc = m_pProcessorVOP->SetPortControlArea(ids[0], area);
+                if (vrc != RC_OK) return vrc;
+            }
+            return 1;
+        }
         if (c == enSenderS) {
             SSenderCardInfo* si =
                 m_pSenderSInfo ? m_pSenderSInfo->GetSenderSInfoByID(ids[0]) : nullptr;
@@ -230,9 +247,10 @@ uint32_t CRcvLayoutSendAndWriter::SaveSenderCardArea(bool) {
         card.SetInputType(uint8_t((si->initInputType == 1 ? 0 : 1) +
                                   (si->noInputNoOutput == 0 ? 16 : 0) +
                                   (si->autoSwitch == 0 ? 64 : 0)));
-        const int n = std::min(PortCountOf(s), 6);
+        // All six rectangles follow the area rule, also past the sender's
+        // own port count.
         SRect prev;
-        for (int p = 0; p < n; ++p) {
+        for (int p = 0; p < 6; ++p) {
             prev = PortAreaRule(s, p, prev);
             card.SetOutputRect(p, AreaInfo(prev));
         }

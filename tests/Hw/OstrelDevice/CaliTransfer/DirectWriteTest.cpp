@@ -426,3 +426,127 @@ TEST(FcclPacks, RowsCutIntoFullLengthPacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 14-bit card without SDRAM: type above 27, byte A bit 0x40 without 0x04.
+void AddFourteenBitCard(SRcvSet& s, int port, int index, int w, int h) {
+    auto* c = new SRcvCardInfo;
+    c->portIndex = port;
+    c->rcvIndex = index;
+    c->cardType = 30;
+    c->caliCapA = 0x40;
+    c->areaWidth = w;
+    c->areaHeight = h;
+    s.Store()->AddRcvInfo(c);
+}
+
+}  // namespace
+
+// The 14-bit forms written straight into flash: each area erased and paged
+// from sector 64 (the second chroma area from 111), then the port reloaded.
+TEST_F(DirectWrite, FourteenBitBrightnessIntoFlashFromSector64) {
+    AddFourteenBitCard(*s, 1, 2, 2, 2);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 2);
+    std::vector<S3WordCoef> words(4, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    words[0] = {{0xFFFF, 0x8080, 0x0004}};  // r, g, b
+    set.SetParam(0, 0, 2, 2, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->SetModuleLineDir(2);
+    int port = 1, card = 2;
+    // No SDRAM: the write itself refuses the 14-bit card and sends nothing.
+    ASSERT_EQ(io->DoWriteCoefToRcv(1, &port, &card, false, false, 0, false), 0xE0830000u);
+    ASSERT_EQ(io->AddDataForWriteToRcv14Bit(false, false), 0u);
+    ASSERT_EQ(io->CalTimeForWriteToRcv14Bit(false, false), 0u);
+    // 1 page * (20 + 5) + 1 sector * 3000 + 10 for the port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 3035.0f);
+
+    // r >> 2, 0, marker, g >> 2, b >> 2; markers 40, none, 40, 2 << 6.
+    std::string page =
+        Hex("3F FF 00 40 20 20 00 01  3F FF 00 00 3F FF 3F FF"
+            "3F FF 00 40 3F FF 3F FF  3F FF 00 80 3F FF 3F FF");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 64, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 64, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    EXPECT_EQ(io->WriteBrightnessCoefToRcv14Bit(), 0u);
+    std::vector<unsigned> want(15, 200);
+    want.push_back(5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
+}
+
+TEST_F(DirectWrite, FourteenBitChromaIntoFlashBothAreasAndNoItem) {
+    AddFourteenBitCard(*s, 1, 2, 1, 1);
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef one{{0xFFFF, 0xE4B0, 0x1234, 0x0400, 0x8080, 0x0008, 0x1000, 0x4000, 0x0004}};
+    set.SetParam(0, 0, 1, 1, &one);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+
+    // Without items the 14-bit writers answer 0x80000008 and send nothing.
+    EXPECT_EQ(io->WriteChromaCoefToRcv14Bit(), 0x80000008u);
+    EXPECT_EQ(io->WriteBrightnessCoefToRcv14Bit(), 0x80000008u);
+
+    int port = 1, card = 2;
+    ASSERT_EQ(io->DoWriteCoefToRcv(1, &port, &card, true, false, 0, false), 0xE0830000u);
+    ASSERT_EQ(io->AddDataForWriteToRcv14Bit(true, false), 0u);
+    ASSERT_EQ(io->CalTimeForWriteToRcv14Bit(true, false), 0u);
+    // Worked from the byte layout: w0, w2 with the marker 40, w4, w8 and
+    // the top bits of w1 (E4B0) over bytes 0, 4, 6; then w3, w5, w6, w7
+    // with the lower bit pairs of w1 over bytes 0, 2, 4, 6.
+    std::string first = Hex("FF FF 12 4D A0 20 40 01");
+    first.resize(256, '\0');
+    std::string second = Hex("01 00 80 02 C4 00 10 00");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 64, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 64, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 111, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 111, 0, second)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    EXPECT_EQ(io->WriteChromaCoefToRcv14Bit(), 0u);
+}
+
+// The single request names its cards through the receiver information and
+// writes them as the list form does; the watcher's item word names it.
+TEST_F(DirectWrite, SingleRequestWritesTheCardsItNames) {
+    AddCard(1, 2, 1, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    std::string page = Hex("FF FF FF 80");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 3, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 3, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(io->WriteCoefToRcv(&w, 1, 2, false, false, 0), 0u);
+    EXPECT_EQ(w.opParam, 0x10002u);
+    EXPECT_TRUE(io->RcvInfos().empty());
+    // A card the receiver information does not know: none found.
+    EXPECT_EQ(io->WriteCoefToRcv(&w, 1, 7, false, false, 0), 0xE0830041u);
+}
+
+// A module write through the SDRAM that fails after module writing was
+// enabled still disables it: the modules' flash is not left open.
+TEST_F(DirectWrite, AFailedModuleSdramWriteDisablesModuleWriting) {
+    SCreateSetInfo create;
+    FlashRecordingIO rec(create);
+    std::unique_ptr<CCaliDataIO> recording = Recording(rec);
+    auto* c = new SRcvCardInfo;
+    c->portIndex = 1;
+    c->rcvIndex = 2;
+    c->cardType = 20;
+    c->caliCapA = 0x04;
+    c->areaWidth = 1;
+    c->areaHeight = 1;
+    s->Store()->AddRcvInfo(c);
+    recording->RcvInfos().push_back(c);
+    ASSERT_EQ(recording->AddDataForWriteToRcv(false, false), 0u);
+    // No coefficient set: the pass fails before its first start packet.
+    EXPECT_EQ(recording->WriteBrightnessCoefBySDRAM(true), 0xE0830001u);
+    EXPECT_EQ(rec.packets,
+              (std::vector<std::string>{CardFlash(0x0F, 0xFFFF, 0x34, 0, 0xFF, 0xFF),
+                                        CardFlash(0x0F, 0xFFFF, 0x33, 0, 0xFF, 0xFF)}));
+}

@@ -209,6 +209,35 @@ TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
 }
 
+// Each pass of the 14-bit chroma writer stands alone: the second area of
+// the newer cards from address 0 with selector 0x81 and the request's slot
+// and option in the kind, polled; an empty list sends nothing.
+TEST_F(SdramWrite, FourteenBitChromaPassesOverTheirOwnList) {
+    QuickSender();
+    SRcvCardInfo* card = AddCard(1, 2, 1, 1, 30, 0x44, 0x80);  // the newer chroma kind
+    savedCards.push_back(card);
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->RcvInfos().push_back(card);
+    ASSERT_EQ(io->AddDataForWriteToRcv14Bit(true, false), 0u);
+    std::vector<SCCCoefDataItem*> older, newer;
+    io->InitChromaSeperationArray(older, newer);
+    ASSERT_EQ(newer.size(), 1u);
+    ASSERT_TRUE(older.empty());
+    EXPECT_EQ(io->WriteNewChromaCoefBySDRAM14Bit_Old(older, 8, 1, 1, false, 0, false), 0u);
+    EXPECT_TRUE(detected.empty());
+
+    // Kind 1, (1 << 5) | (2 * 2) | 1 = 0x25.
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 0x25, 8, 0x81)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("C0 05 C0 00 C0 00 C0 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0x25, 8, 0x81)));
+    EXPECT_EQ(io->WriteNewChromaCoefBySDRAM14Bit_Chroma(newer, 8, 1, 1, false, 2, true), 0u);
+    EXPECT_EQ(detected.size(), 1u);
+}
+
 }  // namespace
 
 // The card's own save: command 36 with card, a, b and c in their places, to

@@ -472,3 +472,39 @@ TEST(RcvLayoutEdit, ResetVoidsAndDeleteAll) {
 }
 
 }  // namespace
+
+// The masked fields go to every selected record and to no other one.
+TEST(RcvLayoutEdit, SelectedRecordsTakeTheMaskedFields) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 20, 30, 40, kInited | kSelected},
+             {0, 0, 1, 50, 60, 30, 40, kInited},
+             {0, 0, 2, 90, 70, 30, 40, kSelected}});
+    SRcvRegionEx info;
+    info.x = 7;
+    info.width = 99;
+    info.mask = 0x01;  // x alone
+    ASSERT_TRUE(l.SetSelectedRcvRegionInfo(info, false));
+    EXPECT_EQ(At(l, 0).x, 7);
+    EXPECT_EQ(At(l, 1).x, 50);
+    EXPECT_EQ(At(l, 2).x, 7);
+    EXPECT_EQ(At(l, 0).width, 30);
+    EXPECT_EQ(At(l, 0).y, 20);
+    l.SelectRcvRegion(uint16_t(0), false);
+    l.SelectRcvRegion(uint16_t(2), false);
+    EXPECT_FALSE(l.SetSelectedRcvRegionInfo(info, false));
+}
+
+// A voided receiver still holds its record: adding makes room for every
+// new receiver, so none is dropped while success is reported.
+TEST(RcvLayoutEdit, AddingPastVoidedRecordsPlacesEveryReceiver) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 128, 128, kInited},
+             {0, 0, 1, 128, 0, 128, 128, kInited | kNoUse},
+             {0, 0, 0, 0, 0, 128, 128, 0}});
+    ASSERT_TRUE(l.AddRcvToCurPort(2));
+    EXPECT_EQ(l.GetTotalCount(), 4);
+    EXPECT_EQ(l.GetInitedCount(0, 0), 3);
+    EXPECT_EQ(At(l, 2).cardIndex, 1);
+    EXPECT_EQ(At(l, 3).cardIndex, 2);
+    EXPECT_EQ(At(l, 3).x, 256);
+}

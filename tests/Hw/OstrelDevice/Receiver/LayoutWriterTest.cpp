@@ -60,6 +60,7 @@ public:
     using CRcvLayoutSendAndWriter::m_nUsedPortCount;
     using CRcvLayoutSendAndWriter::m_pBackupConnRecords;
     using CRcvLayoutSendAndWriter::m_pConnRecords;
+    using CRcvLayoutSendAndWriter::m_pProcessorVOP;
     using CRcvLayoutSendAndWriter::m_pRcvLayout;
     using CRcvLayoutSendAndWriter::m_pSenderSOP;
     using CRcvLayoutSendAndWriter::m_pWatcherCallback;
@@ -69,6 +70,7 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
     using CRcvLayoutSendAndWriter::PortAreaRule;
+    using CRcvLayoutSendAndWriter::PortCountOf;
     using CRcvLayoutSendAndWriter::SenderID;
     using CRcvLayoutSendAndWriter::WriteSenderTables;
     using CRcvLayoutSendAndWriter::ZPortBackupMask;
@@ -2563,5 +2565,93 @@ TEST(LayoutWriterBackup, MirroredBackupPacksGoToTheBackupSenderOrTheUpperPorts) 
             EXPECT_EQ(p->m_nPort, backupSender ? 3 : 23);
             delete p;
         }
+    }
+}
+
+namespace {
+
+// Keeps the port areas the writer hands a video processor.
+class CKeptVOP : public IProcessorVOP {
+public:
+    uint32_t SetPortControlArea(unsigned int id, SVPortControlArea& a) override {
+        ids.push_back(id);
+        areas.push_back(a);
+        return rc;
+    }
+    uint32_t rc = RC_OK;
+    std::vector<unsigned> ids;
+    std::vector<SVPortControlArea> areas;
+};
+
+}  // namespace
+
+// Asked of a video-processor set, the senders' card-area step sets the
+// ports of the first sender with receivers by the area rule, then ends
+// with 1; a refused port is returned.
+TEST_F(VLayoutSave, SendersCardAreaStepSetsTheFirstSendersPortsThenEndsWithOne) {
+    Make(3, 2, 0);
+    CRcvLayout& l = layout;
+    Fill(l, {{0, 0, 0, 10, 20, 100, 100, kInited},
+             {0, 1, 0, 200, 0, 300, 50, kInited},
+             {1, 0, 0, 0, 300, 200, 200, kInited}});
+    auto w = Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    CKeptVOP vop;
+    w->m_pProcessorVOP = &vop;
+    const int ports = w->PortCountOf(0);
+    ASSERT_EQ(ports, 2);
+    EXPECT_EQ(w->SendSenderCardArea(false), 1u);
+    EXPECT_EQ(w->slept, 50);
+    ASSERT_EQ(vop.areas.size(), size_t(ports)) << "every port of the first sender only";
+    for (unsigned id : vop.ids) EXPECT_EQ(id, w->SenderID(0));
+    // Port 0 enlarged to 128 x 128; port 1 its receiver's box.
+    const int want[2][5] = {{0, 10, 20, 128, 128}, {1, 200, 0, 300, 50}};
+    for (int p = 0; p < 2; ++p) {
+        const SVPortControlArea& a = vop.areas[size_t(p)];
+        EXPECT_EQ((std::vector<int>{a.portIndex, a.area.x, a.area.y, a.area.width, a.area.height}),
+                  (std::vector<int>(want[p], want[p] + 5)))
+            << p;
+    }
+
+    vop.areas.clear();
+    vop.rc = 0xE0830005u;
+    EXPECT_EQ(w->SendSenderCardArea(false), 0xE0830005u);
+    EXPECT_EQ(vop.areas.size(), 1u);
+}
+
+// The basic parameters carry six output rectangles by the area rule, also
+// for ports past the sender's count: a two-port sender with receivers on
+// port 3 gets their box there, and the reported areas elsewhere.
+TEST_F(LayoutLimits, SBasicParametersGiveAllSixRectanglesByTheAreaRule) {
+    STypedSet t(enSenderS, 3);
+    auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+    auto* r = new SSenderCardInfo;
+    r->senderID = 0;
+    r->portCount = 2;
+    const uint32_t reported[6][4] = {{1, 2, 30, 40},   {0, 0, 0, 0},  {0, 0, 0, 0},
+                                     {5, 6, 300, 200}, {7, 8, 9, 10}, {0, 0, 0, 0}};
+    std::memcpy(r->portAreas, reported, sizeof reported);
+    si->AddSenderSInfo(r);
+    CRcvLayout l;
+    Fill(l, {{0, 3, 0, 40, 50, 60, 70, kInited}});
+    l.SetAutoCalPortArea(true);
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    CKeptSOP sop(dynamic_cast<CDeviceInfo*>(t.set->GetDeviceInfo()), nullptr);
+    w->m_pSenderSOP = &sop;
+    ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+    ASSERT_EQ(sop.basic.size(), 1u);
+    CHWParamSendingCard card;
+    ASSERT_EQ(card.LoadFromBuffer(sop.basic[0].buffer, sop.basic[0].length), RC_OK);
+    // x, y, width, height; port 3's 60 x 70 box enlarged to 128 x 128.
+    const unsigned want[6][4] = {{1, 2, 30, 40},     {0, 0, 0, 0},  {0, 0, 0, 0},
+                                 {40, 50, 128, 128}, {7, 8, 9, 10}, {0, 0, 0, 0}};
+    for (int p = 0; p < 6; ++p) {
+        const SUSCAreaInfo a = card.GetOutputRect(p);
+        EXPECT_EQ((std::vector<unsigned>{a.x, a.y, a.width, a.height}),
+                  (std::vector<unsigned>(want[p], want[p] + 4)))
+            << p;
     }
 }
