@@ -436,8 +436,11 @@ int CSenderData::GetSenderIPInfo(unsigned int id, SHwIPInfo& info) const {
     auto word = [](const uint8_t* a) {
         return uint32_t(a[0]) | uint32_t(a[1]) << 8 | uint32_t(a[2]) << 16 | uint32_t(a[3]) << 24;
     };
-    if (CurS(id)) {
-        // The S record carries no address.
+    if (const SSenderCardInfo* s = CurS(id)) {
+        if (s->ipMode) info.bAutoGetIP = 1;
+        info.ipAddr = s->ipAddr;
+        info.subnetMask = s->subnetMask;
+        info.gateway = s->gateway;
     } else if (const SNewSenderCardInfo* z = CurZ(id)) {
         if (z->ipMode) info.bAutoGetIP = 1;
         info.ipAddr = word(z->ipAddress);

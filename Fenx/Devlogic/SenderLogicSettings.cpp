@@ -1289,7 +1289,8 @@ uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t 
         put(z1->subnetMask, mask);
         put(z1->gateway, gateway);
     } else if (cls == enSenderS) {
-        if (!S_OF(t.ids[0])) return RC_NO_TARGET;
+        SSenderCardInfo* s1 = S_OF(t.ids[0]);
+        if (!s1) return RC_NO_TARGET;
         SSIPAddrParam p;
         p.mode = autoAddress != 0 ? 1 : 0;
         p.ipAddr = address;
@@ -1297,7 +1298,12 @@ uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t 
         p.gateway = gateway;
         const uint32_t rc = m_pProcessorSOP->SetIPAddr(t.ids, 1, p);
         if (rc != RC_OK) return rc;
-        // The S record keeps no address.
+        // Most significant byte first in memory: the query reads the first
+        // number from the lowest byte.
+        s1->ipMode = autoAddress;
+        put(reinterpret_cast<uint8_t*>(&s1->ipAddr), address);
+        put(reinterpret_cast<uint8_t*>(&s1->subnetMask), mask);
+        put(reinterpret_cast<uint8_t*>(&s1->gateway), gateway);
     } else if (cls == enProcessorV) {
         SProcessorVInfo* v = VRecord(t.ids[0]);
         if (!v) return RC_BAD_ARGUMENT;

@@ -108,6 +108,12 @@ struct SSenderCardInfo {
     uint32_t r192 = 0;
     uint8_t newUpgrade = 0;
     uint8_t featureFlags = 0;  // bit 5: quick (SDRAM) transfer to receiving cards
+    // Kept from the last address set on the sender: non-zero mode when it
+    // takes its address automatically; first number in the lowest byte.
+    uint8_t ipMode = 0;
+    uint32_t ipAddr = 0;
+    uint32_t subnetMask = 0;
+    uint32_t gateway = 0;
 };
 
 // A sender's type and versions in one record.

@@ -236,8 +236,18 @@ TEST_F(SenderPort, ProcessorBoardsAndAddress) {
     caller.bAutoGetIP = 9;
     caller.ipAddr = 7;
     Store().GetSenderIPInfo(2, caller);
-    EXPECT_EQ(caller.bAutoGetIP, 9) << "the S record carries no address";
-    EXPECT_EQ(caller.ipAddr, 7u);
+    EXPECT_EQ(caller.bAutoGetIP, 9) << "mode 0 leaves the caller's switch";
+    EXPECT_EQ(caller.ipAddr, 0u) << "the record's address, as stored";
+    SSenderCardInfo* stored = Store().GetSenderInfoById(2);
+    ASSERT_NE(stored, nullptr);
+    stored->ipMode = 2;
+    stored->ipAddr = 0x0A01A8C0u;
+    stored->gateway = 0x0101A8C0u;
+    SHwIPInfo sip;
+    Store().GetSenderIPInfo(2, sip);
+    EXPECT_EQ(sip.bAutoGetIP, 1);
+    EXPECT_EQ(sip.ipAddr, 0x0A01A8C0u);
+    EXPECT_EQ(sip.gateway, 0x0101A8C0u);
 
     SNewSenderCardInfo z = ZRecord(3, 16);
     z.ipMode = 1;

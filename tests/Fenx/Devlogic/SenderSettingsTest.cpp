@@ -1460,6 +1460,19 @@ TEST_F(SenderSettings, SPortAreasBackupAndFamilyRefusals) {
     Done("S port areas");
     EXPECT_EQ(S(0)->portAreas[1][2], 7u);
 
+    // The address goes as mode, the port 9099, then address, mask and
+    // gateway high byte first; the record keeps it for the next query.
+    sim->ExpectUdp(S1(1, 0x21, Hex("01 8B 23 C0 A8 01 14 FF FF FF 00 C0 A8 01 01")));
+    sim->ExpectUdp(S1(1, 0xFA, ""));
+    EXPECT_EQ(Logic().SetSenderIPInfo(1, 1, 0xC0A80114, 0xFFFFFF00, 0xC0A80101), RC_OK);
+    Done("S address");
+    SHwIPInfo ip;
+    ASSERT_EQ(Store().GetSenderIPInfo(1, ip), 0);
+    EXPECT_EQ(ip.bAutoGetIP, 1);
+    EXPECT_EQ(ip.ipAddr, 0x1401A8C0u) << "192.168.1.20, first number in the lowest byte";
+    EXPECT_EQ(ip.subnetMask, 0x00FFFFFFu);
+    EXPECT_EQ(ip.gateway, 0x0101A8C0u);
+
     sim->ExpectUdp(S1(1, 0x22, Hex("01")));
     EXPECT_EQ(Logic().SetConnectFromSender(1, true, false), RC_OK);
     Done("S connection from the sender");

@@ -177,6 +177,81 @@ TEST(VideoProcModel, ValidFlagChangeClearsTheBoard) {
     EXPECT_FALSE(p.GetBoardMark(3)->bValid);
 }
 
+// Two entries for one slot: the slot list answers from the first, the
+// board keeps the mark of the last. A slot without a board answers its
+// neutral value and creates nothing.
+TEST(VideoProcModel, OneSlotListedTwiceAndSlotsWithoutABoard) {
+    CHwProcessorInfo p;
+    const std::vector<SEntry> boards = {{4, false, 3, 16, 2}, {5, true, 3, 130, 1}};
+    Report(p, boards);
+    EXPECT_FALSE(p.IsEffectiveBoard(3));
+    SBoardProtocolCoordinate c;
+    ASSERT_EQ(p.GetBoardMarkBySlotNum(3, c), RC_OK);
+    EXPECT_EQ(c.boardType, 16);
+    EXPECT_EQ(c.boardIndex, 2);
+    const SBoardMark* mark = p.GetBoardMark(3);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->boardClass, enBoardClassOutput);
+    EXPECT_EQ(mark->boardType, 130u);
+    EXPECT_EQ(mark->boardIndex, 1u);
+    EXPECT_TRUE(mark->bValid);
+    EXPECT_EQ(mark->classIndex, 0u);
+    // The board objects say valid, the slot list's first entry does not.
+    int slots[64] = {}, count = 0;
+    ASSERT_EQ(p.GetBoardSlotNumIndex(slots, &count, enBoardClassAll), RC_OK);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(slots[0], 3);
+    std::vector<SBoardProtocolIndex> valid;
+    p.GetVaildBoardMark(valid, enBoardClassAll);
+    ASSERT_EQ(valid.size(), 1u);
+    EXPECT_EQ(valid[0].boardType, 130u);
+
+    // One board more rebuilds every board, the unchanged ones too.
+    SSChipInfoPackage chip;
+    chip.bytes[0] = 1;
+    ASSERT_EQ(p.GetBoardInfo(3)->SetChipInfo(&chip, 1), RC_OK);
+    ASSERT_EQ(p.GetChipCount(3), 1);
+    std::vector<SEntry> more = boards;
+    more.push_back({4, true, 4, 16, 0});
+    Report(p, more);
+    EXPECT_TRUE(p.IsBoardCountChanged());
+    EXPECT_EQ(p.GetChipCount(3), 0);
+    EXPECT_TRUE(p.IsExistBoardInfoObject(4));
+
+    EXPECT_EQ(p.GetBoardVideoCount(99), 0);
+    EXPECT_EQ(p.GetChipCount(99), 0);
+    EXPECT_EQ(p.GetChipInfo(99, 0), nullptr);
+    EXPECT_EQ(p.GetFPGAVersionCount(99), 0);
+    EXPECT_EQ(p.GetFPGAVersionInfo(99, 0), nullptr);
+    EXPECT_EQ(p.GetARMVersionCount(99), 0);
+    EXPECT_EQ(p.GetARMVersionInfo(99, 0), nullptr);
+    EXPECT_FALSE(p.ClearVersionBySlotNum(99));
+    EXPECT_EQ(p.GetInputVideoName(99, 0), nullptr);
+    EXPECT_EQ(p.GetInputVideoProtocolIndex(99, 0), nullptr);
+    EXPECT_EQ(p.GetOutputVideoProtocolIndex(99, 0), nullptr);
+    EXPECT_EQ(p.GetOutputVideoSignalInfo(99, 0), nullptr);
+    EXPECT_FALSE(p.IsExistBoardInfoObject(99));
+    EXPECT_EQ(p.GetBoardInfo(99), nullptr);
+    EXPECT_TRUE(p.ClearVersionBySlotNum(3));
+
+    // A source record of a type no board has matches nothing and answers 0.
+    SFeedstageCountPackage inputs;
+    inputs.head[0] = 200;
+    inputs.head[1] = 1;
+    inputs.entries = {200, 0};
+    EXPECT_EQ(p.CreateFeedstageInfoObject(inputs), RC_OK);
+    EXPECT_EQ(p.GetBoardVideoCount(4), 0);
+
+    // An emptied slot list removes every board at the next build.
+    p.ClearBoardCountMarkInfo();
+    std::vector<SBoardProtocolIndex> all;
+    p.GetAllBoardSlotNumInfo(all);
+    EXPECT_TRUE(all.empty());
+    p.CreatBoardInfoObjectEx();
+    EXPECT_FALSE(p.IsExistBoardInfoObject(3));
+    EXPECT_FALSE(p.IsExistBoardInfoObject(4));
+}
+
 TEST(VideoProcModel, AtMostSixtyFourSlotsAreReported) {
     CHwProcessorInfo p;
     std::vector<SEntry> boards;
