@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -666,4 +667,140 @@ TEST_F(VideoProcLink, WebInformationIsCheckedByItsCrc) {
     }
     int length = 10;
     EXPECT_EQ(op->DetectWebInfo(0, nullptr, length), 0xE0830000u);
+}
+
+namespace {
+
+// The single input queries answered from a table: each call is kept as
+// "item@slot", and the calls named in `fail` answer their code.
+class CItemVOP : public CProcessorVOP {
+public:
+    using CProcessorVOP::CProcessorVOP;
+    std::vector<std::string> calls;
+    std::map<std::string, uint32_t> fail;
+    uint32_t countAnswer = RC_OK;
+    uint32_t DetectBoardCountInfo(unsigned int) override { return countAnswer; }
+    uint32_t DetectInputVideoNameInfo(unsigned int, int s) override { return Item("name", s); }
+    uint32_t DetectInputVideoSignalInfo(unsigned int, int s) override { return Item("signal", s); }
+    uint32_t DetectInputVideoClipInfo(unsigned int, int s) override { return Item("clip", s); }
+    uint32_t DetectInputVideoSubtitleInfo(unsigned int, int s) override {
+        return Item("subtitle", s);
+    }
+    uint32_t DetectInputVideoLogoInfo(unsigned int, int s) override { return Item("logo", s); }
+    uint32_t DetectInputVideoEDIDInfo(unsigned int, int s) override { return Item("edid", s); }
+    uint32_t DetectInputVideoColorInfo(unsigned int, int s) override { return Item("colour", s); }
+    uint32_t DetectInputVideoBalancedInfo(unsigned int, int s) override {
+        return Item("balance", s);
+    }
+    uint32_t DetectInputVideo14WayColorInfo(unsigned int, int s) override {
+        return Item("14way", s);
+    }
+    uint32_t DetectInputVideoColorCurveInfo(unsigned int, int s) override {
+        return Item("curve", s);
+    }
+    uint32_t DetectInputVideo3DLUT(unsigned int, int s) override { return Item("lut", s); }
+
+private:
+    uint32_t Item(const char* what, int slot) {
+        const std::string key = std::string(what) + "@" + std::to_string(slot);
+        calls.push_back(key);
+        const auto f = fail.find(key);
+        return f == fail.end() ? RC_OK : f->second;
+    }
+};
+
+std::vector<std::string> BoardItems(int slot, std::vector<std::string> items) {
+    for (std::string& i : items) i += "@" + std::to_string(slot);
+    return items;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+}  // namespace
+
+// The composite input reads over the four input boards of slots 3 to 6:
+// which single queries run in which order, where a failure ends a board's
+// run, and which result each composite gives back.
+TEST(VideoProcOperations, CompositeInputReadsRunTheirItemsAndFoldTheResults) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CRecordingSetIO io(create);
+    io.answer = 0xE0830022u;  // the source queries find no processor
+    CItemVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    const std::vector<std::string> all = {"signal",   "name", "clip",   "edid",
+                                          "subtitle", "logo", "colour", "balance"};
+    constexpr uint32_t kFailed = 0xE0830031u;
+
+    // Kind 0: the first board stops after its failed clip; the result is the
+    // last board's.
+    op.fail = {{"clip@3", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), RC_OK);
+    EXPECT_EQ(op.calls, Join({BoardItems(3, {"signal", "name", "clip"}), BoardItems(4, all),
+                              BoardItems(5, all), BoardItems(6, all)}));
+    op.calls.clear();
+    op.fail = {{"colour@6", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), kFailed);
+    op.calls.clear();
+    op.fail.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 5), RC_OK);
+    EXPECT_EQ(op.calls, BoardItems(5, all));
+
+    // All inputs: an earlier failure followed by a success gives 0x80000008,
+    // a failed last board its own code.
+    op.calls.clear();
+    op.fail = {{"clip@3", kFailed}};
+    EXPECT_EQ(op.DetectAllInputVideoInfo(0), 0x80000008u);
+    op.fail = {{"clip@6", kFailed}};
+    EXPECT_EQ(op.DetectAllInputVideoInfo(0), kFailed);
+    op.fail.clear();
+    EXPECT_EQ(op.DetectAllInputVideoInfo(0), RC_OK);
+
+    // Kind 1: the masked items in their own order, none stopping the next;
+    // the last one run gives the result.
+    op.calls.clear();
+    op.fail = {{"signal@4", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0x81, 4), RC_OK);
+    EXPECT_EQ(op.calls, (std::vector<std::string>{"signal@4", "balance@4"}));
+    op.calls.clear();
+    op.fail = {{"balance@4", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0x81, 4), kFailed);
+    op.calls.clear();
+    op.fail.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0xC6, 4), RC_OK);
+    EXPECT_EQ(op.calls, (std::vector<std::string>{"name@4", "clip@4", "edid@4", "balance@4"}));
+    op.fail = {{"balance@4", kFailed}};
+    op.calls.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0, 4), RC_OK);
+    EXPECT_TRUE(op.calls.empty());
+
+    // Kinds 2 and 3.
+    op.fail.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 2, 0, 6), RC_OK);
+    EXPECT_EQ(op.calls, BoardItems(6, {"signal", "clip", "name"}));
+    op.calls.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 3, 0, 0), RC_OK);
+    EXPECT_EQ(op.calls, (std::vector<std::string>{"signal@3", "signal@4", "signal@5", "signal@6"}));
+
+    // One input board whole: its own order, the first failure returned.
+    op.calls.clear();
+    op.fail = {{"logo@4", kFailed}};
+    EXPECT_EQ(op.DetectOneInputVideoAllInfo(0, 4), kFailed);
+    EXPECT_EQ(op.calls, BoardItems(4, {"name", "signal", "clip", "edid", "subtitle", "logo"}));
+
+    // A failed board count is returned before any item; no model: 0xE0830040.
+    op.calls.clear();
+    op.countAnswer = 0xE0830022u;
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), 0xE0830022u);
+    EXPECT_TRUE(op.calls.empty());
+    EXPECT_EQ(op.DetectInputVideoInfo(7, 0, 0, 0), 0xE0830040u);
 }
