@@ -23,6 +23,7 @@
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
 #include "ResultCode.h"
+#include "ScreenGroupInfo.h"
 #include "TestEnv.h"
 #include "VideoProcNet.h"
 #include "VideoProcSimulator.h"
@@ -803,4 +804,111 @@ TEST(VideoProcOperations, CompositeInputReadsRunTheirItemsAndFoldTheResults) {
     EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), 0xE0830022u);
     EXPECT_TRUE(op.calls.empty());
     EXPECT_EQ(op.DetectInputVideoInfo(7, 0, 0, 0), 0xE0830040u);
+}
+
+namespace {
+
+// Answers every query with an empty list block of the scene-name kind.
+class CSceneNameSetIO : public CRecordingSetIO {
+public:
+    using CRecordingSetIO::CRecordingSetIO;
+    uint32_t SendReceiveData(unsigned int id, unsigned int op, unsigned char arg, int port,
+                             unsigned char flag, unsigned char* payload, unsigned int len,
+                             unsigned int timeoutMs, unsigned char* reply,
+                             unsigned int& replyLen) override {
+        CRecordingSetIO::SendReceiveData(id, op, arg, port, flag, payload, len, timeoutMs, reply,
+                                         replyLen);
+        std::memset(reply, 0, 32);
+        reply[4] = 71;
+        reply[6] = 32;
+        replyLen = 32;
+        return RC_OK;
+    }
+};
+
+}  // namespace
+
+// Forty listed scenes go out in three name queries of 16, 16 and 8 scene
+// numbers, in list order, 16 bits each from byte 22.
+TEST(VideoProcOperations, SceneNamesAreAskedSixteenAtATime) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CSceneNameSetIO io(create);
+    CProcessorVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    SPresetSceneCountPackage list;
+    uint8_t bytes[259] = {};
+    bytes[1] = 40;
+    for (int i = 0; i < 40; ++i) {
+        const int scene = 300 + 7 * i;
+        bytes[3 + 2 * i] = uint8_t(scene & 0xFF);
+        bytes[4 + 2 * i] = uint8_t(scene >> 8);
+    }
+    list.Assign(bytes, sizeof bytes);
+    ASSERT_EQ(service->GetProcessorInfo(0)->GetGroupInfo(0)->SetPresetSceneCount(list), RC_OK);
+
+    EXPECT_EQ(op.DetectScreenGroupPresetSceneName(0, 0), RC_OK);
+    ASSERT_EQ(io.calls.size(), 3u);
+    const int sizes[3] = {16, 16, 8};
+    int next = 0;
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        const auto& c = io.calls[size_t(b)];
+        EXPECT_EQ(c.op, 0x8096u);
+        EXPECT_EQ(c.timeoutMs, 100u);
+        ASSERT_EQ(c.payload.size(), 112u);
+        std::string block(112, '\0');
+        block[6] = char(71);
+        block[20] = char(sizes[b]);
+        for (int i = 0; i < sizes[b]; ++i, ++next) {
+            const int scene = 300 + 7 * next;
+            block[size_t(22 + 2 * i)] = char(scene & 0xFF);
+            block[size_t(23 + 2 * i)] = char(scene >> 8);
+        }
+        EXPECT_EQ(c.payload, block);
+    }
+    EXPECT_EQ(op.DetectScreenGroupPresetSceneName(0, 256), 0xE0830251u);
+    EXPECT_EQ(io.calls.size(), 3u);
+}
+
+// The board-wide reads: temperatures ask every board (frame 241), error
+// rates only the boards of the class named (frame 242), and a class that
+// lists nothing asks none, whatever boards the processor holds.
+TEST(VideoProcOperations, BoardWideReadsAskTheBoardsOfTheirClass) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CRecordingSetIO io(create);
+    io.answer = 0xE0830022u;  // no board answers: still 0
+    CItemVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    const auto frames = [&] {
+        std::vector<int> f;
+        for (const auto& c : io.calls)
+            f.push_back(c.payload.size() > 6 ? int(uint8_t(c.payload[6])) : -1);
+        io.calls.clear();
+        return f;
+    };
+    EXPECT_EQ(op.DetectAllBoardTemperatureInfo(0), RC_OK);
+    EXPECT_EQ(frames(), std::vector<int>(11, 241));
+    EXPECT_EQ(op.DetectBoardErrorRateInfo(0, enBoardClassOutput), RC_OK);
+    EXPECT_EQ(frames(), std::vector<int>(4, 242));
+    for (int none : {0, 1, 2, 3, 6}) {
+        EXPECT_EQ(op.DetectBoardErrorRateInfo(0, enumBoardClass(none)), RC_OK) << none;
+        EXPECT_TRUE(frames().empty()) << none;
+    }
+    op.countAnswer = 0xE0830022u;
+    EXPECT_EQ(op.DetectBoardErrorRateInfo(0, enBoardClassAll), 0xE0830022u);
+    EXPECT_TRUE(frames().empty());
+    EXPECT_EQ(op.DetectAllBoardTemperatureInfo(0), RC_OK);  // no board-count refresh
+    EXPECT_EQ(frames().size(), 11u);
 }
