@@ -197,7 +197,9 @@ bool CCaliBlendlineLogic::EdgeValuePageUp(int cells) {
 
 bool CCaliBlendlineLogic::EdgeValuePageDownIsValid() {
     CBlendlineData* d = GetBlendlineData();
-    SBlendlineLine* line = d ? d->CurLineGetLine() : nullptr;
+    // The send task may be walking the line's pixels.
+    if (d == nullptr || d->IsBusy()) return false;
+    SBlendlineLine* line = d->CurLineGetLine();
     if (line == nullptr) return false;
     for (int i = std::max(0, d->m_sheetPageEnd - line->start); i < line->count; ++i)
         if (IsPixelSelected(&line->pixels[size_t(i)], false)) return true;
@@ -206,7 +208,7 @@ bool CCaliBlendlineLogic::EdgeValuePageDownIsValid() {
 
 bool CCaliBlendlineLogic::EdgeValuePageDown() {
     CBlendlineData* d = GetBlendlineData();
-    if (d == nullptr || d->CurLineGetLine() == nullptr) return false;
+    if (d == nullptr || d->IsBusy() || d->CurLineGetLine() == nullptr) return false;
     d->m_sheetPageStart = d->m_sheetPageEnd;
     return true;
 }

@@ -255,6 +255,25 @@ TEST_F(BlendlineEdit, Paging) {
     EXPECT_EQ(data->m_sheetPageStart, 10);
 }
 
+// While the busy byte is held every paging operation answers false and the
+// page stays where it was.
+TEST_F(BlendlineEdit, PagingWaitsForTheBusyByte) {
+    SelectedLine(10);
+    data->SheetSetPageStart(8);
+    data->SheetSetPageEnd(4);
+    std::atomic<uint8_t>* busy = data->GetBusy();
+    ASSERT_EQ(busy->exchange(1), 0);
+    EXPECT_FALSE(logic->EdgeValuePageUpIsValid());
+    EXPECT_FALSE(logic->EdgeValuePageUp(2));
+    EXPECT_FALSE(logic->EdgeValuePageDownIsValid());
+    EXPECT_FALSE(logic->EdgeValuePageDown());
+    EXPECT_EQ(data->m_sheetPageStart, 8);
+    busy->store(0);
+    EXPECT_TRUE(logic->EdgeValuePageDownIsValid());
+    EXPECT_TRUE(logic->EdgeValuePageDown());
+    EXPECT_EQ(data->m_sheetPageStart, 4);
+}
+
 // Two 32 x 16 cabinets side by side on sender 0, port 0, selected on the
 // soft-edge page: their shared edge is x 32.
 class BlendlineCabinets : public BlendlineEdit {

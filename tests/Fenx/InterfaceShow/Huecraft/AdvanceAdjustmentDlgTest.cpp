@@ -566,6 +566,55 @@ TEST_F(AdvanceDlg, WhiteSwitchSetsBothForms) {
     }
 }
 
+// In cyan/magenta/yellow mode the cyan switch takes the original cyan into
+// the real CMY form under the cyan lock; a second press lets go and the switch
+// follows. A drag moves the CMY point it names and leaves no point to re-check.
+TEST_F(AdvanceDlg, CmySwitchesAndDragsWorkOnTheCmyForm) {
+    GetConfigData()->SetEnableGamutRGB(false);
+    CAdvanceAdjustmentDlg& d = Make();
+    ASSERT_FALSE(d.m_bRGBMode);
+    d.m_lxyRealCMY.Setxy(0, SChromCoordinate(0.2f, 0.3f));
+    d.SwitchButtonSlots(3);
+    EXPECT_TRUE(d.m_bLock[4]);  // the locks run red, green, blue, white, cyan...
+    EXPECT_FALSE(d.m_bLock[3]);
+    EXPECT_TRUE(d.GetSwitch(3)->isOpen());
+    EXPECT_EQ(d.m_lxyRealCMY.GetLxy(0).m_coord.x(), d.m_lxyOriCMY.GetLxy(0).m_coord.x());
+    EXPECT_EQ(d.m_lxyRealCMY.GetLxy(0).m_coord.y(), d.m_lxyOriCMY.GetLxy(0).m_coord.y());
+    d.SwitchButtonSlots(3);
+    EXPECT_FALSE(d.m_bLock[4]);
+    EXPECT_FALSE(d.GetSwitch(3)->isOpen());
+
+    // Magenta a little towards red, well inside the original triangle.
+    const float mx = d.m_lxyRealCMY.GetLxy(1).m_coord.x() + 0.005f;
+    const float my = d.m_lxyRealCMY.GetLxy(1).m_coord.y();
+    const float redX = d.m_lxyReal.GetLxy(0).m_coord.x();
+    d.m_nCurIndex = 1;
+    SChromaGroupInfo* real = d.GetChart()->GetChromaGroupByIndex(256);
+    real->fGreenX = mx;
+    real->fGreenY = my;
+    bool handled = false;
+    emit d.GetChart()->OnPositionChangeSignal(256, 1, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(d.m_nCurIndex, -1);
+    EXPECT_FLOAT_EQ(d.m_lxyRealCMY.GetLxy(1).m_coord.x(), mx);
+    EXPECT_FLOAT_EQ(d.m_lxyRealCMY.GetLxy(1).m_coord.y(), my);
+    // Red is magenta + yellow - cyan again: it moves with magenta.
+    EXPECT_NEAR(d.m_lxyReal.GetLxy(0).m_coord.x(), redX + 0.005f, 1e-4);
+}
+
+// Coefficient boxes written by the dialog itself change nothing: the new
+// coefficients and the real gamut stay as they were.
+TEST_F(AdvanceDlg, CoefficientBoxesWrittenByTheDialogChangeNothing) {
+    CAdvanceAdjustmentDlg& d = Make();
+    const float red = d.m_lxyReal.GetLxy(0).m_lumi;
+    const float shown[10] = {0.5f, 0.25f, 0, 0, 1, 0, 0, 0, 1, 1};
+    d.SetCoefEditVal(shown);
+    EXPECT_NEAR(d.GetCoefEdit(0)->value(), 0.5, 1e-6);
+    EXPECT_EQ(d.m_fNewCoef[0], 1.0f);
+    EXPECT_EQ(d.m_fNewCoef[1], 0.0f);
+    EXPECT_EQ(d.m_lxyReal.GetLxy(0).m_lumi, red);
+}
+
 // Read back takes all ten of the card's values, the switch value included.
 TEST_F(AdvanceDlg, ReadBackTakesTheCardsTenValues) {
     bright.tens[Key(0, 0, 0)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0};

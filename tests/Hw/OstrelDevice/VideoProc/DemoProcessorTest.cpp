@@ -677,3 +677,82 @@ TEST(VideoProcDemo, InputSettingsByOpCode) {
     EXPECT_FALSE(v.edidInfo.bOption3);
     marked(v.edidInfo.videoMark);
 }
+
+// Each processor-level demo record lands in its own field: the network
+// setting keeps the address, the name and the login replace whole blocks.
+TEST(VideoProcDemo, ProcessorRecordsReachTheirFields) {
+    SCreateSetInfo create;
+    create.prcClass = enProcessorV;
+    CProcessorVInfo service(create);
+    ASSERT_EQ(service.DemoDevice_Init(2, 0x20003), RC_OK);
+    CHwProcessorInfo& p = *service.GetProcessorInfo(2);
+
+    const uint32_t ip = p.GetProcessorNetInfo()->first.ipAddr;
+    SVProcessorNetInfo net;
+    net.mode = 1;
+    net.ipAddr = ip + 7;
+    net.subnetMask = 0xFFFF0000u;
+    net.gateway = 0x0A000001u;
+    net.port = 5000;
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x10, reinterpret_cast<const char*>(&net), false), RC_OK);
+    EXPECT_TRUE(p.GetProcessorNetInfo()->first.flag);
+    EXPECT_EQ(p.GetProcessorNetInfo()->first.ipAddr, ip);
+    EXPECT_EQ(p.GetProcessorNetInfo()->first.subnetMask, 0xFFFF0000u);
+    EXPECT_EQ(p.GetProcessorNetInfo()->first.gateway, 0x0A000001u);
+    EXPECT_EQ(p.GetProcessorNetInfo()->port, 5000);
+
+    SVProcessorName name;
+    std::memset(name.name, 'x', sizeof name.name);
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x11, name.name, false), RC_OK);
+    EXPECT_EQ(std::memcmp(p.GetProcessorBasicInfo()->processorName, name.name, 64), 0);
+    SVProcessorName shorter;
+    std::memcpy(shorter.name, "Ab", 2);
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x11, shorter.name, false), RC_OK);
+    EXPECT_EQ(std::memcmp(p.GetProcessorBasicInfo()->processorName, shorter.name, 64), 0);
+
+    SVProcessorLoginFlag login;  // the flag argument counts, not the record
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x12, reinterpret_cast<const char*>(&login), true), RC_OK);
+    EXPECT_TRUE(p.GetProcessorBasicInfo()->login);
+
+    SVSetProcessorUserInfo user;
+    std::memcpy(user.userName, "op", 2);
+    std::memcpy(user.password, "pw", 2);
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x13, reinterpret_cast<const char*>(&user), false), RC_OK);
+    EXPECT_EQ(std::memcmp(p.GetProcessorBasicInfo()->loginUser, user.userName, 32), 0);
+    EXPECT_EQ(std::memcmp(p.GetProcessorBasicInfo()->loginPassword, user.password, 16), 0);
+
+    SVSetVSyncInputSiganl input;
+    input.slotNum = 4;
+    input.videoIndex = 2;
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x31, reinterpret_cast<const char*>(&input), false), RC_OK);
+    EXPECT_EQ(p.GetVSyncInfo()->SlotNum, 4u);
+    EXPECT_EQ(p.GetVSyncInfo()->SourceIndex, 2u);
+    SVSetVSyncTimeInterval interval;
+    interval.interval = 16667;
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x32, reinterpret_cast<const char*>(&interval), false), RC_OK);
+    EXPECT_EQ(p.GetVSyncInfo()->TimeInterval, 16667u);
+
+    SVLayoutFromPrcParam layout;
+    layout.realMapping = 1;
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x54, reinterpret_cast<const char*>(&layout), false), RC_OK);
+    EXPECT_TRUE(p.GetProcessorOtherInfo()->GetRealMapping());
+    SVVideoAbnormalCloseOut closeOut;
+    closeOut.closeOut = 1;
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x55, reinterpret_cast<const char*>(&closeOut), false), RC_OK);
+    EXPECT_TRUE(p.GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
+
+    // The switchover takes the record's group as the current one.
+    std::vector<char> group = Record(3, 0, {});
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1072, 0, group.data()), RC_OK);
+    EXPECT_EQ(p.GetScreenGroupIndexInfo()->currentGroupIndex, 3);
+
+    // The preview input: slot in the first value, input number in the last.
+    CDeviceRegularInfo regular;
+    regular.DemoDeviceInfo_Init(2, 0x20003);
+    SVSetPreMonitorInputVideo preview;
+    preview.slotNum = 5;
+    preview.videoIndex = 3;
+    regular.SetDemoSetting(0x36, reinterpret_cast<const uint8_t*>(&preview), false);
+    EXPECT_EQ(regular.GetPreviewInfo().values[0], 5u);
+    EXPECT_EQ(regular.GetPreviewInfo().values[4], 3u);
+}

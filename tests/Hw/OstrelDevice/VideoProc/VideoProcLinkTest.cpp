@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
 #include "ResultCode.h"
+#include "ScreenGroupInfo.h"
 #include "TestEnv.h"
 #include "VideoProcNet.h"
 #include "VideoProcSimulator.h"
@@ -666,4 +668,247 @@ TEST_F(VideoProcLink, WebInformationIsCheckedByItsCrc) {
     }
     int length = 10;
     EXPECT_EQ(op->DetectWebInfo(0, nullptr, length), 0xE0830000u);
+}
+
+namespace {
+
+// The single input queries answered from a table: each call is kept as
+// "item@slot", and the calls named in `fail` answer their code.
+class CItemVOP : public CProcessorVOP {
+public:
+    using CProcessorVOP::CProcessorVOP;
+    std::vector<std::string> calls;
+    std::map<std::string, uint32_t> fail;
+    uint32_t countAnswer = RC_OK;
+    uint32_t DetectBoardCountInfo(unsigned int) override { return countAnswer; }
+    uint32_t DetectInputVideoNameInfo(unsigned int, int s) override { return Item("name", s); }
+    uint32_t DetectInputVideoSignalInfo(unsigned int, int s) override { return Item("signal", s); }
+    uint32_t DetectInputVideoClipInfo(unsigned int, int s) override { return Item("clip", s); }
+    uint32_t DetectInputVideoSubtitleInfo(unsigned int, int s) override {
+        return Item("subtitle", s);
+    }
+    uint32_t DetectInputVideoLogoInfo(unsigned int, int s) override { return Item("logo", s); }
+    uint32_t DetectInputVideoEDIDInfo(unsigned int, int s) override { return Item("edid", s); }
+    uint32_t DetectInputVideoColorInfo(unsigned int, int s) override { return Item("colour", s); }
+    uint32_t DetectInputVideoBalancedInfo(unsigned int, int s) override {
+        return Item("balance", s);
+    }
+    uint32_t DetectInputVideo14WayColorInfo(unsigned int, int s) override {
+        return Item("14way", s);
+    }
+    uint32_t DetectInputVideoColorCurveInfo(unsigned int, int s) override {
+        return Item("curve", s);
+    }
+    uint32_t DetectInputVideo3DLUT(unsigned int, int s) override { return Item("lut", s); }
+
+private:
+    uint32_t Item(const char* what, int slot) {
+        const std::string key = std::string(what) + "@" + std::to_string(slot);
+        calls.push_back(key);
+        const auto f = fail.find(key);
+        return f == fail.end() ? RC_OK : f->second;
+    }
+};
+
+std::vector<std::string> BoardItems(int slot, std::vector<std::string> items) {
+    for (std::string& i : items) i += "@" + std::to_string(slot);
+    return items;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+}  // namespace
+
+// The composite input reads over the four input boards of slots 3 to 6:
+// which single queries run in which order, where a failure ends a board's
+// run, and which result each composite gives back.
+TEST(VideoProcOperations, CompositeInputReadsRunTheirItemsAndFoldTheResults) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CRecordingSetIO io(create);
+    io.answer = 0xE0830022u;  // the source queries find no processor
+    CItemVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    const std::vector<std::string> all = {"signal",   "name", "clip",   "edid",
+                                          "subtitle", "logo", "colour", "balance"};
+    constexpr uint32_t kFailed = 0xE0830031u;
+
+    // Kind 0: the first board stops after its failed clip; the result is the
+    // last board's.
+    op.fail = {{"clip@3", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), RC_OK);
+    EXPECT_EQ(op.calls, Join({BoardItems(3, {"signal", "name", "clip"}), BoardItems(4, all),
+                              BoardItems(5, all), BoardItems(6, all)}));
+    op.calls.clear();
+    op.fail = {{"colour@6", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), kFailed);
+    op.calls.clear();
+    op.fail.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 5), RC_OK);
+    EXPECT_EQ(op.calls, BoardItems(5, all));
+
+    // All inputs: an earlier failure followed by a success gives 0x80000008,
+    // a failed last board its own code.
+    op.calls.clear();
+    op.fail = {{"clip@3", kFailed}};
+    EXPECT_EQ(op.DetectAllInputVideoInfo(0), 0x80000008u);
+    op.fail = {{"clip@6", kFailed}};
+    EXPECT_EQ(op.DetectAllInputVideoInfo(0), kFailed);
+    op.fail.clear();
+    EXPECT_EQ(op.DetectAllInputVideoInfo(0), RC_OK);
+
+    // Kind 1: the masked items in their own order, none stopping the next;
+    // the last one run gives the result.
+    op.calls.clear();
+    op.fail = {{"signal@4", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0x81, 4), RC_OK);
+    EXPECT_EQ(op.calls, (std::vector<std::string>{"signal@4", "balance@4"}));
+    op.calls.clear();
+    op.fail = {{"balance@4", kFailed}};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0x81, 4), kFailed);
+    op.calls.clear();
+    op.fail.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0xC6, 4), RC_OK);
+    EXPECT_EQ(op.calls, (std::vector<std::string>{"name@4", "clip@4", "edid@4", "balance@4"}));
+    op.fail = {{"balance@4", kFailed}};
+    op.calls.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 1, 0, 4), RC_OK);
+    EXPECT_TRUE(op.calls.empty());
+
+    // Kinds 2 and 3.
+    op.fail.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 2, 0, 6), RC_OK);
+    EXPECT_EQ(op.calls, BoardItems(6, {"signal", "clip", "name"}));
+    op.calls.clear();
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 3, 0, 0), RC_OK);
+    EXPECT_EQ(op.calls, (std::vector<std::string>{"signal@3", "signal@4", "signal@5", "signal@6"}));
+
+    // One input board whole: its own order, the first failure returned.
+    op.calls.clear();
+    op.fail = {{"logo@4", kFailed}};
+    EXPECT_EQ(op.DetectOneInputVideoAllInfo(0, 4), kFailed);
+    EXPECT_EQ(op.calls, BoardItems(4, {"name", "signal", "clip", "edid", "subtitle", "logo"}));
+
+    // A failed board count is returned before any item; no model: 0xE0830040.
+    op.calls.clear();
+    op.countAnswer = 0xE0830022u;
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), 0xE0830022u);
+    EXPECT_TRUE(op.calls.empty());
+    EXPECT_EQ(op.DetectInputVideoInfo(7, 0, 0, 0), 0xE0830040u);
+}
+
+namespace {
+
+// Answers every query with an empty list block of the scene-name kind.
+class CSceneNameSetIO : public CRecordingSetIO {
+public:
+    using CRecordingSetIO::CRecordingSetIO;
+    uint32_t SendReceiveData(unsigned int id, unsigned int op, unsigned char arg, int port,
+                             unsigned char flag, unsigned char* payload, unsigned int len,
+                             unsigned int timeoutMs, unsigned char* reply,
+                             unsigned int& replyLen) override {
+        CRecordingSetIO::SendReceiveData(id, op, arg, port, flag, payload, len, timeoutMs, reply,
+                                         replyLen);
+        std::memset(reply, 0, 32);
+        reply[4] = 71;
+        reply[6] = 32;
+        replyLen = 32;
+        return RC_OK;
+    }
+};
+
+}  // namespace
+
+// Forty listed scenes go out in three name queries of 16, 16 and 8 scene
+// numbers, in list order, 16 bits each from byte 22.
+TEST(VideoProcOperations, SceneNamesAreAskedSixteenAtATime) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CSceneNameSetIO io(create);
+    CProcessorVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    SPresetSceneCountPackage list;
+    uint8_t bytes[259] = {};
+    bytes[1] = 40;
+    for (int i = 0; i < 40; ++i) {
+        const int scene = 300 + 7 * i;
+        bytes[3 + 2 * i] = uint8_t(scene & 0xFF);
+        bytes[4 + 2 * i] = uint8_t(scene >> 8);
+    }
+    list.Assign(bytes, sizeof bytes);
+    ASSERT_EQ(service->GetProcessorInfo(0)->GetGroupInfo(0)->SetPresetSceneCount(list), RC_OK);
+
+    EXPECT_EQ(op.DetectScreenGroupPresetSceneName(0, 0), RC_OK);
+    ASSERT_EQ(io.calls.size(), 3u);
+    const int sizes[3] = {16, 16, 8};
+    int next = 0;
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        const auto& c = io.calls[size_t(b)];
+        EXPECT_EQ(c.op, 0x8096u);
+        EXPECT_EQ(c.timeoutMs, 100u);
+        ASSERT_EQ(c.payload.size(), 112u);
+        std::string block(112, '\0');
+        block[6] = char(71);
+        block[20] = char(sizes[b]);
+        for (int i = 0; i < sizes[b]; ++i, ++next) {
+            const int scene = 300 + 7 * next;
+            block[size_t(22 + 2 * i)] = char(scene & 0xFF);
+            block[size_t(23 + 2 * i)] = char(scene >> 8);
+        }
+        EXPECT_EQ(c.payload, block);
+    }
+    EXPECT_EQ(op.DetectScreenGroupPresetSceneName(0, 256), 0xE0830251u);
+    EXPECT_EQ(io.calls.size(), 3u);
+}
+
+// The board-wide reads: temperatures ask every board (frame 241), error
+// rates only the boards of the class named (frame 242), and a class that
+// lists nothing asks none, whatever boards the processor holds.
+TEST(VideoProcOperations, BoardWideReadsAskTheBoardsOfTheirClass) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntTCPCascade;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    CDeviceInfo info(create);
+    CRecordingSetIO io(create);
+    io.answer = 0xE0830022u;  // no board answers: still 0
+    CItemVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    const auto frames = [&] {
+        std::vector<int> f;
+        for (const auto& c : io.calls)
+            f.push_back(c.payload.size() > 6 ? int(uint8_t(c.payload[6])) : -1);
+        io.calls.clear();
+        return f;
+    };
+    EXPECT_EQ(op.DetectAllBoardTemperatureInfo(0), RC_OK);
+    EXPECT_EQ(frames(), std::vector<int>(11, 241));
+    EXPECT_EQ(op.DetectBoardErrorRateInfo(0, enBoardClassOutput), RC_OK);
+    EXPECT_EQ(frames(), std::vector<int>(4, 242));
+    for (int none : {0, 1, 2, 3, 6}) {
+        EXPECT_EQ(op.DetectBoardErrorRateInfo(0, enumBoardClass(none)), RC_OK) << none;
+        EXPECT_TRUE(frames().empty()) << none;
+    }
+    op.countAnswer = 0xE0830022u;
+    EXPECT_EQ(op.DetectBoardErrorRateInfo(0, enBoardClassAll), 0xE0830022u);
+    EXPECT_TRUE(frames().empty());
+    EXPECT_EQ(op.DetectAllBoardTemperatureInfo(0), RC_OK);  // no board-count refresh
+    EXPECT_EQ(frames().size(), 11u);
 }
