@@ -839,6 +839,93 @@ TEST(ChipRegisters, ScanFieldOfEveryRow) {
     }
 }
 
+// Every chip code of each scan-field rule, at S = 40 (values worked by hand
+// from the rule: clamped fields take min(40, n) - 1, masked ones 39 & mask);
+// the cases above pin one code per rule, these the rest of each list.
+TEST(ChipRegisters, ScanFieldOfEveryListedCode) {
+    struct SRow {
+        std::vector<int> chips;
+        std::vector<SRegByte> after;
+    };
+    const std::vector<SRow> rows = {
+        {{17, 52}, {{'c', 2, 7}, {'c', 4, 7}, {'c', 6, 7}}},
+        {{21, 23}, {{'c', 2, 7}, {'c', 4, 0}}},
+        {{27}, {{'c', 2, 7}, {'c', 6, 7}}},
+        {{18, 28, 47, 65, 133, 196, 206, 226}, {{'c', 2, 31}, {'c', 4, 31}, {'c', 6, 31}}},
+        {{198, 200}, {{'c', 2, 7}, {'c', 6, 7}}},
+        {{218, 224}, {{'c', 2, 7}, {'c', 6, 7}, {'p', 13, 4}, {'p', 15, 4}, {'p', 17, 4}}},
+        {{228}, {{'c', 2, 7}, {'p', 13, 4}}},
+        {{42}, {{'c', 2, 15}, {'c', 4, 15}}},
+        {{222}, {{'c', 2, 7}, {'c', 6, 7}}},
+        {{207}, {{'c', 2, 39}, {'c', 6, 39}}},
+        {{20}, {{'c', 2, 0x0C}}},
+        {{24}, {{'c', 2, 0x1C}, {'c', 6, 0x1C}}},
+        {{25, 57}, {{'c', 2, 0x3C}, {'c', 4, 0x3C}, {'c', 6, 0x3C}}},
+        {{54, 64}, {{'c', 8, 0x3C}, {'c', 10, 0x3C}, {'c', 12, 0x3C}}},
+        {{139}, {{'c', 8, 0x1C}, {'c', 12, 0x1C}}},
+        {{191}, {{'c', 2, 0x7C}}},
+        {{203}, {{'c', 2, 0x1C}}},
+        {{256}, {{'c', 2, 0x9C}, {'c', 6, 0x9C}}},
+        {{257}, {{'c', 2, 0x4E}, {'c', 4, 0x4E}}},
+        {{171, 172, 178}, {{'c', 8, 0x40}, {'c', 10, 0x40}, {'c', 12, 0x40}}},
+        {{232}, {{'c', 5, 31}}},
+        {{26, 53, 58, 59}, {{'c', 11, 2}, {'c', 12, 0}}},  // S & 15 = 8
+        {{30, 130}, {{'c', 2, 0x07}, {'c', 3, 0x80}, {'c', 6, 0x07}, {'c', 7, 0x80}}},
+        {{55}, {{'c', 2, 0x01}, {'c', 3, 0xC0}, {'c', 5, 0xC0}}},
+        {{43, 45, 129, 132, 242}, {{'c', 2, 0x01}, {'c', 3, 0xC0}, {'c', 7, 0xC0}}},
+        {{119, 261}, {{'c', 2, 0x09}, {'c', 3, 0xC0}, {'c', 6, 0x09}}},
+        {{86, 221, 253}, {{'c', 2, 0x13}, {'c', 3, 0x80}, {'c', 4, 0x13}}},
+        {{131, 197}, {{'g', 0, 0x03}, {'g', 1, 0xE0}}},
+        {{184}, {{'c', 14, 8}, {'x', 0, 8}, {'x', 2, 8}}},
+        {{71, 187, 229, 272, 193, 194}, {{'p', 1, 39}, {'p', 2, 39}, {'p', 3, 39}}},
+        {{120}, {{'p', 31, 39}, {'p', 33, 39}, {'p', 35, 39}}},
+        {{223}, {{'p', 0, 39}}},
+        {{199, 205}, {{'p', 0, 7}}},
+        {{273}, {{'p', 4, 7}}},
+        {{210}, {{'p', 0, 31}}},
+    };
+    for (const SRow& r : rows) {
+        for (int chip : r.chips) {
+            CHWParamRcvGeneral p;
+            p.m_chipType = static_cast<uint16_t>(chip);
+            p.SetChipRegScan(40);
+            for (const SRegByte& b : r.after)
+                EXPECT_EQ(BlockByte(p, b.block, b.index), b.value)
+                    << chip << " " << b.block << "[" << b.index << "]";
+        }
+    }
+}
+
+// The serial type after a reset: the conventional serial modes set it, the
+// listed codes and the codes without defaults clear it, every other code with
+// defaults of its own keeps it.
+TEST(ChipRegisters, ResetChipCustomSerialTypeOfEveryListedCode) {
+    const std::vector<int> cleared = {7,   9,   10,  12,  87,  120, 162,
+                                      168, 179, 182, 184, 192, 238, 239};
+    const std::vector<int> kept = {
+        16,  20,  30,  43,  33,  68,  47,  71,  114, 269, 123, 125, 133, 207, 142, 180, 193,
+        194, 191, 203, 263, 4,   5,   6,   13,  8,   11,  17,  18,  19,  21,  22,  23,  24,
+        25,  26,  27,  28,  31,  42,  44,  45,  46,  52,  53,  54,  55,  57,  58,  59,  64,
+        79,  80,  82,  83,  89,  90,  91,  92,  130, 134, 137, 139, 143, 163, 164, 165, 171,
+        172, 176, 177, 178, 183, 188, 204, 209, 213, 222, 231, 237, 242, 268, 274, 275, 276,
+        65,  129, 132, 196, 256, 131, 197, 198, 202, 206, 221, 226, 245, 259, 261, 86,  119,
+        227, 228, 232, 253, 257, 200, 218, 224, 116, 117, 122, 124, 187, 199, 201, 205, 214,
+        215, 249, 260, 267, 272, 273, 210, 223, 229, 48,  49,  211, 264};
+    auto after = [](int chip) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        p.m_serialType = 0x55;
+        p.ResetChipCustom();
+        return p.m_serialType;
+    };
+    for (int chip : cleared) EXPECT_EQ(after(chip), 0) << chip;
+    for (int chip : {0, 250, 300}) EXPECT_EQ(after(chip), 0) << chip;  // no row
+    for (int chip : kept) EXPECT_EQ(after(chip), 0x55) << chip;
+    EXPECT_EQ(after(1), 0x11);
+    EXPECT_EQ(after(2), 0x21);
+    EXPECT_EQ(after(3), 0x31);
+}
+
 // The gray-depth field of the chips the earlier cases leave out.
 TEST(ChipRegisters, GrayFieldOfEveryRow) {
     struct SCase {
