@@ -686,6 +686,30 @@ TEST(BasicPack, ChipControlBytesKeptByChip) {
         {64, 0, {7, 8}, {{16, 0}, {6, 5}, {17, 0x20}}},
         // Special not-PWM: byte 7 the low nibble of the gray, 8 = round(44 / 8) = 6.
         {162, 0, {9}, {{8, 6}}},
+        // The other codes of each row.
+        {65, 0, {7}, {}},
+        {203, 0, {7}, {}},
+        {196, 0, {7, 9}, {}},
+        {202, 0, {7, 9}, {}},
+        {227, 0, {7, 9}, {}},
+        {131, 0, {8, 9}, {}},  // byte 7 is not reset for these two
+        {197, 0, {8, 9}, {}},
+        {210, 0, {7, 8, 9}, {}},
+        {223, 0, {7, 8, 9, 14}, {}},
+        {218, 0, {7, 8, 9, 14}, {}},
+        {25, 0, {}, {{16, 0}}},
+        {57, 0, {}, {{16, 0}}},
+        {24, 0, {}, {{16, 0}}},
+        {137, 0, {}, {{16, 0}}},
+        {54, 0, {}, {{16, 0}, {6, 5}, {17, 0x20}}},
+        {139, 0, {7, 8}, {{16, 0}}},
+        {45, 0, {7, 8}, {}},
+        {242, 0, {7, 8}, {}},
+        {168, 0, {9}, {}},
+        {192, 0, {9}, {{8, 6}}},  // special not-PWM as 162
+        {163, 0, {9}, {}},
+        {177, 0, {9}, {}},
+        {164, 0, {9}, {}},
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral g;
@@ -717,6 +741,42 @@ TEST(BasicPack, ChipControlBytesKeptByChip) {
     g.SetChipType(162);
     Build(g);
     EXPECT_EQ(g.GetChipControl()[7], g.GetCurGray() & 0x0F);
+}
+
+// Bit 3 of byte 216 (the summed current) stays only for the listed chips.
+TEST(BasicPack, SummedCurrentBitThreeKeptByChip) {
+    for (int chip :
+         {129, 132, 178, 47, 180, 202, 184, 187, 272, 229, 88, 227, 122, 116, 0, 16, 200}) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(chip));
+        g.SetSumChipCurrent(0x0F);
+        const SBasicParamPack p = Build(g);
+        const bool kept = chip != 0 && chip != 16 && chip != 200;
+        EXPECT_EQ(p.data[216], kept ? 0x0F : 0x07) << chip;
+    }
+}
+
+// Bytes 172-173 carry the chip count for the listed chips only; 202 and 227
+// have a count of their own but are not on the list.
+TEST(BasicPack, ChipCountOnlyForTheListedChips) {
+    struct SCase {
+        int chip, alt;
+        bool listed;
+    };
+    std::vector<SCase> cases = {{82, 82, true}, {202, 0, false}, {227, 0, false}};
+    for (int chip :
+         {209, 142, 213, 192, 211, 67, 54, 92, 91, 237, 93, 94, 231, 89, 120, 263, 123, 274})
+        cases.push_back({chip, 0, true});
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        const int count = g.GetChipNumber();
+        ASSERT_GT(count, 0) << c.chip;
+        const SBasicParamPack p = Build(g);
+        const int stored = p.data[172] | (p.data[173] << 8);
+        EXPECT_EQ(stored, c.listed ? count : 0) << c.chip;
+    }
 }
 
 // Close time T and its parts A, B, D, E at bytes 26, 76, 78, 80, 82: with
