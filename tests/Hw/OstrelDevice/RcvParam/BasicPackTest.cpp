@@ -227,6 +227,12 @@ TEST(BasicPack, CommandNumbersByChip) {
         {218, {{217, 0x0F}, {218, 0x06}, {174, 0x21}, {179, 0x2E}, {228, 0x2F}, {229, 0}}},
         {86, {{217, 0x0F}, {218, 0x0B}, {174, 0}}},
         {116, {{217, 0x05}, {218, 0x05}, {174, 0x05}, {179, 0x05}}},
+        // The other chips of the rows above.
+        {210, {{217, 0x09}, {218, 0x0A}, {174, 0x0B}, {175, 0x0C}}},
+        {200, {{217, 0x0F}, {218, 0}}},
+        {228, {{217, 0x0F}, {218, 0x06}, {174, 0x17}, {179, 0x1C}, {228, 0x1D}, {230, 0x1F}}},
+        {229, {{217, 0x05}, {218, 0x05}, {174, 0x05}, {179, 0x05}}},
+        {253, {{217, 0x0F}, {218, 0x0B}, {174, 0}}},
     };
     for (const auto& c : cases) {
         CHWParamRcvGeneral g;
@@ -235,6 +241,14 @@ TEST(BasicPack, CommandNumbersByChip) {
         const SBasicParamPack p = Build(g);
         for (const auto& b : c.bytes)
             EXPECT_EQ(p.data[b.first], b.second) << c.chip << "@" << b.first;
+    }
+    {
+        CHWParamRcvGeneral g;  // MBI5253 run as MBI5251
+        g.SetChipType(200);
+        g.SetChipTypeEx(208);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[217], 0x21);
+        EXPECT_EQ(p.data[218], 0x20);
     }
     // Without command numbers byte 217 is the auto data-reset time; bit 3
     // of byte 216 is cleared for most chips and kept for SUM2033.
