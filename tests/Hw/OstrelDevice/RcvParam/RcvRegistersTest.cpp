@@ -2165,8 +2165,28 @@ TEST(CloseTime, OptionBoundsSumsAndControlByte) {
         uint8_t option;
         int chip;
         uint16_t expected;
-    } cases[] = {{0x00, 1, 16, 125}, {0xB0, 1, 16, 125}, {0xF8, 1, 16, 125}, {0xA8, 1, 16, 100},
-                 {0x18, 1, 16, 100}, {0xB0, 0, 16, 100}, {0x90, 0, 16, 337}, {0x00, 0, 218, 107}};
+    } cases[] = {{0x00, 1, 16, 125},
+                 {0xB0, 1, 16, 125},
+                 {0xF8, 1, 16, 125},
+                 {0xA8, 1, 16, 100},
+                 {0x18, 1, 16, 100},
+                 {0xB0, 0, 16, 100},
+                 {0x90, 0, 16, 337},
+                 {0x00, 0, 218, 107},
+                 // The other kinds of the option's list, and one just outside it; 0x20
+                 // is the SL9739 itself, which sums its four parts instead.
+                 {0x20, 1, 16, 337},
+                 {0x40, 1, 16, 125},
+                 {0x88, 1, 16, 125},
+                 {0xB8, 1, 16, 125},
+                 {0xC0, 1, 16, 125},
+                 {0xC8, 1, 16, 125},
+                 {0xD0, 1, 16, 125},
+                 {0xD8, 1, 16, 125},
+                 {0xE0, 1, 16, 125},
+                 {0xE8, 1, 16, 125},
+                 {0xF0, 1, 16, 125},
+                 {0x48, 1, 16, 100}};
     for (const auto& c : cases) {
         CHWParamRcvGeneral p;
         p.m_chipType = static_cast<uint16_t>(c.chip);
