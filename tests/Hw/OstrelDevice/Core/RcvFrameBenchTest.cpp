@@ -285,6 +285,37 @@ TEST_F(RcvFrameBench, CalibrationAndVoidLineBodiesPlacePackBytes) {
     }
 }
 
+// Chip real-time parameter frames: an XM11202G configuration renders one
+// frame per register pack (frame type 0x1C, subframe number at x 41, pack
+// bytes 4 to 1027 at x 42 to 1065); a chip of no such family renders none.
+TEST_F(RcvFrameBench, ChipRealtimeFramesOfTheXm11202g) {
+    CHWParamReceiver set;
+    Fixture(set);
+    EXPECT_TRUE(CRcvFrameBenchWriter::BuildTexts(set, false, 0)[30].empty());
+    set.m_general.SetChipType(114);
+    set.m_general.ResetChipCustom();
+    CSendAndSaveRcvParam rp(&set.m_general);
+    auto packs = rcvpack::BlankPacks<SXM11202GMultiParamPack>(64, 0x1C);
+    int count = 0;
+    ASSERT_EQ(rp.GetXM11202GMultiParamPack(packs.data(), &count), 0u);
+    ASSERT_GT(count, 0);
+    const std::string text = CRcvFrameBenchWriter::BuildTexts(set, false, 0)[30];
+    size_t frames = 0;
+    for (size_t at = text.find("--Write XM11202G Register Param"); at != std::string::npos;
+         at = text.find("--Write XM11202G Register Param", at + 1))
+        ++frames;
+    EXPECT_EQ(frames, size_t(count));
+    EXPECT_NE(text.find("    elsif x = 38 then P0_RXD <= X\"1C\";"), std::string::npos);
+    for (int k = 0; k < count; ++k) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf,
+                      "    elsif x =41 then P0_RXD <= X\"%.2X\";     --Subframe number \n", k);
+        std::string body = buf;
+        for (int i = 4; i <= 1027; ++i) body += ByteLine(38 + i, packs[size_t(k)].data[i]);
+        EXPECT_NE(text.find(body + "    else\n"), std::string::npos) << "frame " << k;
+    }
+}
+
 // Template copies through temporary files.
 std::string Copy(const std::string& in, const std::vector<std::string>& texts) {
     FILE* a = std::tmpfile();
