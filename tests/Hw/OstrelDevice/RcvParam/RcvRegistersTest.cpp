@@ -972,14 +972,16 @@ TEST(ChipRegisters, GrayFieldOfEveryRow) {
     }
     // The rules on the effective level: 131 also rewrites its scan field;
     // 257 codes 11 to 14 (its effective levels).
-    CHWParamRcvGeneral g;
-    g.m_chipType = 131;
-    g.m_scanMode = 16;
-    g.m_grayLevel = 13;
-    ASSERT_EQ(g.GetGrayLevel(), 13);
-    g.SetRegisterGray();
-    EXPECT_EQ(g.m_chipGlobalConfig[0], 0x31);
-    EXPECT_EQ(g.m_chipGlobalConfig[1], 0xE0);
+    for (int chip : {131, 197}) {
+        CHWParamRcvGeneral g;
+        g.m_chipType = static_cast<uint16_t>(chip);
+        g.m_scanMode = 16;
+        g.m_grayLevel = 13;
+        ASSERT_EQ(g.GetGrayLevel(), 13) << chip;
+        g.SetRegisterGray();
+        EXPECT_EQ(g.m_chipGlobalConfig[0], 0x31) << chip;
+        EXPECT_EQ(g.m_chipGlobalConfig[1], 0xE0) << chip;
+    }
     CHWParamRcvGeneral h;
     h.m_chipType = 257;
     for (const auto& c : {std::pair<int, uint8_t>{11, 0x40}, {12, 0}, {13, 0x60}, {14, 0x20}}) {
