@@ -1605,8 +1605,9 @@ int CChipParamCalculator::GetSmartSetpMaxScanNum() {
 
 namespace {
 unsigned SegmentCount(CHWParamRcvGeneral* m) {
-    const bool ex = m->m_byGrayExtend && m->IsSupportNormalScanMethod();
-    return (ex ? m->m_bySegmentEx : m->m_bySegment) + 1u;
+    // The refresh multiple in use is the segment count minus one.
+    const bool ex = m->m_bNormalScanMethod && m->IsSupportNormalScanMethod();
+    return (ex ? m->m_refreshMultipleNormal : m->m_refreshMultiple) + 1u;
 }
 }  // namespace
 
@@ -1625,7 +1626,7 @@ int CChipParamCalculator::CalMaxLenMBI5124() {
                                 m_pParamRcvGeneral->GetGrayLevel());
     return StoreLen(calc.GetMaxLengthFromSegmentAndRefresh(
         m_pParamRcvGeneral->m_refreshRate, m_pParamRcvGeneral->GetSerialClockFrequency(),
-        8.0f * m_pParamRcvGeneral->m_wCloseTime, m_pParamRcvGeneral->FromChipGetScanMode()));
+        8.0f * m_pParamRcvGeneral->m_extraBlank, m_pParamRcvGeneral->FromChipGetScanMode()));
 }
 
 int CChipParamCalculator::CalMaxLenLS9929() {
@@ -1644,8 +1645,8 @@ int CChipParamCalculator::CalMaxLenFM6128() {
     const double q = calc.GetTlatTime(
         60, static_cast<int>(SegmentCount(m_pParamRcvGeneral)),
         m_pParamRcvGeneral->FromChipGetScanMode(), l,
-        (m_pParamRcvGeneral->m_nScanFlags & 0x10) != 0, static_cast<float>(f),
-        8.0f * m_pParamRcvGeneral->m_wCloseTime, m_pParamRcvGeneral->GetScanScaleRatio());
+        (m_pParamRcvGeneral->m_highRefreshStyle & 0x10) != 0, static_cast<float>(f),
+        8.0f * m_pParamRcvGeneral->m_extraBlank, m_pParamRcvGeneral->GetScanScaleRatio());
     return StoreLen(TruncInt(static_cast<float>(q) / (8.0 * f)) - 1);
 }
 

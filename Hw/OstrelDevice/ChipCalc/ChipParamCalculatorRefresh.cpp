@@ -1110,7 +1110,7 @@ int CChipParamCalculator::CalRefreshFreqD8027() {
     SChipCustomPlus p = m_pParamRcvGeneral->GetChipCustomPlus();
     const unsigned f = m_pParamRcvGeneral->GetSerialClockFrequency();
     int result = 0;
-    if (m_pParamRcvGeneral->m_nScanFlags & 0x10) {
+    if (m_pParamRcvGeneral->m_highRefreshStyle & 0x10) {
         const unsigned cb = ((p[12] * 2) & 4) | (p[6] & 2) | ((p[0] >> 1) & 1);
         const double xg = cb == 7 ? 256.0 : static_cast<double>(1u << (16 - cb));
         const int kq = TruncInt(xg - 1 + 6);

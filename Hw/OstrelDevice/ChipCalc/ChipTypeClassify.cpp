@@ -349,13 +349,13 @@ bool CChipTypeClassify::IsHighRefreshValid() {
 bool CChipTypeClassify::IsDoubleBufScan() {
     if (ChipEx() == 271) return false;
     if (Chip() == 276) return (m_pParam->m_chipCustom[2] & 0x04) == 0;
-    if (m_pParam->GetScanMethod_Low() != 2 || m_pParam->m_byGrayExtend != 0) return false;
+    if (m_pParam->GetScanMethod_Low() != 2 || m_pParam->m_bNormalScanMethod) return false;
     return In(Chip(),
               {10, 11, 87, 162, 163, 171, 176, 177, 178, 179, 182, 183, 184, 188, 192, 238, 259});
 }
 
 bool CChipTypeClassify::IsMBI5124Scan() {
-    return m_pParam->m_byGrayExtend == 0 && In(Chip(), {4, 5, 6, 164});
+    return !m_pParam->m_bNormalScanMethod && In(Chip(), {4, 5, 6, 164});
 }
 
 bool CChipTypeClassify::IsMBI5754SeriesDLLMode() {

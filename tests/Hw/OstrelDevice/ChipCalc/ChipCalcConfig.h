@@ -27,7 +27,6 @@ public:
         m_lockRefresh = 0;
         m_sumChipCurrent = 0;
         m_bIncreaseRefresh = false;
-        m_nScanFlags = 0;
         m_highRefreshStyle = 0;
         m_splitFlags = 0;
     }

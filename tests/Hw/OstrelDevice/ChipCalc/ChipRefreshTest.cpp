@@ -197,7 +197,7 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"D8027 fixed period: nr=3", 117, 0, 16, 5,
          [](CCalcTestConfig& m) {
              m.SetCardLine(64);
-             m.m_nScanFlags = 0x10;
+             m.m_highRefreshStyle = 0x10;
          },
          57, 180},
     };

@@ -287,14 +287,14 @@ TEST(ChipScanLength, FM6128FromLatchTime) {
     // Flag clear: Q = (16666667 - 150000) / (16 * 32) - 248 = 32011.1 ns,
     // 32011.1 / 40 - 1 = 799.
     CCalcTestConfig model(120, 16, 5);
-    model.m_bySegment = 31;
+    model.m_refreshMultiple = 31;
     model.SetCardLine(64);
     CChipParamCalculator calc(&model);
     EXPECT_EQ(calc.GetCalMaxLenChipType(), 24);
     EXPECT_EQ(calc.GetMaxCardScanLen(), 799);
     // Flag set with a segment count the chip has no table for: Q = 1440.
-    model.m_nScanFlags = 0x10;
-    model.m_bySegment = 0;
+    model.m_highRefreshStyle = 0x10;
+    model.m_refreshMultiple = 0;
     EXPECT_EQ(calc.GetMaxCardScanLen(), 35);
 }
 
@@ -305,22 +305,39 @@ namespace {
 TEST(ChipScanLength, MY9868FromLatchTime) {
     // (16666667 - 500000) / (16 * 16 * 2 + 1) = 31513.97 -> 31512 ns; 31512 / 40 = 787.8.
     CCalcTestConfig model(10, 16, 5);
-    model.m_bySegment = 15;
+    model.m_refreshMultiple = 15;
     model.m_refreshRate = 60.0f;
     CChipParamCalculator calc(&model);
     EXPECT_EQ(calc.GetCalMaxLenChipType(), 9);
     EXPECT_EQ(calc.GetMaxCardScanLen(), 787);
     // Gray extension on a chip without the normal scan method keeps the normal segments.
-    model.m_byGrayExtend = 1;
-    model.m_bySegmentEx = 63;
+    model.m_bNormalScanMethod = true;
+    model.m_refreshMultipleNormal = 63;
     if (!model.IsSupportNormalScanMethod()) {
         EXPECT_EQ(calc.GetMaxCardScanLen(), 787);
     }
 }
 
+// The segment count is the refresh multiple the model's own reset writes, not
+// a value nothing sets (which left every MY9868 length at one segment).
+TEST(ChipScanLength, MY9868SegmentsFromTheModelsReset) {
+    CCalcTestConfig model(10, 16, 5);
+    model.ResetIS();  // MY9868: refresh multiple 79, 80 segments
+    model.m_scanMode = 16;
+    model.m_serialClock = 5;
+    model.m_refreshRate = 60.0f;
+    // (16666667 - 500000) / (80 * 16 * 2 + 1) = 6312.64 -> 6312 ns; 6312 / 40 = 157.8.
+    EXPECT_EQ(CChipParamCalculator(&model).GetMaxCardScanLen(), 157);
+    // With the normal scan method the second refresh multiple counts: 16 segments.
+    model.m_bNormalScanMethod = true;
+    model.m_refreshMultipleNormal = 15;
+    ASSERT_TRUE(model.IsSupportNormalScanMethod());
+    EXPECT_EQ(CChipParamCalculator(&model).GetMaxCardScanLen(), 787);
+}
+
 TEST(ChipScanLength, MBI5124FromSegmentSearch) {
     CCalcTestConfig model(6, 16, 5);
-    model.m_bySegment = 95;  // 96 segments of 12 bits have a gray table
+    model.m_refreshMultiple = 95;  // 96 segments of 12 bits have a gray table
     model.m_grayLevel = 12;
     model.m_refreshRate = 60.0f;
     ASSERT_EQ(model.GetGrayLevel() & 0xFF, 12);
@@ -332,7 +349,7 @@ TEST(ChipScanLength, MBI5124FromSegmentSearch) {
     EXPECT_GT(at5, 0);
     EXPECT_LE(at10, at5);  // a slower shift clock never fits more pixels
     // Close time alone: 96 * 80000 * 16 ns is beyond the frame, so nothing fits.
-    model.m_wCloseTime = 10000;
+    model.m_extraBlank = 10000;
     EXPECT_EQ(calc.GetMaxCardScanLen(), 0);
 }
 

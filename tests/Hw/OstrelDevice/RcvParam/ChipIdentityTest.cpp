@@ -634,9 +634,9 @@ TEST(ChipFamilies, QueriesThatReadOtherSettings) {
     p.m_chipTypeEx = 271;
     EXPECT_FALSE(c.IsDoubleBufScan());
     p.m_chipTypeEx = 0;
-    p.m_byGrayExtend = 1;
+    p.m_bNormalScanMethod = true;
     EXPECT_FALSE(c.IsDoubleBufScan());
-    p.m_byGrayExtend = 0;
+    p.m_bNormalScanMethod = false;
     p.m_chipType = 276;
     p.m_scanMethod = 0;
     EXPECT_TRUE(c.IsDoubleBufScan());
@@ -646,9 +646,9 @@ TEST(ChipFamilies, QueriesThatReadOtherSettings) {
     // MBI5124 scan only without gray extension.
     p.m_chipType = 6;
     EXPECT_TRUE(c.IsMBI5124Scan());
-    p.m_byGrayExtend = 1;
+    p.m_bNormalScanMethod = true;
     EXPECT_FALSE(c.IsMBI5124Scan());
-    p.m_byGrayExtend = 0;
+    p.m_bNormalScanMethod = false;
 
     // High refresh: always for the listed chips, by scan method for 0-15.
     p.m_chipType = 5;
