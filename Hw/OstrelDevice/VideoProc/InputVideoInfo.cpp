@@ -504,8 +504,10 @@ void CInputVideoInfo::SetSimulativeInfo(int opCode, const char* record) {
             v->colorInfo.saturation = At16(b, 8);
             break;
         case 0x448:
+            // Signed, as the colour reply stores it: a lowered compensation
+            // comes as its 16-bit two's complement.
             Mark(v->colorInfo.videoMark, b);
-            v->colorInfo.luminanceCompensation = int32_t(At16(b, 8));
+            v->colorInfo.luminanceCompensation = int16_t(At16(b, 8));
             break;
         case 0x449:
             Mark(v->colorInfo.videoMark, b);

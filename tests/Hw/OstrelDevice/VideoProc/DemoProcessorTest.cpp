@@ -680,6 +680,21 @@ TEST(VideoProcDemo, InputSettingsByOpCode) {
 
 // Each processor-level demo record lands in its own field: the network
 // setting keeps the address, the name and the login replace whole blocks.
+// A lowered brightness compensation arrives as its 16-bit two's complement;
+// the model keeps it signed, as the colour reply of a real processor does.
+TEST(VideoProcDemo, NegativeCompensationStaysSigned) {
+    CInputVideoInfo in;
+    in.SimulativeInfo_Initialize(DviBoard(), 16, 4);
+    for (const auto& c :
+         {std::make_pair(uint16_t(0xFFCE), -50), std::make_pair(uint16_t(0xFFFF), -1),
+          std::make_pair(uint16_t(0x7FFF), 32767)}) {
+        std::vector<char> r = Record(7, 1, {});
+        Put16(r, 8, c.first);
+        in.SetSimulativeInfo(0x448, r.data());
+        EXPECT_EQ(in.GetInputVideoInfo(1)->colorInfo.luminanceCompensation, c.second) << c.first;
+    }
+}
+
 TEST(VideoProcDemo, ProcessorRecordsReachTheirFields) {
     SCreateSetInfo create;
     create.prcClass = enProcessorV;
