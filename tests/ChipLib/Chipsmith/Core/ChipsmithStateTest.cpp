@@ -156,6 +156,13 @@ TEST(ChipsmithStart, TimingChoicesBeforeAnyLoad) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The new 9919 layout is assumed until a 9919 image says otherwise: its
+// second fixed-OE words and the six-word last block are in use.
+TEST(ChipsmithStart, New9919LayoutBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(m_nNew9919 == 1 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 // The state of the library as loaded, before any configuration: images zero,
 // neither started nor loaded, the region starts and fixed-OE lengths of an
 // undecoded image, line offset 6, control card 1 and no module folder.
@@ -189,6 +196,14 @@ TEST(ChipsmithStart, Du9832SettingsBeforeAnyLoad) {
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The DU9832 keeps its SelVds outside the image; before a load each colour
+// holds 3.
+TEST(ChipsmithStart, Du9832SelVdsBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(SEL_VDS_R == 3 && SEL_VDS_G == 3 && SEL_VDS_B == 3 ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
 }
 
 // The settings of the accessors before any configuration: IP version 213,
