@@ -88,7 +88,7 @@ int32_t m_nSelfPlatForm = 0, m_nJianMode = 0, m_nIPVersion = 213, m_n9931ModeSel
 int32_t m_nNoTopEn = 0, m_nEpSelVR = 0, m_nEpSelVG = 0, m_nEpSelVB = 0, m_nLs9935BMode = 0,
         m_nFixValue = 0;
 int32_t m_nSet9935Value = 0, m_nSet9935Value_59 = 0, m_nSet9935Value_57 = 0, m_n481Mode = 0,
-        m_nNew9919 = 0, m_n9930SetValue0 = 0;
+        m_nNew9919 = 1, m_n9930SetValue0 = 0;
 int32_t m_n9930SetValue1 = 0, m_n9930SetValue2 = 0, m_nRR = 0, m_nRG = 0, m_nRB = 0,
         m_nIfNot65535Align = 0;
 int32_t ifgonggong = 0, m_nTestMode = 0, LXY9918 = 0, m_nScanShiftTime = 0, m_n595mode = 0,
@@ -107,7 +107,7 @@ int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 2, P_OPEN =
 int32_t N2_TOPEN_0 = 0, VSEL_OT = 0, N1_INI0_0 = 0, N1_INI0_2 = 0, N1_INI0_3 = 0, N1_INI0_4 = 0;
 int32_t N1_INI0_5 = 0, N_NOEDIS_0 = 0, EN_PWOFF = 0, VER = 0, EP_SCANINSIDE = 0, NON_1 = 0;
 int32_t CURRW1_R = 0, CURRW1_G = 0, CURRW1_B = 0, CURRW2_R = 0, CURRW2_G = 0, CURRW2_B = 0;
-int32_t SEL_VDS_R = 0, SEL_VDS_G = 0, SEL_VDS_B = 0, M_CUP_R = 1, M_CUP_G = 1, M_CUP_B = 1;
+int32_t SEL_VDS_R = 3, SEL_VDS_G = 3, SEL_VDS_B = 3, M_CUP_R = 1, M_CUP_G = 1, M_CUP_B = 1;
 int32_t VC4_R = 4, VC4_G = 4, VC4_B = 4, VC5_R = 5, VC5_G = 5, VC5_B = 5;
 int32_t VC6_R = 6, VC6_G = 6, VC6_B = 6, VC8_R = 8, VC8_G = 8, VC8_B = 8;
 int32_t VC9_R = 9, VC9_G = 9, VC9_B = 9, VR1_R = 1, VR1_G = 1, VR1_B = 1;

@@ -7,6 +7,7 @@
 #include "ChipsmithFixture.h"
 #include "GammaFlags.h"
 #include "GammaTables.h"
+#include "FirstLines.h"
 #include "FixOE.h"
 #include "OeArray.h"
 #include "OeLevels.h"
@@ -156,6 +157,13 @@ TEST(ChipsmithStart, TimingChoicesBeforeAnyLoad) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The new 9919 layout is assumed until a 9919 image says otherwise: its
+// second fixed-OE words and the six-word last block are in use.
+TEST(ChipsmithStart, New9919LayoutBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(m_nNew9919 == 1 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 // The state of the library as loaded, before any configuration: images zero,
 // neither started nor loaded, the region starts and fixed-OE lengths of an
 // undecoded image, line offset 6, control card 1 and no module folder.
@@ -189,6 +197,61 @@ TEST(ChipsmithStart, Du9832SettingsBeforeAnyLoad) {
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The DU9832 keeps its SelVds outside the image; before a load each colour
+// holds 3.
+TEST(ChipsmithStart, Du9832SelVdsBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(SEL_VDS_R == 3 && SEL_VDS_G == 3 && SEL_VDS_B == 3 ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+}
+
+// The row settings a configuration starts from: start scans 16, 14, 16, 14,
+// total line 40, column banking switch 1 and first line 0 of the 32-bit-image
+// chips.
+TEST(ChipsmithStart, RowSettingsBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            const bool ok = m_nStartScan0 == 16 && m_nStartScan1 == 14 && m_nStartScan2 == 16 &&
+                            m_nStartScan3 == 14 && m_nTotalLine == 40 && m_nColBankingSwitch == 1 &&
+                            m_nFirstLine == 0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The 990X interface before any load: its own image zero, not started, the
+// register block at word 16, brightness 100, minimum pulse 5, R0 scale 1.9,
+// gamma step 1 and exponent 2.8, red error sets 3.0, 40 ICs per line, 64
+// frames and control card 1; everything else 0.
+bool State990XAsLoaded() {
+    bool ok = bIni0x == 0 && bLoad0x == 0 && nchipID0x == 0 && START_LINE == 0 &&
+              IP_ADDR_0X == 16 && m_nVersionID0x == 0 && if9904nf == 0 && m_n16to16Version0x == 0 &&
+              m_rgbSeq0x == 0 && m_nCustomGammaFlag0x == 0 && Tsclk0x == 0 &&
+              m_nFieldFrequence0x == 0 && m_nBrightBF0x == 100 && m_nMinPulse0x == 5 &&
+              m_dDeltaK0x == 0.0 && m_dR0Scale0x == 1.9 && m_nFixValue0x == 0 &&
+              m_nGammaStep0x == 1 && m_dGammaPara0x == 2.8 && m_nGammaMax0x == 0 &&
+              m_nGammaStart0x == 0;
+    for (double v : {m_dErrorSet0R0x, m_dErrorSet1R0x, m_dErrorSet2R0x}) ok = ok && v == 3.0;
+    for (double v : {m_dErrorSet0G0x, m_dErrorSet1G0x, m_dErrorSet2G0x, m_dErrorSet0B0x,
+                     m_dErrorSet1B0x, m_dErrorSet2B0x})
+        ok = ok && v == 0.0;
+    ok = ok && m_n3DPara0x == 0 && m_nICNumPer0x == 40 && m_nFrameNum == 64 && frequence0x == 0 &&
+         dFrequence0x == 0.0 && m_nShiftLen0x == 0 && m_nClockPhase0x == 0;
+    for (int32_t v : {m_nCurrentR0x, m_nCurrentG0x, m_nCurrentB0x, m_nPreCurrentR0x,
+                      m_nPreCurrentG0x, m_nPreCurrentB0x})
+        ok = ok && v == 0;
+    ok = ok && m_n16to16Mode0x == 0 && m_nGearCurrent == 0 && m_nIPVersion0x == 0 &&
+         m_nControlCardId0x == 1;
+    for (int i = 0; i < kImageWords; ++i) ok = ok && usMain0x[i] == 0;
+    return ok;
+}
+
+TEST(ChipsmithStart, State990XBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(State990XAsLoaded() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // The settings of the accessors before any configuration: IP version 213,
