@@ -21,6 +21,7 @@
 #include "MonitorLogic.h"
 #include "MonitorMainLogic.h"
 #include "MonitorWorkers.h"
+#include "RuntimeData.h"
 #include "SafeTemporary.h"
 
 using namespace devlogictest;
@@ -289,6 +290,51 @@ TEST_F(MonitorCycle, DemoRecordsAndTheRebuildFlag) {
     EXPECT_EQ(copies, 4) << "two cycles of two senders";
     EXPECT_GT(queries, 0);
     EXPECT_FALSE(logic->IsDataUpdating());
+}
+
+// On a star network (unless addresses are specified) the cycle refreshes the
+// set's address list and takes sender i's address from position i of it;
+// otherwise the project's address look-up answers (the sender's own index in
+// the set's table, or position i when addresses are specified). The record
+// says whether the set is a star network.
+class MonitorCycleStar : public MonitorCycle {
+protected:
+    void Expect(bool star, EnHwDetectStrategy strategy, int records) {
+        AddProjectSenders(1, 4);
+        GetProjectData()->GetSender(0)->SetIndex(1);
+        const QUuid set = QUuid::createUuid();
+        GetRuntimeData()->UpdateSetIPArray(set, {0xC0A80A01u, 0xC0A80A02u});
+        // The run-time list starts empty: only a refresh fills it.
+        GetRuntimeData()->SetCurrentDeviceSet(QUuid());
+        GetRuntimeData()->UpdateIPArray();
+        GetRuntimeData()->SetCurrentDeviceSet(set);
+        SDetectSenderData r;
+        r.senderID = 0xC0A80A01u;  // online: the first address of the list only
+        r.bBrightnessValue = 100;
+        devices.senders.push_back(r);
+        devices.star = star;
+        GetConfigData()->SetDetectStrategy(strategy);
+        clock.holdAfter = 1;
+        ASSERT_TRUE(logic->MonitorStart());
+        ASSERT_TRUE(clock.WaitHeld());
+        CMonitorDetectData got;
+        GetMonitorData()->GetDetectData(got);
+        logic->MonitorStop();
+        EXPECT_EQ(got.GetSenderDataCount(), records);
+        EXPECT_EQ(got.IsStarLink(), star);
+    }
+};
+
+TEST_F(MonitorCycleStar, PositionInTheRefreshedList) {
+    Expect(true, enDsUSBFirst, 1);
+}
+
+TEST_F(MonitorCycleStar, SpecifiedAddressesArePositionsInTheSetsTable) {
+    Expect(true, enDsSpecifyIPAddr, 1);
+}
+
+TEST_F(MonitorCycleStar, WithoutAStarNetworkTheSendersOwnIndex) {
+    Expect(false, enDsUSBFirst, 0);
 }
 
 // Taking the settings back publishes nothing and refreshes no window; a

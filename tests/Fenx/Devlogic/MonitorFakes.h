@@ -177,7 +177,7 @@ public:
         cv.notify_all();
     }
     void CopyRcvDataFromHw() override {}
-    bool CurDeviceSetIsStarNetLnk() override { return false; }
+    bool CurDeviceSetIsStarNetLnk() override { return star; }
     bool IsSenderOnline(unsigned int address) override {
         if (allOffline) return false;
         for (const SDetectSenderData& s : senders)
@@ -251,6 +251,7 @@ public:
     bool fibreOrPort = false;
     bool fixedBackup = false;
     bool allOffline = false;
+    bool star = false;  // the current set is a star network
     // Called on the asking thread: 'c' a sender copied into the record, 'f'
     // the evaluation asking for the sender's kind.
     std::function<void(char)> onQuery;

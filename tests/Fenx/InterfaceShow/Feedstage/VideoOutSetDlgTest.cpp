@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <cstring>
 
 #include "CustomComboBox.h"
@@ -14,6 +15,7 @@
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
 #include "CustomTableWidget.h"
+#include "EdidSetListDlg.h"
 #include "FeedstageTestEnv.h"
 #include "ProcessorVDefine.h"
 #include "RealGroupLogic.h"
@@ -490,6 +492,53 @@ TEST_F(VideoOutSetDlgTest, SameSplitPresetAndTheToolButtonRules) {
     m->RestAllUsePort();
     dlg->SetControlStatus(0xFFFF);
     EXPECT_FALSE(dlg->ToolButton(3)->isEnabled());
+}
+
+// The edit button opens the output-format list; an accepted choice of
+// another size replaces the format, says so and sizes the placed ports to
+// it; a choice of the same size says nothing; a cancel keeps the format.
+// None of it is an undo step.
+TEST_F(VideoOutSetDlgTest, FormatEditReplacesTheFormatAndSizesThePlacedPorts) {
+    auto dlg = Open();
+    CVideoOutSetData* m = dlg->Model();
+    const int steps = dlg->Operation()->UndoList()->Count();
+    QString pick, title;
+    int accept = 1;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        auto* list = qobject_cast<CEdidSetListDlg*>(d);
+        if (!list) return 0;
+        title = list->windowTitle();
+        const auto found = list->List()->findItems(pick, Qt::MatchStartsWith);
+        if (!found.isEmpty()) list->List()->setCurrentItem(found.first());
+        return accept;
+    });
+    QPushButton* edit = nullptr;
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (b->text() == "编辑...") edit = b;
+    ASSERT_NE(edit, nullptr);
+
+    pick = "1920x1200@60Hz";
+    edit->click();
+    EXPECT_EQ(title, "输出信号格式");
+    EXPECT_EQ(m->m_outFormat.width, 1920);
+    EXPECT_EQ(m->m_outFormat.height, 1200);
+    EXPECT_EQ(messages, QStringList{"输出格式已修改，软件将自动修改输出口大小。"});
+    EXPECT_EQ(m->GetPortRect(0), QRect(0, 0, 1920, 1200));
+    EXPECT_EQ(m->GetPortRect(1), QRect(1920, 0, 1920, 1200));
+    EXPECT_EQ(dlg->FormatField()->text(), "1920x1200@60Hz");
+
+    m->GetOnePortData(1)->m_rect = QRect(1920, 0, 500, 500);
+    edit->click();  // the same size again
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(m->GetPortRect(1), QRect(1920, 0, 500, 500));
+
+    accept = 0;
+    pick = "1920x1080@60Hz";
+    edit->click();
+    EXPECT_EQ(m->m_outFormat.height, 1200);
+    EXPECT_EQ(dlg->FormatField()->text(), "1920x1200@60Hz");
+    EXPECT_EQ(dlg->Operation()->UndoList()->Count(), steps);
+    feedstage::SetDialogRunner(nullptr);
 }
 
 }  // namespace

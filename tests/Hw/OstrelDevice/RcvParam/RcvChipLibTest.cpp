@@ -500,6 +500,59 @@ TEST(RcvChipLibrary, MultiChipRefreshTakesAFullListOfRates) {
     EXPECT_FLOAT_EQ(eff, 0.5f);
 }
 
+// The single-chip libraries give the refresh rate; the SC6618 and AXS6018
+// efficiency is the utilization in per cent, the SC6660 one is always full.
+TEST(RcvChipLibrary, LibraryChipsTakeRefreshAndEfficiencyFromTheirLibrary) {
+    {
+        CFakeLib fake("ChipData/LS/Win/x86/libconfigDLL6618.so");
+        ASSERT_TRUE(fake.Ok()) << "the SC6618 stand-in beside the program";
+        for (int chip : {145, 146}) {
+            CHWParamRcvGeneral p;
+            p.m_chipType = static_cast<uint16_t>(chip);
+            uint8_t config[4] = {};
+            ASSERT_TRUE(p.CreateConfigSC6618Lib(config, chip, 4));
+            fake.Reset();
+            fake.OutInt("GetBrightUtilization6618", 64);
+            fake.OutInt("GetRefreshRate6618", 3840);
+            float eff = 0;
+            EXPECT_EQ(p.CalRefreshFreq(&eff), 3840) << chip;
+            EXPECT_FLOAT_EQ(eff, 0.64f) << chip;
+            const std::string log = fake.Log();
+            const size_t bright = log.find("GetBrightUtilization6618(");
+            ASSERT_NE(bright, std::string::npos) << log;
+            EXPECT_NE(log.find("GetRefreshRate6618(", bright), std::string::npos) << log;
+        }
+    }
+    {
+        CFakeLib fake;
+        ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+        for (int chip : {144, 148}) {
+            CHWParamRcvGeneral p;
+            p.m_chipType = static_cast<uint16_t>(chip);
+            uint8_t config[4] = {};
+            ASSERT_TRUE(p.CreateConfigSC6660Lib(config, 4, 0));
+            fake.Reset();
+            fake.OutInt("GetBrightUtilization", 40);
+            fake.OutInt("GetRefreshRate", 1920);
+            float eff = 0;
+            EXPECT_EQ(p.CalRefreshFreq(&eff), 1920) << chip;
+            EXPECT_FLOAT_EQ(eff, 1.0f) << chip;
+            EXPECT_NE(fake.Log().find("GetBrightUtilization("), std::string::npos) << fake.Log();
+        }
+    }
+    CFakeLib fake("ChipData/AXS/libAxsChipConf.so");
+    ASSERT_TRUE(fake.Ok()) << "the AXS6018 stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.SetChipType(263);
+    ASSERT_EQ(p.GetAXS6018Lib(), nullptr);
+    fake.Reset();
+    fake.OutInt("axs6018_GetFreshFreq", 2880);
+    float eff = 0;
+    EXPECT_EQ(p.CalRefreshFreq(&eff), 2880);
+    EXPECT_FLOAT_EQ(eff, 0.875f);  // the stand-in reports 87.5 per cent
+    EXPECT_NE(p.GetAXS6018Lib(), nullptr) << "the binding is made when absent";
+}
+
 // LS9917 tables take their switch ranges from the library's high-bit count
 // d: (d k, d k + d - 1), or (k, k + 1) for d = 1, up to 64 ranges; a larger
 // count writes ranges 0 to 32 only. Regression: d is the current number the

@@ -17,6 +17,7 @@
 #include "ScanCalculator.h"
 #include "ScanCalculatorEx.h"
 #include "ScanCalculatorEx_5124.h"
+#include "ScanTable.h"
 #include "TestEnv.h"
 #include "XmSerialChipData.h"
 
@@ -2054,6 +2055,81 @@ TEST(GrayLevels, HighRefreshEfficiencyRoundsTheSmallestOe) {
         p.CalRefreshFreq(&efficiency);
         EXPECT_NEAR(efficiency, c.efficiency, 1e-6) << c.chip << " style " << c.style;
     }
+}
+
+// High refresh with its own frame block: one frame lasts
+// f = S G (8B + 8D + 8T + 192) + 2080 ns (T the transfer time, D the clock
+// divider); the refresh is G 1e9 / f and the efficiency scale x 8 G T / f.
+TEST(GrayLevels, HighRefreshBlockFrameFormula) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 0;
+    p.m_scanMethod = 2;
+    p.m_bHighRefresh = true;
+    p.m_scanMode = 16;
+    p.m_grayLevel = 14;
+    p.m_extraBlank = 20;
+    p.m_frameRateScale = 0.5f;
+    ASSERT_TRUE(p.IsHighRefreshValid());
+    ASSERT_EQ(p.GetGrayLevel(), 14);
+    const double d = p.GetSerialClockFrequency();
+    const double t = p.GetTranTime();
+    ASSERT_GT(t, 0);
+    const double f = 16.0 * 14 * (8 * 20 + 8 * d + 8 * t + 192) + 2080;
+    float eff = -1;
+    EXPECT_EQ(p.CalRefreshFreq(&eff), static_cast<int>(14 * 1e9 / f));
+    EXPECT_NEAR(eff, 0.5 * 8 * 14 * t / f, 1e-6);
+}
+
+// FM6128 efficiency: the show time of one 60 Hz frame (multiple N, scan S,
+// line length over the segments, the unrounded-OE bit, divider D, blanking
+// 8B, the scan ratio) over 16666667 ns; the refresh F x N.
+TEST(GrayLevels, FM6128EfficiencyIsTheShowTimeOfA60HzFrame) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 120;
+    p.m_scanMode = 16;
+    p.m_refreshMultiple = 3;
+    p.m_refreshRate = 480.0f;
+    p.m_extraBlank = 6;
+    p.m_highRefreshStyle = 0x10;
+    p.m_bHighRefresh = false;
+    ASSERT_TRUE(p.IsHighRefreshValid());
+    ASSERT_TRUE(p.IsFM6128Series());
+    const int len = p.GetCardScanLen() / p.GetSplitSegment();
+    const double show = CScanCalculator().GetShowTime(
+        60, 4, 16, len, true, static_cast<float>(p.GetSerialClockFrequency()), 48.0f,
+        p.GetScanScaleRatio());
+    ASSERT_GT(show, 0);
+    float eff = -1;
+    EXPECT_EQ(p.CalRefreshFreq(&eff), 1920);
+    EXPECT_NEAR(eff, std::min(1.0, show / 16666667.0), 1e-6);
+}
+
+// Other high-refresh chips: the efficiency is S F 8 Sum / 1e9, Sum adding the
+// field times of every field of each switch range, first to last inclusive.
+TEST(GrayLevels, HighRefreshEfficiencySumsTheSwitchRangesOfTheScanTable) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 0;
+    p.m_scanMethod = 1;
+    p.m_scanMode = 8;
+    p.m_refreshRate = 60.0f;
+    p.m_refreshMultiple = 1;
+    ASSERT_TRUE(p.IsHighRefreshValid());
+    ASSERT_FALSE(p.IsDoubleBufScan());
+    ASSERT_FALSE(p.IsMBI5124Scan());
+    SScanTable t{};
+    p.CalScanTalbeDefault(t);
+    const int ranges = t[SScanTable::kSwitchCount];
+    ASSERT_GT(ranges, 0);
+    ASSERT_LE(ranges, SScanTable::kSwitchRangeCount);
+    double sum = 0;
+    for (int k = 0; k < ranges; ++k)
+        for (int i = t[SScanTable::kSwitchRanges + 2 * k];
+             i <= t[SScanTable::kSwitchRanges + 2 * k + 1]; ++i)
+            sum += t.FieldTime(i);
+    ASSERT_GT(sum, 0);
+    float eff = -1;
+    EXPECT_EQ(p.CalRefreshFreq(&eff), 120);
+    EXPECT_NEAR(eff, std::min(1.0, 8 * 60.0 * 8 * sum / 1e9), 1e-6);
 }
 
 // The chips run through a vendor library give neither a refresh rate nor an
