@@ -120,6 +120,15 @@ TEST(ZFamilyTexts, VersionTexts) {
 // The set types whose short version text is the detailed one without the
 // model name (it then starts with a blank); every other type answers the
 // model name and version.
+// Bit 8 of status word 1 renames only the set types 8 and 21.
+TEST(ZFamilyTexts, MarrowindNameOnlyForItsTwoTypes) {
+    for (uint32_t type = 1; type <= 110; ++type) {
+        SZTexts set(type);
+        set.Add(0, type, 0x0100).statusWord1 = 1u << 8;
+        EXPECT_EQ(set.Name(0) == "Gestrin(Marrowind)", type == 8 || type == 21) << "type " << type;
+    }
+}
+
 TEST(ZFamilyTexts, DetailedShortTextForEveryListedType) {
     const std::set<uint32_t> listed = {16, 17, 19, 20, 21, 22, 24, 27, 28, 29, 30, 31, 34, 35,
                                        36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 49, 50, 51,
