@@ -3,6 +3,7 @@
 // the packet layouts and the CRCs were worked with python3's zlib.crc32.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "CardSimFixture.h"
@@ -701,6 +702,50 @@ TEST_F(Upgrade, SlowUpgradeThroughAZSenderOnTheWorker) {
     EXPECT_EQ(g_slept.load(), 30u + 3000 + 2000 + 2 * 35 + 30);
     EXPECT_TRUE(zsim.WaitDone(std::chrono::milliseconds(500)));
     for (const std::string& u : zsim.Unexpected()) ADD_FAILURE() << u;
+}
+
+// The play boxes of the two paced models wait 15 ms before each page; any
+// other play box does not. Every card of port 1, no items: one packet for
+// each step, 100 ms between pages (not a Z set).
+TEST_F(Upgrade, SlowUpgradeThroughPacedPlayBoxes) {
+    const struct {
+        const char* model;
+        unsigned slept;
+    } boxes[] = {{"hennaris", 30 + 3000 + 2000 + 2 * (15 + 100) + 30},
+                 {"pestrovel", 30 + 3000 + 2000 + 2 * (15 + 100) + 30},
+                 {"joravel", 30 + 3000 + 2000 + 2 * 100 + 30}};
+    const std::string img = Pattern(300, 9, 4);
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.model);
+        CDeviceSimulator bsim("127.0.40.16", 9099, 0);
+        StartSim(bsim);
+        CDeviceChainIOUDP blink(nettest::Ip("127.0.40.16"), 9099);
+        // The set owns its discovery record.
+        auto* discovery = new SPlayBoxDiscoveryInfo{};
+        std::strcpy(discovery->type, box.model);
+        SCreateSetInfo create;
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = enSenderS;
+        create.prcSubClass = enPrcSubPlayBox;
+        create.prcType = 7;
+        create.pChainIO = &blink;
+        create.pPlayBoxInfo = discovery;
+        CDeviceSet set(create);
+        auto* op = dynamic_cast<CReceiverOP*>(set.GetDeviceOP()->GetReceiverOP());
+        ASSERT_NE(op, nullptr);
+        SSlowUpgradeRcvParam p;
+        p.nCommand = 0x26;
+        p.nStartAddress = 0x50000;
+        p.pData = reinterpret_cast<const unsigned char*>(img.data());
+        p.nLength = 300;
+        g_slept = 0;
+        EXPECT_EQ(op->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK);
+        EXPECT_EQ(g_slept.load(), box.slept);
+        // Writable on, one erase, two pages, writable off.
+        for (int i = 0; i < 50 && bsim.Unexpected().size() < 5; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(bsim.Unexpected().size(), 5u);
+    }
 }
 
 // Regression: the page writes get no answer, and a slow upgrade over a
