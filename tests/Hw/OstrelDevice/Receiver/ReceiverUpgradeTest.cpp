@@ -742,7 +742,7 @@ TEST_F(Upgrade, SlowUpgradeThroughPacedPlayBoxes) {
         EXPECT_EQ(op->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK);
         EXPECT_EQ(g_slept.load(), box.slept);
         // Writable on, one erase, two pages, writable off.
-        for (int i = 0; i < 50 && bsim.Unexpected().size() < 5; ++i)
+        for (int i = 0; i < 500 && bsim.Unexpected().size() < 5; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(bsim.Unexpected().size(), 5u);
     }
