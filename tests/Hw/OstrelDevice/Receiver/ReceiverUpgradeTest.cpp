@@ -148,6 +148,40 @@ TEST_F(Upgrade, SecondControllerKind99) {
     EXPECT_EQ(g_slept.load(), 40u * 150 + 1 + 2 * 150 + 150 * 100);
 }
 
+// The erase, write and check codes of every firmware kind; kind 97 checks
+// the image from its byte 4 (CRC-32 of bytes 4 to 299: 0xFF0E94B2).
+TEST_F(Upgrade, SecondControllerCodesOfEveryKind) {
+    const struct {
+        uint32_t kind;
+        uint8_t erase, write, check;
+        const char* crc;
+    } kinds[] = {
+        {92, 0x50, 0x52, 0x53, "23 FC 26 C3"}, {96, 0x30, 0x32, 0x33, "23 FC 26 C3"},
+        {97, 0x30, 0x32, 0x33, "B2 94 0E FF"}, {98, 0x30, 0x32, 0x33, "23 FC 26 C3"},
+        {99, 0x40, 0x42, 0x43, "23 FC 26 C3"}, {100, 0x50, 0x52, 0x53, "23 FC 26 C3"},
+    };
+    const std::string img = Pattern(300, 3, 5);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, k.erase, 0, 0x05, 0x00)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, k.write, 0, 0x05, 0x00, img.substr(0, 256))));
+        sim.ExpectUdp(SFrame(
+            0, 1,
+            CardFlash(0x26, 2, k.write, 0, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+        const std::string check =
+            Hex("00 00 00 00 00") + Hex(k.crc) + Hex("00 01 00 05 00 00 00 00 01 2C");
+        std::string tail = check;
+        tail.insert(0, 1, char(k.check));
+        sim.ExpectUdp(SFrame(0, 1, Packet(0x06, 2, tail)));
+        SRcvUpgradeItem items[1];
+        SOtherRcvFirmwareUpgradeParam p = OtherParam(img, k.kind, items, 1);
+        p.nStartAddress = 0x50000;
+        EXPECT_EQ(s->Op()->UpgradeOtherRcvFirmware(0, 1, 2, p), RC_OK);
+        EXPECT_EQ(items[0].wStatus, k.kind == 99 ? 14 : 0);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+}
+
 TEST_F(Upgrade, FontWithoutItemsIsRefused) {
     const std::string font = Pattern(512, 5, 1);
     SWriteFontToRcvParam p;
