@@ -16,6 +16,7 @@
 #include "TileSet.h"
 
 #include <cstring>
+#include <set>
 
 #include "ColorBrightLogic.h"
 #include "HwReceiverParamDefine.h"
@@ -954,6 +955,39 @@ TEST_F(DemoData, InputSignalTextByModelCode) {
     for (uint32_t code : {16u, 17u, 53u}) {
         r.senderType = code;
         EXPECT_EQ(g_pDemoSenderData->GetInputSignalInfo(0), QString()) << code;
+    }
+}
+
+// The demo sender record's type value against every model list of the
+// demo queries: a code dropped from a list or slipped into it shows here.
+TEST_F(DemoData, ModelListsForEveryTypeValue) {
+    Use(21);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.outputPortCount = 8;
+    r.supportsSplitLine = 1;
+    r.supports10And12Bit = 0;
+    r.portBackupSigns[39 / 8] = uint8_t(1u << (39 % 8));
+    const std::set<uint32_t> vsyncDelay = {17, 27, 35, 44, 46};
+    const std::set<uint32_t> videoBit = {17, 35, 36, 44, 50};
+    const std::set<uint32_t> bits10And12 = {17, 35, 36, 44, 53, 73};
+    const std::set<uint32_t> splitLine = {35, 44, 46};
+    const std::set<uint32_t> fibreModels = {35, 44};
+    for (uint32_t type = 1; type <= 110; ++type) {
+        SCOPED_TRACE(type);
+        r.senderType = type;
+        const CDemoSenderData& d = *g_pDemoSenderData;
+        EXPECT_EQ(d.IsSupportVSyncDelay(0), vsyncDelay.count(type) == 1);
+        EXPECT_EQ(d.IsVideoBitSupport(0), videoBit.count(type) == 1);
+        EXPECT_EQ(d.IsSupport10BitAnd12Bit(0), bits10And12.count(type) == 1);
+        EXPECT_EQ(d.IsSupportSplitLine(0), splitLine.count(type) == 1);
+        EXPECT_EQ(d.GetPortCount(0), type == 35 ? 4 : 8);
+        EXPECT_EQ(d.GetFiberCount(0), type == 35 ? 2 : 0);
+        // Port 39 lies beyond the ports of every model but the fibre ones.
+        EXPECT_EQ(d.IsPortExistBackupSign(0, 39), fibreModels.count(type) == 1);
+        const int ports = type == 35 ? 4 : 8;
+        r.portFlags[1 + 2 * ports] = 1;
+        EXPECT_EQ(d.IsOpticalFiberConnectted(0, 1), fibreModels.count(type) == 1);
+        r.portFlags[1 + 2 * ports] = 0;
     }
 }
 

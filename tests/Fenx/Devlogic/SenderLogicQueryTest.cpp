@@ -1,5 +1,7 @@
 // Per-sender queries of the sender logic by project index: the board rules
 // of video processors, the family gates, the demo answers and the texts.
+#include <set>
+
 #include "DemoSenderData.h"
 #include "DevlogicFixture.h"
 #include "ISenderLogic.h"
@@ -115,6 +117,29 @@ TEST_F(SenderLogicQuery, BoardRulesOfVideoProcessors) {
     Detect(enSenderZ, {}, {ZRecord(0, 68)});
     EXPECT_FALSE(Logic().IsFirberOrPortSender(0)) << "only on a processor set";
     EXPECT_EQ(engine.depth, 0);
+}
+
+// The fixed-backup models for every model code: on a Z set the four
+// sending cards; on a processor set the board rule of three models (a
+// processor with fibres and no board) and the fibre mode of two.
+TEST_F(SenderLogicQuery, FixedBackupForEveryModelCode) {
+    const std::set<int> zModels = {35, 44, 59, 68};
+    for (int type = 1; type <= 110; ++type) {
+        Detect(enSenderZ, {}, {ZRecord(0, type)});
+        EXPECT_EQ(Logic().IsSupportFixedBackUp(type, 0), zModels.count(type) == 1) << type;
+    }
+    // 0x20004 without a net-port board holds; 0x20002 needs a fibre board
+    // and 0x2000B its fibre-output flag, which this record lacks.
+    const std::set<uint32_t> vModels = {0x20004, 0x20017, 0x2001C};
+    for (uint32_t type = 0x20000; type <= 0x20021; ++type) {
+        SProcessorVInfo r = VRecord(0, type);
+        r.portCount = 8;
+        r.fiberCount = 2;
+        r.fiberMode = 1;
+        Detect(enProcessorV, {r});
+        EXPECT_EQ(Logic().IsSupportFixedBackUp(int(type), 0), vModels.count(type) == 1)
+            << std::hex << type;
+    }
 }
 
 TEST_F(SenderLogicQuery, FamilyGatesAndDeviceMode) {

@@ -3,6 +3,7 @@
 #include <QTextCodec>
 #include <cstring>
 #include <iterator>
+#include <set>
 
 #include "ConfigData.h"
 #include "DevlogicFixture.h"
@@ -60,6 +61,35 @@ TEST_F(SenderStore, FullRefreshInDemoModeTouchesNothing) {
     EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
     EXPECT_EQ(Store().GetNewSenderInfo(0), nullptr);
     EXPECT_EQ(engine.locks, 0);
+}
+
+// The same rules for every model code: the four fixed-backup models get
+// two fibres of ten ports, the four without fibre outputs lose their fibres.
+TEST_F(SenderStore, ZCountRulesForEveryModelCode) {
+    const std::set<int> fixedBackup = {35, 44, 59, 68};
+    const std::set<int> noFibre = {8, 21, 31, 51};
+    for (int type = 1; type <= 110; ++type) {
+        SCOPED_TRACE(type);
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        SNewSenderCardInfo r = ZRecord(7, type);
+        r.outputPortCount = 6;
+        r.fibrePortCount = 3;
+        r.fibreSlotCount = 12;
+        set.prc.z.records = {r};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        const SNewSenderCardInfo* got = Store().GetNewSenderInfo(0);
+        ASSERT_NE(got, nullptr);
+        if (fixedBackup.count(type)) {
+            EXPECT_EQ(got->outputPortCount, 20);
+            EXPECT_EQ(got->fibrePortCount, 2);
+            EXPECT_EQ(got->fibreSlotCount, 20);
+        } else {
+            EXPECT_EQ(got->outputPortCount, 6);
+            EXPECT_EQ(got->fibrePortCount, noFibre.count(type) ? 0 : 3);
+            EXPECT_EQ(got->fibreSlotCount, noFibre.count(type) ? 0 : 12);
+        }
+    }
 }
 
 TEST_F(SenderStore, FullRefreshOfZSendersFixesTheirPortAndFibreCounts) {

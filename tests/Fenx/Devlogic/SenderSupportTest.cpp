@@ -1,4 +1,6 @@
 // Feature predicates of the sender data store decided from the records.
+#include <set>
+
 #include "DevlogicFixture.h"
 #include "Monitor/MonitorData.h"
 #include "Monitor/MonitorDetectData.h"
@@ -106,6 +108,85 @@ TEST_F(SenderSupport, PredicatesFromSupportBytesAndModelCodes) {
         if (c.prcClass == enProcessorV) set.prc.v.records = {v};
         ASSERT_EQ(Store().CopySenderDataFromHw(), 0u) << c.what;
         EXPECT_EQ((Store().*c.pred)(4), c.expected) << c.what;
+    }
+}
+
+// Every model code against the lists: a code dropped from a list, or one
+// that slipped into it, shows here. The support bytes are all set, so the
+// model code alone decides.
+TEST_F(SenderSupport, ModelListsDecideForEveryCode) {
+    struct SList {
+        const char* what;
+        Pred pred;
+        std::set<int> models;
+        bool listed;  // true: the listed codes answer true; false: they answer false
+    };
+    const SList zLists[] = {
+        {"HDR", &CSenderData::IsSupportHDR, {17, 35, 36, 44, 46, 53, 62, 68, 73}, true},
+        {"exact colour",
+         &CSenderData::IsSupportExactColor,
+         {35, 44, 46, 50, 51, 53, 59, 61, 62, 63, 65, 66, 68, 69, 73},
+         true},
+        {"HLG", &CSenderData::IsSupportHLG, {35, 44, 53}, true},
+        {"VSync delay", &CSenderData::IsSupportVSyncDelay, {17, 27, 28, 29, 35, 44, 46, 68}, true},
+        {"3D", &CSenderData::IsSupport3D, {8, 21, 54}, false},
+        {"split line", &CSenderData::IsSupportSplitLine, {35, 44, 46, 51, 66, 68, 69}, true},
+        {"signal backup", &CSenderData::IsSupportSignalBackup, {51, 66, 67, 69}, true},
+        {"VSync multiplication",
+         &CSenderData::IsSupportVSyncMultiFreq,
+         {17, 27, 35, 36, 37, 44, 53, 62, 66, 68, 69, 73},
+         true},
+        {"selectable frequency", &CSenderData::IsSupportSelectMultiFreq, {50, 59}, false},
+        {"split network port", &CSenderData::IsSupportSplitNetPort, {53, 62, 73}, true},
+        {"ports banned", &CSenderData::IsSupportBanPortOutput, {17, 68}, true},
+    };
+    for (int type = 1; type <= 110; ++type) {
+        SNewSenderCardInfo z = ZRecord(4, type);
+        z.supportsHDR = z.supportsExactColor = z.supportsHLG = z.supports3D = 1;
+        z.supportsSplitLine = z.supportsVSyncMultiFreq = z.supports5GNetPort = 1;
+        z.supportsSelectMultiFreq = z.supportsSplitNetPort = 1;
+        engine.sets.clear();
+        Set(enSenderZ, 1).prc.z.records = {z};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u) << type;
+        for (const SList& l : zLists)
+            EXPECT_EQ((Store().*l.pred)(4), l.models.count(type) ? l.listed : !l.listed)
+                << l.what << " of model " << type;
+    }
+
+    const SList vLists[] = {
+        {"split line",
+         &CSenderData::IsSupportSplitLine,
+         {0x20002, 0x20003, 0x20004, 0x20005, 0x20009, 0x2000A, 0x2000B, 0x20013, 0x20017, 0x2001D,
+          0x2001E, 0x2001F},
+         true},
+        {"signal backup",
+         &CSenderData::IsSupportSignalBackup,
+         {0x20005, 0x20009, 0x2000A, 0x2000B, 0x20013, 0x20017, 0x2001C, 0x2001D, 0x2001E, 0x2001F},
+         true},
+        {"ports banned",
+         &CSenderData::IsSupportBanPortOutput,
+         {0x20002, 0x20009, 0x2000A, 0x20013},
+         true},
+        {"VSync multiplication", &CSenderData::IsSupportVSyncMultiFreq, {0x20002, 0x20017}, true},
+        {"10/12 bit", &CSenderData::IsSupport10BitAnd12Bit, {0x20013}, false},
+        {"selectable frequency without its byte",
+         &CSenderData::IsSupportSelectMultiFreq,
+         {0x20017},
+         true},
+        {"work mode", &CSenderData::IsSupportWorkMode, {0x20017}, true},
+        {"fibre work mode", &CSenderData::IsSupportFiberWorkMode, {0x20017}, true},
+        {"HDMI output", &CSenderData::IsSupportHDMIOutput, {0x20017}, true},
+        {"hot backup", &CSenderData::IsSupportHotBackup, {0x20009, 0x20017}, true},
+    };
+    for (uint32_t type = 0x20000; type <= 0x20021; ++type) {
+        SProcessorVInfo v = VRecord(4, type);
+        v.support.vsyncMulti = v.support.videoBit = 1;
+        engine.sets.clear();
+        Set(enProcessorV, 1).prc.v.records = {v};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u) << type;
+        for (const SList& l : vLists)
+            EXPECT_EQ((Store().*l.pred)(4), l.models.count(int(type)) ? l.listed : !l.listed)
+                << l.what << " of model 0x" << std::hex << type;
     }
 }
 

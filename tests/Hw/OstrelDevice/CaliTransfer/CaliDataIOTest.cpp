@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "../Receiver/ReceiverTestUtil.h"
@@ -182,6 +183,25 @@ TEST_F(CaliFrame, SupportQueriesOverTheCards) {
     io->GetMaxSupport8BitCoefDataLen(a, b);
     EXPECT_EQ(a, 0xC0000);
     EXPECT_EQ(b, 0xC0000);
+}
+
+// One 14-bit card of each type: the model lists of the type queries.
+TEST_F(CaliFrame, TypeQueriesForEveryCardType) {
+    auto io = Make();
+    const std::set<int32_t> cendrovanP = {47, 48, 51, 52, 53};
+    const std::set<int32_t> large = {47, 48, 51, 52};
+    for (int32_t type = 0; type < 256; ++type) {
+        SCOPED_TRACE(type);
+        io->RcvInfos() = {Card(type, 0x40)};
+        EXPECT_EQ(io->IsAllCendrovanRcvCard(), type == 45);
+        EXPECT_EQ(io->IsAllCendrovanPRcvCard(), cendrovanP.count(type) == 1);
+        EXPECT_EQ(io->IsSupport14BitCorrect(), type > 27);
+        int a = 0, b = 0;
+        io->GetMaxSupport14BitCoefDataLen(a, b);
+        const bool sixteenMB = type == 53 || type == 55;
+        EXPECT_EQ(a, large.count(type) || sixteenMB ? 0x200000 : 0x100000);
+        EXPECT_EQ(b, large.count(type) ? 0x180000 : sixteenMB ? 0x200000 : 0xC0000);
+    }
 }
 
 TEST_F(CaliFrame, SdramNeedsTheQuickFlagOfEverySender) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "DeviceSimulator.h"
@@ -377,6 +378,29 @@ TEST(ZFamilyInfo, PortCountsAndConnectionRulesAtTheirBounds) {
     models.Add(1, Block(1, Identity(101, 1, 0)) + Block(3, Status(0, 4)));
     EXPECT_TRUE(models.info->IsPortConnectRcvsByIndex(0, 1));
     EXPECT_FALSE(models.info->IsPortConnectRcvsByIndex(1, 1));
+}
+
+// Every type code against the model rules of the port queries: 8 ports,
+// version 1.0 (below 1.5) and no port flag set.
+TEST(ZFamilyInfo, PortRulesForEveryTypeCode) {
+    const std::set<int> halved = {35, 44, 59, 68};
+    const std::set<int> early = {8, 12, 21, 54};
+    const std::set<int> everyPort = {100, 102, 103, 104};
+    for (int type = 1; type <= 110; ++type) {
+        SZSet set;
+        set.Add(0, Block(1, Identity(uint8_t(type), 1, 0)) + Block(3, Status(0, 8)));
+        EXPECT_EQ(set.info->GetPortCountByIndex(0, false), halved.count(type) ? 4 : 8)
+            << "type " << type;
+        EXPECT_EQ(set.info->GetPortCountByIndex(0, true), 8) << "type " << type;
+        EXPECT_EQ(set.info->IsPortConnectRcvsByIndex(0, 1),
+                  early.count(type) == 1 || everyPort.count(type) == 1)
+            << "type " << type;
+        EXPECT_EQ(set.info->IsPortConnectRcvsByID(0, 1), early.count(type) == 1) << "type " << type;
+    }
+    // Version 1.50 of an early model reads its port flags.
+    SZSet late;
+    late.Add(0, Block(1, Identity(21, 1, 50)) + Block(3, Status(0, 8)));
+    EXPECT_FALSE(late.info->IsPortConnectRcvsByIndex(0, 1));
 }
 
 TEST(ZFamilyInfo, PortLoadByDepthThreeDAndFrameRate) {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "ProcessorZInfo.h"
 
@@ -113,6 +115,37 @@ TEST(ZFamilyTexts, VersionTexts) {
     len = int(sizeof small);
     ASSERT_TRUE(unlisted.info->GetSenderTypeVersionDesp(0, small, len));
     EXPECT_STREQ(small, "Brenn") << "cut to the buffer with its zero";
+}
+
+// The set types whose short version text is the detailed one without the
+// model name (it then starts with a blank); every other type answers the
+// model name and version.
+// Bit 8 of status word 1 renames only the set types 8 and 21.
+TEST(ZFamilyTexts, MarrowindNameOnlyForItsTwoTypes) {
+    for (uint32_t type = 1; type <= 110; ++type) {
+        SZTexts set(type);
+        set.Add(0, type, 0x0100).statusWord1 = 1u << 8;
+        EXPECT_EQ(set.Name(0) == "Gestrin(Marrowind)", type == 8 || type == 21) << "type " << type;
+    }
+}
+
+TEST(ZFamilyTexts, DetailedShortTextForEveryListedType) {
+    const std::set<uint32_t> listed = {16, 17, 19, 20, 21, 22, 24, 27, 28, 29, 30, 31, 34, 35,
+                                       36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 49, 50, 51,
+                                       52, 53, 54, 59, 60, 61, 62, 63, 64, 65, 66, 68, 69, 73};
+    for (uint32_t type = 1; type <= 110; ++type) {
+        SZTexts set(type);
+        set.Add(0, type, 0x0205);
+        char buf[128];
+        int len = int(sizeof buf);
+        ASSERT_TRUE(set.info->GetSenderTypeVersionDespNoSenderName(0, buf, len)) << type;
+        if (listed.count(type)) {
+            EXPECT_EQ(std::string(buf).substr(0, 5), " 2.05") << "type " << type;
+        } else {
+            EXPECT_EQ(std::string(buf), set.Version(0)) << "type " << type;
+            EXPECT_NE(buf[0], ' ') << "type " << type;
+        }
+    }
 }
 
 TEST(ZFamilyTexts, ProgramLabelsBySlot) {

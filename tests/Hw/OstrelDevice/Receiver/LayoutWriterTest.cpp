@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -688,6 +689,33 @@ TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
         ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
         EXPECT_EQ(w->PrepareData(), c.rc);
         EXPECT_EQ(w->m_bRcvCountOver, c.holds == 0 && c.receivers * c.cascade > 128);
+    }
+}
+
+// 101 receivers on a port of a sender that holds the layout: refused for
+// the types limited to 100, passed for every other type.
+TEST_F(LayoutLimits, ZTypesLimitedToOneHundredReceivers) {
+    const std::set<uint32_t> limited = {21, 22, 30, 34, 42, 43, 45, 54};
+    CRcvLayout l;
+    std::vector<Rcv> rcvs;
+    for (int k = 0; k < 101; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+    Fill(l, rcvs);
+    NoCascade(l, 0, 0, 1);
+    for (uint32_t type = 1; type <= 110; ++type) {
+        SCOPED_TRACE(type);
+        STypedSet t(enSenderZ, type);
+        auto* z = dynamic_cast<CProcessorZInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        ASSERT_NE(z, nullptr);
+        auto* r = new SNewSenderCardInfo{};
+        r->senderID = 0;
+        r->portCount = 4;
+        r->layoutFromProcessor = 1;
+        z->AddSenderZInfo(r);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->PrepareData(), limited.count(type) ? 0xE0831227u : uint32_t(RC_OK));
     }
 }
 

@@ -3,6 +3,7 @@
 // of the 276-byte card block, with values worked by hand.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "ReceiverInfo.h"
@@ -353,6 +354,37 @@ TEST(ReceiverInfo, PredicatesOnOneCardOfEachKind) {
     EXPECT_FALSE(empty.IsAllSupportFactoryRcvParam(-1, -1));
     int segments = 0, sub = 0;
     EXPECT_FALSE(empty.IsAllSupportMultiBlendline(-1, -1, segments, sub));
+}
+
+// The model tests for every card type: a type dropped from a list or one
+// that slipped into it shows here.
+TEST(ReceiverInfo, ModelTestsForEveryCardType) {
+    using Test = bool (CReceiverInfo::*)(uint32_t, int, int);
+    struct Model {
+        const char* what;
+        Test test;
+        std::set<uint32_t> types;
+    } const models[] = {
+        {"Ambrovel", &CReceiverInfo::IsAllAmbrovelRcv, {29}},
+        {"Cendrovan", &CReceiverInfo::IsAllCendrovanRcv, {45}},
+        {"Halmerin", &CReceiverInfo::IsAllHalmerinRcv, {47, 48, 51, 52, 53}},
+        {"Rostiva", &CReceiverInfo::IsAllRostivaRcv, {53, 55, 64}},
+        {"Pemmarel", &CReceiverInfo::IsAllPemmarelRcv, {56, 59}},
+    };
+    for (uint32_t type = 0; type < 256; ++type) {
+        CReceiverInfo s;
+        s.AddRcvInfo(Card(0, 0, 0, type));
+        for (const Model& m : models)
+            EXPECT_EQ((s.*m.test)(0, 0, -1), m.types.count(type) == 1)
+                << m.what << " of type " << type;
+        // The 5A class: 4 to 10, 13, and 16 upward.
+        const bool quorvane = (type >= 4 && type <= 10) || type == 13 || type >= 16;
+        SRcvCardInfo decoded;
+        unsigned char block[276] = {};
+        block[1] = uint8_t(type);
+        CReceiverInfo::InitRcvBuf08Ex(block, &decoded);
+        EXPECT_EQ(decoded.b5AClass, quorvane) << "type " << type;
+    }
 }
 
 TEST(ReceiverInfo, CalibrationLengthByModelWhenACardReportsCodeZero) {

@@ -3,6 +3,7 @@
 // the packet layouts and the CRCs were worked with python3's zlib.crc32.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "CardSimFixture.h"
@@ -145,6 +146,40 @@ TEST_F(Upgrade, SecondControllerKind99) {
     EXPECT_EQ(items[0].wStatus, 14);
     EXPECT_EQ(items[1].wStatus, 14);
     EXPECT_EQ(g_slept.load(), 40u * 150 + 1 + 2 * 150 + 150 * 100);
+}
+
+// The erase, write and check codes of every firmware kind; kind 97 checks
+// the image from its byte 4 (CRC-32 of bytes 4 to 299: 0xFF0E94B2).
+TEST_F(Upgrade, SecondControllerCodesOfEveryKind) {
+    const struct {
+        uint32_t kind;
+        uint8_t erase, write, check;
+        const char* crc;
+    } kinds[] = {
+        {92, 0x50, 0x52, 0x53, "23 FC 26 C3"}, {96, 0x30, 0x32, 0x33, "23 FC 26 C3"},
+        {97, 0x30, 0x32, 0x33, "B2 94 0E FF"}, {98, 0x30, 0x32, 0x33, "23 FC 26 C3"},
+        {99, 0x40, 0x42, 0x43, "23 FC 26 C3"}, {100, 0x50, 0x52, 0x53, "23 FC 26 C3"},
+    };
+    const std::string img = Pattern(300, 3, 5);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, k.erase, 0, 0x05, 0x00)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, k.write, 0, 0x05, 0x00, img.substr(0, 256))));
+        sim.ExpectUdp(SFrame(
+            0, 1,
+            CardFlash(0x26, 2, k.write, 0, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+        const std::string check =
+            Hex("00 00 00 00 00") + Hex(k.crc) + Hex("00 01 00 05 00 00 00 00 01 2C");
+        std::string tail = check;
+        tail.insert(0, 1, char(k.check));
+        sim.ExpectUdp(SFrame(0, 1, Packet(0x06, 2, tail)));
+        SRcvUpgradeItem items[1];
+        SOtherRcvFirmwareUpgradeParam p = OtherParam(img, k.kind, items, 1);
+        p.nStartAddress = 0x50000;
+        EXPECT_EQ(s->Op()->UpgradeOtherRcvFirmware(0, 1, 2, p), RC_OK);
+        EXPECT_EQ(items[0].wStatus, k.kind == 99 ? 14 : 0);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
 }
 
 TEST_F(Upgrade, FontWithoutItemsIsRefused) {
@@ -701,6 +736,50 @@ TEST_F(Upgrade, SlowUpgradeThroughAZSenderOnTheWorker) {
     EXPECT_EQ(g_slept.load(), 30u + 3000 + 2000 + 2 * 35 + 30);
     EXPECT_TRUE(zsim.WaitDone(std::chrono::milliseconds(500)));
     for (const std::string& u : zsim.Unexpected()) ADD_FAILURE() << u;
+}
+
+// The play boxes of the two paced models wait 15 ms before each page; any
+// other play box does not. Every card of port 1, no items: one packet for
+// each step, 100 ms between pages (not a Z set).
+TEST_F(Upgrade, SlowUpgradeThroughPacedPlayBoxes) {
+    const struct {
+        const char* model;
+        unsigned slept;
+    } boxes[] = {{"hennaris", 30 + 3000 + 2000 + 2 * (15 + 100) + 30},
+                 {"pestrovel", 30 + 3000 + 2000 + 2 * (15 + 100) + 30},
+                 {"joravel", 30 + 3000 + 2000 + 2 * 100 + 30}};
+    const std::string img = Pattern(300, 9, 4);
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.model);
+        CDeviceSimulator bsim("127.0.40.16", 9099, 0);
+        StartSim(bsim);
+        CDeviceChainIOUDP blink(nettest::Ip("127.0.40.16"), 9099);
+        // The set owns its discovery record.
+        auto* discovery = new SPlayBoxDiscoveryInfo{};
+        std::strcpy(discovery->type, box.model);
+        SCreateSetInfo create;
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = enSenderS;
+        create.prcSubClass = enPrcSubPlayBox;
+        create.prcType = 7;
+        create.pChainIO = &blink;
+        create.pPlayBoxInfo = discovery;
+        CDeviceSet set(create);
+        auto* op = dynamic_cast<CReceiverOP*>(set.GetDeviceOP()->GetReceiverOP());
+        ASSERT_NE(op, nullptr);
+        SSlowUpgradeRcvParam p;
+        p.nCommand = 0x26;
+        p.nStartAddress = 0x50000;
+        p.pData = reinterpret_cast<const unsigned char*>(img.data());
+        p.nLength = 300;
+        g_slept = 0;
+        EXPECT_EQ(op->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK);
+        EXPECT_EQ(g_slept.load(), box.slept);
+        // Writable on, one erase, two pages, writable off.
+        for (int i = 0; i < 500 && bsim.Unexpected().size() < 5; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(bsim.Unexpected().size(), 5u);
+    }
 }
 
 // Regression: the page writes get no answer, and a slow upgrade over a
