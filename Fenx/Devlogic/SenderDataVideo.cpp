@@ -185,6 +185,22 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
             p.standard = edid.optionBit8 ? 1 : 0;
             p.bExtenMode = edid.bOptionBit11;
             p.edidType = int(edid.timingMode);
+            // A custom timing is sent back from these fields; left at zero
+            // a project write would clear the processor's timing.
+            if (edid.timingMode == 1) {
+                const SInputVideoCustomTiming t = edid.CustomTiming();
+                p.hFrontPorch = int16_t(t.hFrontPorch);
+                p.vFrontPorch = int16_t(t.vFrontPorch);
+                p.hSyncWidth = int16_t(t.hSyncWidth);
+                p.vSyncWidth = int16_t(t.vSyncWidth);
+                p.hSyncPol = int(t.hSyncPol);
+                p.vSyncPol = int(t.vSyncPol);
+                p.hBackPorch = int16_t(t.hBackPorch);
+                p.vBackPorch = int16_t(t.vBackPorch);
+                p.hTotal = int16_t(t.hTotal);
+                p.vTotal = int16_t(t.vTotal);
+                p.pixelFreq = t.pixelFreq;
+            }
         }
         ColourOf(index, source, p);
         SInputVideoBalancedInfo balance{};
