@@ -241,6 +241,10 @@ void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, C
         l.sourceType = o.inputNumber;
         l.slotNumber = o.slotNumber;
         l.sourceIndex = o.sourceIndex;
+        // The lock and keep-ratio flags go back to the processor with the
+        // layer's window when a project is written.
+        l.flags[1] = o.bLocked ? 1 : 0;
+        l.flags[2] = o.bKeepWH ? 1 : 0;
         l.alpha = int(o.alpha * 100.0f);
         l.rect = QRect(o.x, o.y, o.width, o.height);
         if (haveOriginal) {

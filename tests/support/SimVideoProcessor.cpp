@@ -1426,6 +1426,12 @@ std::vector<CSimVideoProcessor::SLayer> CSimVideoProcessor::Layers(uint8_t group
     return it == m_groups.end() ? std::vector<SLayer>() : it->second.layers;
 }
 
+void CSimVideoProcessor::SetLayers(uint8_t group, const std::vector<SLayer>& layers) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_groups.find(group);
+    if (it != m_groups.end()) it->second.layers = layers;
+}
+
 CSimVideoProcessor::SScene CSimVideoProcessor::Scene(uint8_t group, uint16_t scene) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_groups.find(group);

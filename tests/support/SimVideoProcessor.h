@@ -397,6 +397,8 @@ public:
 
     // Copies of the kept state.
     std::vector<SLayer> Layers(uint8_t group) const;
+    // Replaces the layers of a group (an unknown group is left alone).
+    void SetLayers(uint8_t group, const std::vector<SLayer>& layers);
     SScene Scene(uint8_t group, uint16_t scene) const;
     // Bytes of the project board's flash, 0xFF where erased.
     std::string Flash(uint32_t address, size_t length) const;

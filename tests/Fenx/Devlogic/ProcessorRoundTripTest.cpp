@@ -433,3 +433,33 @@ TEST_F(ProcessorCustomTimingRoundTrip, CustomTimingIsKeptAndSentBack) {
     for (const std::string& f : Differences(m_kept, now))
         ADD_FAILURE() << f << " is not what the processor kept";
 }
+
+// A locked layer and one that keeps its aspect ratio (bits 1 and 2 of the
+// layer's flags): the project keeps both flags and sends them back.
+TEST_F(ProcessorRoundTrip, LayerLockAndKeepRatioAreKeptAndSentBack) {
+    std::vector<CSimVideoProcessor::SLayer> layers = m_sim->Processor()->Layers(0);
+    ASSERT_EQ(layers.size(), 2u);
+    layers[0].flags = 3;  // shown, locked
+    layers[1].flags = 5;  // shown, keeps its aspect ratio
+    m_sim->Processor()->SetLayers(0, layers);
+    testing::internal::CaptureStdout();
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    testing::internal::GetCapturedStdout();
+
+    CSender* sender = GetProjectData()->GetSender(0);
+    ASSERT_NE(sender, nullptr);
+    std::vector<SLayerWndParam> kept(LAYER_WND_COUNT);
+    sender->GetLayerInfo(kept.data());
+    EXPECT_EQ(kept[0].flags[1], 1);
+    EXPECT_EQ(kept[0].flags[2], 0);
+    EXPECT_EQ(kept[1].flags[1], 0);
+    EXPECT_EQ(kept[1].flags[2], 1);
+
+    SendBack();
+    const std::vector<CSimVideoProcessor::SLayer> now = m_sim->Processor()->Layers(0);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[0].flags, 3);
+    EXPECT_EQ(now[1].flags, 5);
+}
