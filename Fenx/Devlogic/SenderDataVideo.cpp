@@ -185,6 +185,22 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
             p.standard = edid.optionBit8 ? 1 : 0;
             p.bExtenMode = edid.bOptionBit11;
             p.edidType = int(edid.timingMode);
+            // A custom timing is sent back from these fields; left at zero
+            // a project write would clear the processor's timing.
+            if (edid.timingMode == 1) {
+                const SInputVideoCustomTiming t = edid.CustomTiming();
+                p.hFrontPorch = int16_t(t.hFrontPorch);
+                p.vFrontPorch = int16_t(t.vFrontPorch);
+                p.hSyncWidth = int16_t(t.hSyncWidth);
+                p.vSyncWidth = int16_t(t.vSyncWidth);
+                p.hSyncPol = int(t.hSyncPol);
+                p.vSyncPol = int(t.vSyncPol);
+                p.hBackPorch = int16_t(t.hBackPorch);
+                p.vBackPorch = int16_t(t.vBackPorch);
+                p.hTotal = int16_t(t.hTotal);
+                p.vTotal = int16_t(t.vTotal);
+                p.pixelFreq = t.pixelFreq;
+            }
         }
         ColourOf(index, source, p);
         SInputVideoBalancedInfo balance{};
@@ -225,6 +241,10 @@ void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, C
         l.sourceType = o.inputNumber;
         l.slotNumber = o.slotNumber;
         l.sourceIndex = o.sourceIndex;
+        // The lock and keep-ratio flags go back to the processor with the
+        // layer's window when a project is written.
+        l.flags[1] = o.bLocked ? 1 : 0;
+        l.flags[2] = o.bKeepWH ? 1 : 0;
         l.alpha = int(o.alpha * 100.0f);
         l.rect = QRect(o.x, o.y, o.width, o.height);
         if (haveOriginal) {

@@ -597,7 +597,7 @@ bool CSimVideoProcessor::SOverlay::operator==(const SOverlay& o) const {
 bool CSimVideoProcessor::SInput::operator==(const SInput& o) const {
     return name == o.name && cropOn == o.cropOn && std::equal(crop, crop + 4, o.crop) &&
            edidWidth == o.edidWidth && edidHeight == o.edidHeight && edidRate == o.edidRate &&
-           edidFlags == o.edidFlags && brightness == o.brightness &&
+           edidFlags == o.edidFlags && edidTiming == o.edidTiming && brightness == o.brightness &&
            colourTempOn == o.colourTempOn && colourTemp == o.colourTemp &&
            std::equal(gains, gains + 3, o.gains) && hue == o.hue && saturation == o.saturation &&
            compensation == o.compensation && contrast == o.contrast &&
@@ -868,6 +868,7 @@ std::string CSimVideoProcessor::StateAnswer(uint8_t kind, const std::string& q,
                     Put(e, 6,
                         Le16(in.edidRate) + Le16(in.edidWidth) + Le16(in.edidHeight) +
                             Le32(in.edidFlags));
+                    if (in.edidFlags & 0x1000) Put(e, 16, in.edidTiming);
                 } else if (kind == 5) {
                     const SOverlay& t = in.subtitle;
                     Put(e, 6, Overlay(t));
@@ -1028,6 +1029,8 @@ bool CSimVideoProcessor::StateSetting(uint16_t command, uint8_t sub, const std::
                 in.edidHeight = uint16_t(Le16At(p, 8));
                 in.edidRate = uint16_t(Le16At(p, 10));
                 in.edidFlags = uint16_t(Le16At(p, 12));
+                // The set command carries the custom timing from byte 14.
+                if ((in.edidFlags & 0x1000) && p.size() >= 36) in.edidTiming = p.substr(14, 22);
                 break;
             case 0x420:
                 in.subtitle.style = At(p, 6) & 7;
@@ -1421,6 +1424,12 @@ std::vector<CSimVideoProcessor::SLayer> CSimVideoProcessor::Layers(uint8_t group
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_groups.find(group);
     return it == m_groups.end() ? std::vector<SLayer>() : it->second.layers;
+}
+
+void CSimVideoProcessor::SetLayers(uint8_t group, const std::vector<SLayer>& layers) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_groups.find(group);
+    if (it != m_groups.end()) it->second.layers = layers;
 }
 
 CSimVideoProcessor::SScene CSimVideoProcessor::Scene(uint8_t group, uint16_t scene) const {

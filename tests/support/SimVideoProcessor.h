@@ -175,6 +175,9 @@ public:
         uint16_t crop[4] = {0, 0, 4096, 2160};  // x, y, width, height
         uint16_t edidWidth = 1920, edidHeight = 1080, edidRate = 6000;
         uint16_t edidFlags = 0;  // bits 0-1 depth, 2-5 formats, 8, 11, 12-13 timing
+        // The custom timing (22 bytes from the front porches to the pixel
+        // clock), kept while bit 12 of the flags is set.
+        std::string edidTiming = std::string(22, '\0');
         uint16_t brightness = 10000;
         bool colourTempOn = false;
         uint16_t colourTemp = 6500;
@@ -394,6 +397,8 @@ public:
 
     // Copies of the kept state.
     std::vector<SLayer> Layers(uint8_t group) const;
+    // Replaces the layers of a group (an unknown group is left alone).
+    void SetLayers(uint8_t group, const std::vector<SLayer>& layers);
     SScene Scene(uint8_t group, uint16_t scene) const;
     // Bytes of the project board's flash, 0xFF where erased.
     std::string Flash(uint32_t address, size_t length) const;

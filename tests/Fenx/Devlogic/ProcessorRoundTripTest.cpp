@@ -108,6 +108,7 @@ std::vector<std::string> Differences(const CSimVideoProcessor::SState& was,
         d.Check(at + "EDID height", x.edidHeight, y.edidHeight);
         d.Check(at + "EDID rate", x.edidRate, y.edidRate);
         d.Check(at + "EDID flags", x.edidFlags, y.edidFlags);
+        d.Check(at + "EDID custom timing", Hex(x.edidTiming), Hex(y.edidTiming));
         d.Check(at + "brightness", x.brightness, y.brightness);
         d.Check(at + "colour temperature switch", x.colourTempOn, y.colourTempOn);
         d.Check(at + "colour temperature", x.colourTemp, y.colourTemp);
@@ -208,6 +209,7 @@ protected:
         m_sim.reset(new fenxtest::CSimulatedSender(o));
         std::string why;
         ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        Vary(m_kept);
         m_sim->Processor()->SetState(m_kept);
 
         QuarvelindData_Init();
@@ -249,7 +251,10 @@ protected:
         EXPECT_GT(m_sim->Requests(), before);
     }
 
-    const CSimVideoProcessor::SState m_kept = CSimVideoProcessor::Varied(20270101);
+    // A case's own changes to the varied state, made before the detection.
+    virtual void Vary(CSimVideoProcessor::SState&) {}
+
+    CSimVideoProcessor::SState m_kept = CSimVideoProcessor::Varied(20270101);
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
     bool m_started = false;
 };
@@ -381,4 +386,80 @@ TEST_F(ProcessorRoundTrip, AProcessorWithVideoOutputsIsLeftAsItWas) {
     SendBack();
     for (const std::string& f : Differences(m_kept, m_sim->Processor()->State()))
         ADD_FAILURE() << f << " is not what the processor kept";
+}
+
+// An input whose EDID is a custom timing (bit 12 of its flags): the timing
+// the processor reports is what the project keeps and what it sends back.
+class ProcessorCustomTimingRoundTrip : public ProcessorRoundTrip {
+protected:
+    void Vary(CSimVideoProcessor::SState& s) override {
+        ASSERT_FALSE(s.inputs.empty());
+        CSimVideoProcessor::SInput& in = s.inputs.begin()->second;
+        in.edidFlags = uint16_t((in.edidFlags & ~0x2000) | 0x1000);
+        // Front porches 88 and 4, sync widths 44 and 5, polarities 1 and 2,
+        // back porches 148 and 36, totals 2200 and 1125, pixel clock 148500.
+        in.edidTiming = std::string(
+            "\x58\x00\x04\x00\x2c\x00\x05\x00\x01\x02\x94\x00\x24\x00"
+            "\x98\x08\x65\x04\x14\x44\x02\x00",
+            22);
+    }
+};
+
+TEST_F(ProcessorCustomTimingRoundTrip, CustomTimingIsKeptAndSentBack) {
+    CSender* sender = GetProjectData()->GetSender(0);
+    ASSERT_NE(sender, nullptr);
+    QList<SInputVideoParam> inputs;
+    sender->GetInputVideoInfo(inputs);
+    const auto custom = std::find_if(inputs.begin(), inputs.end(),
+                                     [](const SInputVideoParam& p) { return p.edidType == 1; });
+    ASSERT_NE(custom, inputs.end());
+    EXPECT_EQ(custom->hFrontPorch, 88);
+    EXPECT_EQ(custom->vFrontPorch, 4);
+    EXPECT_EQ(custom->hSyncWidth, 44);
+    EXPECT_EQ(custom->vSyncWidth, 5);
+    EXPECT_EQ(custom->hSyncPol, 1);
+    EXPECT_EQ(custom->vSyncPol, 2);
+    EXPECT_EQ(custom->hBackPorch, 148);
+    EXPECT_EQ(custom->vBackPorch, 36);
+    EXPECT_EQ(custom->hTotal, 2200);
+    EXPECT_EQ(custom->vTotal, 1125);
+    EXPECT_EQ(custom->pixelFreq, 148500u);
+
+    SendBack();
+    const CSimVideoProcessor::SState now = m_sim->Processor()->State();
+    const auto& key = m_kept.inputs.begin()->first;
+    ASSERT_EQ(now.inputs.count(key), 1u);
+    EXPECT_EQ(Hex(now.inputs.at(key).edidTiming), Hex(m_kept.inputs.begin()->second.edidTiming));
+    for (const std::string& f : Differences(m_kept, now))
+        ADD_FAILURE() << f << " is not what the processor kept";
+}
+
+// A locked layer and one that keeps its aspect ratio (bits 1 and 2 of the
+// layer's flags): the project keeps both flags and sends them back.
+TEST_F(ProcessorRoundTrip, LayerLockAndKeepRatioAreKeptAndSentBack) {
+    std::vector<CSimVideoProcessor::SLayer> layers = m_sim->Processor()->Layers(0);
+    ASSERT_EQ(layers.size(), 2u);
+    layers[0].flags = 3;  // shown, locked
+    layers[1].flags = 5;  // shown, keeps its aspect ratio
+    m_sim->Processor()->SetLayers(0, layers);
+    testing::internal::CaptureStdout();
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    g_pSenderLogic->UpdateSetSenderInfo(true);
+    g_pSenderLogic->UpDateDataSenderToProject();
+    testing::internal::GetCapturedStdout();
+
+    CSender* sender = GetProjectData()->GetSender(0);
+    ASSERT_NE(sender, nullptr);
+    std::vector<SLayerWndParam> kept(LAYER_WND_COUNT);
+    sender->GetLayerInfo(kept.data());
+    EXPECT_EQ(kept[0].flags[1], 1);
+    EXPECT_EQ(kept[0].flags[2], 0);
+    EXPECT_EQ(kept[1].flags[1], 0);
+    EXPECT_EQ(kept[1].flags[2], 1);
+
+    SendBack();
+    const std::vector<CSimVideoProcessor::SLayer> now = m_sim->Processor()->Layers(0);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[0].flags, 3);
+    EXPECT_EQ(now[1].flags, 5);
 }
