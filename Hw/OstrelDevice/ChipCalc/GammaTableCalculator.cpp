@@ -545,7 +545,8 @@ namespace {
 void Interpolate(CGammaTableCalculator& calc, CHWParamRcvGeneral* p, uint8_t* src, uint8_t* dst,
                  int bits) {
     int g = p->GetGrayLevel();
-    if (p->IsSupportNormalScanMethod()) g += p->m_normalScanExtraBits;
+    // The normal scan method shows one gray bit more than the level in force.
+    if (p->IsSupportNormalScanMethod() && p->m_bNormalScanMethod) g += 1;
     // Entries hold 24 bits: a deeper shown level keeps them unshifted.
     const int d = std::min(std::max(static_cast<int>(p->GetShowGrayLevel(g)), 0), 24);
     std::vector<int> raw(768);

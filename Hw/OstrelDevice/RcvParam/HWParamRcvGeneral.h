@@ -318,10 +318,9 @@ struct SRcvGeneralData {
     uint8_t m_bGammaCalibration = 0;  // bits 0-1: 2 = gamma calibration on
     uint8_t m_screenShake = 0;
     uint8_t m_gammaCalcMethod = 0;
-    uint8_t m_gammaCurveType = 0;       // normal curve type (0 linear toe, 1-2 power, 3 HLG)
-    uint8_t m_gammaCurveTypeHigh = 0;   // curve type for high-depth sources
-    uint8_t m_normalScanExtraBits = 0;  // extra gray bits of the normal scan method
-    uint8_t m_bCustomMaxGamma = 0;      // the three maxima below are the user's
+    uint8_t m_gammaCurveType = 0;      // normal curve type (0 linear toe, 1-2 power, 3 HLG)
+    uint8_t m_gammaCurveTypeHigh = 0;  // curve type for high-depth sources
+    uint8_t m_bCustomMaxGamma = 0;     // the three maxima below are the user's
     bool m_bUsePS = false;
     int32_t m_showDefaultMaxGamma[3] = {};
     int32_t m_showDefaultStartGamma[3] = {};

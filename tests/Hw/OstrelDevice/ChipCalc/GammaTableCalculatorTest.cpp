@@ -215,28 +215,35 @@ TEST_F(GammaCalc, TenAndTwelveBitsAndConversionFromEightBits) {
     EXPECT_EQ(Entry(t12, 8192 + 4095), static_cast<uint32_t>(255 * 3 * 64) << 8);
 }
 
-// Regression: a shown depth above 24 bits shifted the interpolated entries by
-// a negative count; such a depth keeps the 24-bit entries unshifted.
-TEST_F(GammaCalc, ConversionFromEightBitsWithAShownDepthAbove24) {
-    m.m_chipType = 4;  // a chip of the normal scan method
+// A chip of the normal scan method with that method on runs one gray bit
+// below its level (12 -> 11) and shows it again in the interpolated tables:
+// chip 4 shows level 12 unraised, so the 10-bit entries are 12-bit codes.
+// Regression: the extra bit came from a setting nothing wrote, so the tables
+// were one bit short.
+TEST_F(GammaCalc, ConversionFromEightBitsGivesTheNormalScanMethodItsBit) {
+    m.m_chipType = 4;
+    m.m_grayLevel = 12;
+    m.m_bNormalScanMethod = true;
     ASSERT_TRUE(m.IsSupportNormalScanMethod());
-    m.m_normalScanExtraBits = 12;
-    const int g = m.GetGrayLevel() + 12;
-    ASSERT_GT(m.GetShowGrayLevel(g), 24);
+    ASSERT_EQ(m.GetGrayLevel(), 11);
     CGammaTableCalculator c(&m);
     uint8_t* t8 = m.GetGamaTable();
     for (int colour = 1; colour <= 3; ++colour)
         for (int i = 0; i < 256; ++i)
-            c.GetOneGammaData(t8, static_cast<uint32_t>(i * colour * 16384),
+            c.GetOneGammaData(t8, static_cast<uint32_t>(i * colour * 64) << 8,
                               c.GetIndexFromSeperateGrid(8, i, colour, 1));
     c.Trans8BitTo10BitGamaTable();
     const uint8_t* t10 = m.m_pGamma10.get();
     for (int colour = 1; colour <= 3; ++colour) {
         EXPECT_EQ(Entry(t10, c.GetIndexFromSeperateGrid(10, 1023, colour, 1)),
-                  255u * colour * 16384);
-        // Entry 512 lies at t = 127.62 between 8-bit entries 127 and 128.
-        const double expect = colour * 16384.0 * (127 + 255.0 * 512 / 1023 - 127);
-        EXPECT_NEAR(Entry(t10, c.GetIndexFromSeperateGrid(10, 512, colour, 1)), expect, 1.0);
+                  static_cast<uint32_t>(255 * colour * 64) << 8);
+        // Entry 3 lies at t = 765 / 1023 between 8-bit entries 0 and 1; the
+        // 12-bit code of entry 1 is colour x 64 x 256 / 4096 = 4 colour
+        // (colour 1: 2.99 -> 3, where 11 bits would give 1.50 -> 1 << 13).
+        const int v1 = 4 * colour;
+        EXPECT_EQ(Entry(t10, c.GetIndexFromSeperateGrid(10, 3, colour, 1)),
+                  static_cast<uint32_t>(Nearest(v1 * 765.0 / 1023)) << 12)
+            << colour;
     }
 }
 
