@@ -503,6 +503,66 @@ TEST_F(FeedstageLogicTest, OskarelBoardsFromItsDescriptors) {
     EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{0xFF, 0x20, 0x21, 0xFF}));
 }
 
+// A descriptor the input list does not match gives up its slot: the next
+// board goes one slot lower and the skipped record keeps its defaults.
+TEST_F(FeedstageLogicTest, OskarelDescriptorsWithoutTheirInputsGiveUpTheirSlot) {
+    src.prcClass = 2;
+    const std::vector<uint8_t> none(4, 0xFF);
+    {
+        // An SDI half without its partner, then a quad DVI board.
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        ZBoard(r, 0, 0x20, {});
+        ZBoard(r, 1, 1, {});
+        const uint8_t inputs[] = {0x20, 0x21, 1, 2, 3, 4};
+        for (int k = 0; k < 6; ++k) ZInput(r, k, inputs[k]);
+        std::vector<SBoardSignalInfo> b;
+        EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, false), 3);
+        ASSERT_EQ(b.size(), 3u);
+        EXPECT_EQ(b[2].inputNumbers, none);
+        EXPECT_EQ(b[2].boardText, "未连接");
+        EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));
+        EXPECT_EQ(b[1].boardType, 1);
+        EXPECT_EQ(b[0].boardText, "SDI");
+    }
+    {
+        // A dual DVI descriptor over an HDMI input, then an HDMI board.
+        SNewSenderCardInfo& r = src.Z(0, 29);
+        ZBoard(r, 0, 0x80, {});
+        ZBoard(r, 1, 0x10, {});
+        const uint8_t inputs[] = {0x20, 0x21, 0x11};
+        for (int k = 0; k < 3; ++k) ZInput(r, k, inputs[k]);
+        std::vector<SBoardSignalInfo> b;
+        EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, false), 3);
+        ASSERT_EQ(b.size(), 3u);
+        EXPECT_EQ(b[2].inputNumbers, none);
+        EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{0xFF, 0x11, 0xFF, 0xFF}));
+        EXPECT_EQ(b[1].boardText, "HDMI");
+        EXPECT_EQ(b[1].boardType, 0x10);
+    }
+}
+
+// On the OskarelPRO the HDMI inputs 0x11 and 0x12 start the board list, the
+// others of that range do not.
+TEST_F(FeedstageLogicTest, OskarelProBoardsStartAtTheSecondAndThirdHdmiInput) {
+    src.prcClass = 2;
+    const std::vector<uint8_t> none(4, 0xFF);
+    const struct {
+        uint8_t first;
+        bool starts;
+    } cases[] = {{0x11, true}, {0x12, true}, {0x10, false}, {0x13, false}};
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 46);
+        const uint8_t inputs[] = {0x20, 0x21, c.first, 1, 2, 3};
+        for (int k = 0; k < 6; ++k) ZInput(r, k, inputs[k]);
+        std::vector<SBoardSignalInfo> b;
+        EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, false), 3);
+        ASSERT_EQ(b.size(), 3u);
+        EXPECT_EQ(b[2].inputNumbers, c.starts ? (std::vector<uint8_t>{c.first, 1, 2, 3}) : none)
+            << int(c.first);
+        EXPECT_EQ(b[1].inputNumbers, none) << int(c.first);
+    }
+}
+
 TEST_F(FeedstageLogicTest, MaximumLayersFromTheBoards) {
     src.prcClass = 2;
     SNewSenderCardInfo& r = src.Z(0, 35);

@@ -102,6 +102,30 @@ SEdidData User(const QString& name, float rate, float clock) {
 
 // Only the user's formats are written, numbered without gaps; the file is
 // well-formed, in the fixed order, and reads back whole.
+// A fresh record is the built-in 1920 x 1080 format at 60 Hz with reduced
+// blanking, field by field; its clock is the stored 138.65.
+TEST(EdidRecord, FreshRecordIsTheBuiltInFullHdFormat) {
+    const SEdidData d;
+    EXPECT_EQ(d.edidFrom, 1);
+    EXPECT_EQ(d.name, QString("1920x1080@60Hz,8bit"));
+    EXPECT_EQ(d.width, 1920);
+    EXPECT_EQ(d.height, 1080);
+    EXPECT_EQ(d.rateIndex, 8);
+    EXPECT_FLOAT_EQ(d.rate, 60.0f);
+    EXPECT_EQ(d.colorDepth, 0);
+    EXPECT_FALSE(d.supportRGB);
+    EXPECT_FALSE(d.supportYCBCR444);
+    EXPECT_FALSE(d.supportYCBCR424);
+    EXPECT_FALSE(d.supportYCBCR420);
+    EXPECT_EQ(d.standard, 1);
+    const int timing[] = {d.HFrontPorch, d.VFrontPorch, d.HSyncWidth, d.VSyncWidth,
+                          d.HsyncPol,    d.VsyncPol,    d.HBackPorch, d.VBackPorch,
+                          d.HBlank,      d.VBlank,      d.HTotal,     d.VTotal};
+    const int expected[] = {48, 3, 32, 5, 1, 0, 80, 23, 160, 31, 2080, 1111};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(timing[i], expected[i]) << i;
+    EXPECT_FLOAT_EQ(d.pixelFreq, 138.65f);
+}
+
 TEST_F(EdidConfigTest, FileRoundTrip) {
     CEdidConfig store(0, 0, false);
     SEdidData current;

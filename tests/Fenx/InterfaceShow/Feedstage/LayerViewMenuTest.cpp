@@ -280,6 +280,51 @@ TEST_F(FeedstageViewMenuTest, SwitchSubmenuLeavesOutTheInputsItMayNotOffer) {
     EXPECT_EQ(submenu(), QStringList({"IN17"}));
 }
 
+// A logic that refuses every input change and reports N-in-1 boards.
+class CChangeRefusingLogic : public CFakeFeedstageLogic {
+public:
+    bool changeTo = false;
+    bool IsSupportInputSignalChangeTo(int, const SSignalPosInfo&, const SSignalPosInfo&) override {
+        return changeTo;
+    }
+    bool IsSupportNIn1Board(int) override { return true; }
+};
+
+// Inputs of boards of type 64 and of N-in-1 boards up to 0x7B are offered
+// only on the layer's own board; the Lorvenne Pro, like the Yallorin, offers
+// every other input without asking the logic.
+TEST_F(FeedstageViewMenuTest, SwitchSubmenuByBoardAndByModel) {
+    sender.z = false;
+    CChangeRefusingLogic refusing;
+    feedstage::g_pFeedstageLogic = &refusing;
+    auto input = [](int boardType, int boardIndex, int code) {
+        SSignalPosInfo p;
+        p.boardType = boardType;
+        p.boardIndex = boardIndex;
+        p.sourceType = code;
+        return p;
+    };
+    refusing.inputs = {input(64, 1, 17), input(64, 0, 18), input(0x7B, 1, 19), input(0x7B, 0, 20),
+                       input(5, 3, 21)};
+    refusing.layers[0] = {DeviceLayer(0, 0, 400, 300)};
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    auto submenu = [&] {
+        Show(0.25f);
+        RightClick(At(200, 200));
+        QStringList out;
+        for (const SEntry& e : entries)
+            if (e.text.startsWith("> ")) out << e.text.mid(2);
+        return out;
+    };
+    refusing.changeTo = true;
+    EXPECT_EQ(submenu(), QStringList({"IN18", "IN20", "IN21"}));
+    refusing.changeTo = false;
+    EXPECT_EQ(submenu(), QStringList({"IN18", "IN20"}));
+    sender.typeCode[0] = 0x2001C;
+    EXPECT_EQ(submenu(), QStringList({"IN18", "IN20", "IN21"}));
+    feedstage::g_pFeedstageLogic = &logic;
+}
+
 // On an SDI-limited processor a layer switched to an SDI input is cut to
 // 1920 x 1080 at its corner.
 TEST_F(FeedstageViewMenuTest, SwitchingToSdiCutsTheLayer) {

@@ -60,6 +60,43 @@ TEST(ScenePreviewWindows, TheCanvasTheWindowsNeed) {
     EXPECT_EQ(data.GetWndData(0), nullptr);
 }
 
+// What a fresh scene list, preview and window hold, and what a reset window
+// goes back to.
+TEST(SceneSheet, FreshStatesAndAResetWindow) {
+    CSceneCallSheetData sheet;
+    EXPECT_EQ(sheet.GetSceneCount(), 0);
+    EXPECT_EQ(sheet.GetSelSceneIndex(), 0);
+    EXPECT_FALSE(sheet.GetIsSupportSceneCycle());
+    EXPECT_FALSE(sheet.GetIsCycleMode());
+    EXPECT_FALSE(sheet.GetIsCycleOn());
+    EXPECT_EQ(sheet.GetCycleSpaceTime(), 10);
+    EXPECT_EQ(sheet.GetCurCycleNumber(), -1);
+    const SSceneSheetCellData empty = sheet.GetOneSceneData(0);
+    EXPECT_EQ(empty.number, -1);
+    EXPECT_FALSE(empty.cycleCheck);
+    EXPECT_TRUE(empty.name.isEmpty());
+
+    CSceneCallPreviewWndData data;
+    int w = 0, h = 0;
+    data.GetCanvasSize(w, h);
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+    CSceneCallPreviewWndCellData* win = data.PushBackWndData();
+    EXPECT_EQ(win->GetWindowIndex(), 0);
+    EXPECT_EQ(win->m_sourceByte, 0);
+    EXPECT_EQ(win->m_boardSeq, 0);
+    EXPECT_EQ(win->m_firstId, 0);
+    EXPECT_EQ(win->m_secondId, 0);
+    EXPECT_TRUE(win->m_name.isEmpty());
+    EXPECT_EQ(win->GetWndCRect(), QRect(QPoint(0, 0), QPoint(-1, -1)));
+    win->m_sourceByte = 0x11;
+    win->SetWndCRect(QRect(5, 6, 7, 8));
+    win->Reset();
+    EXPECT_EQ(win->GetWindowIndex(), 255);
+    EXPECT_EQ(win->m_sourceByte, 0);
+    EXPECT_EQ(win->GetWndCRect(), QRect(QPoint(0, 0), QPoint(-1, -1)));
+}
+
 // Reads on the poll thread, takes them into the project on the GUI thread.
 class CCycleSender : public CFakeSenderLogic {
 public:

@@ -2,6 +2,7 @@
 // change sends, and where the dialog's record ends up.
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -77,6 +78,18 @@ public:
     QString GetSenderTypeName(int, bool) override { return name; }
 };
 
+// Whether a widget sits anywhere in a layout tree.
+bool InLayout(QLayout* layout, const QWidget* w) {
+    if (!layout) return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w) return true;
+        if (InLayout(item->layout(), w)) return true;
+        if (item->widget() && InLayout(item->widget()->layout(), w)) return true;
+    }
+    return false;
+}
+
 QAction* Entry(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions())
         if (a->text() == text) return a;
@@ -148,6 +161,24 @@ TEST_F(VSyncDlgTest, ModelDecidesTheSizeAndTheGenlockButton) {
     }
     EXPECT_TRUE(CVSyncSettingDlg::Serves(0x2001E));
     EXPECT_FALSE(CVSyncSettingDlg::Serves(0x20003));
+}
+
+// The model name, compared as it stands, decides whether the genlock row is
+// laid out at all; the model code alone does not.
+TEST_F(VSyncDlgTest, WendrovelNameLeavesTheGenlockRowOut) {
+    const struct {
+        const char* name;
+        bool laidOut;
+    } cases[] = {{"Wendrovel", false}, {"wendrovel", true}, {"Yallorin", true}};
+    for (const auto& c : cases) {
+        proc.name = c.name;
+        CVSyncSettingDlg dlg;
+        EXPECT_EQ(InLayout(dlg.layout(), dlg.SourceButton(1)), c.laidOut) << c.name;
+        EXPECT_EQ(InLayout(dlg.layout(), dlg.GenlockState()), c.laidOut) << c.name;
+        EXPECT_EQ(InLayout(dlg.layout(), dlg.GenlockRate()), c.laidOut) << c.name;
+        EXPECT_TRUE(InLayout(dlg.layout(), dlg.SourceButton(2))) << c.name;
+        EXPECT_TRUE(InLayout(dlg.layout(), dlg.SourceButton(3))) << c.name;
+    }
 }
 
 // In English the labels of the current source and rate read as one text

@@ -353,6 +353,40 @@ TEST_F(VideoOutSetViewTest, CanvasDialogChecksHeightThenArea) {
     }
 }
 
+// A sender logic that leaves the load record as handed in (no such sender).
+class CSilentLoadLogic : public CFakeSenderLogic {
+public:
+    void GetSenderLoadParameter(int, SSenderLoadParameter&) override {}
+};
+
+// Without an answer from the sender the limits start at 32768 wide, 16384
+// high and 536870912 pixels: 64 x 32 cabinets of 512 fill them exactly.
+TEST_F(VideoOutSetViewTest, CanvasDialogLimitsStartAtTheLargestLoad) {
+    CSilentLoadLogic silent;
+    feedstage::g_pSenderLogic = &silent;
+    struct {
+        int rows, cols;
+        const char* message;
+    } cases[] = {{32, 64, nullptr},
+                 {32, 65, "修改失败，画布的宽不能大于32768。"},
+                 {33, 64, "修改失败，画布的高不能大于16384。"}};
+    for (const auto& c : cases) {
+        messages.clear();
+        CVideoOutSetCanvasSetDlg dlg;
+        SVideoOutSetCanvasData in;
+        in.handInput = false;
+        in.cabinetWidth = 512;
+        in.cabinetHeight = 512;
+        in.cabinetRows = c.rows;
+        in.cabinetColumns = c.cols;
+        dlg.SetCanvasData(in);
+        dlg.OkButton()->click();
+        EXPECT_EQ(messages, c.message ? QStringList{c.message} : QStringList()) << c.cols;
+        EXPECT_EQ(dlg.result(), c.message ? 0 : 1) << c.cols;
+    }
+    feedstage::g_pSenderLogic = &loadSender;
+}
+
 TEST_F(VideoOutSetViewTest, UnusedPortTableDragsFromEmptySpaceWithoutACursor) {
     Place(0, QRect(0, 0, 64, 64));
     CCustomTableWidget table;
