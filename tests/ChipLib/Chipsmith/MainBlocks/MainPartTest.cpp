@@ -1391,4 +1391,53 @@ TEST_F(MainPartTest, The9929WordsOfEachFixedLengthAndLineCount) {
     }
 }
 
+// The same for the 9930 and 9961 blocks: fixed-OE lengths 4, 16, 12 (F1 266,
+// F2 282), line units 3 and 5, a line step of 1 in 2 groups and the mode's
+// refresh multiple 2. N = 3 + 5 + 2 = 10, and 12 in the version-5 routine,
+// which counts the multiple: B = 16 N.
+TEST_F(MainPartTest, The9930And9961WordsOfEachFixedLengthAndLineCount) {
+    const struct {
+        const char* what;
+        int (*fn)(MAIN_PART_ARGS);
+        int chip, version;
+        std::vector<std::pair<int, int>> words;
+    } cases[] = {
+        // A(12, F2), A(11, F1), A(1, F2 + 4), A(3, F1 + 1); q 10, rest 10.
+        {"9930",
+         GenMainPart9930,
+         6,
+         0,
+         {{7, 25140}, {5, 23060}, {11, 2620}, {12, 6678}, {39, 317}, {42, 20688}}},
+        // A(11, F1), A(1, F2); B 192: q 12, rest 12.
+        {"9930 version 5",
+         GenMainPart9930_v5,
+         6,
+         5,
+         {{4, 23060}, {7, 2612}, {64, 381}, {67, 24784}}},
+        // A(11, F1), A(12, F2); B = 16 x 20 over 2 groups: K(159, 29).
+        {"9961", GenMainPart9961, 5, 0, {{5, 23060}, {7, 25140}, {30, 5117}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image(c.chip, c.version, 6);
+        m_n9739Mode = 6;
+        m_nTotalLine = 40;
+        m_nShiftLen = 256;
+        m_nICNum = 3;
+        m_nUnitNum = 2;
+        PROGRAMADDR = kProgram;
+        FIXOEADDR = 262;
+        FLEXOEADDR = 308;
+        LS9929ADDR = 126;
+        LS9737ADDR = 700;
+        TXADDR = 103;
+        IP_ADDR = 4;
+        SetMode(5, 5, 3, 5, 1, 2, 2);
+        m_DefaultPara.nRepeatNum = 1;
+        std::memset(usMain, 0, sizeof(usMain));
+        c.fn(5, 20, 1, 16, 4, 16, 12, 5, 7, 44, 20);
+        for (const auto& [k, v] : c.words) EXPECT_EQ(Word(k), v) << "word " << k;
+    }
+}
+
 }  // namespace
