@@ -1,6 +1,7 @@
 // The 990X setting accessors: the settings-block field each setter writes,
 // and the clock, duty and refresh lists worked from the divider.
 #include <cmath>
+#include <vector>
 
 #include "Accessors990X.h"
 #include "Fixture990X.h"
@@ -171,6 +172,82 @@ TEST_F(Interface990X, Chip16DecodesAllEightBitsOfItsICsPerLine) {
     image.Settings(7) = 0xFFC8;  // 200 in the low byte
     ASSERT_EQ(Load(16, image), 0);
     EXPECT_EQ(m_nICNumPer0x, 200);
+}
+
+// The 9904N has no pre-currents, low-power register, SEL_VDS, clock phase or
+// frame-count register of the 9904: its accessors answer without writing an
+// out-parameter or an image word, and its refresh list holds one rate.
+TEST_F(Interface990X, Chip16BranchesLeaveThe9904Fields) {
+    CImage image(16);
+    image.Timing(100, 60, 80, 10000, 28, 1, 1);
+    ASSERT_EQ(Load(16, image), 0);
+    ASSERT_EQ(m_nFieldFrequence0x, 60);
+    const std::vector<unsigned short> before(usMain0x, usMain0x + 4096);
+    auto unchanged = [&before](const char* what) {
+        for (int w = 0; w < 4096; ++w)
+            if (usMain0x[w] != before[static_cast<size_t>(w)]) {
+                ADD_FAILURE() << what << ": word " << w;
+                return;
+            }
+    };
+
+    int a = -7, b = -7, c = -7;
+    EXPECT_EQ(GetPreCurrent990X(&a, &b, &c), 0);
+    EXPECT_EQ(a, -7);
+    EXPECT_EQ(c, -7);
+    EXPECT_EQ(GetMaxShiftLen990X(&a), 0);
+    EXPECT_EQ(a, -7);
+    EXPECT_EQ(GetLowPower990X(&a), 1);
+    EXPECT_EQ(a, -7);
+
+    EXPECT_EQ(SetSelVds990X(2, 0, 0), 0);
+    unchanged("SEL_VDS");
+    m_nClockPhase0x = 3;
+    EXPECT_EQ(GetDefaultPhase990X(&a), 0);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(m_nClockPhase0x, 3);
+    unchanged("default phase");
+
+    // 1920 / 60 = 32 frames; no "N3_INI" on this chip.
+    EXPECT_EQ(SetRefreshRate990X(1920), 0);
+    EXPECT_EQ(m_nFrameNum, 32);
+    unchanged("refresh rate");
+    int list[2] = {-7, -7};
+    int current = 0, count = 0;
+    EXPECT_EQ(GetRefreshRateList990X(list, &current, &count), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(list[0], 1920);
+    EXPECT_EQ(list[1], -7);
+    EXPECT_EQ(current, 1920);
+
+    // The 9904 itself: two rates, the chain limit and the register's SEL_VDS.
+    SetUp();
+    CImage image9904(14);
+    image9904.Timing(100, 60, 80, 10000, 28, 1, 1);
+    ASSERT_EQ(Load(14, image9904), 0);
+    ASSERT_EQ(SetRefreshRate990X(1920), 0);
+    EXPECT_EQ(Get_sc9904_reg_by_name("N3_INI"), 3);
+    EXPECT_EQ(GetRefreshRateList990X(list, &current, &count), 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(list[1], 3840);
+    EXPECT_EQ(GetMaxShiftLen990X(&a), 0);
+    EXPECT_EQ(a, 1024);
+    ASSERT_EQ(SetSelVds990X(2, 0, 0), 0);
+    b = c = -7;
+    EXPECT_EQ(GetSelVds990X(&a, &b, &c), 0);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 0);
+}
+
+// The colour order takes bits 4 to 6 of settings word 9; the custom-gamma
+// flag in bit 7 stays.
+TEST_F(Interface990X, ColourOrderKeepsTheCustomGammaFlag) {
+    ASSERT_EQ(Load(14, CImage(14)), 0);
+    ASSERT_EQ(SetCustomGammaFlag990X(1), 0);
+    ASSERT_EQ(SetRGBSeq990X(5), 0);
+    EXPECT_EQ(Bits(kStart + 9, 4, 6), 5);
+    EXPECT_EQ(Bits(kStart + 9, 7, 7), 1);
 }
 
 }  // namespace

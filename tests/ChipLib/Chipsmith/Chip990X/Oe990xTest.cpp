@@ -427,11 +427,37 @@ TEST_F(Oe990x, DumpOnlyWithTheDebugOption) {
                               "step=1\nrshift=0\nlshiftR0=0\nminpuls=0\n"),
               std::string::npos);
     EXPECT_NE(text.str().find("\n001\t   11\t"), std::string::npos);
+    // Each level line ends with the level's display code (1, 2, 3 for 1 to 3).
+    for (int k = 1; k <= 3; ++k) {
+        const size_t at = text.str().find("\n00" + std::to_string(k) + "\t");
+        ASSERT_NE(at, std::string::npos) << k;
+        const std::string line = text.str().substr(at + 1, text.str().find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.substr(line.size() - 7), "\t0x000" + std::to_string(k)) << line;
+    }
     std::ifstream note(cache + "/chipsmith/sc9904/dbg.txt");
     ASSERT_TRUE(note.good());
     std::string line;
     std::getline(note, line);
     EXPECT_EQ(line, path);
+}
+
+// One frame of ten slots, the first 20 wide and the others 1: the low slots
+// scale by 13 / 29, so slots 2 and 3 both start at position 9 (9.41 and
+// 9.86), 4 and 5 at 10, 6 and 7 at 11, 8 and 9 at 12. The first slot to reach
+// a position keeps it; the positions between take the value before them.
+TEST_F(Oe990x, LowSlotMapKeepsTheFirstSlotAtAPosition) {
+    auto& w = m_sc990xoeclacblk;
+    auto& r = data_990x_16t16;
+    std::memset(&w, 0, sizeof(w));
+    std::memset(&r, 0, sizeof(r));
+    w.frameCount = 1;
+    w.slotCount = 10;
+    w.oeTable[0] = 20;
+    for (int s = 1; s < 10; ++s) w.oeTable[s] = 1;
+    sc9935_16t16_calc_new_v2_test_for_9904(&w, &r);
+    const int expected[14] = {0, 0, 0, 0, 0, 0, 0, 0, 64, 128, 256, 384, 512, 512};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(r.subframeMap[i], expected[i]) << i;
+    EXPECT_EQ(r.subframeMap[1023], 512);
 }
 
 }  // namespace

@@ -1275,6 +1275,48 @@ TEST_F(MainPartChipsTest, The9935Version7AndOlderPrograms) {
 // Versions 7 and the older row modes count 11 + 9 + 26 + 8 + 64 + 256 + 9 + 26
 // fixed-OE words before table 9, the other modes 64 + 9 + 26 + 8 in the place
 // of 256 + 9 + 26 + 8. The older layout's line fields are 0.
+// A T flag is set only when T - 1 exceeds its number: T 4 clears flag 3 (word
+// 11 of the version-7 program) and keeps flag 1 (word 13); T 3 clears flag 2
+// (word 11 of the older row program); T 2 clears flag 1.
+TEST_F(MainPartChipsTest, The9935TFlagsAtTheirBounds) {
+    const S9935Case cases[] = {
+        {"v7 T 4",
+         GenMainPart9935_v7,
+         8,
+         7,
+         8,
+         4,
+         11,
+         32,
+         256,
+         64,
+         0,
+         0,
+         {{11, 0x0107}, {13, 0x0907}},
+         {}},
+        {"v7 T 2", GenMainPart9935_v7, 8, 7, 8, 2, 11, 32, 256, 64, 0, 0, {{13, 0x0107}}, {}},
+        {"older T 3",
+         GenMainPart9935,
+         8,
+         0,
+         8,
+         3,
+         11,
+         32,
+         256,
+         64,
+         0,
+         0,
+         {{11, 0x0107}, {13, 0x0907}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run9935(c);
+        Expect(c.words);
+    }
+}
+
 TEST_F(MainPartChipsTest, The9935Version7AndOlderWholePrograms) {
     struct SCase {
         const char* what;

@@ -1346,4 +1346,98 @@ TEST_F(MainPartTest, The9929WholePrograms) {
     }
 }
 
+// Fixed-OE lengths 4, 16, 12, 5 and 7 (F1 266, F2 282, F3 294, F4 299),
+// line units 3 and 5 and a second sub-frame count of 40 against 20: every
+// word that names one of them shows which it took. N = 3 + 5 + 1 x 2 = 10.
+TEST_F(MainPartTest, The9929WordsOfEachFixedLengthAndLineCount) {
+    const struct {
+        const char* what;
+        int mode;
+        std::vector<std::pair<int, int>> words;
+    } cases[] = {
+        // A(3 + 16 - 8, F1), A(3 + 12 - 8, F2), A(3 + 5 - 8, F3), A(7, F4).
+        {"layout 3", 2, {{4, 23060}, {6, 14900}, {9, 588}, {12, 14934}}},
+        // A(11, F1), A(16, F2), A(16, F3), A(5, F4), A(1, F4 + 4), A(7, F3 + 1).
+        {"layout 2",
+         10,
+         {{5, 23060}, {8, 33332}, {11, 33356}, {13, 10838}, {17, 2654}, {18, 14926}}},
+        // A(5 + 7, F1), A(5, F3), A(1, F3 + 4); special rate: K(10 x 16 - 1, 29).
+        {"layout 1", 6, {{5, 25108}, {7, 10828}, {11, 2644}, {32, 5117}}},
+        // K(19 x 40 / 20, 9), A(5, F3), A(12, F2), A(7, F4).
+        {"layout 5", 0, {{3, 1225}, {7, 10828}, {9, 25140}, {11, 14934}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image(4, 0, c.mode);
+        m_n9739Mode = c.mode;
+        m_nControlCardId = 1;
+        m_nSpecial = 1;
+        m_nTotalLine = 40;
+        m_nShiftLen = 256;
+        PROGRAMADDR = kProgram;
+        FIXOEADDR = 262;
+        FLEXOEADDR = 308;
+        LS9929ADDR = 126;
+        LS9737ADDR = 700;
+        TXADDR = 103;
+        IP_ADDR = 4;
+        SetMode(5, 5, 3, 5, 1, 2, 1);
+        m_ResultTable[0].nRefreshRate = 3000;
+        m_DefaultPara.nRepeatNum = 1;
+        m_DefaultPara.nHighBitsNum = 5;
+        std::memset(usMain, 0, sizeof(usMain));
+        GenMainPart9929(5, 20, 1, 16, 4, 16, 12, 5, 7, 44, 40);
+        for (const auto& [k, v] : c.words) EXPECT_EQ(Word(k), v) << "word " << k;
+    }
+}
+
+// The same for the 9930 and 9961 blocks: fixed-OE lengths 4, 16, 12 (F1 266,
+// F2 282), line units 3 and 5, a line step of 1 in 2 groups and the mode's
+// refresh multiple 2. N = 3 + 5 + 2 = 10, and 12 in the version-5 routine,
+// which counts the multiple: B = 16 N.
+TEST_F(MainPartTest, The9930And9961WordsOfEachFixedLengthAndLineCount) {
+    const struct {
+        const char* what;
+        int (*fn)(MAIN_PART_ARGS);
+        int chip, version;
+        std::vector<std::pair<int, int>> words;
+    } cases[] = {
+        // A(12, F2), A(11, F1), A(1, F2 + 4), A(3, F1 + 1); q 10, rest 10.
+        {"9930",
+         GenMainPart9930,
+         6,
+         0,
+         {{7, 25140}, {5, 23060}, {11, 2620}, {12, 6678}, {39, 317}, {42, 20688}}},
+        // A(11, F1), A(1, F2); B 192: q 12, rest 12.
+        {"9930 version 5",
+         GenMainPart9930_v5,
+         6,
+         5,
+         {{4, 23060}, {7, 2612}, {64, 381}, {67, 24784}}},
+        // A(11, F1), A(12, F2); B = 16 x 20 over 2 groups: K(159, 29).
+        {"9961", GenMainPart9961, 5, 0, {{5, 23060}, {7, 25140}, {30, 5117}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image(c.chip, c.version, 6);
+        m_n9739Mode = 6;
+        m_nTotalLine = 40;
+        m_nShiftLen = 256;
+        m_nICNum = 3;
+        m_nUnitNum = 2;
+        PROGRAMADDR = kProgram;
+        FIXOEADDR = 262;
+        FLEXOEADDR = 308;
+        LS9929ADDR = 126;
+        LS9737ADDR = 700;
+        TXADDR = 103;
+        IP_ADDR = 4;
+        SetMode(5, 5, 3, 5, 1, 2, 2);
+        m_DefaultPara.nRepeatNum = 1;
+        std::memset(usMain, 0, sizeof(usMain));
+        c.fn(5, 20, 1, 16, 4, 16, 12, 5, 7, 44, 20);
+        for (const auto& [k, v] : c.words) EXPECT_EQ(Word(k), v) << "word " << k;
+    }
+}
+
 }  // namespace

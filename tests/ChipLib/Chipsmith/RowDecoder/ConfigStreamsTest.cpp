@@ -204,6 +204,72 @@ TEST_F(Stream9931Test, ScanWordsOfTheRowDecoderModes) {
     }
 }
 
+// Every field of the three streams apart from its neighbours (l = 2, scan 16,
+// P 16, H 32: A 72, B 80, W 496, M 64; shut 10 gives code 22); the colours
+// differ in their currents only. The fifteen registers are worked from the
+// field table (python3); orders 4 and 5 place green, blue, red and blue, red,
+// green.
+TEST_F(Stream9931Test, EveryFieldOfTheStreams) {
+    m_ResultTable[0].mode9931.tSteps9931 = 4;
+    m_DefaultPara.nBitsVariant = 1;
+    m_DefaultPara.nHighBitsNum = 13;
+    m_nShiftLen = 512;
+    m_nPOpen = 1;
+    m_nLowPower = 1;
+    m_nNoTopEn = 1;
+    m_nRstCurr = 1;
+    m_nEnSet1Off = 1;
+    m_nChipVersion = 3;
+    m_nOpenDetectParaR = m_nOpenDetectParaG = m_nOpenDetectParaB = 5;
+    m_nBlSelR = m_nBlSelG = m_nBlSelB = 10;
+    m_nMCupR = m_nMCupG = m_nMCupB = 1;
+    m_nSelVdsR = m_nSelVdsG = m_nSelVdsB = 3;
+    m_nShutR = m_nShutG = m_nShutB = 10;
+    m_nCurrentFirstLineR = m_nCurrentFirstLineG = m_nCurrentFirstLineB = 50;
+    m_nCurrentNotFirstLineR = m_nCurrentNotFirstLineG = m_nCurrentNotFirstLineB = 70;
+    m_nRR = m_nRG = m_nRB = 5000;
+    m_nEpSelVR = m_nEpSelVG = m_nEpSelVB = 1;
+    m_nPreCurrentR = m_nPreCurrentG = m_nPreCurrentB = 20;
+    m_nBLSel1R = m_nBLSel1G = m_nBLSel1B = 2;
+    m_nCurrentR = 100;
+    m_nCurrentG = 60;
+    m_nCurrentB = 30;
+    const int same[15] = {0x0AAA, 0x1575, 0x1BCF, 0x2418, 0x2E57, 0x349F, 0x3C60, 0x46A7,
+                          0,      0x52BA, 0x5CCE, 0x63B7, 0x6CEB, 0,      0x7800};
+    // Registers 9 and 14 carry the current.
+    const int r9[3] = {0x4EEC, 0x4EB4, 0x4E96};
+    const int r14[3] = {0x716C, 0x7134, 0x7116};
+    const struct {
+        int order;
+        int colour[3];
+    } cases[] = {{0, {0, 1, 2}}, {4, {1, 2, 0}}, {5, {2, 0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        m_rgbSeq = c.order;
+        Gen9929Para();
+        EXPECT_EQ(m_nRxMode, 6);
+        for (int k = 0; k < 3; ++k) {
+            const int colour = c.colour[k];
+            for (int r = 1; r <= 15; ++r) {
+                const int want = r == 9 ? r9[colour] : (r == 14 ? r14[colour] : same[r - 1]);
+                EXPECT_EQ(usMain[LS9929ADDR + 8 * (r - 1) + k], want) << "lane " << k << " r " << r;
+                EXPECT_EQ(usMain[LS9929ADDR + 8 * (r - 1) + 4 + k], want) << "copy " << r;
+            }
+        }
+    }
+}
+
+// With the 9736C flag the scan word goes to word + 103 alone, doubled: 7 in
+// 9739 mode 8 with 16 lines gives 0x3F in bits 0-11.
+TEST_F(Stream9931Test, ScanWordOfThe9736CFlag) {
+    m_n9739Mode = 8;
+    m_n9736CFlag = 1;
+    Gen9929Para();
+    EXPECT_EQ(usMain[LS9929ADDR + 103] & 0x0FFF, 0x3F);
+    EXPECT_EQ(usMain[LS9929ADDR + 15], 0);
+    EXPECT_EQ(usMain[LS9929ADDR + 215], 0);
+}
+
 class Stream9832Test : public RegisterWordsTest {
 protected:
     void SetUp() override {
@@ -275,6 +341,30 @@ TEST_F(Stream9832Test, EveryFieldInItsPlace) {
     Gen9929Para();
     const int want[24] = {268, 280, 260, 130, 260, 166, 98,  282, 316, 191, 46,  216,
                           493, 240, 176, 233, 375, 174, 180, 149, 6,   397, 183, 294};
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(usMain[LS9929ADDR + 3 * i], want[i]) << i;
+}
+
+// The one-bit fields the other way round: N3_INI0, M_CUP, N2_TOPEN_0, M_CDN,
+// EN_PWOFF and EP_SCANINSIDE set, N7_INI0, P_OPEN and N2_TOPEN_1 clear, and
+// NON_1 even; registers worked from the field table (python3).
+TEST_F(Stream9832Test, OneBitFieldsTheOtherWay) {
+    const std::pair<int32_t*, int> fields[] = {
+        {&EP_OE_L, 12},      {&EP_OE_H, 49},      {&DISMODE, 2},      {&N0_INI0, 4},
+        {&N1_INI0_END, 160}, {&N20_INI0, 8},      {&N3_INI0, 1},      {&N4_INI0, 1},
+        {&N6_INI0, 308},     {&N7_INI0, 0},       {&NFLOOR, 4},       {&CURRW1_R, 419},
+        {&CURRW2_R, 456},    {&SEL_VDS_R, 1},     {&M_CUP_R, 1},      {&VC4_R, 63},
+        {&VC5_R, 37},        {&VC6_R, 11},        {&VC8_R, 48},       {&VC9_R, 22},
+        {&VR1_R, 59},        {&VR2_R, 33},        {&VR3_R, 7},        {&VR7_R, 44},
+        {&VR10_R, 18},       {&VR11_R, 55},       {&VR12_R, 29},      {&P_OPEN, 0},
+        {&N2_TOPEN_0, 1},    {&V_DET_OPEN_R, 7},  {&V_DET_SHOT_R, 2}, {&VSEL_OT, 1},
+        {&M_CDN_R, 1},       {&P_BLSHUT_C_R, 90}, {&N1_INI0_0, 10},   {&N1_INI0_2, 2},
+        {&N1_INI0_3, 9},     {&N1_INI0_4, 1},     {&N1_INI0_5, 8},    {&N_NOEDIS_0, 6},
+        {&P_BLSHUT_R_R, 95}, {&N2_TOPEN_1, 0},    {&EN_PWOFF, 1},     {&VER, 1},
+        {&EP_SCANINSIDE, 1}, {&NON_1, 146}};
+    for (const auto& [v, value] : fields) *v = value;
+    Gen9929Para();
+    const int want[24] = {268, 280, 260, 130, 262, 38,  98,  282, 444, 191, 46,  216,
+                          493, 240, 176, 233, 119, 175, 181, 149, 6,   397, 215, 293};
     for (int i = 0; i < 24; ++i) EXPECT_EQ(usMain[LS9929ADDR + 3 * i], want[i]) << i;
 }
 

@@ -561,6 +561,23 @@ TEST_F(RowWordsTest, Rows9832) {
     EXPECT_EQ(usMain[FIXOEADDR + 48], 0);
 }
 
+// Each lane starts from its own start scan: 0, 2 and 5 of 8 lines start the
+// lanes at 7, 5 and 2.
+TEST_F(RowWordsTest, Rows9832LanesTakeTheirOwnStarts) {
+    Chip(22, 0, 0);
+    m_nScan = 8;
+    m_nStartScan0 = 0;
+    m_nStartScan1 = 2;
+    m_nStartScan2 = 5;
+    m_nStartScan3 = 0;
+    m_nShiftLen = 2;
+    Gen9739();
+    const uint16_t lanes[4][3] = {
+        {0x70, 0x56, 0x23}, {0x12, 0x70, 0x45}, {0x34, 0x12, 0x67}, {0x56, 0x34, 0x01}};
+    for (int j = 0; j < 4; ++j)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(usMain[FIXOEADDR + 3 * j + c], lanes[j][c]) << j << c;
+}
+
 TEST_F(RowWordsTest, Rows9832WithoutPairsWriteNothing) {
     // Scans 1 and 0 have no pairs.
     for (int scan : {1, 0}) {
