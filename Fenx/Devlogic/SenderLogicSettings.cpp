@@ -773,8 +773,15 @@ uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool s
     if (cls == enSenderS)
         for (int k = 0; k < t.n; ++k)
             if (SSenderCardInfo* s = S_OF(t.ids[k])) s->initInputType = video == 1 ? 1 : 0;
-    // The engine's Z record has no input choice to keep; the demo record has.
-    if (cls == enSenderZ && demo && g_pDemoSenderData) g_pDemoSenderData->SetVideoInput(video);
+    if (cls == enSenderZ) {
+        // The record keeps the automatic choice and, as layer 0's source, the
+        // input type sent; the sender's input-type query reads both.
+        FOR_Z({
+            z->videoInputType = video == 0;
+            if (video != 0) z->layers[0].layerSource = video == 1 ? 16 : 1;
+        })
+        if (demo && g_pDemoSenderData) g_pDemoSenderData->SetVideoInput(video);
+    }
     ToProject(indexes, count, [&](CSender& s) { s.SetVideoSetInfo(EVideoSelect(video)); });
     return RC_OK;
 }

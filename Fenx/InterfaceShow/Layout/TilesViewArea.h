@@ -66,6 +66,8 @@ public:
     const QList<QGraphicsLineItem*>& GetGridLines() const { return m_gridLines; }
     QPointF GetCurPos() const { return m_curScenePos; }
     bool IsCanvasTooLarge() const { return m_bCanvasTooLarge; }
+    // Whether a selection change tells the tree; off only while rebuilding.
+    bool TellsTreeOnSelect() const { return m_bSyncTreeOnSelect; }
     QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
     // The current sender's canvas; a pass-through Yallorin with one layer
     // shows that layer's size.
@@ -254,7 +256,7 @@ private:
     // Select-all sets every item's selection first and runs the selection's
     // bookkeeping once at the end, not once for each item.
     bool m_bSelectingAll = false;
-    bool m_bSyncTreeOnSelect = false;
+    bool m_bSyncTreeOnSelect = true;
     bool m_bCanvasTooLarge = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;
     QGraphicsRectItem* m_pCanvasItem = nullptr;

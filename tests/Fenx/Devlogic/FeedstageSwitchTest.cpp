@@ -79,6 +79,42 @@ TEST_F(FeedstageSwitchTest, SwitchMaskHasOneBitPerSwitchableBoard) {
     EXPECT_EQ(face.SetSwitchHDMIDP(1, 0x11), 0xE0830003u);
 }
 
+// The Jorrimac and Oskarel families rebuild their boards from the input list
+// and the old board descriptors; the SDI base board never switches.
+TEST_F(FeedstageSwitchTest, SwitchMaskOfTheJorrimacAndOskarelFamilies) {
+    // Jorrimac: its one plug-in board is the HDMI/DP pair of the first
+    // plug-in input, 0x11 with 0x31.
+    SNewSenderCardInfo& j = src.Z(0, 26);
+    j.bHdmiDpBoard = 1;
+    ZInput(j, 0, 0x20);
+    ZInput(j, 1, 0x21);
+    ZInput(j, 2, 0x11);
+    EXPECT_EQ(face.SetSwitchHDMIDP(0, 0x31), 0u);
+    EXPECT_EQ(face.SetSwitchHDMIDP(0, 0x11), 0u);
+    EXPECT_EQ(zop.values, (std::vector<int>{1, 0}));
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"switch", "batch", "switch", "batch"}));
+
+    // Oskarel and its kin: descriptors fill records 2, 1, 0 in turn, so the
+    // board on 0x30 (record 1) comes before the 0x11/0x31 board (record 2).
+    for (int type : {27, 28, 29, 37}) {
+        SCOPED_TRACE(type);
+        SNewSenderCardInfo& o = src.Z(1, type);
+        o.bHdmiDpBoard = 1;
+        ZInput(o, 0, 0x20);
+        ZInput(o, 1, 0x21);
+        ZInput(o, 2, 0x11);
+        ZInput(o, 3, 0x30);
+        o.subBoardCount = 2;
+        o.subBoards[0].boardType = 0x11;
+        o.subBoards[1].boardType = 0x30;
+        zop.values.clear();
+        EXPECT_EQ(face.SetSwitchHDMIDP(1, 0x31), 0u);
+        EXPECT_EQ(face.SetSwitchHDMIDP(1, 0x11), 0u);
+        EXPECT_EQ(face.SetSwitchHDMIDP(1, 0x10), 0u);
+        EXPECT_EQ(zop.values, (std::vector<int>{3, 1, 0}));
+    }
+}
+
 TEST_F(FeedstageSwitchTest, DemoSwitchChangesTheRecordOnly) {
     src.demo = true;
     SNewSenderCardInfo& r = src.Z(0, 35);

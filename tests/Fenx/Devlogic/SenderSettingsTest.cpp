@@ -297,7 +297,27 @@ TEST_F(SenderSettings, ZSettersSendToBothSendersAndKeepTheValue) {
         {"HDMI input: automatic choice off, then layer 0 on input type 16",
          {Z2(0x8B, Hex("01")), Z2(0x33, Hex("00 10"))},
          [](ISenderLogic& l) { return l.SetVideoOutput(nullptr, -1, 1, false); },
-         [&] { EXPECT_EQ(Project(0)->GetVideoSetInfo(), 1); }},
+         [&] {
+             EXPECT_EQ(Project(0)->GetVideoSetInfo(), 1);
+             EXPECT_EQ(Store().GetSenderVideoInputType(0), 1);
+             EXPECT_EQ(Store().GetSenderVideoInputType(1), 1);
+         }},
+        {"DVI input: automatic choice off, then layer 0 on input type 1",
+         {Z2(0x8B, Hex("01")), Z2(0x33, Hex("00 01"))},
+         [](ISenderLogic& l) { return l.SetVideoOutput(nullptr, -1, 2, false); },
+         [&] {
+             EXPECT_EQ(Store().GetSenderVideoInputType(0), 2);
+             EXPECT_EQ(Store().GetSenderVideoInputType(1), 2);
+             EXPECT_EQ(Z(1)->layers[0].layerSource, 1);
+         }},
+        {"automatic input choice: the switch only, the input type stays",
+         {Z2(0x8B, Hex("00"))},
+         [](ISenderLogic& l) { return l.SetVideoOutput(nullptr, -1, 0, false); },
+         [&] {
+             EXPECT_EQ(Store().GetSenderVideoInputType(0), 0);
+             EXPECT_TRUE(Z(1)->videoInputType);
+             EXPECT_EQ(Z(1)->layers[0].layerSource, 1);
+         }},
         {"HDR status 2",
          {Z2(0x1C, Hex("02"))},
          [](ISenderLogic& l) { return l.SetHDRState(nullptr, -1, 2, false); },

@@ -65,6 +65,19 @@ TEST(ChartDraw, GrabMatchesTheModel) {
     EXPECT_EQ(chart->LegendTexts(), QStringList({"输出颜色空间", "屏幕颜色空间（校正后）"}));
 }
 
+// The nine palette colours by position, the last one only a ninth group sees.
+TEST(ChartDraw, TheNinePaletteColours) {
+    const int palette[9][3] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                               {255, 255, 0}, {0, 255, 255}, {165, 42, 42},
+                               {255, 0, 255}, {255, 153, 0}, {138, 43, 226}};
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(CChromaticityDlgWnd::g_colorRed[k], palette[k][0]);
+        EXPECT_EQ(CChromaticityDlgWnd::g_colorGreen[k], palette[k][1]);
+        EXPECT_EQ(CChromaticityDlgWnd::g_colorBlue[k], palette[k][2]);
+    }
+}
+
 TEST(ChartDraw, PaletteAndLegendLines) {
     auto chart = MakeChart(4, 450, 500);
     chart->SetGridLineAlpha(0);

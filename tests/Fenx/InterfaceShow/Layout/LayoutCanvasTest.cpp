@@ -98,6 +98,23 @@ protected:
     QGraphicsScene scene{0, 0, 32768, 16384};
 };
 
+// A canvas as built, before any rebuild: the whole scene, its dark
+// background, rubber-band selection and a selection that tells the tree.
+TEST_F(Canvas, AFreshCanvasStartsAsBuilt) {
+    QWidget holder;
+    CTilesViewArea view(&holder);
+    ASSERT_NE(view.scene(), nullptr);
+    EXPECT_EQ(view.scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    EXPECT_EQ(view.scene()->backgroundBrush().color(), QColor(17, 17, 17));
+    EXPECT_EQ(view.dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_TRUE(view.isInteractive());
+    EXPECT_TRUE(view.hasMouseTracking());
+    EXPECT_FALSE(view.acceptDrops());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(view.TellsTreeOnSelect());
+}
+
 TEST_F(Canvas, ACabinetInItsPortColourTurnsRedPastTheCanvasByTwo) {
     AddSender(4);  // canvas 1920 x 1080
     const QColor blue(20, 40, 200);

@@ -84,6 +84,26 @@ TEST_F(LayoutTree, GroupsSendersAndPorts) {
     EXPECT_FALSE(port(0)->GetNodeInfo().bWarning);
 }
 
+// A sender node carries the sender's online state; its port nodes and the
+// group nodes always show online.
+TEST_F(LayoutTree, ASenderNodeShowsWhetherItsSenderIsOnline) {
+    Project().AddGroupInfo("Left");
+    AddSender(2);
+    AddSender(2)->m_groupId = Project().GetSenderGroupID(0);
+    sender.At(0).online = false;
+    sender.At(1).online = true;
+    Build();
+    auto* group = static_cast<CProcessorTreeWidgetItem*>(Root()->child(0));
+    EXPECT_TRUE(group->GetNodeInfo().bOnline);
+    auto* inGroup = static_cast<CProcessorTreeWidgetItem*>(group->child(0));
+    EXPECT_TRUE(inGroup->GetNodeInfo().bOnline);
+    auto* offline = static_cast<CProcessorTreeWidgetItem*>(Root()->child(1));
+    EXPECT_EQ(offline->text(0), "Sender 1");
+    EXPECT_FALSE(offline->GetNodeInfo().bOnline);
+    ASSERT_EQ(offline->childCount(), 2);
+    EXPECT_TRUE(static_cast<CProcessorTreeWidgetItem*>(offline->child(0))->GetNodeInfo().bOnline);
+}
+
 TEST_F(LayoutTree, ProcessorsInFibreOrMixedModeShowNoPorts) {
     AddSender(4);
     AddSender(4);

@@ -267,8 +267,9 @@ TEST_F(SidePanel, LooksAndTheLoadHistogramPerPortCount) {
     struct SCase {
         int ports, layout, shown;
     };
-    const SCase cases[] = {{2, 1, 2},  {4, 0, 4},   {6, 3, 6},   {14, 0, 4}, {16, 2, 16},
-                           {18, 0, 4}, {20, 8, 20}, {24, 9, 24}, {3, 0, 4}};
+    const SCase cases[] = {{2, 1, 2},   {4, 0, 4},   {6, 3, 6},   {8, 5, 8},
+                           {10, 6, 10}, {12, 7, 12}, {14, 0, 4},  {16, 2, 16},
+                           {18, 0, 4},  {20, 8, 20}, {24, 9, 24}, {3, 0, 4}};
     for (const SCase& c : cases) {
         int layout = -1, shown = -1;
         CConnectionSidePanelDlg::PercentLayout(c.ports, layout, shown);
@@ -280,6 +281,39 @@ TEST_F(SidePanel, LooksAndTheLoadHistogramPerPortCount) {
     Panel()->RefreshWindow(false);
     EXPECT_EQ(Panel()->LoadView()->GetPortCount(), 24);
     EXPECT_EQ(Panel()->LoadView()->GetLayoutIndex(), 9);
+}
+
+// Before any sender is current the panel shows the start values of its
+// fields: a 256 x 256 selection, 256 x 256 cabinets, source 1.
+TEST_F(SidePanel, AFreshPanelShowsItsStartValues) {
+    IFenxLabel* face = nullptr;
+    ASSERT_TRUE(Layout_Init(&panelHost, &face));
+    page = dynamic_cast<CLayout*>(face);
+    ASSERT_NE(page, nullptr);
+    CConnectionSidePanelDlg* p = Panel();
+    EXPECT_EQ(p->WidthField()->text(), "256");
+    EXPECT_EQ(p->HeightField()->text(), "256");
+    EXPECT_TRUE(p->WidthField()->isReadOnly());
+    EXPECT_TRUE(p->WidthField()->styleSheet().endsWith("QLineEdit{color:gray;}"));
+    EXPECT_TRUE(p->HeightField()->styleSheet().endsWith("QLineEdit{color:gray;}"));
+    EXPECT_EQ(p->SourceField()->text(), "1");
+    struct SBox {
+        CCustomSpinBox* box;
+        double min, max, value;
+    } boxes[] = {{p->TileWidthBox(), 8, 1024, 256}, {p->TileHeightBox(), 8, 1024, 256},
+                 {p->ColumnsBox(), 0, 1024, 0},     {p->RowsBox(), 0, 1024, 0},
+                 {p->XBox(), 0, 32768, 0},          {p->YBox(), 0, 16384, 0},
+                 {p->AngleBox(), 0, 360, 0}};
+    for (const SBox& b : boxes) {
+        SCOPED_TRACE(b.max);
+        EXPECT_EQ(b.box->GetMin(), b.min);
+        EXPECT_EQ(b.box->GetMax(), b.max);
+        EXPECT_EQ(b.box->value(), b.value);
+    }
+    EXPECT_EQ(p->AngleBox()->decimals(), 1);
+    EXPECT_EQ(p->AngleBox()->suffix(), "°");
+    EXPECT_EQ(p->AngleBox()->size(), QSize(60, 24));
+    EXPECT_EQ(p->CountField()->size(), QSize(60, 24));
 }
 
 // The save button shows its real state: the face of an enabled button

@@ -377,6 +377,8 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_EQ(in.SetInputVideBalanced(
                   Rec<SInputVideoBalancePackage>({{0, Head(16, 1)}, {6, Hex("01 02 FF")}})),
               RC_OK);
+    EXPECT_EQ(in.GetInputVideoBalancedInfo(1)->balanceValue1, 1u);
+    EXPECT_EQ(in.GetInputVideoBalancedInfo(1)->balanceValue2, 2u);
     EXPECT_EQ(in.GetInputVideoBalancedInfo(1)->balanceValue3, 255u);
     EXPECT_EQ(in.SetInputVideoClip(Rec<SInputVideoClipPackage>(
                   {{0, Head(16, 1)}, {6, Hex("01 0A 00 0B 00 00 04 00 02")}})),
