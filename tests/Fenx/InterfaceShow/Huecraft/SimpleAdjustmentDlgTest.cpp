@@ -103,6 +103,18 @@ TEST_F(SimpleDlg, ShowsTheFirstCardsSetAndSendsItToEveryCard) {
     EXPECT_EQ(WaitSends(8).mid(4), Pass("0.5"));
 }
 
+// Without a gamut-capable selected card nothing is loaded: the set stays
+// all zero, not the neutral set.
+TEST_F(SimpleDlg, WithoutACardTheSetStaysZero) {
+    receiver.gamut.clear();
+    CSimpleAdjustmentDlg& d = Make();
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(d.GetSpinBox(i)->value(), 0.0) << i;
+        EXPECT_EQ(d.GetSlider(i)->value(), 0) << i;
+    }
+    EXPECT_TRUE(bright.calls.filter("GetCoeff").isEmpty());
+}
+
 // A file's "Rr" of -1e6 is kept by the reader; the dialog shows 0 and the
 // cards get the 0 it shows, not the value of the file.
 TEST_F(SimpleDlg, AnImportedValueOutsideTheRangeIsShownAndSentAsHeld) {
