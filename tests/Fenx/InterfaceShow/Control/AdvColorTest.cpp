@@ -159,6 +159,33 @@ TEST_F(AdvSelector, RefreshKeepsOneSeparatorAndAHiddenTabShowsNoPage) {
     EXPECT_TRUE(selector->Page(1)->isHidden());
 }
 
+// The four items in their order, each checkable, 190 by 56 at least, with
+// its icon; an item whose icon file is missing keeps bar and text only.
+TEST_F(AdvSelector, ItemsCarryTheirTextsAndIcons) {
+    Make();
+    const char* texts[4] = {"精确颜色管理", "颜色魔方", "颜色曲线", "3D LUT"};
+    for (int i = 0; i < 4; ++i) {
+        CAdvColorItemBtn* b = selector->Button(i);
+        EXPECT_EQ(b->TextLabel()->text(), texts[i]) << i;
+        EXPECT_TRUE(b->isCheckable()) << i;
+        EXPECT_EQ(b->height(), 56) << i;
+        EXPECT_GE(b->width(), 190) << i;
+        EXPECT_EQ(b->isChecked(), i == 0) << i;
+        ASSERT_NE(b->Icon(), nullptr) << i;
+        EXPECT_EQ(b->Icon()->size(), QSize(28, 28)) << i;
+        EXPECT_EQ(b->Indicator()->size(), QSize(2, 23)) << i;
+    }
+    EXPECT_NE(
+        selector->Button(1)->Icon()->styleSheet().indexOf(":/Control/AdvColorAdj/ColorCube.svg"),
+        -1);
+    CAdvColorItemBtn plain("X", ":/Control/AdvColorAdj/none.svg", nullptr);
+    EXPECT_EQ(plain.Icon(), nullptr);
+    EXPECT_EQ(plain.TextLabel()->text(), "X");
+    EXPECT_TRUE(plain.Indicator()->isHidden());
+    plain.setChecked(true);
+    EXPECT_FALSE(plain.Indicator()->isHidden());
+}
+
 // ---- target menus ----
 
 TEST_F(AdvColour, ZBoardNamesDifferOnTheCubePage) {
