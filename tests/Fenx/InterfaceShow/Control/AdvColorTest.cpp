@@ -274,6 +274,66 @@ TEST_F(AdvColour, St2110InputEndsTheSignalList) {
     EXPECT_TRUE(Texts(curves.SourceMenu()).isEmpty());
 }
 
+// Choosing what is already stored: the cube page stores and refreshes
+// every time; the 3D LUT page skips a processor board or signal already
+// stored; the curves page skips those and a Z board already stored too.
+TEST_F(AdvColour, ChoosingTheStoredTargetAgainRefreshesByPage) {
+    struct SRow {
+        CGradingTargetMenu::EPage page;
+        int zBoard;
+    } rows[] = {{CGradingTargetMenu::enColorCubePage, 1},
+                {CGradingTargetMenu::en3DLUTPage, 1},
+                {CGradingTargetMenu::enColorCurvePage, 0}};
+    CSender* z = AddZ({113, 121});
+    z->SetSelSubBoardIndex(121, 121);
+    MakeTree();
+    for (const SRow& r : rows) {
+        CCustomComboBox board(parent.get());
+        CCustomComboBox source(parent.get());
+        CGradingTargetMenu menus(r.page, &board, &source, parent.get());
+        int refreshes = 0;
+        menus.statusRefresh = [&] { ++refreshes; };
+        menus.UpdateBoarderMenu();
+        refreshes = 0;
+        menus.BoardMenu()->actions()[1]->trigger();  // 121, the stored one
+        EXPECT_EQ(refreshes, r.zBoard) << r.page;
+        EXPECT_EQ(z->GetSelSubBoardIndex(), 121) << r.page;
+    }
+}
+
+TEST_F(AdvColour, ChoosingTheStoredProcessorTargetAgainRefreshesByPage) {
+    struct SRow {
+        CGradingTargetMenu::EPage page;
+        int board, signal;
+    } rows[] = {{CGradingTargetMenu::enColorCubePage, 2, 1},  // the rebuilt signal menu's too
+                {CGradingTargetMenu::en3DLUTPage, 0, 0},
+                {CGradingTargetMenu::enColorCurvePage, 0, 0}};
+    CSender* v = AddV();
+    feedstage.inputs[0] = {Input(3, 17, 1, 0), Input(5, 19, 2, 4)};
+    MakeTree();
+    for (const SRow& r : rows) {
+        v->SetSelSubBoardIndex(5, 19);
+        v->SetSelFeedstageIndex(4, 2);
+        CCustomComboBox board(parent.get());
+        CCustomComboBox source(parent.get());
+        CGradingTargetMenu menus(r.page, &board, &source, parent.get());
+        int refreshes = 0;
+        menus.statusRefresh = [&] { ++refreshes; };
+        menus.UpdateBoarderMenu();
+        menus.UpdateSourceMenu();
+        refreshes = 0;
+        menus.BoardMenu()->actions()[1]->trigger();  // slot 5, the stored one
+        EXPECT_EQ(refreshes, r.board) << r.page;
+        refreshes = 0;
+        ASSERT_EQ(menus.SourceMenu()->actions().size(), 1) << r.page;
+        menus.SourceMenu()->actions()[0]->trigger();  // input 4 of type 2, stored
+        EXPECT_EQ(refreshes, r.signal) << r.page;
+        int index = -1, type = -1;
+        v->GetSelFeedstageIndex(index, type);
+        EXPECT_EQ(QList<int>({v->GetSelSubBoardIndex(), index, type}), QList<int>({5, 4, 2}));
+    }
+}
+
 // A menu built for a sender that has since left the project changes no
 // record, not even that of the sender now at its index.
 TEST_F(AdvColour, MenuOfASenderThatLeftReachesNoRecord) {
