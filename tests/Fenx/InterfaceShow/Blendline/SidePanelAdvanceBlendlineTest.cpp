@@ -114,6 +114,24 @@ TEST_F(SidePanelAdvanceTest, ANewPanelKnowsNoCorrectionState) {
     for (int i : {0, 7, 12}) EXPECT_FALSE(panel->GetButton(i)->isCheckable()) << i;
 }
 
+// A model with fixed backup whose backup port (port 1 + 2 ports = index 2)
+// answers with a card: the read stops with the loop-backup message.
+TEST_F(SidePanelAdvanceTest, CardsBehindABackupPortStopTheRead) {
+    MakeScreen(1, 1);
+    receiver.cards[{0, 2}] = 1;
+    sender.fixedBackup = true;
+    messages.clear();
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"Processor 1(输出口1)的环路备份出现异常，请修复。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    // Without fixed backup the same cards are no fault.
+    sender.fixedBackup = false;
+    messages.clear();
+    ReadScreen();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Runtime().IsGotScreenInfo());
+}
+
 TEST_F(SidePanelAdvanceTest, CardTypesGiveTheCorrectionStateAndTheCheckedItem) {
     struct SCase {
         QMap<int, int> types;
