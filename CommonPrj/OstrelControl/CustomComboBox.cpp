@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 
 #include "CustomFont.h"
 #include "StyleSheetDefine.h"
@@ -30,7 +31,13 @@ void CCustomComboBox::SetMenu(QMenu* menu, bool showText, bool checkable, bool e
 void CCustomComboBox::ShowText(const QString& text) {
     const QString shown = ElideText(text, width() - 29, this, Qt::ElideMiddle);
     setText(shown);
-    setToolTip(shown != text ? text : QString());
+    // The box tips only its own elided text; a tip its owner gave it stays.
+    const QString own = property("elidedTip").toString();
+    if (toolTip().isEmpty() || toolTip() == own) {
+        const QString tip = shown != text ? text : QString();
+        setProperty("elidedTip", tip);
+        setToolTip(tip);
+    }
 }
 
 void CCustomComboBox::OnTriggered(QAction* action) {

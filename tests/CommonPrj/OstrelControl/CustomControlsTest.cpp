@@ -165,6 +165,25 @@ TEST_F(CustomComboBoxTest, ChosenEntryShowsAndIsTheOnlyCheckedBeforeLaterHandler
     EXPECT_TRUE(menu.actions()[2]->isChecked());
 }
 
+// An elided entry is tipped with its whole text and the tip goes with the
+// next entry that fits; a tip the owner set stays through every choice.
+TEST_F(CustomComboBoxTest, OnlyItsOwnElidedTextIsTippedAndTheOwnersTipStays) {
+    const QString longText(200, QChar('W'));
+    menu.addAction(longText);
+    menu.actions()[3]->trigger();
+    EXPECT_NE(box.text(), longText);
+    EXPECT_EQ(box.toolTip(), longText);
+    menu.actions()[0]->trigger();
+    EXPECT_TRUE(box.toolTip().isEmpty());
+
+    box.setToolTip("Zoom");
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(box.text(), QString("B"));
+    EXPECT_EQ(box.toolTip(), QString("Zoom"));
+    menu.actions()[3]->trigger();
+    EXPECT_EQ(box.toolTip(), QString("Zoom"));
+}
+
 TEST_F(CustomComboBoxTest, SetCurrentIndexChecksAndEmitsOnlyWhenAsked) {
     QSignalSpy activated(&box, &CCustomComboBox::Activated);
     box.SetCurrentIndex(2, false);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <QScrollBar>
 #include "BlendlineFixture.h"
 #include "BlendlineProcessorsView.h"
 #include "BlendlineTreeDlg.h"
@@ -77,6 +78,22 @@ TEST_F(ProcessorsViewTest, OneTilePerProcessorWithCabinets) {
             EXPECT_EQ(t->NamePointSize(), 40);
         }
     }
+}
+
+// The scene spans 131072 by 16384 on a dark grey; a new item has no
+// processor and no name yet.
+TEST_F(ProcessorsViewTest, ASceneOfTheWholeScreenAndAnEmptyItem) {
+    ASSERT_NE(view->scene(), nullptr);
+    EXPECT_EQ(view->scene()->sceneRect(), QRectF(0, 0, 131072, 16384));
+    EXPECT_EQ(view->scene()->backgroundBrush().color(), QColor(17, 17, 17));
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    CProcessorTileItem item;
+    EXPECT_EQ(item.GetSender(), nullptr);
+    EXPECT_TRUE(item.GetName().isEmpty());
+    item.SetRect(QRect(QPoint(10, 20), QPoint(39, 29)));
+    EXPECT_EQ(item.pos(), QPointF(10, 20));
+    EXPECT_EQ(item.rect(), QRectF(0, 0, 30, 10));
 }
 
 TEST_F(ProcessorsViewTest, PaintsCabinetsOutlineAndElidedName) {

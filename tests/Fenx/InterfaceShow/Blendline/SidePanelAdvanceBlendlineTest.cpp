@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <QToolButton>
 #include "CustomComboBox.h"
 #include "InterfaceTexts.h"
 #include "BlendlineFixture.h"
@@ -82,6 +83,54 @@ protected:
     CSidePanelAdvanceBlendlineDlg* panel = nullptr;
     int bars = 0;
 };
+
+// Before any screen information: the correction state is unknown, the
+// coefficients not from the modules, brightness 0 to 100 % and module sizes
+// 8 to 1024; the thirteen buttons carry their texts.
+TEST_F(SidePanelAdvanceTest, ANewPanelKnowsNoCorrectionState) {
+    MakeScreen(1, 2);
+    EXPECT_EQ(panel->GetCorrectState(), -1);
+    EXPECT_FALSE(panel->IsCoefFromModule());
+    EXPECT_EQ(panel->GetInfoLabel(0)->FullText(), "未知");
+    EXPECT_EQ(panel->GetComboBox(0)->text(), "修改设置");
+    EXPECT_EQ(panel->GetSlider()->minimum(), 0);
+    EXPECT_EQ(panel->GetSlider()->maximum(), 100);
+    EXPECT_EQ(panel->GetBrightnessBox()->minimum(), 0);
+    EXPECT_EQ(panel->GetBrightnessBox()->maximum(), 100);
+    EXPECT_EQ(panel->GetBrightnessBox()->decimals(), 0);
+    EXPECT_EQ(panel->GetBrightnessBox()->singleStep(), 1);
+    EXPECT_EQ(panel->GetBrightnessBox()->suffix(), "%");
+    for (QSpinBox* box : {panel->GetWidthBox(), panel->GetHeightBox()}) {
+        EXPECT_EQ(box->minimum(), 8);
+        EXPECT_EQ(box->maximum(), 1024);
+    }
+    EXPECT_EQ(panel->GetModuleCheck()->text(), "显示模块");
+    EXPECT_EQ(panel->GetResetButton()->text(), "重置");
+    const char* texts[13] = {"获取屏幕信息", "开启",     "关闭",    "单层修缝", "多层修缝",
+                             "正常模式",     "修缝模式", "0",       "-0.4%",    "-1%",
+                             "+1%",          "+0.4%",    "保存系数"};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(panel->GetButton(i)->text(), texts[i]) << i;
+    for (int i : {1, 2, 3, 4, 5, 6}) EXPECT_TRUE(panel->GetButton(i)->isCheckable()) << i;
+    for (int i : {0, 7, 12}) EXPECT_FALSE(panel->GetButton(i)->isCheckable()) << i;
+}
+
+// A model with fixed backup whose backup port (port 1 + 2 ports = index 2)
+// answers with a card: the read stops with the loop-backup message.
+TEST_F(SidePanelAdvanceTest, CardsBehindABackupPortStopTheRead) {
+    MakeScreen(1, 1);
+    receiver.cards[{0, 2}] = 1;
+    sender.fixedBackup = true;
+    messages.clear();
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"Processor 1(输出口1)的环路备份出现异常，请修复。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    // Without fixed backup the same cards are no fault.
+    sender.fixedBackup = false;
+    messages.clear();
+    ReadScreen();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Runtime().IsGotScreenInfo());
+}
 
 TEST_F(SidePanelAdvanceTest, CardTypesGiveTheCorrectionStateAndTheCheckedItem) {
     struct SCase {

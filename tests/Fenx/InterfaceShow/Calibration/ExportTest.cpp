@@ -56,6 +56,21 @@ TEST_F(CoefExport, RectangleNameAndTheFloatKindUpToTenMillionPixels) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// The whole set in chroma mode is offered as new.9wCoef on the desktop, the
+// float kind only while the screen stays within ten million pixels.
+TEST_F(CoefExport, TheWholeChromaSetIsOfferedAsNew9wCoef) {
+    files.chroma = true;
+    CImportExportManage manage(parent.get());
+    const QString title = Msg("导出...");
+    files.screen = QSize(4000, 2500);
+    EXPECT_EQ(manage.ExportAll(parent.get()), long(0x80000008));
+    files.screen = QSize(4001, 2500);
+    EXPECT_EQ(manage.ExportAll(parent.get()), long(0x80000008));
+    EXPECT_EQ(saves, QStringList({title + "|" + Desktop() + "/new.9wCoef|*.9wCoef;;*.9fCoef",
+                                  title + "|" + Desktop() + "/new.9wCoef|*.9wCoef"}));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(CoefExport, TheSuffixFollowsTheChosenFilterOrWhatWasTyped) {
     files.chroma = true;
     CImportExportManage manage(parent.get());

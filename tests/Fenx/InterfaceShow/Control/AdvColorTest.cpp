@@ -159,6 +159,33 @@ TEST_F(AdvSelector, RefreshKeepsOneSeparatorAndAHiddenTabShowsNoPage) {
     EXPECT_TRUE(selector->Page(1)->isHidden());
 }
 
+// The four items in their order, each checkable, 190 by 56 at least, with
+// its icon; an item whose icon file is missing keeps bar and text only.
+TEST_F(AdvSelector, ItemsCarryTheirTextsAndIcons) {
+    Make();
+    const char* texts[4] = {"精确颜色管理", "颜色魔方", "颜色曲线", "3D LUT"};
+    for (int i = 0; i < 4; ++i) {
+        CAdvColorItemBtn* b = selector->Button(i);
+        EXPECT_EQ(b->TextLabel()->text(), texts[i]) << i;
+        EXPECT_TRUE(b->isCheckable()) << i;
+        EXPECT_EQ(b->height(), 56) << i;
+        EXPECT_GE(b->width(), 190) << i;
+        EXPECT_EQ(b->isChecked(), i == 0) << i;
+        ASSERT_NE(b->Icon(), nullptr) << i;
+        EXPECT_EQ(b->Icon()->size(), QSize(28, 28)) << i;
+        EXPECT_EQ(b->Indicator()->size(), QSize(2, 23)) << i;
+    }
+    EXPECT_NE(
+        selector->Button(1)->Icon()->styleSheet().indexOf(":/Control/AdvColorAdj/ColorCube.svg"),
+        -1);
+    CAdvColorItemBtn plain("X", ":/Control/AdvColorAdj/none.svg", nullptr);
+    EXPECT_EQ(plain.Icon(), nullptr);
+    EXPECT_EQ(plain.TextLabel()->text(), "X");
+    EXPECT_TRUE(plain.Indicator()->isHidden());
+    plain.setChecked(true);
+    EXPECT_FALSE(plain.Indicator()->isHidden());
+}
+
 // ---- target menus ----
 
 TEST_F(AdvColour, ZBoardNamesDifferOnTheCubePage) {
@@ -245,6 +272,66 @@ TEST_F(AdvColour, St2110InputEndsTheSignalList) {
     CGradingTargetMenu curves(CGradingTargetMenu::enColorCurvePage, &board, &source, parent.get());
     curves.UpdateSourceMenu();
     EXPECT_TRUE(Texts(curves.SourceMenu()).isEmpty());
+}
+
+// Choosing what is already stored: the cube page stores and refreshes
+// every time; the 3D LUT page skips a processor board or signal already
+// stored; the curves page skips those and a Z board already stored too.
+TEST_F(AdvColour, ChoosingTheStoredTargetAgainRefreshesByPage) {
+    struct SRow {
+        CGradingTargetMenu::EPage page;
+        int zBoard;
+    } rows[] = {{CGradingTargetMenu::enColorCubePage, 1},
+                {CGradingTargetMenu::en3DLUTPage, 1},
+                {CGradingTargetMenu::enColorCurvePage, 0}};
+    CSender* z = AddZ({113, 121});
+    z->SetSelSubBoardIndex(121, 121);
+    MakeTree();
+    for (const SRow& r : rows) {
+        CCustomComboBox board(parent.get());
+        CCustomComboBox source(parent.get());
+        CGradingTargetMenu menus(r.page, &board, &source, parent.get());
+        int refreshes = 0;
+        menus.statusRefresh = [&] { ++refreshes; };
+        menus.UpdateBoarderMenu();
+        refreshes = 0;
+        menus.BoardMenu()->actions()[1]->trigger();  // 121, the stored one
+        EXPECT_EQ(refreshes, r.zBoard) << r.page;
+        EXPECT_EQ(z->GetSelSubBoardIndex(), 121) << r.page;
+    }
+}
+
+TEST_F(AdvColour, ChoosingTheStoredProcessorTargetAgainRefreshesByPage) {
+    struct SRow {
+        CGradingTargetMenu::EPage page;
+        int board, signal;
+    } rows[] = {{CGradingTargetMenu::enColorCubePage, 2, 1},  // the rebuilt signal menu's too
+                {CGradingTargetMenu::en3DLUTPage, 0, 0},
+                {CGradingTargetMenu::enColorCurvePage, 0, 0}};
+    CSender* v = AddV();
+    feedstage.inputs[0] = {Input(3, 17, 1, 0), Input(5, 19, 2, 4)};
+    MakeTree();
+    for (const SRow& r : rows) {
+        v->SetSelSubBoardIndex(5, 19);
+        v->SetSelFeedstageIndex(4, 2);
+        CCustomComboBox board(parent.get());
+        CCustomComboBox source(parent.get());
+        CGradingTargetMenu menus(r.page, &board, &source, parent.get());
+        int refreshes = 0;
+        menus.statusRefresh = [&] { ++refreshes; };
+        menus.UpdateBoarderMenu();
+        menus.UpdateSourceMenu();
+        refreshes = 0;
+        menus.BoardMenu()->actions()[1]->trigger();  // slot 5, the stored one
+        EXPECT_EQ(refreshes, r.board) << r.page;
+        refreshes = 0;
+        ASSERT_EQ(menus.SourceMenu()->actions().size(), 1) << r.page;
+        menus.SourceMenu()->actions()[0]->trigger();  // input 4 of type 2, stored
+        EXPECT_EQ(refreshes, r.signal) << r.page;
+        int index = -1, type = -1;
+        v->GetSelFeedstageIndex(index, type);
+        EXPECT_EQ(QList<int>({v->GetSelSubBoardIndex(), index, type}), QList<int>({5, 4, 2}));
+    }
 }
 
 // A menu built for a sender that has since left the project changes no

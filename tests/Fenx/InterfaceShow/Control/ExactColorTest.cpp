@@ -16,6 +16,7 @@
 #include "ConfigData.h"
 #include "ConstantData.h"
 #include "CustomBrightDlg.h"
+#include "CustomSpinBox.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "CustomSwitchButton.h"
@@ -835,6 +836,28 @@ TEST_F(ExactColor, OutputLuminanceColumnAndPrimariesOutsideTheLocusAreRefused) {
     EXPECT_FALSE(accepted);
     page->CustomSpace().GetCoordinate(0, x, y);
     EXPECT_FLOAT_EQ(x, 0.64f);
+}
+
+// The custom luminance dialog: 0 to 9999 nit whole, a preset outside the
+// range shown at its end.
+TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
+    CCustomBrightDlg d(nullptr);
+    EXPECT_EQ(d.windowTitle(), "自定义亮度");
+    EXPECT_EQ(d.size(), QSize(250, 95));
+    EXPECT_EQ(d.ValueBox()->decimals(), 0);
+    EXPECT_EQ(d.ValueBox()->GetMin(), 0);
+    EXPECT_EQ(d.ValueBox()->GetMax(), 9999);
+    EXPECT_EQ(d.ValueBox()->size(), QSize(70, 25));
+    EXPECT_EQ(d.OkButton()->text(), "确定");
+    d.SetValue(750);
+    EXPECT_EQ(d.GetValue(), 750);
+    d.SetValue(12000);
+    EXPECT_EQ(d.GetValue(), 9999);
+    d.SetValue(-5);
+    EXPECT_EQ(d.GetValue(), 0);
+    QStringList texts;
+    for (QPushButton* b : d.findChildren<QPushButton*>()) texts << b->text();
+    EXPECT_EQ(texts, QStringList({"确定", "取消"}));
 }
 
 }  // namespace

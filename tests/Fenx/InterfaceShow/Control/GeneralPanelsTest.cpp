@@ -290,6 +290,25 @@ TEST_F(LightAdj, IconFillAndOpacity) {
     EXPECT_GT(painted(), 20);
 }
 
+// A new panel, before any refresh: full brightness in a 0 to 100 percent
+// range, the quick values 25 to 100, the port button hidden.
+TEST_F(LightAdj, ANewPanelStartsAtFullBrightness) {
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 100);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(panel->GetValueBox()->GetMin(), 0);
+    EXPECT_EQ(panel->GetValueBox()->GetMax(), 100);
+    EXPECT_EQ(panel->GetValueBox()->value(), 100);
+    EXPECT_EQ(panel->GetValueBox()->decimals(), 0);
+    EXPECT_EQ(panel->GetValueBox()->suffix(), "%");
+    const char* quick[4] = {"25%", "50%", "75%", "100%"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->GetQuickButton(i)->text(), quick[i]) << i;
+    EXPECT_EQ(panel->GetResetAction()->text(), "重置");
+    EXPECT_TRUE(panel->GetPortButton()->isHidden());
+    EXPECT_EQ(panel->GetPortButton()->text(), "输出口亮度调节...");
+}
+
 TEST_F(LightAdj, DragSendsEachStepUnsavedAndTheReleaseSaved) {
     SelectSenders({0, 1});
     slider->setValue(40);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ConstantData.h"
 #include "AdvanceAdjustmentDlg.h"
 #include "ChromaticityDlgWnd.h"
 #include "CustomLabel.h"
@@ -365,13 +366,16 @@ TEST_F(AdvanceDlg, ARealGamutFileLikeTheOriginalGivesTheNeutralSet) {
 TEST_F(AdvanceDlg, RealGamutExportWritesTheRealSet) {
     QTemporaryDir dir;
     const QString path = dir.filePath("noextension");
-    huecraft::SetFileRunners(nullptr,
-                             [&](QWidget*, const QString&, const QString&, const QString& filter) {
-                                 EXPECT_EQ(filter, "Parameter(*.lxy)");
-                                 return path;
-                             });
+    QStringList asked;
+    huecraft::SetFileRunners(nullptr, [&](QWidget*, const QString& title, const QString& proposed,
+                                          const QString& filter) {
+        asked << title + "|" + proposed + "|" + filter;
+        return path;
+    });
     CAdvanceAdjustmentDlg& d = Make();
     d.PushButtonSlots(1);
+    EXPECT_EQ(asked, QStringList({"导出|" + CConstantData::GetGamutDir() +
+                                  "/LXY/new.lxy|Parameter(*.lxy)"}));
     EXPECT_EQ(messages, QStringList({"导出成功。"}));
     // The colour library gives the file its ending.
     CLxy back;

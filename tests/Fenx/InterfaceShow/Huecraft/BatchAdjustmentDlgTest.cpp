@@ -83,6 +83,59 @@ TEST_F(BatchDlg, CardsFormBatchesListedWithTheirValues) {
     EXPECT_FALSE(d.GetChart()->GetChromaGroupByIndex(0)->Editable(0));
 }
 
+// Each batch is drawn in its own colour as a fixed outline without points;
+// the target in the last colour, with its four points shown, movable and
+// named in the legend.
+TEST_F(BatchDlg, ChartGroupsCarryTheirColoursPointsAndNames) {
+    CBatchAdjustmentDlg& d = Make();
+    const QColor colours[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 0)};
+    const int keys[3] = {0, 1, CBatchAdjustmentDlg::kTargetKey};
+    EXPECT_EQ(CBatchAdjustmentDlg::kTargetKey, 2147483647);
+    for (int k = 0; k < 3; ++k) {
+        const SChromaGroupInfo* g = d.GetChart()->GetChromaGroupByIndex(keys[k]);
+        ASSERT_NE(g, nullptr) << k;
+        const bool target = k == 2;
+        EXPECT_EQ(QColor(g->cRed, g->cGreen, g->cBlue), colours[k]) << k;
+        EXPECT_EQ(g->nPenStyle, k == 0 ? 2 : 1) << k;  // the selected batch dashed
+        EXPECT_EQ(g->fLineWidth, 1.0f) << k;
+        EXPECT_TRUE(g->bCustomColor) << k;
+        EXPECT_TRUE(g->bVisible) << k;
+        EXPECT_TRUE(g->bRGBMode) << k;
+        EXPECT_TRUE(g->bShowNote) << k;
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(g->Editable(c), target) << k << " " << c;
+        EXPECT_EQ(g->bShowRed, target) << k;
+        EXPECT_EQ(g->bShowGreen, target) << k;
+        EXPECT_EQ(g->bShowBlue, target) << k;
+        EXPECT_EQ(g->bShowWhite, target) << k;
+        EXPECT_EQ(g->strNote, target ? QString("目标色域") : QString()) << k;
+    }
+    EXPECT_FLOAT_EQ(d.GetChart()->GetChromaGroupByIndex(1)->fRedX, 0.66f);
+    EXPECT_FLOAT_EQ(d.GetChart()->GetChromaGroupByIndex(1)->fBlueY, 0.06f);
+}
+
+// The nine target boxes: x up to 0.8, y up to 0.9 in steps of 0.0001 with
+// four decimals; the white luminance 1 to 9999 whole.
+TEST_F(BatchDlg, TargetBoxesTakeTheirRanges) {
+    CBatchAdjustmentDlg& d = Make();
+    for (int i = 0; i < 9; ++i) {
+        const QDoubleSpinBox* box = d.GetSpinBox(i);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->size(), QSize(66, 24)) << i;
+        if (i == 6) {
+            EXPECT_EQ(box->minimum(), 1.0);
+            EXPECT_EQ(box->maximum(), 9999.0);
+            EXPECT_EQ(box->decimals(), 0);
+            EXPECT_EQ(box->singleStep(), 1.0);
+            continue;
+        }
+        const bool x = i < 6 ? i % 2 == 0 : i == 7;
+        EXPECT_EQ(box->minimum(), 0.0) << i;
+        EXPECT_DOUBLE_EQ(box->maximum(), x ? 0.8 : 0.9) << i;
+        EXPECT_EQ(box->decimals(), 4) << i;
+        EXPECT_DOUBLE_EQ(box->singleStep(), 0.0001) << i;
+    }
+}
+
 // Target luminances show their whole part, also one beyond any integer type
 // (float 1e20 is 100000002004087734272).
 TEST_F(BatchDlg, TargetLuminancesShowTheirWholePart) {

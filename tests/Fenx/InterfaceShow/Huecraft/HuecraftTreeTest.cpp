@@ -602,5 +602,32 @@ TEST_F(HuecraftTree, AskingForMoreThan254AddsNone) {
     EXPECT_EQ(Project().GetSenderCount(), 1);
 }
 
+// Each node carries the name, the online and the backup marks the tree draws.
+TEST_F(HuecraftTree, NodesCarryTheNameOnlineAndBackupMarks) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    Project().AddGroupInfo("G");
+    Project().GetSender(2)->m_groupId = Project().GetSenderGroupID(0);
+    sender.At(0).name = "Alpha";
+    sender.At(1).online = false;
+    CPort* port = Project().GetSender(1)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = Project().GetSender(0)->GetId();
+    tree->RefreshWindow();
+
+    const SNodeInfo group = Node(EnProcessorGroupNode, 0)->GetNodeInfo();
+    EXPECT_EQ(group.nodeName, "G");
+    EXPECT_TRUE(group.bOnline);
+    EXPECT_FALSE(group.bBackup);
+    const SNodeInfo first = Node(EnProcessorNode, 0)->GetNodeInfo();
+    EXPECT_EQ(first.nodeName, "Alpha");
+    EXPECT_TRUE(first.bOnline);
+    EXPECT_FALSE(first.bBackup);
+    const SNodeInfo second = Node(EnProcessorNode, 1)->GetNodeInfo();
+    EXPECT_EQ(second.nodeName, "Sender 2");
+    EXPECT_FALSE(second.bOnline);
+    EXPECT_TRUE(second.bBackup);
+    EXPECT_EQ(Node(EnProcessorNode, 2)->parent(), Node(EnProcessorGroupNode, 0));
+}
+
 }  // namespace
 }  // namespace huecrafttest

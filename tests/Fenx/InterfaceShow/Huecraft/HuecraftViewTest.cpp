@@ -209,6 +209,29 @@ TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
     EXPECT_FALSE(Bg()->GetLockLeftTopScaling());  // taken by the zoom
 }
 
+// The bar's controls as built: two checkable 30 by 30 mode buttons with
+// their tips, the zoom selector of nine steps and a hidden model label.
+TEST_F(HuecraftViewTest, ToolBarControlsAsBuilt) {
+    CToolBarHuecraft bar(nullptr);
+    const char* tips[2] = {"正常", "视图移动"};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(bar.GetButton(i)->isCheckable()) << i;
+        EXPECT_EQ(bar.GetButton(i)->size(), QSize(30, 30)) << i;
+        EXPECT_EQ(bar.GetButton(i)->toolTip(), tips[i]) << i;
+    }
+    EXPECT_EQ(bar.GetZoomCombo()->size(), QSize(80, 26));
+    EXPECT_EQ(bar.GetZoomCombo()->toolTip(), "缩放（Command+鼠标滚轮）");
+    QStringList zooms;
+    for (QAction* a : bar.GetZoomMenu()->actions()) zooms << a->text();
+    EXPECT_EQ(zooms,
+              QStringList({"25%", "50%", "75%", "100%", "150%", "250%", "500%", "750%", "1000%"}));
+    EXPECT_TRUE(bar.GetSenderLabel()->isHidden());
+    // A pick shows its text and keeps the tip.
+    bar.GetZoomMenu()->actions()[1]->trigger();
+    EXPECT_EQ(bar.GetZoomCombo()->text(), "50%");
+    EXPECT_EQ(bar.GetZoomCombo()->toolTip(), "缩放（Command+鼠标滚轮）");
+}
+
 // A read-only page keeps showing the mode on two disabled buttons.
 TEST_F(HuecraftViewTest, ReadOnlyPageDisablesBothModeButtons) {
     CToolBarHuecraft* bar = page->GetToolBar();

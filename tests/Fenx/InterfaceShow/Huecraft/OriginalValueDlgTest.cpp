@@ -79,7 +79,23 @@ TEST_F(OriginalDlg, ShowsTheFirstSelectedCardWithItsWhite) {
     EXPECT_FLOAT_EQ(g->fLineWidth, 1.0f);
     EXPECT_TRUE(g->bShowRed && g->bShowGreen && g->bShowBlue && g->bShowWhite && g->bRGBMode);
     EXPECT_FALSE(g->bRedEditable || g->bGreenEditable || g->bBlueEditable || g->bWhiteEditable);
+    // Visible and listed in the legend without a name.
+    EXPECT_TRUE(g->bVisible);
+    EXPECT_TRUE(g->bShowNote);
+    EXPECT_TRUE(g->strNote.isEmpty());
     for (int i = 0; i < 9; ++i) EXPECT_FALSE(d.IsEditError(i));
+}
+
+// Without a gamut-capable selected card the dialog starts from the colour
+// defaults: red 244, 0.687, 0.3128; green 584, 0.188, 0.711; blue 55, 0.137,
+// 0.051; white L 244 + 584 + 55 = 883.
+TEST_F(OriginalDlg, WithoutACardTheDefaultsAreShown) {
+    receiver.gamut.clear();
+    COriginalValueDlg& d = Make();
+    const double want[9] = {244, 0.687, 0.3128, 584, 0.188, 0.711, 55, 0.137, 0.051};
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(d.GetSpinBox(i)->value(), want[i], 1e-6) << i;
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");
+    EXPECT_TRUE(bright.calls.filter("GetBright").isEmpty()) << bright.calls.join(" ").toStdString();
 }
 
 // Only its second card of a multi-card cabinet selected: that card gives the

@@ -781,6 +781,20 @@ TEST(SidePanelZero, AllTenValuesWithinATenThousandth) {
     EXPECT_FALSE(CSidePanelHuecraftDlg::IsAllZero(nullptr));
 }
 
+// A reset gives the cached record the whole neutral set (red-red,
+// green-green, blue-blue 1, the six cross terms 0) and keeps its switch.
+TEST_F(SidePanelCards, ResetGivesTheNeutralSetAndKeepsTheSwitch) {
+    SColourGamutCoef& rec = bright.coefs[Key(0, 0, 2)];
+    rec.enabled = 1;
+    for (int i = 0; i < 9; ++i) rec.coef[i] = 0.5f;
+    answer = CMB_Yes;
+    panel->OtherSlots(2, 1);
+    EXPECT_EQ(messages.last(), "重置成功。");
+    const float neutral[9] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(rec.coef[i], neutral[i]) << i;
+    EXPECT_EQ(rec.enabled, 1);
+}
+
 // With no receiving card counted the switch opens and closes its progress
 // and sends nothing.
 TEST_F(SidePanelCards, SwitchWithoutCardsSendsNothing) {

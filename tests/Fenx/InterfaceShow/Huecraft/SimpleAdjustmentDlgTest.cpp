@@ -103,6 +103,18 @@ TEST_F(SimpleDlg, ShowsTheFirstCardsSetAndSendsItToEveryCard) {
     EXPECT_EQ(WaitSends(8).mid(4), Pass("0.5"));
 }
 
+// Without a gamut-capable selected card nothing is loaded: the set stays
+// all zero, not the neutral set.
+TEST_F(SimpleDlg, WithoutACardTheSetStaysZero) {
+    receiver.gamut.clear();
+    CSimpleAdjustmentDlg& d = Make();
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(d.GetSpinBox(i)->value(), 0.0) << i;
+        EXPECT_EQ(d.GetSlider(i)->value(), 0) << i;
+    }
+    EXPECT_TRUE(bright.calls.filter("GetCoeff").isEmpty());
+}
+
 // A file's "Rr" of -1e6 is kept by the reader; the dialog shows 0 and the
 // cards get the 0 it shows, not the value of the file.
 TEST_F(SimpleDlg, AnImportedValueOutsideTheRangeIsShownAndSentAsHeld) {
@@ -508,6 +520,43 @@ TEST_F(SimpleDlg, KnownOriginalsAddTheChart) {
     EXPECT_FALSE(real->Editable(0));
     // The same primaries scaled keep their chromaticities.
     EXPECT_NEAR(real->fRedX, ori.GetLxy(0).m_coord.x(), 1e-4);
+    // Both solid, width 1, visible in the legend with their white point; only
+    // the resulting gamut marks its primaries.
+    for (const SChromaGroupInfo* g : {orig, real}) {
+        const bool result = g == real;
+        EXPECT_TRUE(g->bCustomColor) << result;
+        EXPECT_EQ(g->nPenStyle, 1) << result;
+        EXPECT_EQ(g->fLineWidth, 1.0f) << result;
+        EXPECT_TRUE(g->bVisible && g->bRGBMode && g->bShowNote && g->bShowWhite) << result;
+        EXPECT_EQ(g->bShowRed && g->bShowGreen && g->bShowBlue, result) << result;
+        EXPECT_EQ(g->bShowRed || g->bShowGreen || g->bShowBlue, result) << result;
+        for (int c = 0; c < 4; ++c) EXPECT_FALSE(g->Editable(c)) << result << c;
+        EXPECT_TRUE(g->strNote.isEmpty()) << result;
+    }
+}
+
+// Entries hold at most 0 to 1 in steps of 0.0001 with four decimals, sliders 0 to
+// 10000; the colour buttons are checkable, tipped with their colour.
+TEST_F(SimpleDlg, EntriesSlidersAndColourButtonsTakeTheirRanges) {
+    CSimpleAdjustmentDlg& d = Make();
+    for (int i = 0; i < 13; ++i) {
+        // The set's own bounds narrow the entries within 0 to 1.
+        EXPECT_GE(d.GetSpinBox(i)->minimum(), 0.0) << i;
+        EXPECT_LE(d.GetSpinBox(i)->maximum(), 1.0) << i;
+        EXPECT_EQ(d.GetSpinBox(i)->decimals(), 4) << i;
+        EXPECT_DOUBLE_EQ(d.GetSpinBox(i)->singleStep(), 0.0001) << i;
+        EXPECT_EQ(d.GetSpinBox(i)->size(), QSize(64, 22)) << i;
+        EXPECT_EQ(d.GetSlider(i)->minimum(), 0) << i;
+        EXPECT_EQ(d.GetSlider(i)->maximum(), 10000) << i;
+        EXPECT_EQ(d.GetSlider(i)->orientation(), Qt::Horizontal) << i;
+    }
+    const char* tips[8] = {"正常", "红", "绿", "蓝", "白", "青", "品红", "黄"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(d.GetToolButton(i)->isCheckable()) << i;
+        EXPECT_EQ(d.GetToolButton(i)->size(), QSize(26, 26)) << i;
+        EXPECT_EQ(d.GetToolButton(i)->toolTip(), tips[i]) << i;
+    }
+    EXPECT_TRUE(d.GetPushButton(3)->isDefault());
 }
 
 // In both languages, with and without the chart, every label is as high as

@@ -8,6 +8,7 @@
 #include "HuecraftFixture.h"
 #include "HuecraftTileItem.h"
 #include "HuecraftView.h"
+#include "Tile.h"
 
 namespace huecrafttest {
 namespace {
@@ -33,6 +34,35 @@ protected:
     CSender* s = nullptr;
     std::unique_ptr<CHuecraftView> view;
 };
+
+// A new cabinet is grey (160, 163, 173, alpha 200) without gamut support; a
+// new item has that fill, no cabinet and status -1, is of user type 1 and
+// not selectable until bound to a cabinet of status 1 or 2.
+TEST(TileItemStart, NewCabinetsAndItemsStartGreyAndUnbound) {
+    CTile tile;
+    EXPECT_EQ(tile.GetTileGamutStatus(), 0);
+    EXPECT_EQ(tile.GetTileShowColor(), QColor(160, 163, 173, 200));
+    CHuecraftTileItem item(nullptr);
+    EXPECT_EQ(item.GetColor(), QColor(160, 163, 173, 200));
+    EXPECT_EQ(item.GetBindTile(), nullptr);
+    EXPECT_EQ(item.GetGamutStatus(), -1);
+    EXPECT_EQ(item.type(), 65537);
+    EXPECT_FALSE(item.flags() & QGraphicsItem::ItemIsSelectable);
+    item.SetBindTile(&tile);
+    EXPECT_FALSE(item.flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_EQ(item.GetGamutStatus(), 0);
+    CTile on;
+    on.SetTileGamutStatus(2);
+    on.SetTileShowColor(QColor(1, 2, 3));
+    CHuecraftTileItem bound(nullptr);
+    bound.SetBindTile(&on);
+    EXPECT_TRUE(bound.flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_EQ(bound.GetColor(), QColor(1, 2, 3));
+    EXPECT_EQ(bound.GetGamutStatus(), 2);
+    bound.SetShowRect(QRect(10, 20, 30, 40));
+    EXPECT_EQ(bound.pos(), QPointF(10, 20));
+    EXPECT_EQ(bound.rect(), QRectF(0, 0, 30, 40));
+}
 
 TEST_F(TileColor, WhitesAreShownRelativeToTheBrightest) {
     CTile* a = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
