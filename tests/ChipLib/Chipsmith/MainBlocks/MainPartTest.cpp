@@ -35,6 +35,16 @@ protected:
         m_nUnitNum = 0;
         m_n9928 = 0;
     }
+    // The image addresses the program-word cases write to.
+    static void Addresses() {
+        PROGRAMADDR = kProgram;
+        FIXOEADDR = 262;
+        FLEXOEADDR = 308;
+        LS9929ADDR = 126;
+        LS9737ADDR = 700;
+        TXADDR = 103;
+        IP_ADDR = 4;
+    }
     // The chosen mode: row 0 of the result table.
     static ntmodext& Mode() { return m_ResultTable[0].mode; }
     static void SetMode(int t, int t2, int a, int b, int step, int groups, int mult) {
@@ -604,13 +614,7 @@ TEST_F(MainPartTest, The9930And9961WholePrograms) {
         m_nRowChargeMode = 0;
         m_nICNum = 3;
         m_nUnitNum = 2;
-        PROGRAMADDR = kProgram;
-        FIXOEADDR = 262;
-        FLEXOEADDR = 308;
-        LS9929ADDR = 126;
-        LS9737ADDR = 700;
-        TXADDR = 103;
-        IP_ADDR = 4;
+        Addresses();
         SetMode(5, 5, 4, 4, 1, 2, 1);
         m_DefaultPara.nRepeatNum = 1;
         std::memset(usMain, 0, sizeof(usMain));
@@ -1323,13 +1327,7 @@ TEST_F(MainPartTest, The9929WholePrograms) {
         m_nRowChargeMode = c.charge;
         nSclk_mode = c.sclk;
         m_nSpecial = 0;
-        PROGRAMADDR = kProgram;
-        FIXOEADDR = 262;
-        FLEXOEADDR = 308;
-        LS9929ADDR = 126;
-        LS9737ADDR = 700;
-        TXADDR = 103;
-        IP_ADDR = 4;
+        Addresses();
         SetMode(5, 5, 4, 4, 1, 2, 1);
         m_ResultTable[0].nRefreshRate = 3000;
         m_DefaultPara.nHighBitsNum = 5;
@@ -1374,13 +1372,7 @@ TEST_F(MainPartTest, The9929WordsOfEachFixedLengthAndLineCount) {
         m_nSpecial = 1;
         m_nTotalLine = 40;
         m_nShiftLen = 256;
-        PROGRAMADDR = kProgram;
-        FIXOEADDR = 262;
-        FLEXOEADDR = 308;
-        LS9929ADDR = 126;
-        LS9737ADDR = 700;
-        TXADDR = 103;
-        IP_ADDR = 4;
+        Addresses();
         SetMode(5, 5, 3, 5, 1, 2, 1);
         m_ResultTable[0].nRefreshRate = 3000;
         m_DefaultPara.nRepeatNum = 1;
@@ -1425,13 +1417,7 @@ TEST_F(MainPartTest, The9930And9961WordsOfEachFixedLengthAndLineCount) {
         m_nShiftLen = 256;
         m_nICNum = 3;
         m_nUnitNum = 2;
-        PROGRAMADDR = kProgram;
-        FIXOEADDR = 262;
-        FLEXOEADDR = 308;
-        LS9929ADDR = 126;
-        LS9737ADDR = 700;
-        TXADDR = 103;
-        IP_ADDR = 4;
+        Addresses();
         SetMode(5, 5, 3, 5, 1, 2, 2);
         m_DefaultPara.nRepeatNum = 1;
         std::memset(usMain, 0, sizeof(usMain));

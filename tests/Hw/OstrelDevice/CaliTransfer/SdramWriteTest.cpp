@@ -34,6 +34,18 @@ struct SdramWrite : CaliSim {
         sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8)));
         EXPECT_EQ(Write(true), 0u);
     }
+    // A quick sender with one card of the newer chroma kind whose detection
+    // reports it saved, and one chroma point of known words in `chromaSet`.
+    SRcvCardInfo* NewerChromaCard() {
+        QuickSender();
+        SRcvCardInfo* card = AddCard(1, 2, 1, 1, 30, 0x44, 0x80);
+        savedCards.push_back(card);
+        chromaSet.AllocateCaliBuf(1, 1);
+        S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
+        chromaSet.SetParam(0, 0, 1, 1, &w);
+        return card;
+    }
+    CCNewChromaCorrectCoef chromaSet;
 };
 
 TEST_F(SdramWrite, EightBitBrightnessStreamsSavesAfterItsWaitAndPolls) {
@@ -176,14 +188,8 @@ TEST_F(SdramWrite, FourteenBitBrightnessPlainAndSignedForms) {
 }
 
 TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
-    QuickSender();
-    SRcvCardInfo* card = AddCard(1, 2, 1, 1, 30, 0x44, 0x80);  // the newer chroma kind
-    savedCards.push_back(card);
-    CCNewChromaCorrectCoef set;
-    set.AllocateCaliBuf(1, 1);
-    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
-    set.SetParam(0, 0, 1, 1, &w);
-    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    SRcvCardInfo* card = NewerChromaCard();
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chromaSet), 0u);
     // Kind 1, 1; the first area with selector 1, then the second from 0 with 0x81.
     const std::string first = Hex("FF FF 12 4D C0 00 C0 01"),
                       second = Hex("C0 05 C0 00 C0 00 C0 00");
@@ -213,14 +219,8 @@ TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
 // the newer cards from address 0 with selector 0x81 and the request's slot
 // and option in the kind, polled; an empty list sends nothing.
 TEST_F(SdramWrite, FourteenBitChromaPassesOverTheirOwnList) {
-    QuickSender();
-    SRcvCardInfo* card = AddCard(1, 2, 1, 1, 30, 0x44, 0x80);  // the newer chroma kind
-    savedCards.push_back(card);
-    CCNewChromaCorrectCoef set;
-    set.AllocateCaliBuf(1, 1);
-    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
-    set.SetParam(0, 0, 1, 1, &w);
-    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    SRcvCardInfo* card = NewerChromaCard();
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chromaSet), 0u);
     io->RcvInfos().push_back(card);
     ASSERT_EQ(io->AddDataForWriteToRcv14Bit(true, false), 0u);
     std::vector<SCCCoefDataItem*> older, newer;

@@ -64,6 +64,14 @@ private:
     void (*m_setBlocks)(const int*, int) = nullptr;
 };
 
+// A configuration of that multi-chip type bound to the stand-in with a
+// blank 2048-byte configuration.
+bool MultiChip(CHWParamRcvGeneral& p, int chip) {
+    p.m_chipType = static_cast<uint16_t>(chip);
+    std::vector<unsigned char> config(2048, 0);
+    return p.CreateConfigSC6618MultiLib(config.data(), chip, int(config.size()));
+}
+
 // Regression: the section count and the image size a library reports were
 // trusted; a library reporting more than the buffers hold made the image
 // request overrun the 16 KB buffer.
@@ -448,9 +456,7 @@ TEST(RcvChipLibrary, MultiChipTopBitFromTheParallelGroups) {
     CFakeLib fake("ChipData/LS/libChipsmith.so");
     ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
     CHWParamRcvGeneral p;
-    p.m_chipType = 150;
-    std::vector<unsigned char> config(2048, 0);
-    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    ASSERT_TRUE(MultiChip(p, 150));
     struct {
         const char* name;
         std::vector<int> bits;
@@ -487,9 +493,7 @@ TEST(RcvChipLibrary, MultiChipRefreshTakesAFullListOfRates) {
     CFakeLib fake("ChipData/LS/libChipsmith.so");
     ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
     CHWParamRcvGeneral p;
-    p.m_chipType = 150;
-    std::vector<unsigned char> config(2048, 0);
-    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    ASSERT_TRUE(MultiChip(p, 150));
     fake.Reset();
     fake.OutInt("GetStartRefreshRateList.fill", 1000);
     fake.OutInt("GetRefreshRateList6619.fill", 2000);
@@ -562,9 +566,7 @@ TEST(RcvChipLibrary, LS9917RangesFromTheHighBitCount) {
     CFakeLib fake("ChipData/LS/libChipsmith.so");
     ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
     CHWParamRcvGeneral p;
-    p.m_chipType = 153;
-    std::vector<unsigned char> config(2048, 0);
-    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 153, int(config.size())));
+    ASSERT_TRUE(MultiChip(p, 153));
     const auto range = [](const SScanTable& t, int k) {
         return std::vector<int>{t[SScanTable::kSwitchRanges + 2 * k],
                                 t[SScanTable::kSwitchRanges + 2 * k + 1]};
@@ -612,9 +614,7 @@ TEST(RcvChipLibrary, MultiChipDefaultTableFollowsTheRowReversal) {
     CFakeLib fake("ChipData/LS/libChipsmith.so");
     ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
     CHWParamRcvGeneral p;
-    p.m_chipType = 150;
-    std::vector<unsigned char> config(2048, 0);
-    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    ASSERT_TRUE(MultiChip(p, 150));
     p.m_scanMode = 4;
     p.m_scanStyle = 0;
     struct {

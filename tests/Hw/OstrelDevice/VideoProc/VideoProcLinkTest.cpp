@@ -33,6 +33,15 @@ using nettest::Ip;
 
 namespace {
 
+// A video processor of type 0x20003 on the given connection.
+SCreateSetInfo CascadeV(decltype(SCreateSetInfo::cnntType) cnnt) {
+    SCreateSetInfo create;
+    create.cnntType = cnnt;
+    create.prcClass = enProcessorV;
+    create.prcType = 0x20003;
+    return create;
+}
+
 // The fixed 128-byte detect frame of one kind to one processor, by hand.
 std::string DetectFrame(uint8_t kind, uint8_t id) {
     std::string f(128, '\0');
@@ -231,10 +240,7 @@ TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
         std::vector<unsigned> slept;
     } cases[] = {{enCnntUDPCascade, {20}}, {enCnntSimulate, {}}};
     for (const auto& c : cases) {
-        SCreateSetInfo create;
-        create.cnntType = c.cnnt;
-        create.prcClass = enProcessorV;
-        create.prcType = 0x20003;
+        SCreateSetInfo create = CascadeV(c.cnnt);
         CDeviceInfo info(create);
         CProcessorVOP op(&info, nullptr);
         std::vector<unsigned> slept;
@@ -297,10 +303,7 @@ private:
 // and flags; a query's 112-byte block, 100 ms and a 4096-byte reply, and a
 // failed query returns the link's code.
 TEST(VideoProcOperations, SendersAndQueriesHandTheSetIOTheirValues) {
-    SCreateSetInfo create;
-    create.cnntType = enCnntTCPCascade;
-    create.prcClass = enProcessorV;
-    create.prcType = 0x20003;
+    SCreateSetInfo create = CascadeV(enCnntTCPCascade);
     CDeviceInfo info(create);
     CRecordingSetIO io(create);
     CProcessorVOP op(&info, &io);
@@ -727,10 +730,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 // which single queries run in which order, where a failure ends a board's
 // run, and which result each composite gives back.
 TEST(VideoProcOperations, CompositeInputReadsRunTheirItemsAndFoldTheResults) {
-    SCreateSetInfo create;
-    create.cnntType = enCnntTCPCascade;
-    create.prcClass = enProcessorV;
-    create.prcType = 0x20003;
+    SCreateSetInfo create = CascadeV(enCnntTCPCascade);
     CDeviceInfo info(create);
     CRecordingSetIO io(create);
     io.answer = 0xE0830022u;  // the source queries find no processor
@@ -831,10 +831,7 @@ public:
 // Forty listed scenes go out in three name queries of 16, 16 and 8 scene
 // numbers, in list order, 16 bits each from byte 22.
 TEST(VideoProcOperations, SceneNamesAreAskedSixteenAtATime) {
-    SCreateSetInfo create;
-    create.cnntType = enCnntTCPCascade;
-    create.prcClass = enProcessorV;
-    create.prcType = 0x20003;
+    SCreateSetInfo create = CascadeV(enCnntTCPCascade);
     CDeviceInfo info(create);
     CSceneNameSetIO io(create);
     CProcessorVOP op(&info, &io);
@@ -880,10 +877,7 @@ TEST(VideoProcOperations, SceneNamesAreAskedSixteenAtATime) {
 // rates only the boards of the class named (frame 242), and a class that
 // lists nothing asks none, whatever boards the processor holds.
 TEST(VideoProcOperations, BoardWideReadsAskTheBoardsOfTheirClass) {
-    SCreateSetInfo create;
-    create.cnntType = enCnntTCPCascade;
-    create.prcClass = enProcessorV;
-    create.prcType = 0x20003;
+    SCreateSetInfo create = CascadeV(enCnntTCPCascade);
     CDeviceInfo info(create);
     CRecordingSetIO io(create);
     io.answer = 0xE0830022u;  // no board answers: still 0
