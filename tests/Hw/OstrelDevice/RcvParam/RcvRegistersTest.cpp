@@ -336,6 +336,56 @@ TEST(ChipControl, GclkCountsOfEveryRow) {
     EXPECT_EQ(Word(&c199[10]), 257);
 }
 
+// Rows that share a case with another type, and the FM6356 alternative of
+// type 206, each worked by hand from the register fields.
+TEST(ChipControl, GclkCountsOfSharedRowsAndAlternatives) {
+    struct SCase {
+        int chip, alt;
+        std::vector<std::pair<int, uint8_t>> c;
+        unsigned a, b;
+    };
+    const std::vector<SCase> cases = {
+        {206, 235, {{3, 0x20}}, 266, 270},  // L = 2: 2^8 + 10, B = A OR 4
+        {206, 0, {{3, 0x20}}, 266, 266},
+        {27, 0, {}, 1025, 1025},
+        {28, 0, {{3, 0x40}}, 513, 513},
+        {221, 0, {{2, 0x40}}, 259, 262},  // M = 2: n = 8
+        {43, 0, {}, 1041, 1043},
+        {242, 0, {{2, 0x08}}, 529, 531},
+        {25, 0, {}, 513, 513},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        SChipCustom custom{};
+        for (const auto& v : c.c) custom[v.first] = v.second;
+        SChipControl control{};
+        p.SetGclkNumsOfChipControlByChipCustom(control, custom, SChipGrobalConfig{}, {}, c.chip);
+        EXPECT_EQ(Word(&control[10]), c.a) << c.chip << "/" << c.alt;
+        EXPECT_EQ(Word(&control[12]), c.b) << c.chip << "/" << c.alt;
+    }
+}
+
+// DP3263: the locked refresh halves the clock, bit 0 of p[25] doubles it.
+TEST(ChipControl, GclkFrequencyOfDp3263FollowsLockAndDoubling) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 116;
+    p.m_serialClock = 3;
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "41.7 MHz");
+    p.SetLockRefresh(1);
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "20.8 MHz");
+    p.m_chipCustomPlus[25] = 1;
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "41.7 MHz");
+    p.SetLockRefresh(0);
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "83.3 MHz");
+    // ICN2055 with zero fields: every divisor field reads as 1.
+    CHWParamRcvGeneral icn;
+    icn.m_chipType = 194;
+    icn.m_serialClock = 3;
+    EXPECT_EQ(icn.GetGclkClockFrequencyByChip(), "41.7 MHz");
+}
+
 // The GCLK frequency of each family at D = 3 (125 / 3 MHz).
 TEST(ChipControl, GclkFrequencyOfEachFamily) {
     struct SCase {
