@@ -110,6 +110,17 @@ TEST(DataSwapPack, CarriesSwapTablesAndThreeGainSegments) {
     EXPECT_EQ(BE32(p.data + 240), 0xFFEB851Fu);
     EXPECT_EQ(BE16(p.data + 244), 0x0180);  // (100, 1.25) to (200, 1.0)
     EXPECT_EQ(BE32(p.data + 246), 0xFFEB851Fu);
+
+    // n = 3: the second segment runs to G3; the third from G3 to 1.0.
+    g.m_pColorGain->mode = 3u | (10u << 8) | (20u << 16) | (30u << 24);
+    ASSERT_EQ(packs.GetDataSwapEx2ParamPack(&p), RC_OK);
+    EXPECT_EQ(p.data[228], 3);
+    EXPECT_EQ(BE16(p.data + 238), 0x0180);  // (0, 1.5) to (100, 1.25)
+    EXPECT_EQ(BE32(p.data + 240), 0xFFEB851Fu);
+    EXPECT_EQ(BE16(p.data + 244), 0x0160);  // (100, 1.25) to (200, 1.125)
+    EXPECT_EQ(BE32(p.data + 246), 0xFFF5C290u);
+    EXPECT_EQ(BE16(p.data + 250), 0x0160);  // (200, 1.125) to (300, 1.0)
+    EXPECT_EQ(BE32(p.data + 252), 0xFFF5C290u);
 }
 
 TEST(GammaValues, EightBitTableOrderAndIndex) {
