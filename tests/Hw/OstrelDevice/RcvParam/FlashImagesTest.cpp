@@ -248,6 +248,29 @@ TEST(GammaFlashImages, DirectoryAndPagesByVideoDepth) {
     }
 }
 
+// The HDR tables of each depth sit at their own offsets: 8-bit at 16,
+// 10-bit at 2320, 12-bit at 24576 (past the HLG part).
+TEST(GammaFlashImages, HdrTablesAtTheirOffsets) {
+    CHWParamRcvGeneral g;
+    g.m_hdrByte = 1;
+    g.m_hdrSwitch = 1;
+    g.m_videoDepthCode = 4;
+    CSendAndSaveRcvParam packs(&g);
+    auto img = Image<SRcvGammaTableBufForSPIFlash>(0xAA);
+    ASSERT_EQ(packs.GetRcvHDRGammaTableBufForSPIFlash(img.get(), false), RC_OK);
+    std::vector<uint8_t> hdr8(2304, 0), hdr10(9216, 0), hdr12(36864, 0), hlg8(2304, 0);
+    g.GetHDR8bitGammaTable(hdr8.data());
+    g.GetHDR10bitGammaTable(hdr10.data());
+    g.GetHDR12bitGammaTable(hdr12.data());
+    g.GetHLG8bitGammaTable(hlg8.data());
+    EXPECT_EQ(std::memcmp(img->data + 16, hdr8.data(), hdr8.size()), 0);
+    EXPECT_EQ(std::memcmp(img->data + 2320, hdr10.data(), hdr10.size()), 0);
+    EXPECT_EQ(std::memcmp(img->data + 24576, hdr12.data(), hdr12.size()), 0);
+    EXPECT_EQ(std::memcmp(img->data + 12304, hlg8.data(), hlg8.size()), 0);
+    EXPECT_EQ(img->data[61440], 0xAA);  // nothing past the 12-bit table
+    EXPECT_EQ(LE16(img->data + 65552), 240);
+}
+
 TEST(GammaFlashImages, HdrAndHlgParts) {
     struct {
         uint8_t hdrByte, hlg, depth;
