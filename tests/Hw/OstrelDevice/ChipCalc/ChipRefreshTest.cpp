@@ -467,6 +467,30 @@ TEST(ChipRefresh, FrameTableWriteBacks) {
     }
 }
 
+// D8027 with the fixed-period flag: nr = int((16566667 - (64 * 3500 + 105000))
+// / (8 * 5) / q), q = 2 * (65536 - 1 + 6) = 131082 gives 3; P[14] bit 1
+// doubles q (nr = 1). Only P[24] and P[25] take the count.
+TEST(ChipRefresh, D8027FixedPeriodWritesItsCount) {
+    struct {
+        uint8_t p14;
+        int nr;
+    } cases[] = {{0, 3}, {2, 1}};
+    for (const auto& c : cases) {
+        CCalcTestConfig model(117, 16, 5);
+        model.SetCardLine(64);
+        model.m_highRefreshStyle = 0x10;
+        model.m_chipCustomPlus[14] = c.p14;
+        model.m_chipCustomPlus[24] = 0xEE;
+        model.m_chipCustomPlus[27] = 0xAB;
+        model.m_chipCustomPlus[28] = 0xCD;
+        EXPECT_EQ(CChipParamCalculator(&model).GetRefreshFreq(), 60 * c.nr) << int(c.p14);
+        EXPECT_EQ(model.m_chipCustomPlus[24], 0);
+        EXPECT_EQ(model.m_chipCustomPlus[25], c.nr);
+        EXPECT_EQ(model.m_chipCustomPlus[27], 0xAB);
+        EXPECT_EQ(model.m_chipCustomPlus[28], 0xCD);
+    }
+}
+
 TEST(ChipRefresh, ZeroDividerNeverDividesByZero) {
     for (uint16_t chip : {25,  17,  47,  133, 218, 193, 71, 229, 26, 192,
                           204, 191, 256, 257, 272, 117, 16, 46,  80, 226}) {
