@@ -194,6 +194,54 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
     }
 }
 
+// The register-field branches of single rows: S = 16, divider 5, R = 60,
+// so a count N gives 60 * N * 4e-5 / 1000.
+TEST(ChipBrightness, RegisterFieldBranches) {
+    auto pct = [](double n) { return 60 * n * 4e-5 / 1000; };
+    const SBriCase cases[] = {
+        {"MBI5359 m=2: 2^9", 199, 0, 60, [](CCalcTestConfig& m) { m.m_chipCustomPlus[1] = 0x20; },
+         28, pct(16 * 512)},
+        {"MBI5359 m=3, P[1].7: 2^8", 199, 0, 60,
+         [](CCalcTestConfig& m) { m.m_chipCustomPlus[1] = 0xB0; }, 28, pct(16 * 256)},
+        {"MBI5359 m=4: 2^7", 199, 0, 60, [](CCalcTestConfig& m) { m.m_chipCustomPlus[1] = 0x40; },
+         28, pct(16 * 128)},
+        {"MBI5359 m=7, P[1].7: 2^6", 199, 0, 60,
+         [](CCalcTestConfig& m) { m.m_chipCustomPlus[1] = 0xF0; }, 28, pct(16 * 64)},
+        {"MBI5359 m=1, P[1].7: 2^9", 199, 0, 60,
+         [](CCalcTestConfig& m) { m.m_chipCustomPlus[1] = 0x90; }, 28, pct(16 * 512)},
+        {"MBI5153 one bit: 2^8", 47, 0, 60, [](CCalcTestConfig& m) { m.m_chipCustom[8] = 0x04; }, 9,
+         pct(16 * 256)},
+        // CFD455A: k = 8 with CC[9].3 (A = 289, B = 273), 9 with CC[15].2
+        // alone (A = 545, B = 529), and 10 less CC[2]{4..5}.
+        {"CFD455A CC[9].3: k=8", 261, 0, 60, [](CCalcTestConfig& m) { m.m_chipCustom[9] = 0x08; },
+         9, pct(15 * 273 + 289)},
+        {"CFD455A CC[15].2: k=9", 261, 0, 60, [](CCalcTestConfig& m) { m.m_chipCustom[15] = 0x04; },
+         9, pct(15 * 529 + 545)},
+        {"CFD455A CC[2]{4..5}=1: k=9", 261, 0, 60,
+         [](CCalcTestConfig& m) { m.m_chipCustom[2] = 0x10; }, 9, pct(15 * 529 + 545)},
+        {"SUM2033: 2^10", 129, 0, 60, CustomDivider5, 16, pct(16 * 1024)},
+        {"SUM2033 as CS2033 without CC[15].2: 2^10", 129, 230, 60, CustomDivider5, 16,
+         pct(16 * 1024)},
+        // DP3263 with the locked refresh: fL = 10, v = 1e9 / (16 * 50 * 10 * 480)
+        // = 260.4167 against l = (128 * 40 + 300) / 40 = 135.5.
+        {"DP3263 locked refresh doubles the shift divider", 116, 0, 60,
+         [](CCalcTestConfig& m) {
+             m.m_sumChipCurrent = 50;
+             m.m_lockRefresh = 1;
+         },
+         53, 128 / 260.4167},
+    };
+    for (const SBriCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCalcTestConfig model(c.chip, 16, 5);
+        model.m_chipTypeEx = c.ex;
+        if (c.setup) c.setup(model);
+        CChipParamCalculator calc(&model);
+        EXPECT_EQ(calc.GetCalBriPercentChipType(), c.code);
+        EXPECT_NEAR(calc.GetBriPercent(c.refresh), c.expected, 2e-6 * (1 + c.expected));
+    }
+}
+
 TEST(ChipBrightness, MBI5052FamilyOnlyForGrayDepth14Or16) {
     // MBI5052 (code 6), MBI5151 (7), MBI5152 (8).
     for (uint16_t chip : {27, 52, 42}) {
