@@ -405,6 +405,39 @@ TEST(ChipCurrentPercent, ModelPercentagesAndSetters) {
     EXPECT_EQ(none.m_chipCustom[3], 9);
 }
 
+// Chips that only some of the percentage operations know: MY9376 has a
+// one-colour setter but no three-colour one, MY9266B a three-colour getter
+// but no one-colour one, FM6129 a three-colour setter but no one-colour one.
+TEST(ChipCurrentPercent, OperationsThatOnlySomeChipsHave) {
+    CCalcTestConfig my9376(64, 16, 5);
+    const SChipCustom before = my9376.m_chipCustom;
+    CChipCurrentCalculator(&my9376).SetCurrentByPercent(0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(std::vector<uint8_t>(my9376.m_chipCustom.data, my9376.m_chipCustom.data + 16),
+              std::vector<uint8_t>(before.data, before.data + 16));
+    CChipCurrentCalculator(&my9376).SetRedCurrentByPercent(0.5f);
+    EXPECT_NE(std::vector<uint8_t>(my9376.m_chipCustom.data, my9376.m_chipCustom.data + 16),
+              std::vector<uint8_t>(before.data, before.data + 16));
+
+    // MY9266B, field 63 (n = 31, range bit set): (31 + 11) / 42 = 1.0.
+    CCalcTestConfig my9266b(57, 16, 5);
+    my9266b.m_chipCustom[3] = 0x3F;
+    CChipCurrentCalculator b(&my9266b);
+    EXPECT_FLOAT_EQ(b.GetRedCurrentByPercent(), 255.0f);
+    float r = 0, g = 0, bl = 0;
+    b.GetCurrentPercent(&r, &g, &bl);
+    EXPECT_FLOAT_EQ(r, 1.0f);
+    EXPECT_FLOAT_EQ(g, 11.0f / 168);
+
+    // FM6129: Q64, round(0.5 * 64 - 1) = 31 only through the three-colour setter.
+    CCalcTestConfig fm(259, 16, 5);
+    CChipCurrentCalculator fmCalc(&fm);
+    fmCalc.SetRedCurrentByPercent(0.5f);
+    EXPECT_EQ(fm.m_chipCustom[3] & 0x3F, 0);
+    fmCalc.SetCurrentByPercent(0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(fm.m_chipCustom[3] & 0x3F, 31);
+    EXPECT_EQ(fm.m_chipCustom[7] & 0x3F, 31);
+}
+
 TEST(ChipCurrentSteps, BufferLengthAndUnsupportedChip) {
     CCalcTestConfig model(44, 16, 5);
     CChipCurrentCalculator calc(&model);
