@@ -438,6 +438,41 @@ TEST(ChipCurrentPercent, OperationsThatOnlySomeChipsHave) {
     EXPECT_EQ(fm.m_chipCustom[7] & 0x3F, 31);
 }
 
+// One chip of every row of the register-address and field-position tables:
+// addresses 114 to 119, masks alternating M0, M1.
+TEST(ChipCurrentRegisters, EveryAddressMaskAndPositionRow) {
+    struct {
+        uint16_t chip;
+        uint8_t m0, m1;
+    } const masks[] = {{20, 0xFF, 0x00},  {22, 0xFC, 0x0F},  {8, 0x0F, 0xFC},   {44, 0xFC, 0x03},
+                       {131, 0xFE, 0x03}, {80, 0x0F, 0xFE},  {12, 0xC0, 0xFF},  {85, 0xE0, 0xFF},
+                       {142, 0xFF, 0x80}, {274, 0xFF, 0x80}, {163, 0xFF, 0xE0}, {139, 0xFF, 0xC1},
+                       {54, 0xFF, 0xC0}};
+    for (const auto& c : masks) {
+        CCalcTestConfig model(c.chip, 16, 5);
+        uint8_t out[12] = {};
+        CChipCurrentCalculator(&model).GetCurrentAddressNew(out);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(out[2 * k], 114 + k) << "chip " << c.chip;
+            EXPECT_EQ(out[2 * k + 1], k % 2 ? c.m1 : c.m0) << "chip " << c.chip << " pair " << k;
+        }
+    }
+    struct {
+        uint16_t chip;
+        uint8_t reg, lo, hi;
+    } const pos[] = {{20, 0, 0, 7},  {131, 0, 2, 8}, {85, 0, 0, 4},  {31, 0, 0, 6},
+                     {80, 0, 4, 8},  {54, 1, 0, 5},  {139, 1, 0, 5}, {142, 1, 0, 6},
+                     {228, 0, 0, 5}, {19, 0, 4, 9},  {183, 0, 0, 4}};
+    for (const auto& c : pos) {
+        CCalcTestConfig model(c.chip, 16, 5);
+        uint8_t reg = 9, lo = 9, hi = 9;
+        EXPECT_EQ(CChipCurrentCalculator(&model).GetCurrentPosInReg(reg, lo, hi), RC_OK);
+        EXPECT_EQ(reg, c.reg) << "chip " << c.chip;
+        EXPECT_EQ(lo, c.lo) << "chip " << c.chip;
+        EXPECT_EQ(hi, c.hi) << "chip " << c.chip;
+    }
+}
+
 TEST(ChipCurrentSteps, BufferLengthAndUnsupportedChip) {
     CCalcTestConfig model(44, 16, 5);
     CChipCurrentCalculator calc(&model);
