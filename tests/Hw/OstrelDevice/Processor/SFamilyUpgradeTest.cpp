@@ -282,6 +282,42 @@ TEST_F(SFamilyUpgrade, FpgaImageGoesToTheCardsFpgaFlash) {
               RC_GENERAL_FAILURE);
 }
 
+TEST_F(SFamilyUpgrade, FpgaAddressComesFromTheRecordAtTheSendersIndex) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string image = Image(300, 5, 9);
+    SSUpgrade u;
+    u.pData = Bytes(image);
+    u.length = 300;
+    auto twoRecords = [](SSSet& s) {
+        const unsigned addresses[2] = {0x020000, 0x040000};
+        for (unsigned i = 0; i < 2; ++i) {
+            auto* r = new SSenderCardInfo;
+            r->senderID = i;
+            r->fpgaFlashAddress = addresses[i];
+            s.Info()->AddSenderSInfo(r);
+        }
+    };
+    // Sender 1 writes at its own record's address, 0x040000 (sector 4),
+    // and answers each frame.
+    const SScript second = {
+        {LatticeFrame(0x32, Hex("01 04 00")), {kDone}},
+        {LatticeFrame(0x86, Hex("01 04 00"), image.substr(0, 256)), {kDone}},
+        {LatticeFrame(0x86, Hex("01 04 01"), Padded(image.substr(256), 256)), {kDone}},
+    };
+    EXPECT_EQ(RunScripted(
+                  second, [&](CProcessorSOP& o) { return o.UpgradeFPGA(1, u); }, twoRecords),
+              RC_OK);
+    // 255 stands for every sender: record 0's address, sent to all.
+    const SScript all = {
+        {LatticeFrame(0x32, Hex("FF 02 00")), {}},
+        {LatticeFrame(0x86, Hex("FF 02 00"), image.substr(0, 256)), {}},
+        {LatticeFrame(0x86, Hex("FF 02 01"), Padded(image.substr(256), 256)), {}},
+    };
+    EXPECT_EQ(RunScripted(
+                  all, [&](CProcessorSOP& o) { return o.UpgradeFPGA(255, u); }, twoRecords),
+              RC_OK);
+}
+
 TEST_F(SFamilyUpgrade, QuickUpgradeWaitsForEveryCardToStoreAndVerify) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const std::string image = Image(3000, 13, 1);

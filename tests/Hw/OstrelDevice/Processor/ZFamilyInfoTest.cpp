@@ -698,6 +698,43 @@ TEST(ZFamilyInfo, SpecificGroupsAtTheirOffsetsAndWhatACopyTakes) {
     EXPECT_EQ(to.lockTail[12], 0x6B);
 }
 
+TEST(ZFamilyInfo, InputPictureBlockFieldByField) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderZ;
+    CProcessorZInfo info(create);
+    // Every block byte n from 8 to 68 holds n, but byte 60 (the third flag)
+    // is 0: enabled from 8, data 9 to 56, the byte 57, flags 58 to 63, the
+    // value 64, flag 7 from 65 and the three bytes 66 to 68.
+    std::string body;
+    for (int n = 8; n <= 68; ++n) body += char(n == 60 ? 0 : n);
+    const std::string answer = Block(38, body);
+    SNewSenderCardInfo r{};
+    ASSERT_EQ(info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(answer.data()),
+                                            unsigned(answer.size()), &r),
+              RC_OK);
+    EXPECT_TRUE(r.inputPictureEnabled);
+    EXPECT_EQ(r.inputPictureData[0], 9);
+    EXPECT_EQ(r.inputPictureData[47], 56);
+    EXPECT_EQ(r.inputPictureByte, 57);
+    const bool flags[6] = {true, true, false, true, true, true};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(r.inputPictureFlags[k], flags[k]) << k;
+    EXPECT_EQ(r.inputPictureValue, 64);
+    EXPECT_TRUE(r.inputPictureFlag7);
+    EXPECT_EQ(r.inputPictureBytes[0], 66);
+    EXPECT_EQ(r.inputPictureBytes[2], 68);
+
+    // A copy carries the enabled flag, the data and the byte; the value,
+    // flag 7 and the three bytes stay the destination's.
+    SNewSenderCardInfo to{};
+    ASSERT_EQ(CProcessorZInfo::CopyNewSenderSpecifyInfo(&to, &r), RC_OK);
+    EXPECT_TRUE(to.inputPictureEnabled);
+    EXPECT_EQ(to.inputPictureData[47], 56);
+    EXPECT_EQ(to.inputPictureByte, 57);
+    EXPECT_EQ(to.inputPictureValue, 0);
+    EXPECT_FALSE(to.inputPictureFlag7);
+    EXPECT_EQ(to.inputPictureBytes[0], 0);
+}
+
 TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
     // Network block: DHCP off, 192.168.1.20/255.255.255.0 via .1, DMX 513.
     const std::string network =

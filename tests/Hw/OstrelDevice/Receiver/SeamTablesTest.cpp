@@ -217,6 +217,36 @@ TEST_F(SeamTables, CrcPacketsHoldAtMostThirteenRanges) {
     EXPECT_EQ(Op()->ExecutRcvCrcCheck(0, 1, 2, e), RC_OK);
 }
 
+TEST_F(SeamTables, CrcFlagClearedWithExecutionWaitsForTheCard) {
+    // Execution set: byte 5 = 0x81, option true gives byte 15 = 0; one
+    // range; 200 ms pause after a good send. The check itself never pauses.
+    const uint32_t range[2] = {0x00012345, 0x00000400};
+    SClearRcvCrcFlagParam c;
+    c.packetCode = 0x26;
+    c.crc = 0xA1B2C3D4;
+    c.bExecute = true;
+    c.bOption = true;
+    c.rangeCount = 1;
+    c.pRanges = range;
+    std::string p(128, '\0');
+    p.replace(0, 6, Hex("26 00 00 00 05 81"));
+    p.replace(11, 14, Hex("D4 C3 B2 A1 00 01 00 01 23 45 00 00 04 00"));
+    sim.ExpectUdp(F(p));
+    EXPECT_EQ(Op()->ClearRcvCrcFlag(0, 1, 5, c), RC_OK);
+    EXPECT_EQ(SleptMs(), 200);
+
+    SExecuteRcvCrcCheckParam e;
+    e.packetCode = 0x26;
+    e.crc = 0xA1B2C3D4;
+    e.bOption = false;
+    e.rangeCount = 1;
+    e.pRanges = range;
+    p[15] = 1;
+    sim.ExpectUdp(F(p));
+    EXPECT_EQ(Op()->ExecutRcvCrcCheck(0, 1, 5, e), RC_OK);
+    EXPECT_EQ(SleptMs(), 200) << "no pause after the check";
+}
+
 TEST_F(SeamTables, GammaMappingReadInOneKBRequests) {
     // 393216 bytes: 384 requests, pages 0, 4, ..., 252 of sectors 105 to 110.
     std::vector<uint8_t> data(393216, 0);
