@@ -572,6 +572,28 @@ TEST_F(AdvColour, ARefusedSendIsAFailedSave) {
     EXPECT_EQ(sender.calls, QStringList{"SetSenderColorCubeInfo(0)"});
 }
 
+// Before the first refresh: sector 0 chosen, every slider at its upper
+// bound, the hue widget spanning 180 and the other two 100.
+TEST_F(AdvColour, ACubePageBeforeItsFirstRefresh) {
+    AddZ({113});
+    cube = new CColorCube(parent.get());
+    EXPECT_EQ(cube->CurrentSector(), 0);
+    EXPECT_TRUE(cube->SectorButton(0)->isChecked());
+    EXPECT_FALSE(cube->SectorButton(1)->isChecked());
+    const int bounds[3] = {1800, 1000, 1000};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->value(), bounds[k]);
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->minimum(), -bounds[k]);
+        EXPECT_EQ(cube->WhiteModule()->m_sliderList[k]->value(), 1000);
+        EXPECT_EQ(cube->BlackModule()->m_sliderList[k]->value(), 1000);
+    }
+    EXPECT_EQ(cube->Coord(0)->m_nRange, 180);
+    EXPECT_EQ(cube->Coord(1)->m_nRange, 100);
+    EXPECT_EQ(cube->Coord(2)->m_nRange, 100);
+    EXPECT_TRUE(sender.cubes.isEmpty());
+}
+
 TEST_F(AdvColour, SaveWithoutASenderFails) {
     cube = new CColorCube(parent.get());
     EXPECT_EQ(cube->DoColorCubeSave(true, false), 0x80000008u);
