@@ -870,6 +870,17 @@ TEST_F(CurveImport, ARefusedFileSaysWhy) {
     }
 }
 
+// A view straight from its constructor: luminance current, no point
+// selected, neither linked nor for all signals, sender 0.
+TEST_F(Curves, AFreshViewStartsAtItsFirstState) {
+    CColorCurveView fresh(nullptr);
+    EXPECT_EQ(fresh.CurSelectCurve(), 0);
+    EXPECT_EQ(fresh.SelectedPoint(), -1);
+    EXPECT_FALSE(fresh.IsLocked());
+    EXPECT_FALSE(fresh.IsToAllSignals());
+    EXPECT_EQ(fresh.SenderIndex(), 0);
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
