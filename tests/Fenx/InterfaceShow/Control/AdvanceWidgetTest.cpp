@@ -779,7 +779,8 @@ TEST_F(AdvancedPage, EdidButtonTellsWhenNoSenderIsOnlineAndOtherwiseOpensForTheS
         int reported;  // -1: the logic leaves the preset
         uint32_t type;
         int kind;
-    } cases[] = {{16, 50, 16}, {1, 12, 1}, {-1, 12, 16}, {-1, 21, 16}, {-1, 50, 1}, {7, 8, 16}};
+    } cases[] = {{16, 50, 16}, {1, 12, 1}, {-1, 12, 16}, {-1, 21, 16},
+                 {-1, 50, 1},  {7, 8, 16}, {-1, 18, 16}, {-1, 22, 16}};
     for (const SCase& c : cases) {
         face.codes.clear();
         feedstage.videoInterface.remove(0);
@@ -788,7 +789,7 @@ TEST_F(AdvancedPage, EdidButtonTellsWhenNoSenderIsOnlineAndOtherwiseOpensForTheS
         page->DealButton(1);
         EXPECT_EQ(face.codes, QList<int>{c.kind}) << c.reported << " " << c.type;
     }
-    EXPECT_EQ(opened.size(), 6);
+    EXPECT_EQ(opened.size(), 8);
     EXPECT_EQ(opened.value(0), "CEdidSetDlg");
     // Cancelled: nothing else.
     EXPECT_TRUE(host.refreshes.isEmpty());
