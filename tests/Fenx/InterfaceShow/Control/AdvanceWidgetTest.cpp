@@ -600,6 +600,26 @@ TEST_F(AdvancedPage, LowLatencyOnAnUlvestraReadsTheScreenGroupsAgainOnce) {
     EXPECT_EQ(timerStarts.size(), 1);
 }
 
+// A Rostavel Pro reads its screen groups again like an Ulvestra; another
+// processor with signal low delay does not.
+TEST_F(AdvancedPage, LowLatencyReadsAgainOnlyOnTheTwoModelsThatNeedIt) {
+    const struct {
+        uint32_t type;
+        bool again;
+    } models[] = {{0x2000A, true}, {0x20013, false}, {0x20017, false}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(QString::number(m.type, 16).toStdString());
+        Senders(1, m.type, {"IsSupportSignalLowDelay"});
+        SelectSenders({0});
+        CAdvanceWidget* page = Page();
+        timerStarts.clear();
+        page->DealCheckBox(1, true);
+        EXPECT_EQ(timerStarts, m.again ? QList<int>{300} : QList<int>{});
+        EXPECT_EQ(page->RedetectTimer()->isActive(), m.again);
+        page->RedetectTimer()->stop();
+    }
+}
+
 // Fibre output: the device set is found again under a progress dialog, the
 // senders and the receivers detected, duplicates and mixed cards told.
 TEST_F(AdvancedPage, FibreOutputChangeRediscoversTheDevices) {
