@@ -497,6 +497,50 @@ TEST_F(AdvColour, ApplyToAllSignalsSendsBoardAllAndCopiesToEverySubBoard) {
     EXPECT_FLOAT_EQ(s->GetColorCubeParam(0, 2, 121, 0), -12.5f);
 }
 
+// The Z record: switch, a fixed 1, the board, the fixed 16-bit 250, then
+// the 42 values in tenths rounded half away from zero (12.25 travels as 123,
+// -12.25 as -123); the processor record carries its slot and source.
+TEST_F(AdvColour, CubeRecordsCarryTheirFixedFieldsAndRoundHalfAway) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    s->SetColorCubeParam(0, 0, 12.25f, 113, 0);
+    s->SetColorCubeParam(13, 2, -12.25f, 113, 0);
+    MakeCube();
+    sender.cubes.clear();
+    ASSERT_EQ(cube->DoColorCubeSave(false, false), 0u);
+    ASSERT_EQ(sender.cubes.size(), 1);
+    const SHWColorCube& c = sender.cubes[0];
+    EXPECT_EQ(c.enable, 1);
+    EXPECT_EQ(c.reserved0, 1);
+    EXPECT_EQ(c.selector, 113);
+    const uint8_t fixed[3] = {0, 250, 0};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.reserved1[i], fixed[i]) << i;
+    EXPECT_EQ(SentValues()[0], 123);
+    EXPECT_EQ(SentValues()[41], -123);
+}
+
+TEST_F(AdvColour, ProcessorCubeRecordRoundsHalfAwayAtItsTarget) {
+    CSender* s = AddV();
+    feedstage.inputs[0] = {Input(3, 17, 1, 2)};
+    s->SetSelSubBoardIndex(3, 17);
+    s->SetSelFeedstageIndex(2, 1);
+    s->SetColorCubeParam(1, 1, -12.25f, 3, 2);
+    // Sector 1: the refresh re-stores only the current sector's values.
+    s->SetColorCubeParam(3, 0, 12.25f, 3, 2);
+    MakeCube();
+    feedstage.cubeParams.clear();
+    ASSERT_EQ(cube->DoColorCubeSave(false, false), 0u);
+    ASSERT_EQ(feedstage.cubeParams.size(), 1);
+    const S14WayColorParam& p = feedstage.cubeParams.last();
+    EXPECT_EQ(p.slotNum, 3);
+    EXPECT_EQ(p.videoIndex, 2);
+    EXPECT_FALSE(p.toAllSignal);
+    EXPECT_EQ(int16_t(p.values[4]), -123);
+    EXPECT_EQ(int16_t(p.values[9]), 123);
+    EXPECT_FALSE(feedstage.cubeSwitches.last().enable);
+    EXPECT_FALSE(feedstage.cubeSwitches.last().toAllSignal);
+}
+
 TEST_F(AdvColour, SaveReportsAndSaveToAllReachesEverySender) {
     CSender* s = AddZ({113});
     CSender* other = AddZ({114});
@@ -526,6 +570,28 @@ TEST_F(AdvColour, ARefusedSendIsAFailedSave) {
     EXPECT_EQ(cube->DoColorCubeSave(true, false), 0x80000001u);
     EXPECT_EQ(boxes, QStringList{"保存失败"});
     EXPECT_EQ(sender.calls, QStringList{"SetSenderColorCubeInfo(0)"});
+}
+
+// Before the first refresh: sector 0 chosen, every slider at its upper
+// bound, the hue widget spanning 180 and the other two 100.
+TEST_F(AdvColour, ACubePageBeforeItsFirstRefresh) {
+    AddZ({113});
+    cube = new CColorCube(parent.get());
+    EXPECT_EQ(cube->CurrentSector(), 0);
+    EXPECT_TRUE(cube->SectorButton(0)->isChecked());
+    EXPECT_FALSE(cube->SectorButton(1)->isChecked());
+    const int bounds[3] = {1800, 1000, 1000};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->value(), bounds[k]);
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->minimum(), -bounds[k]);
+        EXPECT_EQ(cube->WhiteModule()->m_sliderList[k]->value(), 1000);
+        EXPECT_EQ(cube->BlackModule()->m_sliderList[k]->value(), 1000);
+    }
+    EXPECT_EQ(cube->Coord(0)->m_nRange, 180);
+    EXPECT_EQ(cube->Coord(1)->m_nRange, 100);
+    EXPECT_EQ(cube->Coord(2)->m_nRange, 100);
+    EXPECT_TRUE(sender.cubes.isEmpty());
 }
 
 TEST_F(AdvColour, SaveWithoutASenderFails) {

@@ -600,6 +600,26 @@ TEST_F(AdvancedPage, LowLatencyOnAnUlvestraReadsTheScreenGroupsAgainOnce) {
     EXPECT_EQ(timerStarts.size(), 1);
 }
 
+// A Rostavel Pro reads its screen groups again like an Ulvestra; another
+// processor with signal low delay does not.
+TEST_F(AdvancedPage, LowLatencyReadsAgainOnlyOnTheTwoModelsThatNeedIt) {
+    const struct {
+        uint32_t type;
+        bool again;
+    } models[] = {{0x2000A, true}, {0x20013, false}, {0x20017, false}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(QString::number(m.type, 16).toStdString());
+        Senders(1, m.type, {"IsSupportSignalLowDelay"});
+        SelectSenders({0});
+        CAdvanceWidget* page = Page();
+        timerStarts.clear();
+        page->DealCheckBox(1, true);
+        EXPECT_EQ(timerStarts, m.again ? QList<int>{300} : QList<int>{});
+        EXPECT_EQ(page->RedetectTimer()->isActive(), m.again);
+        page->RedetectTimer()->stop();
+    }
+}
+
 // Fibre output: the device set is found again under a progress dialog, the
 // senders and the receivers detected, duplicates and mixed cards told.
 TEST_F(AdvancedPage, FibreOutputChangeRediscoversTheDevices) {
@@ -779,7 +799,8 @@ TEST_F(AdvancedPage, EdidButtonTellsWhenNoSenderIsOnlineAndOtherwiseOpensForTheS
         int reported;  // -1: the logic leaves the preset
         uint32_t type;
         int kind;
-    } cases[] = {{16, 50, 16}, {1, 12, 1}, {-1, 12, 16}, {-1, 21, 16}, {-1, 50, 1}, {7, 8, 16}};
+    } cases[] = {{16, 50, 16}, {1, 12, 1}, {-1, 12, 16}, {-1, 21, 16},
+                 {-1, 50, 1},  {7, 8, 16}, {-1, 18, 16}, {-1, 22, 16}};
     for (const SCase& c : cases) {
         face.codes.clear();
         feedstage.videoInterface.remove(0);
@@ -788,7 +809,7 @@ TEST_F(AdvancedPage, EdidButtonTellsWhenNoSenderIsOnlineAndOtherwiseOpensForTheS
         page->DealButton(1);
         EXPECT_EQ(face.codes, QList<int>{c.kind}) << c.reported << " " << c.type;
     }
-    EXPECT_EQ(opened.size(), 6);
+    EXPECT_EQ(opened.size(), 8);
     EXPECT_EQ(opened.value(0), "CEdidSetDlg");
     // Cancelled: nothing else.
     EXPECT_TRUE(host.refreshes.isEmpty());

@@ -600,6 +600,34 @@ TEST_F(Curves, ARefusedTableIsAFailedSave) {
     EXPECT_EQ(boxes, QStringList{"保存失败"});
 }
 
+// A live send of a processor's second source: the depth record carries
+// slot, a zero second field and the source index; without apply to all
+// neither record is flagged for all signals.
+TEST_F(Curves, ProcessorDepthRecordOfASecondSource) {
+    AddV();
+    S()->SetSelFeedstageIndex(1, 5);
+    S()->SetColorCurveEnable(true, 2, 1);
+    S()->SetColorDepth(10);
+    Make();
+    feedstage.curveSwitches.clear();
+    feedstage.curveDepths.clear();
+    page->DoSaveCurve(false, false);
+    ASSERT_EQ(feedstage.curveSwitches.size(), 1);
+    ASSERT_EQ(feedstage.curveDepths.size(), 1);
+    const SColorCurveOnOff& on = feedstage.curveSwitches.last();
+    EXPECT_EQ(on.slotNum, 2);
+    EXPECT_EQ(on.videoIndex, 1);
+    EXPECT_EQ(on.unread, 5);
+    EXPECT_EQ(on.enable, 1);
+    EXPECT_FALSE(on.toAllSignal);
+    const SColorCurveDepth& d = feedstage.curveDepths.last();
+    EXPECT_EQ(d.slotNum, 2);
+    EXPECT_EQ(d.unread, 0);
+    EXPECT_EQ(d.videoIndex, 1);
+    EXPECT_EQ(d.depth, 10);
+    EXPECT_FALSE(d.toAllSignal);
+}
+
 // On a processor: the clear first, the switch and depth records to the
 // video-source logic, the points as records, apply-to-all copying the
 // switch to every listed input.
@@ -840,6 +868,17 @@ TEST_F(CurveImport, ARefusedFileSaysWhy) {
         EXPECT_EQ(Stored(0), (QList<QPointF>{{0, 1}, {1, 0}}));
         EXPECT_TRUE(S()->GetColorCurveEnable(kBoard, 0));
     }
+}
+
+// A view straight from its constructor: luminance current, no point
+// selected, neither linked nor for all signals, sender 0.
+TEST_F(Curves, AFreshViewStartsAtItsFirstState) {
+    CColorCurveView fresh(nullptr);
+    EXPECT_EQ(fresh.CurSelectCurve(), 0);
+    EXPECT_EQ(fresh.SelectedPoint(), -1);
+    EXPECT_FALSE(fresh.IsLocked());
+    EXPECT_FALSE(fresh.IsToAllSignals());
+    EXPECT_EQ(fresh.SenderIndex(), 0);
 }
 
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {

@@ -590,6 +590,12 @@ TEST_F(ControlTreeActions, ParameterFilesThroughTheHost) {
     tree->GetAction(9)->trigger();
     tree->GetAction(12)->trigger();
     EXPECT_TRUE(host.paramCalls.isEmpty());
+    // A Z-class sender has its parameter files too.
+    Project().GetSender(1)->SetDeviceClass(enHwSenderZ);
+    host.exportResult = true;
+    tree->GetAction(9)->trigger();
+    tree->GetAction(12)->trigger();
+    EXPECT_EQ(host.paramCalls, (QStringList{"import(" + id + ",2)+stop", "export(null,2)"}));
 }
 
 TEST_F(ControlTreeActions, QuickRestoreDetectsFirst) {

@@ -42,6 +42,24 @@ protected:
     std::unique_ptr<CCoordSystemWidget> widget;
 };
 
+// Before any resize: range 100, sector 0 checked, all values 0, the value
+// labels still with their first text, thirteen 16 by 16 checkable points.
+TEST(CoordSystemFresh, StartsAtItsFirstState) {
+    CCoordSystemWidget w("H", "(%)", nullptr);
+    EXPECT_EQ(w.m_nRange, 100);
+    EXPECT_EQ(w.CheckedID(), 0);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w.Value(i), 0.f) << i;
+    EXPECT_EQ(w.ValueLabel()->text(), "0.00");
+    EXPECT_EQ(w.EndValueLabel()->text(), "0.00");
+    EXPECT_EQ(w.HoverLabel()->text(), "0.00");
+    for (int i = 0; i < 13; ++i) {
+        ASSERT_TRUE(w.Point(i)) << i;
+        EXPECT_EQ(w.Point(i)->size(), QSize(16, 16)) << i;
+        EXPECT_TRUE(w.Point(i)->isCheckable()) << i;
+    }
+    EXPECT_FALSE(w.Point(13));
+}
+
 // 570 by 105: half height (95 - 14) / 2, step 450 / 12, zero line at
 // 12 + 40.5 truncated; point i's corner 8 pixels up and left of its spot.
 TEST_F(CoordSystem, GeometryAtTheCubePageSize) {

@@ -104,6 +104,27 @@ TEST_F(ExactColor, PageTabsAndChartGroups) {
     }
 }
 
+// Before its first refresh the page stands on the before tab with every
+// remembered choice at 0, and the colour-space box shows its first entry.
+TEST_F(ExactColor, APageBeforeItsFirstRefresh) {
+    page = new CExactColorWidget(parent.get());
+    EXPECT_EQ(page->Tab(), 0);
+    EXPECT_EQ(page->BeforeFlag(), 0);
+    EXPECT_EQ(page->AfterFlag(), 0);
+    EXPECT_EQ(page->OutputChoice(), 0);
+    EXPECT_EQ(page->LastStandardMode(), 0);
+    EXPECT_EQ(page->SenderIndex(), 0);
+    EXPECT_TRUE(page->TabButton(0)->isChecked());
+    EXPECT_FALSE(page->TabButton(1)->isChecked());
+    EXPECT_EQ(page->HeaderLabel()->text(), "校正前屏幕颜色和亮度");
+    QMenu* menu = page->ColorSpaceBox()->findChild<QMenu*>("ColorSpaceMenu");
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 8);
+    EXPECT_EQ(page->ColorSpaceBox()->text(), menu->actions()[0]->text());
+    for (QAction* a : menu->actions()) EXPECT_TRUE(a->isCheckable());
+    EXPECT_TRUE(colour.calls.isEmpty()) << "the constructor reads nothing";
+}
+
 // Whether a pixel near the chromaticity shows the colour, in a grab of the
 // chart: red or blue clearly above the other two components.
 bool Near(const QImage& image, const QPointF& at, bool red) {

@@ -255,6 +255,27 @@ TEST_F(ModuleDataControl, LowLatencyByModelThenByFlags) {
     EXPECT_TRUE(Data().IsShowLowLatency()) << "the offline one is skipped";
 }
 
+// Each processor model with its own low-delay flag answers for the whole
+// scan, though the next sender would show the switch; other models fall
+// through to the flags.
+TEST_F(ModuleDataControl, LowLatencyOfEachDelayModel) {
+    SelectSenders({0, 1});
+    sender.At(1).flags = {"IsSupportLowLatency"};
+    const struct {
+        uint32_t type;
+        bool byModel;
+    } models[] = {{0x20009, true}, {0x20013, true},  {0x2000A, true},  {0x20017, true},
+                  {0x2001C, true}, {0x20005, false}, {0x2000B, false}, {0x2001F, false}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(QString::number(m.type, 16).toStdString());
+        sender.At(0).type = m.type;
+        sender.At(0).flags.clear();
+        EXPECT_EQ(Data().IsShowLowLatency(), !m.byModel);
+        sender.At(0).flags << "IsSupportSignalLowDelay";
+        EXPECT_TRUE(Data().IsShowLowLatency());
+    }
+}
+
 TEST_F(ModuleDataControl, VSyncMultiFreqIsOffOnABypassedYallorin) {
     sender.At(0).flags = {"IsSupportVSyncMultiFreq"};
     SelectSenders({0});

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 
@@ -108,6 +109,20 @@ TEST_F(AdvanceDlg, TablesAndSizesFollowTheMode) {
     EXPECT_FALSE(c.GetSwitch(4)->isHidden());
     // Cyan of the original lies halfway between its green and blue.
     EXPECT_EQ(Cell(0, 2, 4), "0.1550");
+}
+
+// A fresh dialog: no point edited, no colour pinned, the share label still
+// showing its first text.
+TEST_F(AdvanceDlg, AFreshDialogStartsFromItsFirstState) {
+    CAdvanceAdjustmentDlg& d = Make();
+    EXPECT_EQ(d.m_nCurIndex, -1);
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(d.m_bLock[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(d.GetSwitch(i)->isOpen()) << i;
+    EXPECT_EQ(d.GetLabel(1)->text(), "目标色域占比：100%");
+    EXPECT_EQ(d.GetLabel(2)->text(), "Rr");
+    EXPECT_EQ(d.GetLabel(10)->text(), "Bb");
+    EXPECT_EQ(d.GetSaveButton()->text(), "保存");
+    EXPECT_EQ(d.GetPushButton(4)->text(), "回读");
 }
 
 TEST_F(AdvanceDlg, NanCellsCannotBeEdited) {
