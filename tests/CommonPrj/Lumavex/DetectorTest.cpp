@@ -125,6 +125,23 @@ TEST_F(Facade, TwoFacadesShareOneMeter) {
     EXPECT_EQ(CreateLumavex(nullptr), static_cast<long>(0x80000008u));
 }
 
+TEST_F(Facade, AFreshFacadeHoldsNoMeterUntilItLearnsTheDetectorsOne) {
+    std::unique_ptr<IMinolta> second(new CMinolta());
+    EXPECT_EQ(raw->GetMeterType(), -1);
+    EXPECT_EQ(second->GetMeterType(), -1);
+    EXPECT_FALSE(raw->IsConnected());
+    EXPECT_FALSE(raw->IsMeasureSucced());
+    EXPECT_FALSE(raw->IsReaded());
+    ScriptCs2000();
+    ASSERT_EQ(raw->Connect(), 0u);
+    EXPECT_EQ(second->GetMeterType(), -1) << "a facade learns the type on registering";
+    EXPECT_EQ(second->RegisterWatcher(&watcher), 1u);
+    EXPECT_EQ(second->GetMeterType(), 0);
+    EXPECT_FALSE(second->IsMeasureSucced());
+    EXPECT_FALSE(second->IsReaded());
+    EXPECT_EQ(second->UnregisterWatcher(&watcher), 1u);
+}
+
 TEST_F(Facade, WatchersAreListedOnceAndShared) {
     CRecordingWatcher other;
     std::unique_ptr<IMinolta> second(new CMinolta());

@@ -471,6 +471,61 @@ TEST_F(ProcessorParamTest, AFailedBasicInfoCheckFailsTheImportAndPutsBackTheProj
     EXPECT_EQ(P()->GetSender(0)->GetNetSenderIP(), 1u);
 }
 
+// The output section writes each area by its edges and reads a count beyond
+// the sender's ports into those further ports; without the group part the
+// port groups stay as they were.
+TEST_F(ProcessorParamTest, OutputAreasByTheirEdgesAndBeyondThePortCount) {
+    CSender* s = AddSender(kType, 4);
+    s->SetPortCount(2);
+    s->GetPort(0)->SetPortArea(QRect(QPoint(-8, 30), QPoint(951, 569)));
+    s->GetPort(1)->SetPortArea(QRect(QPoint(7, 9), QPoint(106, 58)));
+    SPortGroupParam groups;
+    groups.validCount = 1;
+    groups.groups[0] = {"A", 321, {0x05}};
+    s->SetPortGroupInfo(groups);
+    SSupportOptionsInfo sup;
+    s->GetProcessorSupportInfo(sup);
+    sup.flags[14] = false;
+    s->SetProcessorSupportInfo(sup);
+    QDomDocument doc;
+    QDomElement section = doc.createElement("OutputParamsXmlRoot");
+    doc.appendChild(section);
+    EXPECT_EQ(P()->SaveOutputParam(doc, s, &section), 0u);
+    const QDomElement areas = section.firstChildElement("OutNetPortParamXmlRoot");
+    EXPECT_EQ(Text(areas, "OutNetPortAreaCount"), "2");
+    const QDomElement a0 = areas.firstChildElement("OutNetPortAreaBase0");
+    EXPECT_EQ(Text(a0, "OutNetPortAreaX"), "-8");
+    EXPECT_EQ(Text(a0, "OutNetPortAreaY"), "30");
+    EXPECT_EQ(Text(a0, "OutNetPortAreaWidth"), "960");
+    EXPECT_EQ(Text(a0, "OutNetPortAreaHeight"), "540");
+    const QDomElement a1 = areas.firstChildElement("OutNetPortAreaBase1");
+    EXPECT_EQ(Text(a1, "OutNetPortAreaY"), "9");
+    EXPECT_EQ(Text(a1, "OutNetPortAreaHeight"), "50");
+    EXPECT_TRUE(section.firstChildElement("OutPortGroupAdjBrightParamXmlRoot").isNull())
+        << "no port-brightness support";
+
+    QDomDocument in;
+    ASSERT_TRUE(in.setContent(
+        QString("<OutputParamsXmlRoot><OutNetPortParamXmlRoot><OutNetPortAreaCount>3"
+                "</OutNetPortAreaCount><OutNetPortAreaBase0><OutNetPortAreaX>1</OutNetPortAreaX>"
+                "<OutNetPortAreaY>2</OutNetPortAreaY><OutNetPortAreaWidth>3</OutNetPortAreaWidth>"
+                "<OutNetPortAreaHeight>4</OutNetPortAreaHeight></OutNetPortAreaBase0>"
+                "<OutNetPortAreaBase2><OutNetPortAreaX>10</OutNetPortAreaX>"
+                "<OutNetPortAreaY>20</OutNetPortAreaY><OutNetPortAreaWidth>30</OutNetPortAreaWidth>"
+                "<OutNetPortAreaHeight>40</OutNetPortAreaHeight></OutNetPortAreaBase2>"
+                "</OutNetPortParamXmlRoot></OutputParamsXmlRoot>")));
+    QDomElement root = in.documentElement();
+    EXPECT_EQ(P()->LoadOutputParam(in, &root, s), 0x80000008u) << "no group part";
+    EXPECT_EQ(s->GetPort(0)->m_portArea, QRect(QPoint(1, 2), QPoint(3, 5)));
+    EXPECT_EQ(s->GetPort(1)->m_portArea, QRect(QPoint(7, 9), QPoint(106, 58))) << "kept";
+    EXPECT_EQ(s->GetPort(2)->m_portArea, QRect(QPoint(10, 20), QPoint(39, 59)));
+    EXPECT_EQ(s->GetPortCount(), 2);
+    SPortGroupParam after;
+    s->GetPortGroupInfo(after);
+    EXPECT_EQ(after.validCount, 1);
+    EXPECT_EQ(after.groups[0].brightness, 321);
+}
+
 TEST_F(ProcessorParamTest, SectionReaderConversions) {
     CSender* s = AddSender(kType, 4);
     Read(s,

@@ -471,6 +471,49 @@ TEST_F(SenderParamExportTest, GroupNamesAreWrittenAsUtf8) {
 
 // Each gated value or section follows its own support flag: one flag set at
 // a time, the elements it brings and no others.
+// Each 3D and audio value lands in its own element, not in a neighbour's.
+TEST_F(SenderParamExportTest, ThreeDAndAudioValuesInTheirOwnElements) {
+    CSender* s = AddSender(21);
+    FillSendingCard(s);
+    SSignalPosInfo audio;
+    audio.slotNum = 4, audio.boardType = 7, audio.boardIndex = 2, audio.sourceType = 9;
+    audio.sourceIndex = 3;
+    Sender3D d3;
+    s->Get3D(d3);
+    d3.bRightFirst = false;
+    s->Set3D(d3);
+    const QDomElement p = Sender(s);
+    const QDomElement e = p.firstChildElement("Set3DParam");
+    EXPECT_EQ(Text(e, "Set3DEnable"), "1");
+    EXPECT_EQ(Text(e, "Set3DbRightFirt"), "1") << "eye order off";
+    EXPECT_EQ(Text(e, "Set3DDelayTime"), "125000");
+    EXPECT_EQ(Text(e, "Set3DMode"), "2");
+    const QDomElement off = e.firstChildElement("Set3DRightEyeOffset");
+    EXPECT_EQ(Text(off, "OffsetHX"), "960");
+    EXPECT_EQ(Text(off, "OffsetVY"), "-8");
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(Text(off, QString("RightNumber%1").arg(k)), QString::number(29 + k)) << k;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Text(e, QString("layerLeftSignal%1").arg(i)), QString::number(20 + i)) << i;
+        EXPECT_EQ(Text(e, QString("layerRightSignal%1").arg(i)), QString::number(30 + i)) << i;
+    }
+
+    // the audio source position is kept by video processors
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    CSender* proc = AddSender(0x20004, 4);
+    SSupportOptionsInfo sup;
+    sup.flags[9] = true;
+    proc->SetProcessorSupportInfo(sup);
+    ASSERT_TRUE(proc->SetInputAudioV(audio));
+    const QDomElement v = Sender(proc).firstChildElement("InputAudioParamV");
+    EXPECT_EQ(Text(v, "InputAudioslotNum"), "4");
+    EXPECT_EQ(Text(v, "InputAudioboardType"), "7");
+    EXPECT_EQ(Text(v, "InputAudioboardIndex"), "2");
+    EXPECT_EQ(Text(v, "InputAudiosourceType"), "9");
+    EXPECT_EQ(Text(v, "InputAudiosourceIndex"), "3");
+}
+
 TEST_F(SenderParamExportTest, EachGateFollowsItsOwnFlag) {
     const struct {
         int flag;  // -1: none

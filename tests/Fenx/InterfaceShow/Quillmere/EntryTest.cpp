@@ -6,6 +6,7 @@
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "CustomMessageBox.h"
@@ -149,6 +150,18 @@ TEST_F(EntryTest, PrinterReadyInTheFirstStepOpensTheDialog) {
     // The dialog took the printer and destroyed it with itself.
     EXPECT_EQ(g_destroyed.load(), 1);
     EXPECT_EQ(quillmere::g_pIQuarvelindLabel, &host);
+}
+
+// Without a factory of its own the preparation makes a printer in the
+// screen-resolution mode.
+TEST_F(EntryTest, TheDefaultPrinterIsAtScreenResolution) {
+    quillmere::SetPrinterFactory(nullptr);
+    std::unique_ptr<QPrinter> made(quillmere::GetPrinterFactory()());
+    ASSERT_NE(made, nullptr);
+    const QPrinter screen(QPrinter::ScreenResolution);
+    const QPrinter high(QPrinter::HighResolution);
+    ASSERT_NE(screen.resolution(), high.resolution());
+    EXPECT_EQ(made->resolution(), screen.resolution());
 }
 
 TEST_F(EntryTest, PrinterNeverReadyTimesOutAfterTenSteps) {
