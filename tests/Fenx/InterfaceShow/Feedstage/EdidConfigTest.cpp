@@ -616,6 +616,35 @@ TEST_F(EdidConfigTest, ClockAndSizeLimits) {
     }
 }
 
+// A fresh store: the Xantrel on a DVI input, an empty list at index 0, and
+// the three arguments kept as given.
+TEST_F(EdidConfigTest, FreshStoreState) {
+    CEdidConfig input(3, 5, false);
+    EXPECT_EQ(input.m_nSenderType, 0x20003);
+    EXPECT_EQ(input.m_nInputType, 16);
+    EXPECT_EQ(input.GetCurrentIndex(), 0);
+    EXPECT_EQ(input.GetSlotNum(), 3);
+    EXPECT_EQ(input.GetSourceIndex(), 5);
+    EXPECT_FALSE(input.IsOutputFormat());
+    QList<SEdidData> all;
+    input.GetAllEdidConfigData(all);
+    EXPECT_TRUE(all.isEmpty());
+    SEdidData out;
+    EXPECT_FALSE(input.GetCurrentEdidConfigData(out));
+    EXPECT_EQ(input.GetUserCustomEdidCount(), 0);
+
+    CEdidConfig output(-1, -1, true);
+    EXPECT_EQ(output.GetSlotNum(), -1);
+    EXPECT_EQ(output.GetSourceIndex(), -1);
+    EXPECT_TRUE(output.IsOutputFormat());
+    // Construction reads nothing, even with a file beside it.
+    WriteConfig("<?xml version=\"1.0\"?><EdidConfig><EdidCount>0</EdidCount></EdidConfig>");
+    CEdidConfig later(0, 0, false);
+    QList<SEdidData> none;
+    later.GetAllEdidConfigData(none);
+    EXPECT_TRUE(none.isEmpty());
+}
+
 // The list's edit operations and their index rules.
 TEST_F(EdidConfigTest, EditOperations) {
     CEdidConfig store(0, 0, false);

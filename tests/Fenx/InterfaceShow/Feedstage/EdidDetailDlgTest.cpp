@@ -196,6 +196,43 @@ TEST_F(EdidDetailDlgTest, MenusFollowTheModel) {
          low + video + QStringList{"100Hz", "120Hz", "144Hz", "240Hz", "自定义"},
          {"8bit"},
          1.0},
+        // Rostavel Pro takes Ulvestra's lists, but its rate box starts at 1.
+        {0x2000a,
+         16,
+         low + QStringList{"25Hz"} + video + QStringList{"120Hz", "自定义"},
+         low + QStringList{"25Hz"} + video + QStringList{"120Hz", "自定义"},
+         {"8bit", "10bit", "12bit"},
+         1.0},
+        {0x2001c,
+         17,
+         low + QStringList{"25Hz"} + video + QStringList{"自定义"},
+         video + QStringList{"自定义"},
+         {"8bit", "10bit"},
+         1.0},
+        {0x2001c,
+         32,
+         low + QStringList{"25Hz"} + video + QStringList{"120Hz", "自定义"},
+         video + QStringList{"120Hz", "自定义"},
+         {"8bit", "10bit"},
+         1.0},
+        {0x20005,
+         16,
+         low + video + QStringList{"120Hz", "自定义"},
+         low + video + QStringList{"120Hz", "自定义"},
+         {"8bit", "10bit", "12bit"},
+         1.0},
+        {0x2000b,
+         16,
+         low + video + QStringList{"120Hz", "自定义"},
+         low + video + QStringList{"120Hz", "自定义"},
+         {"8bit"},
+         1.0},
+        {0x2001e,
+         16,
+         low + video + QStringList{"120Hz", "自定义"},
+         low + video + QStringList{"120Hz", "自定义"},
+         {"8bit", "12bit"},
+         1.0},
         {0x20003,
          16,
          video + QStringList{"120Hz", "自定义"},
@@ -232,6 +269,22 @@ TEST_F(EdidDetailDlgTest, MenusFollowTheModel) {
     EXPECT_EQ(Record(dialog).colorDepth, 2);
     EXPECT_EQ(Checked(dialog.Menu(2)), QStringList{"12bit"});
     EXPECT_EQ(dialog.Combo(2)->text(), QString("12bit"));
+}
+
+// The 4:2:0 box is hidden on the three models without it; the other three
+// boxes show, and every other model shows all four.
+TEST_F(EdidDetailDlgTest, ColourFormatBoxesPerModel) {
+    sender.edidColorSpace = true;
+    SEdidData none;
+    for (const int model : {0x2001d, 0x2001e, 0x2001f, 0x20003, 0x20017, 0x2000b}) {
+        SCOPED_TRACE(model);
+        Model(model);
+        auto store = Store();
+        CEdidDetailDlg dialog(none, store.get(), true);
+        const bool without420 = model == 0x2001d || model == 0x2001e || model == 0x2001f;
+        for (int k = 0; k < 3; ++k) EXPECT_FALSE(dialog.FormatBox(k)->isHidden()) << k;
+        EXPECT_EQ(dialog.FormatBox(3)->isHidden(), without420);
+    }
 }
 
 TEST_F(EdidDetailDlgTest, CustomRateAndGeneratedNames) {
