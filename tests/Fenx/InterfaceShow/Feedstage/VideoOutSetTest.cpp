@@ -132,6 +132,56 @@ protected:
     CVideoOutSetData m;
 };
 
+// A fresh model: a 3840 x 2160 canvas typed in by hand, two ports expected,
+// device type 3, an 8192 x 8192 screen of at most 7680 x 4320 pixels, no
+// split, one 128-pixel cabinet, and the built-in 1920 x 1080 format at 60 Hz.
+// A fresh port is off the canvas with an unset mark.
+TEST(VideoOutFreshState, ModelAndPort) {
+    CVideoOutSetData m;
+    int w = 0, h = 0;
+    m.GetCanvas(w, h);
+    EXPECT_EQ(QSize(w, h), QSize(3840, 2160));
+    EXPECT_TRUE(m.GetIsHandInputCanvas());
+    EXPECT_EQ(m.GetDeviceType(), 3);
+    EXPECT_EQ(m.GetPortCount(), 2);
+    EXPECT_EQ(m.GetTotalPortCount(), 0);
+    EXPECT_EQ(m.GetSelectPortSortCount(), 0);
+    EXPECT_EQ(m.m_screenMaxWidth, 8192);
+    EXPECT_EQ(m.m_screenMaxHeight, 8192);
+    EXPECT_EQ(m.m_screenMaxArea, 33177600);
+    EXPECT_EQ(m.m_spliceRows, 0);
+    EXPECT_EQ(m.m_spliceCols, 0);
+    EXPECT_EQ(m.GetPortOffset(), QPointF(0, 0));
+    const SCabinetLayoutInfo cab = m.GetCabinetInfo();
+    EXPECT_EQ(cab.cabinetWidth, 128);
+    EXPECT_EQ(cab.cabinetHeight, 128);
+    EXPECT_EQ(cab.cabinetRows, 1);
+    EXPECT_EQ(cab.cabinetColumns, 1);
+    EXPECT_EQ(m.GetResolutionWidth(), 1920);
+    EXPECT_EQ(m.GetResolutionHeight(), 1080);
+    EXPECT_FLOAT_EQ(m.GetFreq(), 60.0f);
+    EXPECT_EQ(m.m_outFormat.name, QString("1920x1080@60Hz,8bit"));
+    ASSERT_NE(m.GetSpiltData(), nullptr);
+
+    CVideoOutSetCellData* c = m.AddOnePortData(4);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->m_index, 4);
+    EXPECT_EQ(c->m_mark.slotNum, -1);
+    EXPECT_EQ(c->m_mark.sourceIndex, -1);
+    EXPECT_EQ(c->m_mark.sourceType, 0);
+    EXPECT_EQ(c->m_mark.boardSeq, 0);
+    EXPECT_FALSE(c->m_mark.flag);
+    EXPECT_EQ(c->m_rect, QRect(0, 0, 0, 0));
+    EXPECT_EQ(c->m_rect.right(), -1);
+    EXPECT_EQ(c->m_rect.bottom(), -1);
+    EXPECT_EQ(c->m_state, 0);
+    EXPECT_FALSE(c->m_overLoad);
+    EXPECT_FALSE(c->m_outCanvas);
+    EXPECT_FALSE(c->m_placed);
+    EXPECT_FALSE(c->GetIsVaild());
+    EXPECT_EQ(c->GetShowPortStrIndex(), QString("Unknow"));
+}
+
 TEST_F(VideoOutModel, PortCountAndNames) {
     m.SetPortCount(3);
     EXPECT_EQ(m.GetTotalPortCount(), 3);
