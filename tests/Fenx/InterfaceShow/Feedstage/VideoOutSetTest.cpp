@@ -57,6 +57,23 @@ TEST(VideoOutSplitLines, SelectionSurvivesAClearUntilItIsCleared) {
     EXPECT_FALSE(s.ClearSelectLineData());
 }
 
+// Fresh lines: none of either direction, no backup line, nothing selected.
+TEST(VideoOutSplitLines, FreshState) {
+    CVideoOutSetSplitData s;
+    EXPECT_EQ(s.GetSpiltLineCount(enSpiltLineLevel), 0);
+    EXPECT_EQ(s.GetSpiltLineCount(enSpiltLineVertical), 0);
+    EXPECT_FALSE(s.GetIsSpiltLineVaild());
+    EXPECT_EQ(s.GetBackupSpiltLine(enSpiltLineLevel), -1);
+    EXPECT_EQ(s.GetBackupSpiltLine(enSpiltLineVertical), -1);
+    EnSpiltLieneType type = enSpiltLineVertical;
+    int index = 7;
+    s.GetSelectSpiltLine(type, index);
+    EXPECT_EQ(static_cast<int>(type), 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_FALSE(s.GetIsExistSelectSpiltLine());
+    EXPECT_FALSE(s.ClearSelectLineData());
+}
+
 TEST(VideoOutSplitLines, RulerHitTestPacksIndexAndPosition) {
     CVideoOutSetSplitData s;
     s.AddSpiltLine(enSpiltLineVertical, 100);
