@@ -92,6 +92,33 @@ protected:
     std::unique_ptr<CVideoOutSetView> view;
 };
 
+// A fresh canvas: a 32768 x 16384 scene on a dark ground, rubber-band
+// selection, pinned top-left, zoom under the mouse, no tracking, no drops,
+// nothing visible yet and no guide; port items answer their own type.
+TEST(VideoOutSetViewFresh, StartState) {
+    QWidget parent;
+    CVideoOutSetView view(&parent);
+    ASSERT_NE(view.scene(), nullptr);
+    EXPECT_EQ(view.scene()->parent(), &parent);
+    EXPECT_EQ(view.scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    EXPECT_EQ(view.scene()->backgroundBrush().color(), QColor(17, 17, 17));
+    EXPECT_EQ(view.scene()->backgroundBrush().style(), Qt::SolidPattern);
+    EXPECT_EQ(view.dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_TRUE(view.isInteractive());
+    EXPECT_EQ(view.alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(view.transformationAnchor(), QGraphicsView::AnchorUnderMouse);
+    EXPECT_TRUE(view.renderHints().testFlag(QPainter::TextAntialiasing));
+    EXPECT_FALSE(view.hasMouseTracking());
+    EXPECT_FALSE(view.acceptDrops());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view.SceneExtent(), QRect(0, 0, 0, 0));
+    EXPECT_EQ(view.SceneExtent().right(), -1);
+    EXPECT_FALSE(view.GuideVisible());
+    EXPECT_EQ(view.GuidePoint(), QPointF(0, 0));
+    EXPECT_EQ(int(CCustomOutPortItem::Type), 65543);
+}
+
 TEST_F(VideoOutSetViewTest, DraggingAPortMovesItByThePointerAndRecordsOneStep) {
     Place(0, QRect(200, 200, 300, 200));
     Show();
