@@ -26,6 +26,43 @@ TEST(DeseamCoef, FreshGridIsNeutral) {
     EXPECT_EQ(g.Get(4, 0), 1.0f);
 }
 
+// Before any size there are no codes; a refused size keeps the old one; a
+// released grid comes back neutral from AllocateBuf; an area reset puts 128
+// back inside the grid only.
+TEST(DeseamCoef, StartAndResetValues) {
+    CDeseamCoef g;
+    EXPECT_EQ(g.GetWidth(), 0);
+    EXPECT_EQ(g.GetHeight(), 0);
+    EXPECT_EQ(g.GetBuf(0, 0), nullptr);
+    EXPECT_FALSE(g.IsDeseamCoefChange());
+    EXPECT_FALSE(g.AllocateBuf());
+
+    ASSERT_TRUE(g.ChangeWidthHeight(3, 2));
+    EXPECT_FALSE(g.ChangeWidthHeight(-1, 4));
+    EXPECT_EQ(g.GetWidth(), 3);
+    EXPECT_EQ(g.GetHeight(), 2);
+    EXPECT_EQ(g.GetBuf(0, 0), nullptr);
+
+    ASSERT_TRUE(g.AllocateBuf());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(Code(g, x, y), 128) << x << "," << y;
+    g.Set(0, 0, 3, 2, 0.75f);  // code 64
+    g.Reset(1, 1, 5, 5);
+    EXPECT_EQ(Code(g, 0, 0), 64);
+    EXPECT_EQ(Code(g, 2, 0), 64);
+    EXPECT_EQ(Code(g, 0, 1), 64);
+    EXPECT_EQ(Code(g, 1, 1), 128);
+    EXPECT_EQ(Code(g, 2, 1), 128);
+    g.Reset(-1, 0, 2, 2);  // starts outside: nothing
+    EXPECT_EQ(Code(g, 0, 0), 64);
+    g.Reset();
+    EXPECT_FALSE(g.IsDeseamCoefChange());
+
+    g.m_pFloatData[128] = 0.0f;
+    g.InitFloatData();
+    EXPECT_EQ(g.m_pFloatData[128], 1.0f);
+}
+
 TEST(DeseamCoef, FactorTable) {
     CDeseamCoef g;
     EXPECT_EQ(g.m_pFloatData[0], 0.0f);
