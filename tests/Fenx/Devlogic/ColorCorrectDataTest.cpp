@@ -16,6 +16,14 @@ TEST(ColorCorrectData, Defaults) {
     EXPECT_EQ(g.m_backColor.rgba(), 0xFFD03030u);
     EXPECT_EQ(g.m_lineColor, 0xFF080808u);
     EXPECT_EQ(g.m_selEdgeColor, 0xFF00FF00u);
+    for (int v :
+         {g.m_scrnWidth, g.m_scrnHeight, g.m_cellWidth, g.m_cellHeight, g.m_startX, g.m_startY,
+          g.m_tileWidth, g.m_tileHeight, g.m_curComponent, g.m_curScanWndComponent})
+        EXPECT_EQ(v, 0);
+    EXPECT_TRUE(g.m_rectSelArray.isEmpty());
+    EXPECT_TRUE(g.m_rectArray.isEmpty());
+    EXPECT_EQ(g.m_pColorData, nullptr);
+    for (uint32_t* old : g.m_pOldColors) EXPECT_EQ(old, nullptr);
 }
 
 TEST(ColorCorrectData, Conversions) {
