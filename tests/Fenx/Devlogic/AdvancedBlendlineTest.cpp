@@ -27,6 +27,7 @@
 #include "ResultCode.h"
 #include "SeamCoefFile.h"
 #include "SenderData.h"
+#include "StubSOP.h"
 #include "TestThread.h"
 
 using namespace devlogictest;
@@ -1895,4 +1896,58 @@ TEST_F(AdvancedBlendlineV, ABypassingYallorinShowsItsSingleLayer) {
     ASSERT_EQ(vop.lines.size(), 3u) << "y 500 lies inside 600";
     EXPECT_EQ(vop.lines[2].first, 0u);
     EXPECT_EQ(vop.lines[2].second.value3, 500);
+}
+
+namespace {
+
+struct CCrossSOP : CStubSOP {
+    std::vector<std::pair<unsigned, SSSeamCrosshairsCoordinate>> lines;
+    uint32_t SetSeamCrosshairsCoordinate(unsigned int id, SSSeamCrosshairsCoordinate& c) override {
+        lines.emplace_back(id, c);
+        return 0;
+    }
+};
+
+class AdvancedBlendlineS : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderS, 1, 4, 40);
+        RSet().rop.rcv = &op;
+        RSet().rop.prc.sop = &sop;
+        logic = g_pAdvBlendlineLogic;
+        logic->SetSleep([](int) {});
+    }
+    void TearDown() override {
+        logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+        CReceiverFixture::TearDown();
+    }
+    CSeamOP op;
+    CCrossSOP sop;
+    CAdvancedBlendlineLogic* logic = nullptr;
+};
+
+}  // namespace
+
+// An S-family sender gets the seam in its own record: shown flag, y, shown
+// flag, then x, x start, x end, y start and y end.
+TEST_F(AdvancedBlendlineS, SegmentAndCrossGoToTheSFamily) {
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 200, 30, 40));
+    ASSERT_EQ(sop.lines.size(), 1u);
+    const SSSeamCrosshairsCoordinate& h = sop.lines[0].second;
+    EXPECT_EQ(h.mode, 1);
+    EXPECT_EQ(h.param1, 200);
+    EXPECT_EQ(h.param2, 0);
+    const uint16_t seg[5] = {200, 30, 70, 0, 0};
+    EXPECT_TRUE(std::equal(seg, seg + 5, h.params));
+
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(50, 60), false));
+    ASSERT_EQ(sop.lines.size(), 2u);
+    const SSSeamCrosshairsCoordinate& c = sop.lines[1].second;
+    EXPECT_EQ(c.mode, 1);
+    EXPECT_EQ(c.param1, 60);
+    EXPECT_EQ(c.param2, 1);
+    const uint16_t cross[5] = {50, 0, 0xFFFF, 0, 0xFFFF};
+    EXPECT_TRUE(std::equal(cross, cross + 5, c.params));
 }
