@@ -51,6 +51,27 @@ protected:
     CHuecraftView* view = nullptr;
 };
 
+// A fresh cabinet view: its own 32768 x 16384 scene on a dark ground, no
+// drag mode and no drops, the scroll bars at 0 with their wheel hints.
+TEST(HuecraftViewFresh, StartState) {
+    CHuecraftView view(nullptr);
+    QGraphicsScene* scene = view.GetScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(view.scene(), scene);
+    EXPECT_EQ(scene->parent(), &view);
+    EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, 32768, 16384));
+    EXPECT_EQ(scene->backgroundBrush().color(), QColor(17, 17, 17));
+    EXPECT_EQ(view.dragMode(), QGraphicsView::NoDrag);
+    EXPECT_FALSE(view.acceptDrops());
+    EXPECT_TRUE(view.isInteractive());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->toolTip(), QString("滑动（鼠标滚轮）"));
+    EXPECT_EQ(view.horizontalScrollBar()->toolTip(), QString("滑动（shift+鼠标滚轮）"));
+    EXPECT_EQ(view.styleSheet(), QString("QGraphicsView{background:transparent; border:0px;}"));
+    EXPECT_EQ(view.viewport()->styleSheet(), QString("background:transparent; border:0px;"));
+}
+
 TEST_F(HuecraftViewTest, ControlWheelZoomsBySixFifthsWithinItsBounds) {
     Wheel(120);
     Wheel(120);
