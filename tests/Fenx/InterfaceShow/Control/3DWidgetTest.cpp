@@ -79,6 +79,30 @@ TEST_F(Stereo3D, StoredDelayLoadsAsMillisecondsMicrosecondsNanosecondsWithoutSen
     EXPECT_TRUE(sender.sent3D.isEmpty());
 }
 
+// Without a project sender nothing is loaded: the page keeps its starting
+// state, 7 ms 768 us 0 ns with the left eye first, and its ranges.
+TEST_F(Stereo3D, PageWithoutProjectSenderKeepsItsStartingState) {
+    Project().DeleteSender(project->GetId());
+    project = nullptr;
+    ASSERT_EQ(Project().GetSender(0), nullptr);
+    Make();
+    const double start[3] = {7, 768, 0};
+    const int max[3] = {60, 999, 992};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(page->DelayBox(k)->value(), start[k]) << k;
+        EXPECT_EQ(page->DelaySlider(k)->value(), int(start[k])) << k;
+        EXPECT_EQ(page->DelaySlider(k)->maximum(), max[k]) << k;
+        EXPECT_EQ(page->DelayBox(k)->GetMax(), double(max[k])) << k;
+    }
+    EXPECT_EQ(page->DelaySlider(2)->singleStep(), 8);
+    EXPECT_EQ(page->DelaySlider(2)->pageStep(), 8);
+    EXPECT_EQ(page->DelayBox(2)->singleStep(), 8.0);
+    EXPECT_TRUE(page->LeftFirst()->isChecked());
+    EXPECT_FALSE(page->RightFirst()->isChecked());
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(page->Placement(k)->isHidden()) << k;
+    EXPECT_TRUE(sender.sent3D.isEmpty());
+}
+
 TEST_F(Stereo3D, EveryDelayChangeSendsTheTicksAtOnce) {
     Store(Sender3D());
     Make();

@@ -114,6 +114,30 @@ TEST_F(Advanced, PeakBrightnessRecordCarriesTheContrastSwitch) {
                                     "SetDynamicBrightnessSharpen([0,1],0,4,0)"}));
 }
 
+// A sender without the record: both switches off and strength 0 at first,
+// and what the user set is kept while the record stays unreadable.
+TEST_F(Advanced, PeakBrightnessWithoutRecordStartsOffAndKeepsValues) {
+    sender.At(0).flags = {"IsSupportSharpenAdjust"};
+    sender.peakReadable = false;
+    sender.peak.bEnable = 1;
+    sender.peak.bSharpen = 1;
+    sender.peak.strength = 7;
+    CPeakBrightnessDlg dlg(parent.get());
+    EXPECT_TRUE(dlg.PeakBox()->isHidden());
+    EXPECT_FALSE(dlg.ContrastBox()->isHidden());
+    EXPECT_FALSE(dlg.PeakBox()->isChecked());
+    EXPECT_FALSE(dlg.ContrastBox()->isChecked());
+    EXPECT_EQ(dlg.Slider()->value(), 0);
+    EXPECT_EQ(dlg.SpinBox()->value(), 0.0);
+    EXPECT_TRUE(Sends().isEmpty());
+    dlg.SpinBox()->setValue(4);
+    dlg.ContrastBox()->setChecked(true);
+    EXPECT_TRUE(dlg.ContrastBox()->isChecked());
+    EXPECT_EQ(dlg.Slider()->value(), 4);
+    EXPECT_EQ(Sends(), (QStringList{"SetDynamicBrightnessSharpen([0,1],0,8,0)",
+                                    "SetDynamicBrightnessSharpen([0,1],1,8,0)"}));
+}
+
 TEST_F(Advanced, PeakBrightnessSave) {
     sender.peak.strength = 3;
     {
