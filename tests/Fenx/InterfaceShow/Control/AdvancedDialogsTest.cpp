@@ -261,6 +261,24 @@ TEST_F(Advanced, VirtualPixelOpensSilentlyAndSendsChoices) {
     EXPECT_EQ(Sends(), (QStringList{"SetVirtualPixOffset(all,0,1,1)"}));
 }
 
+// A state the menu does not offer (0.75x at extension level 0) leaves the
+// state box without a choice and sends nothing; the others still show.
+TEST_F(Advanced, VirtualPixelStateWithoutEntryLeavesNoChoice) {
+    sender.At(0).flags = {"IsSupportVirtualPixOffset"};
+    sender.vpState = 3;
+    sender.vpTrace = 1;
+    sender.vpExtend = 0;
+    CVirtualPixDlg dlg(parent.get());
+    EXPECT_EQ(Entries(dlg.StateBox()), (QStringList{"关闭", "4x"}));
+    EXPECT_EQ(Checked(dlg.StateBox()), -1);
+    EXPECT_EQ(Checked(dlg.WiringBox()), 1);
+    EXPECT_TRUE(dlg.RowBox()->isEnabled()) << "the state read is not off";
+    EXPECT_TRUE(Sends().isEmpty());
+    // A wiring choice carries the state as read.
+    Entry(dlg.WiringBox(), 0)->trigger();
+    EXPECT_EQ(Sends(), QStringList{"SetVirtualPix([0,1],3,0,1)"});
+}
+
 // ---- VSync multiplication ----
 
 TEST_F(Advanced, VSyncLayoutsAndRanges) {
