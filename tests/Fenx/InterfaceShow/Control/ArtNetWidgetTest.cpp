@@ -91,6 +91,44 @@ TEST_F(ArtNet, ShowsTheProjectRecordAndTitle) {
     EXPECT_TRUE(dmx.AddressTable()->isHidden());
 }
 
+// Before any refresh: every channel, minimum and maximum box and its cell
+// disabled; channels 1 to 512, ranges 0 to 255 and 2000 to 10000 K, the
+// port address 0-127 / 0-15 / 0-15; the test mode has no range cells to use.
+TEST_F(ArtNet, FreshPageRangesAndDisabledBoxes) {
+    parent->show();
+    CArtNetWidget fresh(parent.get());
+    for (int i = 0; i < 6; ++i) {
+        CCustomSpinBoxEx* c = fresh.ChannelBox(i);
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->GetMin(), 1) << i;
+        EXPECT_EQ(c->GetMax(), 512) << i;
+        EXPECT_FALSE(c->isEnabled()) << i;
+        EXPECT_FALSE(c->parentWidget()->isEnabled()) << i;
+    }
+    EXPECT_EQ(fresh.MinBox(5), nullptr);
+    for (int i = 0; i < 5; ++i) {
+        const int low = i == 4 ? 2000 : 0;
+        const int high = i == 4 ? 10000 : 255;
+        for (CCustomSpinBoxEx* b : {fresh.MinBox(i), fresh.MaxBox(i)}) {
+            ASSERT_NE(b, nullptr) << i;
+            EXPECT_EQ(b->GetMin(), low) << i;
+            EXPECT_EQ(b->GetMax(), high) << i;
+            EXPECT_FALSE(b->isEnabled()) << i;
+            EXPECT_FALSE(b->parentWidget()->isEnabled()) << i;
+        }
+    }
+    for (int col : {4, 5}) {
+        QWidget* empty = fresh.ChannelTable()->cellWidget(6, col);
+        ASSERT_NE(empty, nullptr) << col;
+        EXPECT_FALSE(empty->isEnabled()) << col;
+    }
+    EXPECT_EQ(fresh.NetBox()->GetMax(), 127.0);
+    EXPECT_EQ(fresh.SubNetBox()->GetMax(), 15.0);
+    EXPECT_EQ(fresh.UniverseBox()->GetMax(), 15.0);
+    EXPECT_EQ(fresh.NetBox()->GetMin(), 0.0);
+    EXPECT_TRUE(sender.calls.isEmpty());
+}
+
 // The three port-address boxes share their cell: each must be wide enough
 // for its value and lie whole inside the table, or the address cannot be
 // read or edited.
