@@ -74,6 +74,29 @@ TEST_F(FrameRemap, RefreshShowsTheDeviceFramesWithoutSending) {
     EXPECT_EQ(page->FrameColour(1), QColor(255, 0, 0));
 }
 
+// Before the first refresh: a zeroed record, every frame black on video
+// source with its colour button hidden, and the boxes' ranges.
+TEST_F(FrameRemap, FreshPageStartsBlackOnVideoSource) {
+    parent->show();
+    CFrameRemmaping fresh(parent.get());
+    const SHwFrequencyFrameMulti& r = fresh.Record();
+    const QByteArray bytes(reinterpret_cast<const char*>(&r), int(sizeof r));
+    EXPECT_EQ(bytes, QByteArray(176, '\0'));
+    EXPECT_EQ(fresh.CountBox()->GetMin(), 2.0);
+    EXPECT_EQ(fresh.CountBox()->GetMax(), 10.0);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(fresh.FrameColour(i), QColor(Qt::black)) << i;
+        EXPECT_TRUE(fresh.VideoRadio(i)->isChecked()) << i;
+        EXPECT_FALSE(fresh.ColourRadio(i)->isChecked()) << i;
+        EXPECT_TRUE(fresh.ColourButton(i)->isHidden()) << i;
+        EXPECT_EQ(fresh.XBox(i)->GetMin(), -32768.0) << i;
+        EXPECT_EQ(fresh.XBox(i)->GetMax(), 32768.0) << i;
+        EXPECT_EQ(fresh.YBox(i)->GetMin(), -16384.0) << i;
+        EXPECT_EQ(fresh.YBox(i)->GetMax(), 16384.0) << i;
+    }
+    EXPECT_TRUE(sender.calls.isEmpty());
+}
+
 TEST_F(FrameRemap, CountShowsRowsAndSends) {
     Make();
     page->CountBox()->setValue(4);
