@@ -67,6 +67,19 @@ TEST_F(ManualRoute, ThePointsOfASegment) {
     EXPECT_TRUE(CTilesViewArea::SegmentPoints(QPoint(4, 4), QPoint(4, 4)).isEmpty());
 }
 
+// Walking backwards or downwards the other coordinate is cut toward zero,
+// not floored: (0, 0) to (10, -3) passes y = -1 at x = 4, not -2.
+TEST_F(ManualRoute, ASegmentCutsTheOtherCoordinateTowardZero) {
+    QList<int> ys;
+    for (const QPoint& p : CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(10, -3))) ys << p.y();
+    EXPECT_EQ(ys, (QList<int>{0, 0, 0, 0, -1, -1, -1, -2, -2, -2, -3}));
+    EXPECT_EQ(CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(-10, 3)).size(), 11);
+    EXPECT_EQ(CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(-10, 3)).at(4), QPoint(-4, 1));
+    EXPECT_EQ(CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(-10, 3)).last(), QPoint(-10, 3));
+    EXPECT_EQ(CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(-3, 10)).at(4), QPoint(-1, 4));
+    EXPECT_EQ(CTilesViewArea::SegmentPoints(QPoint(0, 3), QPoint(-10, 0)).at(4), QPoint(-4, 2));
+}
+
 TEST_F(ManualRoute, AClickNumbersAtTheEndOfTheChain) {
     CSender* s = Row(2);
     const int steps = History()->GetCanUndoStep();

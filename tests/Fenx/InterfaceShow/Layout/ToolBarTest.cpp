@@ -112,6 +112,62 @@ TEST_F(ToolBar, ButtonsSeparatorsZoomChoicesAndBackground) {
     EXPECT_EQ(bar->ZoomBox()->toolTip(), Tr("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
 }
 
+// Every history step's menu name and icon, and the types that have neither.
+TEST_F(ToolBar, TheNameAndIconOfEachHistoryStep) {
+    using R = CSenderRecordItem;
+    const struct {
+        R::VIEW_OPERATION_TYPE type;
+        const char* name;
+        const char* icon;
+    } rows[] = {
+        {R::VIEW_OPERATION_TYPE(1), "添加箱体", ":/TreeCtr/Add/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(2), "手动布线", ":/ToolBar/Cut/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(3), "快速连接", ""},
+        {R::VIEW_OPERATION_TYPE(4), "改变箱体数量", ""},
+        {R::VIEW_OPERATION_TYPE(5), "改变箱体形状", ""},
+        {R::VIEW_OPERATION_TYPE(6), "改变箱体尺寸", ""},
+        {R::VIEW_OPERATION_TYPE(7), "改变箱体类型", ""},
+        {R::VIEW_OPERATION_TYPE(8), "箱体移动", ""},
+        {R::VIEW_OPERATION_TYPE(9), "视图移动", ":/ToolBar/Cut/Hand.svg"},
+        {R::VIEW_OPERATION_TYPE(10), "备份输出口", ""},
+        {R::VIEW_OPERATION_TYPE(11), "取消备份", ""},
+        {R::VIEW_OPERATION_TYPE(12), "建组", ":/ToolBar/Group/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(13), "拆组", ":/ToolBar/Ungroup/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(14), "剪切", ":/ToolBar/Cut/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(15), "复制", ":/ToolBar/Copy/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(16), "粘贴", ":/ToolBar/Past/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(17), "删除", ":/ToolBar/Cancel/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(18), "清除连接关系", ":/ToolBar/ClearConnection/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(19), "导入主控连接关系", ":/ToolBar/Import/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(20), "导入输出口连接关系", ":/ToolBar/Import/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(21), "回读", ""},
+        {R::VIEW_OPERATION_TYPE(22), "打开工程", ":/ToolBar/Open/Normal.svg"},
+        {R::VIEW_OPERATION_TYPE(23), "新建工程", ":/ToolBar/New/Normal.svg"},
+    };
+    for (const auto& r : rows) {
+        QString name = "x", icon = "x";
+        CToolBarDlg::GetTypeNameAndImagePath(r.type, name, icon);
+        EXPECT_EQ(name, Tr("CToolBarDlg", r.name)) << int(r.type);
+        EXPECT_EQ(icon, QString::fromUtf8(r.icon)) << int(r.type);
+    }
+    for (int other : {0, 24, 25}) {
+        QString name = "x", icon = "x";
+        CToolBarDlg::GetTypeNameAndImagePath(R::VIEW_OPERATION_TYPE(other), name, icon);
+        EXPECT_TRUE(name.isEmpty()) << other;
+        EXPECT_TRUE(icon.isEmpty()) << other;
+    }
+}
+
+// A fresh tool bar hides the sender label until a refresh gives it a text.
+TEST_F(ToolBar, TheSenderLabelStartsHidden) {
+    QWidget host;
+    auto* bar = new CToolBarDlg(&host);
+    host.show();
+    EXPECT_FALSE(bar->SenderLabel()->isVisible());
+    EXPECT_TRUE(bar->SenderLabel()->text().isEmpty());
+    EXPECT_TRUE(bar->Button(11)->isChecked());
+}
+
 TEST_F(ToolBar, TheSenderLabelEndsWithDemoInDemoMode) {
     Open();
     sender.At(0).name = "";
