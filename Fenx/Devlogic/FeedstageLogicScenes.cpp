@@ -48,12 +48,22 @@ int32_t CurGroupIndex(int index) {
     return v ? v->curGroupIndex : 0;
 }
 
-// Positions of the valid presets, in position order.
+// The presets the processor lists, in its order.
 std::vector<int> PresetNumbers(const SScreenGroupVInfo& g) {
-    std::vector<int> list;
-    for (int p = 0; p < kVMaxPresets && int(list.size()) < int(g.presetCount); ++p)
-        if (g.presets[p].valid) list.push_back(p);
-    return list;
+    const int n = std::min<int>(g.presetCount, kVMaxPresets);
+    return std::vector<int>(g.presetNumbers, g.presetNumbers + n);
+}
+
+// Takes a deleted preset out of the list, so that the list and its count
+// keep naming the presets still held until the next detection.
+void Unlist(SScreenGroupVInfo& g, int preset) {
+    const int n = std::min<int>(g.presetCount, kVMaxPresets);
+    uint16_t* end = g.presetNumbers + n;
+    uint16_t* at = std::find(g.presetNumbers, end, uint16_t(preset));
+    if (at == end) return;
+    std::copy(at + 1, std::end(g.presetNumbers), at);
+    g.presetNumbers[kVMaxPresets - 1] = 0;
+    --g.presetCount;
 }
 
 // A controller keeps its settings: the first flag set, the second clear.
@@ -173,10 +183,11 @@ uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
             p.valid = 0;
             std::memset(p.name, 0, sizeof p.name);
         }
+        std::fill(std::begin(g->presetNumbers), std::end(g->presetNumbers), uint16_t(0));
         g->presetCount = 0;
     } else if (ValidPosition(preset)) {
         SSceneVInfo& p = g->presets[preset];
-        if (p.valid && g->presetCount > 0) --g->presetCount;
+        if (p.valid) Unlist(*g, preset);
         p.valid = 0;
         std::memset(p.name, 0, sizeof p.name);
     }
@@ -311,7 +322,8 @@ uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
         SScreenGroupVInfo* g = CurBlockOf(index);
         if (g && ValidPosition(preset)) {
             SSceneVInfo& p = g->presets[preset];
-            if (!p.valid) ++g->presetCount;
+            if (!p.valid && g->presetCount < kVMaxPresets)
+                g->presetNumbers[g->presetCount++] = uint16_t(preset);
             p.valid = 1;
             p.sceneNumber = uint16_t(preset);
             p.layerCount = std::max(0, std::min(g->layerCount, kVMaxPresetLayers));

@@ -236,6 +236,8 @@ public:
                             g.originalCanvasHeight = was.originalCanvasHeight;
                             if (!keepScenes) continue;
                             g.presetCount = was.presetCount;
+                            std::copy(std::begin(was.presetNumbers), std::end(was.presetNumbers),
+                                      std::begin(g.presetNumbers));
                             std::copy(std::begin(was.presets), std::end(was.presets),
                                       std::begin(g.presets));
                         }

@@ -74,7 +74,8 @@ protected:
         g.presets[position].valid = 1;
         g.presets[position].sceneNumber = uint16_t(scene);
         std::strcpy(g.presets[position].name, "kept");
-        ++g.presetCount;
+        // The processor lists the presets it holds, as a detection records them.
+        g.presetNumbers[g.presetCount++] = uint16_t(position);
     }
 };
 
@@ -135,6 +136,44 @@ TEST_F(FeedstageScenesTest, ASceneSavedIsHeldInTheRecord) {
     EXPECT_NE(face.SaveAsPersetParam(0, 7), 0u);
     EXPECT_FALSE(face.IsPresetValid(0, 7));
     EXPECT_EQ(g.presetCount, 1);
+}
+
+// The presets are listed in the processor's order, which need not be the
+// positions' order; a deletion takes its preset out of the list and a save
+// puts one in at the end.
+TEST_F(FeedstageScenesTest, PresetsAreListedInTheProcessorsOrder) {
+    SProcessorVInfo& v = Processor(0);
+    SScreenGroupVInfo& g = v.groups[1];
+    Preset(g, 9, 90);
+    Preset(g, 2, 20);
+    Preset(g, 5, 50);
+    std::vector<int> numbers;
+    EXPECT_EQ(face.GetPresetSceneCount(0, numbers), 3);
+    EXPECT_EQ(numbers, (std::vector<int>{9, 2, 5}));
+    src.moreThan16Scenes = true;
+    EXPECT_EQ(face.GetPresetSceneNumber(0, 0), 90);
+    EXPECT_EQ(face.GetPresetSceneNumber(0, 1), 20);
+    EXPECT_EQ(face.GetPresetSceneNumber(0, 3), -1);
+
+    EXPECT_EQ(face.DeletePresetScene(0, 2, false), 0u);
+    EXPECT_EQ(face.GetPresetSceneCount(0, numbers), 2);
+    EXPECT_EQ(numbers, (std::vector<int>{9, 5}));
+    EXPECT_EQ(face.GetPresetSceneNumber(0, 1), 50);
+
+    EXPECT_EQ(face.SaveAsPersetParam(0, 7), 0u);
+    EXPECT_EQ(face.GetPresetSceneCount(0, numbers), 3);
+    EXPECT_EQ(numbers, (std::vector<int>{9, 5, 7}));
+
+    // A number the processor lists past the 128 positions names no preset
+    // here: listed, but no scene number is read for it.
+    g.presetNumbers[g.presetCount++] = 200;
+    EXPECT_EQ(face.GetPresetSceneCount(0, numbers), 4);
+    EXPECT_EQ(numbers.back(), 200);
+    EXPECT_EQ(face.GetPresetSceneNumber(0, 3), -1);
+
+    EXPECT_EQ(face.DeletePresetScene(0, -1, false), 0u);
+    EXPECT_EQ(face.GetPresetSceneCount(0, numbers), 0);
+    EXPECT_EQ(g.presetNumbers[0], 0);
 }
 
 TEST_F(FeedstageScenesTest, DeletingEveryPreset) {

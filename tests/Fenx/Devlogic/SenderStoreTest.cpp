@@ -685,11 +685,13 @@ TEST_F(SenderStore, ScenesReadInPartKeepTheScenesLastRead) {
     hw.groupCount = 1;
     hw.groups[0].layerCount = 2;
     hw.groups[0].presetCount = 1;
+    hw.groups[0].presetNumbers[0] = 3;
     hw.groups[0].presets[3].valid = 1;
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
 
     hw.groups[0].layerCount = 1;
     hw.groups[0].presetCount = 0;
+    hw.groups[0].presetNumbers[0] = 0;
     hw.groups[0].presets[3] = SSceneVInfo();
     hw.scenesUnread = 1;
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
@@ -698,6 +700,7 @@ TEST_F(SenderStore, ScenesReadInPartKeepTheScenesLastRead) {
     ASSERT_EQ(got->groups.size(), 1u);
     EXPECT_EQ(got->groups[0].layerCount, 1);
     EXPECT_EQ(got->groups[0].presetCount, 1);
+    EXPECT_EQ(got->groups[0].presetNumbers[0], 3) << "the list kept with its count";
     EXPECT_EQ(got->groups[0].presets[3].valid, 1);
     EXPECT_EQ(got->scenesUnread, 0);
 
