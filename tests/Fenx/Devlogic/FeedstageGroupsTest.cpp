@@ -259,6 +259,35 @@ TEST_F(FeedstageGroupsTest, JointOffsetIsTwoByTwoParts) {
     EXPECT_EQ(zop.joints.size(), 1u);
 }
 
+// What goes on the wire is the two-by-two layout itself, each part with its
+// number, on, a source corner of (0, 0), its place and the quarter's size;
+// a sender without a record after the send is told as not detected again.
+TEST_F(FeedstageGroupsTest, JointOffsetRecordSentAndAMissingRecord) {
+    UseZ();
+    src.Z(0, 27);
+    EXPECT_EQ(logic.SetjointOffset(0, QSize(1280, 720)), 0u);
+    ASSERT_EQ(zop.joints.size(), 1u);
+    const SZVideoJointOffset& r = zop.joints[0];
+    EXPECT_EQ(r.jointIndex, 80);
+    EXPECT_EQ(r.jointX, 2560);
+    EXPECT_EQ(r.jointY, 1440);
+    EXPECT_EQ(r.itemCount, 4);
+    const int at[4][2] = {{0, 0}, {1280, 0}, {0, 720}, {1280, 720}};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(r.items[t].lead[0], t + 1) << t;
+        EXPECT_EQ(r.items[t].lead[1], 1) << t;
+        EXPECT_EQ(r.items[t].values[0], 0) << t;
+        EXPECT_EQ(r.items[t].values[1], 0) << t;
+        EXPECT_EQ(r.items[t].values[2], at[t][0]) << t;
+        EXPECT_EQ(r.items[t].values[3], at[t][1]) << t;
+        EXPECT_EQ(r.items[t].values[4], 1280) << t;
+        EXPECT_EQ(r.items[t].values[5], 720) << t;
+    }
+    // Sender 1 has no cached record: sent all the same, then 0xE0831222.
+    EXPECT_EQ(logic.SetjointOffset(1, QSize(1280, 720)), 0xE0831222u);
+    EXPECT_EQ(zop.joints.size(), 2u);
+}
+
 // The video outputs of the detected fibre boards, at most ten per board.
 TEST_F(FeedstageGroupsTest, VideoOutputsOfDetectedFibreBoards) {
     SProcessorVInfo& v = Processor(0);
