@@ -109,6 +109,17 @@ TEST_F(MosaicViewTest, SideBySideFitsByWidth) {
 
 // Four signals in 286 x 87: fitted by height, cells 77.3 x 43.5 from
 // (65.7, 1), the numbers in the cells' top left corners.
+// Before any size is given a signal is 64 x 64, side by side; the view is
+// transparent around what it paints.
+TEST_F(MosaicViewTest, ANewViewTakesSixtyFourPixelSignalsSideBySide) {
+    CMosaicView fresh;
+    EXPECT_EQ(fresh.styleSheet(), "QWidget{background:transparent;}");
+    fresh.SetMosaicSignal({P(1), P(2)});
+    EXPECT_EQ(Rects(fresh), (QList<QRectF>{QRectF(0, 0, 64, 64), QRectF(64, 0, 64, 64)}));
+    EXPECT_EQ(fresh.GetWholeSize(), QSize(128, 64));
+    EXPECT_EQ(fresh.GetMosaicInfo()[1].signalPos.slotNum, 2);
+}
+
 TEST_F(MosaicViewTest, TwoByTwoIsPaintedColumnByColumn) {
     view.SetMosaicWay(enMosaic2x2);
     view.SetMosaicSignal({P(1), P(2), P(3), P(4)});
