@@ -325,6 +325,34 @@ TEST_F(VideoMosaicLorvenneProDlgTest, ARateChangeWritesOnlyTheFormat) {
     EXPECT_EQ(logic.sentEdid[0].hTotal, 0);
 }
 
+// The depth and colour formats an input reports go back out with the new
+// format unchanged: 12 bits is depth 2 and is sent as 12; each format flag
+// keeps its own place.
+TEST_F(VideoMosaicLorvenneProDlgTest, TheReadDepthAndColourFormatsAreWrittenBack) {
+    StandardInput(2560, 1440, 6000);
+    logic.inputEdid.bitDepth = 12;
+    logic.inputEdid.bOption2 = 1;  // RGB
+    logic.inputEdid.bOption3 = 0;  // YCbCr 4:4:4
+    logic.inputEdid.bOption4 = 1;  // YCbCr 4:2:2
+    logic.inputEdid.bOption5 = 1;  // YCbCr 4:2:0
+    CVideoMosaicLorvenneProDlg dlg;
+    EXPECT_EQ(dlg.ComboBox(24)->text(), "8bit");
+    dlg.SpinBox(22)->setValue(50);
+    dlg.PushButton(27)->click();
+    ASSERT_EQ(logic.sentEdid.size(), 2);
+    for (const SVSetInputVideoEDID& e : logic.sentEdid) {
+        EXPECT_EQ(e.colorDepth, 12);
+        EXPECT_EQ(e.supportRGB, 1);
+        EXPECT_EQ(e.supportYCbCr444, 0);
+        EXPECT_EQ(e.supportYCbCr422, 1);
+        EXPECT_EQ(e.supportYCbCr420, 1);
+        EXPECT_FALSE(e.extendedMode);
+        EXPECT_EQ(e.width, 2560);
+        EXPECT_EQ(e.height, 1440);
+        EXPECT_EQ(e.rate, 5000);
+    }
+}
+
 // An edited custom timing keeps its porches and blanking: 2200 x 1125 at
 // 50 Hz is 123.75 MHz.
 TEST_F(VideoMosaicLorvenneProDlgTest, AnEditedCustomTimingKeepsItsBlanking) {
