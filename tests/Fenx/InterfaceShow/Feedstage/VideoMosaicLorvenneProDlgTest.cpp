@@ -413,6 +413,21 @@ TEST_F(VideoMosaicLorvenneProDlgTest, WithoutMatchingInputsTheSaveSendsAnEmptyMo
     EXPECT_TRUE(logic.saved[1].interfaces.empty());
 }
 
+// A format the processor does not answer reads as zero: width, height and
+// rate 0, which no preset matches, so the fields are open as custom and
+// confirm waits for a change.
+TEST_F(VideoMosaicLorvenneProDlgTest, AnUnansweredFormatOpensAtZeroAsCustom) {
+    StandardInput(1920, 1080, 6000);
+    logic.hasInputEdid = false;
+    CVideoMosaicLorvenneProDlg dlg;
+    EXPECT_EQ(dlg.SpinBox(18)->value(), 0);
+    EXPECT_EQ(dlg.SpinBox(20)->value(), 0);
+    EXPECT_EQ(dlg.SpinBox(22)->value(), 0);
+    EXPECT_EQ(dlg.ComboBox(11)->text(), "自定义");
+    for (int id : {18, 20, 22}) EXPECT_FALSE(dlg.SpinBox(id)->isReadOnly()) << id;
+    EXPECT_FALSE(dlg.PushButton(27)->isEnabled());
+}
+
 TEST_F(VideoMosaicLorvenneProDlgTest, OtherNodesReadNothing) {
     Select(EnProcessorNode);
     StandardInput(2560, 1440, 6000);
