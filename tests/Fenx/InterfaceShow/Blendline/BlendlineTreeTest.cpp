@@ -253,6 +253,41 @@ TEST_F(BlendlineTreeTest, AddingIntoAGroupGivesTheNewProcessorsItsId) {
     EXPECT_TRUE(Project().GetSender(6)->m_groupId.isNull());
 }
 
+// Specified addresses on a star network: the address dialog first (number
+// of the first new processor, how many, adding), then a detection, and the
+// new processors' group stays pending for it; a cancelled dialog adds none.
+TEST_F(BlendlineTreeTest, AddingOnAStarNetworkWithSpecifiedAddressesAsksAndDetects) {
+    AddSenders(2);
+    const QUuid g = AddGroup("G");
+    MakeTree();
+    const EnHwDetectStrategy before = EnHwDetectStrategy(GetConfigData()->GetDetectStrategy());
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+    sender.star = true;
+    QStringList asked;
+    bool accept = false;
+    blendline::SetIPOfflineRunner([&](int number, int count, bool add, bool stored, QWidget*) {
+        asked << QString("%1,%2,%3,%4").arg(number).arg(count).arg(add).arg(stored);
+        return accept;
+    });
+    SelectOnly({Node(EnProcessorGroupNode, 0)});
+    sender.calls.clear();
+    tree->RightMenuSlots(1, 2);
+    EXPECT_EQ(asked, QStringList{"3,2,1,0"});
+    EXPECT_EQ(Project().GetSenderCount(), 2);
+    EXPECT_TRUE(sender.calls.isEmpty());
+    accept = true;
+    tree->RightMenuSlots(1, 2);
+    ASSERT_EQ(Project().GetSenderCount(), 4);
+    EXPECT_EQ(Project().GetSender(3)->m_groupId, g);
+    EXPECT_TRUE(sender.calls.contains("DetectAllSender(1)"))
+        << sender.calls.join(" ").toStdString();
+    QUuid pending;
+    EXPECT_TRUE(Runtime().GetAddGroupId(pending));
+    EXPECT_EQ(pending, g);
+    blendline::SetIPOfflineRunner(nullptr);
+    GetConfigData()->SetDetectStrategy(before);
+}
+
 TEST_F(BlendlineTreeTest, AddingAGroupMovesTheSelectedProcessorsIntoIt) {
     AddSenders(3);
     MakeTree();
