@@ -519,3 +519,233 @@ TEST(ChipScanTables, FixedTablesOfTheOtherChips) {
     EXPECT_EQ(a.data[961], 2);
     EXPECT_EQ(a.data[962], 0);
 }
+
+namespace {
+
+using Layout = std::vector<std::set<int>>;
+
+// Slots with remainder a modulo b among the first `count` slots.
+std::set<int> Mod(int a, int b, int count) {
+    std::set<int> s;
+    for (int j = a; j < count; j += b) s.insert(j);
+    return s;
+}
+
+// Slot j alone, for each j given.
+Layout Singles(std::initializer_list<int> slots) {
+    Layout l;
+    for (int j : slots) l.push_back({j});
+    return l;
+}
+
+Layout Join(Layout a, const Layout& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A table that a previous layout left full, so a builder that does not
+// clear its records first is seen.
+STable Dirty() {
+    STable x;
+    for (auto& g : x.t.graySegment) {
+        g.segCount = 9;
+        for (int& f : g.bHasCurGray) f = 1;
+    }
+    return x;
+}
+
+void ExpectLayout(const SGraySegTable& t, const Layout& low, int n, int segment,
+                  const std::string& what) {
+    for (int i = 0; i < static_cast<int>(low.size()); ++i) {
+        EXPECT_EQ(Slots(t, i), low[i]) << what << " field " << i;
+        EXPECT_EQ(t.graySegment[i].segCount, static_cast<int>(low[i].size()))
+            << what << " field " << i;
+    }
+    for (int i = static_cast<int>(low.size()); i < 16; ++i) {
+        const std::set<int> want = i < n ? Range(0, segment) : std::set<int>{};
+        EXPECT_EQ(Slots(t, i), want) << what << " field " << i;
+        EXPECT_EQ(t.graySegment[i].segCount, static_cast<int>(want.size()))
+            << what << " field " << i;
+    }
+}
+
+}  // namespace
+
+// Every row of the eight-segment table. A huge shift time gives c = 16, so
+// m = n − 1 with style 0; a shift time of 1000 ns gives c = 6 (20 · 64 >
+// 1.1 · 1000 ≥ 20 · 32) for the second layout of row 8.
+TEST(ScanFieldTable, EightSegmentRows) {
+    const std::set<int> odd = Mod(1, 2, 8), even = Mod(0, 2, 8);
+    const Layout eightSingles = Singles({0, 1, 2, 3, 4, 5, 6, 7});
+    const struct {
+        int m;
+        float tran;
+        Layout low;
+    } rows[] = {
+        {1, 1e9f, {{0}}},
+        {2, 1e9f, {{1}, {5}}},
+        {3, 1e9f, {{1}, {3}, {7}}},
+        {4, 1e9f, {{3}, {7}, {1, 5}, {0, 2, 4, 6}}},
+        {5, 1e9f, {{1}, {3}, {5}, {7}, {0, 2, 4, 6}}},
+        {6, 1e9f, {{1}, {3}, {5}, {7}, {2, 6}, {0, 4}}},
+        {7, 1e9f, {{1}, {2}, {3}, {5}, {6}, {7}, {0, 4}}},
+        {8, 1e9f, eightSingles},
+        {8, 1000, {{1}, {3}, {5}, {7}, {2, 6}, {0, 4}, odd, even}},
+        {9, 1e9f, {{1}, {2}, {3}, {5}, {6}, {7}, {0, 4}, odd, even}},
+        {10, 1e9f, Join(eightSingles, {odd, even})},
+        {11, 1e9f, Join(eightSingles, {{1, 5}, {3, 7}, even})},
+        {12, 1e9f, Join(eightSingles, {odd, even, odd, even})},
+        {13, 1e9f, Join(eightSingles, {{3, 7}, {1, 5}, even, odd, even})},
+        {14, 1e9f, Join(eightSingles, {{1, 5}, {3, 7}, {2, 6}, {0, 4}, odd, even})},
+        {15, 1e9f, Join(eightSingles, {{5}, {1}, {3, 7}, {2, 6}, {0, 4}, odd, even})},
+    };
+    CScanCalculator calc;
+    for (const auto& r : rows) {
+        const int n = r.tran > 1e8f ? r.m + 1 : 9;
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 8, n, r.tran, 20, &x.t)) << r.m;
+        ExpectLayout(x.t, r.low, n, 8, "m " + std::to_string(r.m));
+    }
+}
+
+// Every row of the sixteen-segment table. With c = 16 (huge shift time) and
+// style 0, m = n − 1 and rows 7 to 10 take their second layout (c ≥ m − 2);
+// their first layout needs m = c + 3 ≤ n − 1, with c worked from a shift time
+// of 12.5 · 2^c ns (20 · 2^(c−1) ≤ 1.2 · 12.5 · 2^c < 20 · 2^c).
+TEST(ScanFieldTable, SixteenSegmentRows) {
+    const std::set<int> odd = Mod(1, 2, 16), even = Mod(0, 2, 16);
+    const std::set<int> m0 = Mod(0, 4, 16), m1 = Mod(1, 4, 16), m2 = Mod(2, 4, 16);
+    const struct {
+        int m;
+        bool second;
+        Layout low;
+    } rows[] = {
+        {1, true, {{0}}},
+        {3, true, {{0}, {3}, {6}}},
+        {6, true, {{0}, {3}, {6}, {9}, {12}, {15}}},
+        {7, false, {{3}, {7}, {9}, {11}, {15}, {1, 5, 13}, even}},
+        {7, true, {{1}, {5}, {9}, {13}, {7, 15}, {3, 11}, even}},
+        {8, false, {{7}, {15}, {3, 11}, m1, m2, m0, odd, even}},
+        {8, true, {{1}, {5}, {9}, {13}, {7, 15}, {3, 11}, m2, m0}},
+        {9, false, {{7}, {15}, {5, 13}, {3, 11}, {1, 9}, m2, m0, odd, even}},
+        {9, true, {{1}, {6}, {7}, {9}, {13}, {15}, {3, 11}, m2, m0}},
+        {10, false, {{1}, {5}, {7}, {9}, {13}, {15}, {3, 11}, even, odd, even}},
+        {10, true, Join(Singles({1, 3, 5, 7, 9, 11, 13, 15}), {m2, m0})},
+        {11, true, Join(Singles({3, 5, 7, 11, 13, 15}), {{1, 9}, m2, m0, odd, even})},
+        {12, true, Join(Singles({1, 3, 5, 7, 9, 11, 13, 15}), {m2, m0, odd, even})},
+        {13, true, Join(Singles({1, 2, 6, 7, 9, 10, 14, 15}), {{5, 13}, {3, 11}, m0, even, odd})},
+        {14, true, Join(Singles({1, 2, 5, 6, 7, 9, 10, 13, 14, 15}), {{3, 11}, m0, odd, even})},
+        {15, true, Join(Singles({1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}), {m0, odd, even})},
+    };
+    CScanCalculator calc;
+    for (const auto& r : rows) {
+        const int n = r.second ? r.m + 1 : 16;
+        const float tran = r.second ? 1e9f : 12.5f * float(1 << (r.m - 3));
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 16, n, tran, 20, &x.t)) << r.m;
+        ExpectLayout(x.t, r.low, n, 16, "m " + std::to_string(r.m) + (r.second ? "'" : ""));
+    }
+}
+
+// The thirty-two-segment layouts depend on n alone.
+TEST(ScanFieldTable, ThirtyTwoSegmentRows) {
+    const std::set<int> odd = Mod(1, 2, 32), even = Mod(0, 2, 32);
+    const std::set<int> r38 = Mod(3, 8, 32), r18 = Mod(1, 8, 32);
+    const std::set<int> r24 = Mod(2, 4, 32), r04 = Mod(0, 4, 32);
+    const Layout n9 = {{15}, {31}, {13, 29}, {7, 23}, {5, 21}, r38, r18, r24, r04};
+    const Layout n10 = {{13}, {15}, {29}, {31}, {7, 23}, {5, 21}, r38, r18, r24, r04};
+    const struct {
+        int n;
+        Layout all;
+    } rows[] = {
+        {9, n9},
+        {10, n10},
+        {11, Join(n9, {odd, even})},
+        {12, Join(n10, {odd, even})},
+        {13, Join(Singles({7, 13, 15, 23, 29, 31}), {{5, 21}, r38, r18, r24, r04, odd, even})},
+        {14, Join(Singles({11, 13, 15, 27, 29, 31}),
+                  {{7, 23}, {5, 21}, {3, 19}, r18, r24, r04, odd, even})},
+        {15, Join(Singles({7, 11, 13, 15, 23, 27, 29, 31}),
+                  {{5, 21}, {3, 19}, r18, r24, r04, odd, even})},
+        {16, Join(Singles({5, 7, 11, 13, 15, 21, 23, 27, 29, 31}),
+                  {{3, 19}, r18, r24, r04, odd, even})},
+    };
+    CScanCalculator calc;
+    for (const auto& r : rows)
+        for (float tran : {0.0f, 1e9f}) {
+            STable x = Dirty();
+            ASSERT_TRUE(calc.InitFieldTableSegment(0, 32, r.n, tran, 20, &x.t)) << r.n;
+            ExpectLayout(x.t, r.all, r.n, 32, "n " + std::to_string(r.n));
+        }
+}
+
+// Four segments by t, two segments with e = 3, one segment, and the styles'
+// margins: style 1 takes k = 1.0 and d = −3, style 2 d = −6.
+TEST(ScanFieldTable, FourTwoAndOneSegmentsAndTheStyles) {
+    CScanCalculator calc;
+    const Layout first6 = {{0}, {1}, {2}, {3}, {0, 2}, {1, 3}};
+    const struct {
+        int n;  // c = 16: r = n − 1 made even, t = max(r, 6)
+        Layout low;
+    } four[] = {
+        {7, first6},
+        {9, Join(first6, {{0, 1}, {2, 3}})},
+        {11, Join(first6, {{2}, {3}, {0}, {1}})},
+        {13, Join(first6, {{2}, {3}, {0}, {1}, {0, 1}, {2, 3}})},
+        {16, Join(first6, {{2}, {3}, {0}, {1}, {0, 1}, {2, 3}, {0, 1}, {2, 3}})},
+    };
+    for (const auto& r : four) {
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 4, r.n, 1e9f, 20, &x.t)) << r.n;
+        ExpectLayout(x.t, r.low, r.n, 4, "4 segments n " + std::to_string(r.n));
+    }
+    {
+        // No shift time: c = 0, r = 0, so e = 3.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 2, 6, 0, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {0}}, 6, 2, "2 segments");
+    }
+    {
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 1, 5, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {}, 5, 1, "1 segment");
+    }
+    {
+        // Style 1 at 600 ns: 20 · 32 > 1.0 · 600, c = 5; m = min(16 − 3, 7) = 7.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(1, 8, 16, 600, 20, &x.t));
+        ExpectLayout(x.t, {{1}, {2}, {3}, {5}, {6}, {7}, {0, 4}}, 16, 8, "style 1");
+    }
+    {
+        // Style 2, c = 16: m = 14 − 6 = 8, one field per slot.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 8, 14, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, Singles({0, 1, 2, 3, 4, 5, 6, 7}), 14, 8, "style 2");
+    }
+}
+
+// The old-style layouts ignore the times and the style.
+TEST(ScanFieldTable, OldStyleRows) {
+    CScanCalculator calc;
+    const struct {
+        int segment, n;
+        Layout low;
+    } rows[] = {
+        {1, 4, {}},
+        {2, 5, {{0}, {1}}},
+        {4, 6, {{0}, {1}, {2}, {3}}},
+        {4, 2, {{0}, {1}, {2}, {3}}},
+        {8, 7, {{0}, {2}, {4}, {6}, {1, 3, 5, 6}}},
+        {16, 8, {{0}, {8}, {4, 12}, Mod(2, 4, 16), Mod(1, 2, 16)}},
+    };
+    for (const auto& r : rows) {
+        STable x = Dirty();
+        for (auto& g : x.t.graySegment)
+            for (int& t : g.oeTime) t = 800;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x22, r.segment, r.n, 1e9f, 20, &x.t));
+        const std::string what = "old style " + std::to_string(r.segment);
+        ExpectLayout(x.t, r.low, r.n, r.segment, what);
+        for (auto& g : x.t.graySegment)
+            for (int t : g.oeTime) ASSERT_EQ(t, 0) << what;
+    }
+}
