@@ -749,3 +749,97 @@ TEST(ScanFieldTable, OldStyleRows) {
             for (int t : g.oeTime) ASSERT_EQ(t, 0) << what;
     }
 }
+
+// The margins per builder: four segments compare with 2 · 1.1 times the shift
+// time, sixteen with 1.2 times; style indices come from the flag word with
+// the more-bright bit cleared when the segment count is 32.
+TEST(ScanFieldTable, MarginsDispatchAndRefusals) {
+    CScanCalculator calc;
+    {
+        // 2000 ns: 20 · 256 > 2.2 · 2000 ≥ 20 · 128, c = 8, r = 8, t = 8.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 4, 16, 2000, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {2}, {3}, {0, 2}, {1, 3}, {0, 1}, {2, 3}}, 16, 4, "K 2.2");
+    }
+    {
+        // 278 ns: 20 · 32 > 1.2 · 278 ≥ 20 · 16, c = 5, m = 8, first layout.
+        const std::set<int> m0 = Mod(0, 4, 16), m1 = Mod(1, 4, 16), m2 = Mod(2, 4, 16);
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 16, 16, 278, 20, &x.t));
+        ExpectLayout(x.t, {{7}, {15}, {3, 11}, m1, m2, m0, Mod(1, 2, 16), Mod(0, 2, 16)}, 16, 16,
+                     "K 1.2");
+    }
+    {
+        // Style 2 with five fields: n + d = −1, so m = 1.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 16, 5, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {{0}}, 5, 16, "16 segments m 1");
+    }
+    {
+        // The more-bright bit does not apply at 32 segments; 0x12 is style 2.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x12, 32, 9, 1e9f, 20, &x.t));
+        EXPECT_EQ(Slots(x.t, 0), std::set<int>{15});
+        EXPECT_EQ(x.t.graySegment[8].segCount, 8);
+        EXPECT_FALSE(calc.InitFieldTableSegment(0x13, 32, 9, 1e9f, 20, &x.t));
+    }
+    // 32 segments with 2 to 8 fields: fields 0 to n − 2 one piece in slot
+    // 4 · i; the last field still gets pieces, as the timing needs.
+    for (int n : {2, 5, 8}) {
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 32, n, 1e9f, 20, &x.t)) << n;
+        for (int i = 0; i < n - 1; ++i) EXPECT_EQ(Slots(x.t, i), std::set<int>{4 * i}) << n;
+        EXPECT_GE(x.t.graySegment[n - 1].segCount, 1) << n;
+        EXPECT_EQ(x.t.graySegment[n].segCount, 0) << n;
+    }
+    // A refused count writes nothing, not even the header.
+    for (int segment : {0, 3, 64}) {
+        STable x = Dirty();
+        x.t.grayCount = 77;
+        x.t.segment = 55;
+        EXPECT_FALSE(calc.InitFieldTableSegment(0, segment, 8, 1000, 20, &x.t));
+        EXPECT_EQ(x.t.grayCount, 77);
+        EXPECT_EQ(x.t.segment, 55);
+        EXPECT_EQ(x.t.graySegment[3].segCount, 9);
+    }
+}
+
+// A segment lists its pieces from the highest field down and one field's
+// pieces in slot order; times are cut to units of 8 ns toward zero, and the
+// other bytes of the page stay as the caller cleared them.
+TEST(ScanFieldTable, ConversionOrderAndTimes) {
+    CScanCalculator calc;
+    STable x;
+    x.t.grayCount = 3;
+    x.t.segment = 4;
+    auto& f0 = x.t.graySegment[0];
+    f0.segCount = 1;
+    f0.bHasCurGray[1] = 1;
+    f0.oeTime[1] = 15;  // 1
+    auto& f2 = x.t.graySegment[2];
+    f2.segCount = 3;
+    f2.bHasCurGray[1] = f2.bHasCurGray[5] = f2.bHasCurGray[3] = 1;
+    f2.oeTime[1] = 8 * 300 + 7;  // 300
+    f2.oeTime[5] = 8 * 70000;    // 70000 = 0x011170
+    f2.oeTime[3] = 8;
+    auto& f9 = x.t.graySegment[9];  // read whatever grayCount says
+    f9.bHasCurGray[2] = 1;
+    f9.oeTime[2] = 16;
+    SScanTable s;
+    std::memset(s.data, 0, sizeof(s.data));
+    ASSERT_TRUE(calc.FieldTableToScanTable(&s, &x.t));
+    EXPECT_EQ(s.data[927], 4);
+    EXPECT_EQ(s.data[924], 0);
+    // Segment 0 empty; 1: field 2 slot 1, field 2 slot 5, field 0 slot 1;
+    // 2: field 9; 3: field 2.
+    const uint8_t ranges[8] = {0, 0xFF, 0, 2, 3, 3, 4, 4};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.data[960 + i], ranges[i]) << i;
+    const uint8_t entries[] = {2, 0, 0x01, 0x2C, 2, 0x01, 0x11, 0x70, 0, 0,
+                               0, 1, 9,    0,    0, 2,    2,    0,    0, 1};
+    for (size_t i = 0; i < sizeof(entries); ++i) EXPECT_EQ(s.data[i], entries[i]) << i;
+    for (int i = sizeof(entries); i < 2048; ++i) {
+        if (i != 927 && (i < 960 || i >= 968)) {
+            ASSERT_EQ(s.data[i], 0) << i;
+        }
+    }
+}
