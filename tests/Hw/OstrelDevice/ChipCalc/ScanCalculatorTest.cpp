@@ -843,3 +843,68 @@ TEST(ScanFieldTable, ConversionOrderAndTimes) {
         }
     }
 }
+
+// Below 60 Hz neither 0.99 nor 22528 applies; above it w = 22528 div
+// (refresh div 60); a long line leaves no time at all.
+TEST(ScanTiming, UsableTimeOtherRatesAndTheCounts) {
+    CScanCalculator calc;
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshCanUseTime(50, 100, 0, 0, false, 8), 18399912.0f);
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshCanUseTime(180, 100, 0, 0, false, 8), 5492404.0f);
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshCanUseTime(60, 2000, 0, 0, false, 8), -22615.119f);
+    // U / tran / q: 15157386 / 3200 / 2.
+    EXPECT_EQ(calc.CalOneFreshMaxField(60, 100, 4, 2, 0, false, 8), 2368);
+    // The OE time of field 0 counts truncated: 3 × 20000 ns.
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshNeedTimeMin(3, 20000.7f, 0, 1, 1, 1), 60000.0f);
+    EXPECT_EQ(calc.GetMaxBaseFrame(3, 20000.7f, 0, 1, 1, 1), 16666);
+}
+
+// 8 segments, 5 fields, minOE 21 ns, tran 320 ns: c = 16, m = 4. Each piece
+// is 42 ns; rounding half away from zero with the carry inside one pass
+// gives 40, 48, 40, 40, ... (a field of one piece keeps its own rounding).
+TEST(ScanTiming, OeTimesCarryTheRoundingWithinAField) {
+    CScanCalculator calc;
+    STable x = Dirty();
+    const float T = calc.FromSegmentToFrameTime(8, 5, 21, 40, 1, 100, 16, 0, &x.t);
+    // 8 · 132 · 16 + (72 · 16 · 8 + 16 · (48 · 16 + (48 · 16 + 16 · 320))) + 2080
+    EXPECT_FLOAT_EQ(T, 134688.0f);
+    const struct {
+        int field, slot, oe;
+    } pieces[] = {
+        {0, 3, 24},  {1, 7, 40},  {2, 1, 40},  {2, 5, 48},  {3, 0, 40},  {3, 2, 48},
+        {3, 4, 40},  {3, 6, 40},  {4, 8, 40},  {4, 9, 48},  {4, 10, 40}, {4, 11, 40},
+        {4, 12, 40}, {4, 13, 48}, {4, 14, 40}, {4, 15, 40},
+    };
+    int lit = 0;
+    for (const auto& p : pieces)
+        EXPECT_EQ(x.t.graySegment[p.field].oeTime[p.slot], p.oe) << p.field << "/" << p.slot;
+    for (const auto& g : x.t.graySegment)
+        for (int t : g.oeTime) lit += t != 0;
+    EXPECT_EQ(lit, 16);
+    EXPECT_EQ(Slots(x.t, 4), Range(8, 16));
+
+    // A field of 32 pieces at 32 segments is shown in all 32 slots, whatever
+    // flags it had: 32 entries of 256 / 32 = 8 ns.
+    STable y;
+    y.t.grayCount = 1;
+    y.t.segment = 32;
+    y.t.graySegment[0].segCount = 32;
+    y.t.graySegment[0].bHasCurGray[0] = 1;
+    // 32 · 32 + (72 · 32 + (48 · 32 + (48 · 32 + 32 · 8))) + 2080
+    EXPECT_FLOAT_EQ(calc.FrameTimeOfFieldTable(32, 1, 256, 8, 1, 0, 1, &y.t), 8736.0f);
+    EXPECT_EQ(Slots(y.t, 0), Range(0, 32));
+    for (int j = 0; j < 32; ++j) EXPECT_EQ(y.t.graySegment[0].oeTime[j], 8) << j;
+}
+
+// The OE search runs between 0.0001 and 16666667 / 2^grayLevel: with nothing
+// fitting it ends at the lower bound, with everything fitting just under the
+// upper one (one field, one segment, refresh 0: T = OE + 2280 < 16666579).
+TEST(ScanTiming, MinOESearchBounds) {
+    CScanCalculator calc;
+    EXPECT_FLOAT_EQ(
+        calc.GetMaxMinOEFromSegmentAndRefresh(3840, 8, 0, 14, 256, 4, 100000, 64, false), 0.0001f);
+    EXPECT_NEAR(calc.GetMaxMinOEFromSegmentAndRefresh(0, 1, 0, 1, 1, 1, 0, 1, false), 8333333.5,
+                1.0);
+    // Two fields: the bound halves.
+    EXPECT_NEAR(calc.GetMaxMinOEFromSegmentAndRefresh(0, 1, 0, 2, 1, 1, 0, 1, false), 4166666.75,
+                1.0);
+}
