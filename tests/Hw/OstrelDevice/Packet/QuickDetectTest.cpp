@@ -587,4 +587,63 @@ TEST(QuickDetectModules, ResultCodesOfEachManager) {
     EXPECT_EQ(none.parse(good.data(), 64, &count, nullptr, nullptr), RC_BAD_ARGUMENT);
 }
 
+// Each manager reads the record of its sender family: a Z sender's like an
+// S sender's, a video processor's with its own signature; a record whose
+// answer bit is clear is refused like a wrong signature, and without device
+// information every manager answers 0xE0830001.
+TEST(QuickDetectModules, FamiliesAnswerBitAndNoDeviceInformation) {
+    auto z = Info(enSenderZ);
+    auto v = Info(enProcessorV);
+    const Bytes sRecord = Record(Ramp(55, 1));
+    const Bytes vRecord = Record(Ramp(55, 1), true, true);
+    const Bytes noAnswer = Record(Ramp(55, 1), false);
+    struct SCase {
+        SManager onZ, onV, none;
+        uint32_t notAnswer;
+    };
+    SCase cases[] = {
+        {Make<CQuickDetectManForModuleInfo, SDetectAnswerForModuleInfo>("module information",
+                                                                        z.get()),
+         Make<CQuickDetectManForModuleInfo, SDetectAnswerForModuleInfo>("", v.get()),
+         Make<CQuickDetectManForModuleInfo, SDetectAnswerForModuleInfo>("", nullptr), 0xE0831243},
+        {Make<CQuickDetectManForModuleState, SDetectAnswerForModuleState>("module states", z.get()),
+         Make<CQuickDetectManForModuleState, SDetectAnswerForModuleState>("", v.get()),
+         Make<CQuickDetectManForModuleState, SDetectAnswerForModuleState>("", nullptr), 0xE0831243},
+        {Make<CQuickDetectManForUpdate, SDetectAnswerForUpdate>("upgrade", z.get()),
+         Make<CQuickDetectManForUpdate, SDetectAnswerForUpdate>("", v.get()),
+         Make<CQuickDetectManForUpdate, SDetectAnswerForUpdate>("", nullptr), 0xE0831241},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.onZ.name);
+        SSDetectPack pack;
+        int32_t wire = 0;
+        for (SManager* m : {&c.onZ, &c.onV, &c.none})
+            ASSERT_TRUE(m->pack(&pack, &wire, true, nullptr, 0, nullptr, 0));
+        int32_t count = 5;
+        Bytes images;
+        EXPECT_EQ(c.onZ.parse(sRecord.data(), 64, &count, nullptr, &images), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(images[0], 1);
+        EXPECT_EQ(images[2], 3);
+        EXPECT_EQ(c.onZ.parse(vRecord.data(), 64, &count, nullptr, nullptr), c.notAnswer);
+        EXPECT_EQ(c.onV.parse(vRecord.data(), 64, &count, nullptr, nullptr), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(c.onV.parse(sRecord.data(), 64, &count, nullptr, nullptr), c.notAnswer);
+        EXPECT_EQ(c.onV.parseOne(sRecord.data(), 64), c.notAnswer);
+        EXPECT_EQ(c.onV.parseOne(vRecord.data(), 64), RC_OK);
+        count = 5;
+        EXPECT_EQ(c.onZ.parse(noAnswer.data(), 64, &count, nullptr, nullptr), c.notAnswer);
+        EXPECT_EQ(count, 5);
+        EXPECT_EQ(c.onZ.parseOne(noAnswer.data(), 64), c.notAnswer);
+        // A good first record and a second without its answer bit: one card.
+        const Bytes two = Join({sRecord, noAnswer});
+        bool valid[2] = {false, true};
+        EXPECT_EQ(c.onZ.parse(two.data(), 128, &count, valid, nullptr), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_TRUE(valid[0]);
+        EXPECT_FALSE(valid[1]);
+        EXPECT_EQ(c.none.parse(sRecord.data(), 64, &count, nullptr, nullptr), 0xE0830001u);
+    }
+}
+
 }  // namespace
