@@ -1012,3 +1012,81 @@ TEST(ChipLibFake, LibraryChipsWithoutABinding) {
     CGammaTableCalculator(&axs).CalGammaTableForAXS6018();
     EXPECT_EQ(std::count(t, t + 1152, 0x5A), 1152);
 }
+
+// With screen shake each AXS6018 count is shifted left by 24 − g and then
+// right by the shake bits; the largest value is still the plain count.
+TEST(ChipLibFake, AXS6018CountsWithScreenShake) {
+    CFake fake(kAxs);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.SetChipType(263);
+    ASSERT_TRUE(cfg.CreateAXS6018Lib());
+    SChipCustomPlus plus = cfg.GetChipCustomPlus();
+    plus.data[50] = 1;
+    plus.data[51] = 2;
+    plus.data[52] = 3;
+    cfg.SetChipCustomPlus(plus);
+    const SChipCustomPlus used = cfg.GetChipCustomPlus();
+    cfg.m_screenShake = 0x82;  // on, three bits
+    const int g = cfg.GetGrayLevel();
+    fake.Reset();
+    CGammaTableCalculator(&cfg).CalGammaTableForAXS6018();
+    const uint8_t* t = cfg.GetGamaTable();
+    for (int c = 1; c <= 3; ++c)
+        for (int level : {1, 100, 255}) {
+            const uint32_t v = std::min<uint32_t>(
+                (uint32_t(level * used.data[49 + c]) << (24 - g)) >> 3, 0xFFFFFE);
+            EXPECT_EQ(Entry8(t, level, c), v) << c << " " << level;
+        }
+    EXPECT_EQ(CGammaTableCalculator(&cfg).GetAXS6018MaxGammaValue(),
+              255 * std::max({int(used.data[50]), int(used.data[51]), int(used.data[52])}));
+}
+
+// The multi-chip preview leaves the screen shake out of the maximum but
+// shifts the stored counts by it, and regenerates nothing.
+TEST(ChipLibFake, PreviewOfTheMultiChipAnd6618Curves) {
+    {
+        CFake fake(kMulti);
+        ASSERT_TRUE(fake.Ok());
+        CHWParamRcvGeneral cfg;
+        cfg.m_chipType = 150;
+        std::vector<uint8_t> config(2048, 0);
+        ASSERT_TRUE(cfg.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+        cfg.m_gammaCurveType = 1;
+        cfg.m_screenShake = 0x80;  // on, one bit
+        fake.Reset();
+        fake.OutInt("GetBrightBF", 50);
+        fake.OutInt("GetGammaMax6619", 4000);
+        fake.OutInt("GetGammaStart6619", 10);
+        fake.OutInt("GetGammaStep6619", 3);
+        fake.OutInt("CreateGammaTable6619", 7);
+        std::vector<uint8_t> out(1152, 0xEE);
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi(1.8f, out.data());
+        EXPECT_NE(fake.Log().find("CreateGammaTable6619(1.8,20,6,2000,0,p)"), std::string::npos)
+            << fake.Log();
+        EXPECT_EQ(fake.Log().find("GetGenParamToBuf6619("), std::string::npos);
+        EXPECT_EQ(Entry8(out.data(), 0, 1), 7u * 256 >> 1);  // 896
+        EXPECT_EQ(std::memcmp(out.data() + 768, out.data(), 192), 0);
+        EXPECT_EQ(std::memcmp(out.data() + 960, out.data(), 192), 0);
+    }
+    CFake fake(k6618);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.m_chipType = 146;
+    uint8_t config[4] = {};
+    ASSERT_TRUE(cfg.CreateConfigSC6618Lib(config, 146, 4));
+    cfg.m_gammaCurveType = 2;
+    cfg.m_screenShake = 0;
+    fake.Reset();
+    fake.OutInt("GetBrightBF", 80);
+    fake.OutInt("GetGammaMax6618", 4000);
+    fake.OutInt("GetGammaStart6618", 10);
+    fake.OutInt("GetGammaStep6618", 3);
+    fake.OutInt("CreateGammaTable6618", 9);
+    std::vector<uint8_t> out(1152, 0xEE);
+    CGammaTableCalculator(&cfg).CalGammaTableForSC6618(3.0f, out.data());
+    EXPECT_NE(fake.Log().find("CreateGammaTable6618(3,10,3,3200,3,p)"), std::string::npos)
+        << fake.Log();
+    EXPECT_EQ(fake.Log().find("GetGenParamToBuf6618("), std::string::npos);
+    EXPECT_EQ(Entry8(out.data(), 0, 1), 9u * 256);
+}
