@@ -646,4 +646,29 @@ TEST(QuickDetectModules, FamiliesAnswerBitAndNoDeviceInformation) {
     }
 }
 
+// The pack writer zeroes only the range it is given from byte 8; the
+// addresses, the tag, the kind, the request data and one zero byte follow
+// and the rest of the pack stays. It returns 2N + D + 6.
+TEST(QuickDetectModules, PackWriterAndAddressList) {
+    auto s = Info(enSenderS);
+    CQuickDetectManForModuleInfo man(s.get());
+    SSDetectPack pack;
+    int32_t wire = 0;
+    const int32_t ids[] = {1};  // address 1, two bytes
+    const unsigned char request[2] = {0xB1, 0xB2};
+    ASSERT_TRUE(man.GetBatchDectecParck(&pack, &wire, false, ids, 1, request, 2));
+    EXPECT_EQ(wire, 20);
+    std::memset(pack.data, 0xAA, sizeof pack.data);
+    EXPECT_EQ(man.SetDetectPack(&pack, 4, request, 2), 12);
+    EXPECT_EQ(PackBytes(pack, 0, 22),
+              (Bytes{0x07, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x01, 0x00, 0x02,
+                     0x00, 0x43, 0x57, 0x83, 0x97, 0x08, 0xB1, 0xB2, 0x00, 0xAA, 0xAA}));
+    EXPECT_EQ(PackBytes(pack, 20, 520), Bytes(500, 0xAA));
+    unsigned char addresses[8];
+    std::memset(addresses, 0xAA, sizeof addresses);
+    EXPECT_EQ(man.SetParamAddress(addresses), 4);
+    EXPECT_EQ(Bytes(addresses, addresses + 8),
+              (Bytes{0x01, 0x00, 0x02, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
+}
+
 }  // namespace
