@@ -908,3 +908,26 @@ TEST(ScanTiming, MinOESearchBounds) {
     EXPECT_NEAR(calc.GetMaxMinOEFromSegmentAndRefresh(0, 1, 0, 2, 1, 1, 0, 1, false), 4166666.75,
                 1.0);
 }
+
+// Style 2 takes six fields off: few fields leave the margins below zero.
+TEST(ScanFieldTable, FewFieldsUnderStyleTwo) {
+    CScanCalculator calc;
+    {
+        // 8 segments, n = 5: m = −1, every field all eight slots.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 8, 5, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {}, 5, 8, "8 segments m −1");
+    }
+    {
+        // 2 segments, n = 3: r = −3, e = 3, no field gets two pieces.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 2, 3, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {0}}, 3, 2, "2 segments r −3");
+    }
+    {
+        // 4 segments, n = 4: r = −2, t = 6; fields 4 and 5 laid out as well.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 4, 4, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {2}, {3}, {0, 2}, {1, 3}}, 4, 4, "4 segments r −2");
+    }
+}
