@@ -1090,3 +1090,36 @@ TEST(ChipLibFake, PreviewOfTheMultiChipAnd6618Curves) {
     EXPECT_EQ(fake.Log().find("GetGenParamToBuf6618("), std::string::npos);
     EXPECT_EQ(Entry8(out.data(), 0, 1), 9u * 256);
 }
+
+// The AXS6018's 10-bit table comes from its own three-colour 8-bit table,
+// so each colour ends where its own 8-bit curve ends.
+TEST(ChipLibFake, AXS6018TenBitTableKeepsTheColours) {
+    CFake fake(kAxs);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.SetChipType(263);
+    ASSERT_TRUE(cfg.CreateAXS6018Lib());
+    SChipCustomPlus plus = cfg.GetChipCustomPlus();
+    plus.data[50] = 3;
+    plus.data[51] = 2;
+    plus.data[52] = 1;
+    cfg.SetChipCustomPlus(plus);
+    const SChipCustomPlus used = cfg.GetChipCustomPlus();
+    cfg.m_screenShake = 0;
+    cfg.m_gammaCalcMethod = 1;
+    const int g = cfg.GetGrayLevel();
+    fake.Reset();
+    CGammaTableCalculator c(&cfg);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    c.CalGamaTable();
+    c.Cal10BitGamaTable();
+    const uint8_t* t10 = cfg.m_pGamma10.get();
+    for (int colour = 1; colour <= 3; ++colour) {
+        const int at = c.GetIndexFromSeperateGrid(10, 1023, colour, 1);
+        const uint32_t v =
+            (uint32_t(t10[3 * at]) << 16) | (uint32_t(t10[3 * at + 1]) << 8) | t10[3 * at + 2];
+        EXPECT_EQ(v,
+                  std::min<uint32_t>(uint32_t(255 * used.data[49 + colour]) << (24 - g), 0xFFFFFE))
+            << colour;
+    }
+}
