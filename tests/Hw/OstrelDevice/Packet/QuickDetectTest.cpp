@@ -671,4 +671,22 @@ TEST(QuickDetectModules, PackWriterAndAddressList) {
               (Bytes{0x01, 0x00, 0x02, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
 }
 
+// Without an answer array there is nowhere to put the images: the
+// managers' "missing" codes, and the count stays.
+TEST(QuickDetectModules, MissingAnswerArray) {
+    auto s = Info(enSenderS);
+    const Bytes good = Record({1});
+    int32_t count = 4;
+    CQuickDetectManForModuleInfo info(s.get());
+    CQuickDetectManForModuleState state(s.get());
+    CQuickDetectManForUpdate update(s.get());
+    EXPECT_EQ(info.BuildAnswerByBuff(good.data(), 64, nullptr, &count), 0x80000008u);
+    EXPECT_EQ(state.BuildAnswerByBuff(good.data(), 64, nullptr, &count), 0x80000008u);
+    EXPECT_EQ(update.BuildAnswerByBuff(good.data(), 64, nullptr, &count), 0xE0831241u);
+    EXPECT_EQ(count, 4);
+    SDetectAnswerForUpdate one;
+    EXPECT_EQ(update.BuildOneAnswerByBuff(good.data(), 64, nullptr), 0x80000008u);
+    EXPECT_EQ(update.BuildOneAnswerByBuff(good.data(), 64, &one), RC_OK);
+}
+
 }  // namespace
