@@ -901,3 +901,225 @@ TEST(ChipLibFake, AXS6018ColoursKeepTheirOwnCurves) {
     EXPECT_EQ(CGammaTableCalculator(&cfg).GetAXS6018MaxGammaValue(),
               255 * std::max({int(used.data[50]), int(used.data[51]), int(used.data[52])}));
 }
+
+// The SC66xx table: a 10- or 12-bit source takes the high-depth curve type,
+// each count is stored as count × 256 shifted right by the screen-shake bits
+// and clamped to 0xFFFFFE, and colour 1 is copied to colours 2 and 3.
+TEST(ChipLibFake, SC6618TableFromTheHighDepthCurveAndItsStore) {
+    CFake fake(k6618);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.m_chipType = 146;
+    uint8_t config[4] = {};
+    ASSERT_TRUE(cfg.CreateConfigSC6618Lib(config, 146, 4));
+    cfg.m_gamma = 2.5f;
+    cfg.m_gammaCurveType = 3;      // HLG: no library curve
+    cfg.m_gammaCurveTypeHigh = 1;  // start and step doubled
+    const struct {
+        uint8_t depth, shake;
+        int first;         // the library's first count
+        const char* call;  // empty: the library is not asked
+        uint32_t stored;
+    } cases[] = {
+        {0, 0, 41, "", 0},
+        {2, 0, 41, "CreateGammaTable6618(2.5,20,6,3200,0,p)", 41 * 256},
+        {4, 0x81, 41, "CreateGammaTable6618(2.5,20,6,12803,0,p)", 41 * 256 >> 2},
+        {4, 0, 70000, "CreateGammaTable6618(2.5,20,6,3200,0,p)", 0xFFFFFE},
+    };
+    for (const auto& c : cases) {
+        cfg.m_videoDepthCode = c.depth;
+        cfg.m_screenShake = c.shake;
+        fake.Reset();
+        fake.OutInt("GetBrightBF", 80);
+        fake.OutInt("GetGammaMax6618", 4000);
+        fake.OutInt("GetGammaStart6618", 10);
+        fake.OutInt("GetGammaStep6618", 3);
+        fake.OutInt("CreateGammaTable6618", c.first);
+        testing::internal::CaptureStdout();
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6618();
+        testing::internal::GetCapturedStdout();
+        const std::string log = fake.Log();
+        if (*c.call)
+            EXPECT_NE(log.find(c.call), std::string::npos) << +c.depth << "\n" << log;
+        else
+            EXPECT_EQ(log.find("CreateGammaTable6618"), std::string::npos) << log;
+        const uint8_t* t = cfg.GetGamaTable();
+        for (int colour = 1; colour <= 3; ++colour) {
+            EXPECT_EQ(Entry8(t, 0, colour), c.stored) << +c.depth << " " << colour;
+            EXPECT_EQ(Entry8(t, 1, colour), 0u) << +c.depth << " " << colour;
+        }
+    }
+}
+
+// The LS9901, LS9903 and LS9904 give the library the gamma maximum without
+// the brightness; the largest gray value still applies it.
+TEST(ChipLibFake, MultiChipMaximumWithoutBrightnessForItsThreeChips) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    for (int chip : {96, 97, 98}) {
+        CHWParamRcvGeneral cfg;
+        cfg.m_chipType = static_cast<uint16_t>(chip);
+        std::vector<uint8_t> config(2048, 0);
+        ASSERT_TRUE(cfg.CreateConfigSC6618MultiLib(config.data(), chip, int(config.size())));
+        cfg.m_gamma = 2.5f;
+        cfg.m_gammaCurveType = 2;
+        fake.Reset();
+        fake.OutInt("GetBrightBF", 25);
+        fake.OutInt("GetGammaMax6619", 4000);
+        fake.OutInt("GetGammaStart6619", 10);
+        fake.OutInt("GetGammaStep6619", 3);
+        testing::internal::CaptureStdout();
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi();
+        testing::internal::GetCapturedStdout();
+        EXPECT_NE(fake.Log().find("CreateGammaTable6619(2.5,10,3,4000,3,p)"), std::string::npos)
+            << chip << "\n"
+            << fake.Log();
+        EXPECT_EQ(CGammaTableCalculator(&cfg).GetShiXinMaxGammaValue(), 1000) << chip;
+    }
+}
+
+// Without a library binding the chip maxima are 65535 and 0 and the table
+// operations leave the configuration's table as it was.
+TEST(ChipLibFake, LibraryChipsWithoutABinding) {
+    for (int chip : {144, 146, 150}) {
+        CHWParamRcvGeneral cfg;
+        cfg.m_chipType = static_cast<uint16_t>(chip);
+        ASSERT_EQ(cfg.GetSC6660Lib(), nullptr);
+        ASSERT_EQ(cfg.GetSC6618Lib(), nullptr);
+        ASSERT_EQ(cfg.GetSC6618MultiLib(), nullptr);
+        EXPECT_EQ(CGammaTableCalculator(&cfg).GetShiXinMaxGammaValue(), 65535) << chip;
+        uint8_t* t = cfg.GetGamaTable();
+        std::memset(t, 0x5A, 1152);
+        cfg.m_gammaWeight = 9;
+        CGammaTableCalculator c(&cfg);
+        c.CalGammaTableForSC6660();
+        c.CalGammaTableForSC6618();
+        c.CalGammaTableForSC6618Multi();
+        std::vector<uint8_t> out(1152, 0xEE);
+        c.CalGammaTableForSC6660(2.0f, out.data());
+        c.CalGammaTableForSC6618(2.0f, out.data());
+        c.CalGammaTableForSC6618Multi(2.0f, out.data());
+        EXPECT_EQ(out, std::vector<uint8_t>(1152, 0xEE)) << chip;
+        EXPECT_EQ(std::count(t, t + 1152, 0x5A), 1152) << chip;
+        EXPECT_EQ(cfg.m_gammaWeight, 9u) << chip;
+    }
+    CHWParamRcvGeneral axs;
+    axs.SetChipType(263);
+    ASSERT_EQ(axs.GetAXS6018Lib(), nullptr);
+    EXPECT_EQ(CGammaTableCalculator(&axs).GetAXS6018MaxGammaValue(), 0);
+    uint8_t* t = axs.GetGamaTable();
+    std::memset(t, 0x5A, 1152);
+    CGammaTableCalculator(&axs).CalGammaTableForAXS6018();
+    EXPECT_EQ(std::count(t, t + 1152, 0x5A), 1152);
+}
+
+// With screen shake each AXS6018 count is shifted left by 24 − g and then
+// right by the shake bits; the largest value is still the plain count.
+TEST(ChipLibFake, AXS6018CountsWithScreenShake) {
+    CFake fake(kAxs);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.SetChipType(263);
+    ASSERT_TRUE(cfg.CreateAXS6018Lib());
+    SChipCustomPlus plus = cfg.GetChipCustomPlus();
+    plus.data[50] = 1;
+    plus.data[51] = 2;
+    plus.data[52] = 3;
+    cfg.SetChipCustomPlus(plus);
+    const SChipCustomPlus used = cfg.GetChipCustomPlus();
+    cfg.m_screenShake = 0x82;  // on, three bits
+    const int g = cfg.GetGrayLevel();
+    fake.Reset();
+    CGammaTableCalculator(&cfg).CalGammaTableForAXS6018();
+    const uint8_t* t = cfg.GetGamaTable();
+    for (int c = 1; c <= 3; ++c)
+        for (int level : {1, 100, 255}) {
+            const uint32_t v = std::min<uint32_t>(
+                (uint32_t(level * used.data[49 + c]) << (24 - g)) >> 3, 0xFFFFFE);
+            EXPECT_EQ(Entry8(t, level, c), v) << c << " " << level;
+        }
+    EXPECT_EQ(CGammaTableCalculator(&cfg).GetAXS6018MaxGammaValue(),
+              255 * std::max({int(used.data[50]), int(used.data[51]), int(used.data[52])}));
+}
+
+// The multi-chip preview leaves the screen shake out of the maximum but
+// shifts the stored counts by it, and regenerates nothing.
+TEST(ChipLibFake, PreviewOfTheMultiChipAnd6618Curves) {
+    {
+        CFake fake(kMulti);
+        ASSERT_TRUE(fake.Ok());
+        CHWParamRcvGeneral cfg;
+        cfg.m_chipType = 150;
+        std::vector<uint8_t> config(2048, 0);
+        ASSERT_TRUE(cfg.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+        cfg.m_gammaCurveType = 1;
+        cfg.m_screenShake = 0x80;  // on, one bit
+        fake.Reset();
+        fake.OutInt("GetBrightBF", 50);
+        fake.OutInt("GetGammaMax6619", 4000);
+        fake.OutInt("GetGammaStart6619", 10);
+        fake.OutInt("GetGammaStep6619", 3);
+        fake.OutInt("CreateGammaTable6619", 7);
+        std::vector<uint8_t> out(1152, 0xEE);
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi(1.8f, out.data());
+        EXPECT_NE(fake.Log().find("CreateGammaTable6619(1.8,20,6,2000,0,p)"), std::string::npos)
+            << fake.Log();
+        EXPECT_EQ(fake.Log().find("GetGenParamToBuf6619("), std::string::npos);
+        EXPECT_EQ(Entry8(out.data(), 0, 1), 7u * 256 >> 1);  // 896
+        EXPECT_EQ(std::memcmp(out.data() + 768, out.data(), 192), 0);
+        EXPECT_EQ(std::memcmp(out.data() + 960, out.data(), 192), 0);
+    }
+    CFake fake(k6618);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.m_chipType = 146;
+    uint8_t config[4] = {};
+    ASSERT_TRUE(cfg.CreateConfigSC6618Lib(config, 146, 4));
+    cfg.m_gammaCurveType = 2;
+    cfg.m_screenShake = 0;
+    fake.Reset();
+    fake.OutInt("GetBrightBF", 80);
+    fake.OutInt("GetGammaMax6618", 4000);
+    fake.OutInt("GetGammaStart6618", 10);
+    fake.OutInt("GetGammaStep6618", 3);
+    fake.OutInt("CreateGammaTable6618", 9);
+    std::vector<uint8_t> out(1152, 0xEE);
+    CGammaTableCalculator(&cfg).CalGammaTableForSC6618(3.0f, out.data());
+    EXPECT_NE(fake.Log().find("CreateGammaTable6618(3,10,3,3200,3,p)"), std::string::npos)
+        << fake.Log();
+    EXPECT_EQ(fake.Log().find("GetGenParamToBuf6618("), std::string::npos);
+    EXPECT_EQ(Entry8(out.data(), 0, 1), 9u * 256);
+}
+
+// The AXS6018's 10-bit table comes from its own three-colour 8-bit table,
+// so each colour ends where its own 8-bit curve ends.
+TEST(ChipLibFake, AXS6018TenBitTableKeepsTheColours) {
+    CFake fake(kAxs);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.SetChipType(263);
+    ASSERT_TRUE(cfg.CreateAXS6018Lib());
+    SChipCustomPlus plus = cfg.GetChipCustomPlus();
+    plus.data[50] = 3;
+    plus.data[51] = 2;
+    plus.data[52] = 1;
+    cfg.SetChipCustomPlus(plus);
+    const SChipCustomPlus used = cfg.GetChipCustomPlus();
+    cfg.m_screenShake = 0;
+    cfg.m_gammaCalcMethod = 1;
+    const int g = cfg.GetGrayLevel();
+    fake.Reset();
+    CGammaTableCalculator c(&cfg);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    c.CalGamaTable();
+    c.Cal10BitGamaTable();
+    const uint8_t* t10 = cfg.m_pGamma10.get();
+    for (int colour = 1; colour <= 3; ++colour) {
+        const int at = c.GetIndexFromSeperateGrid(10, 1023, colour, 1);
+        const uint32_t v =
+            (uint32_t(t10[3 * at]) << 16) | (uint32_t(t10[3 * at + 1]) << 8) | t10[3 * at + 2];
+        EXPECT_EQ(v,
+                  std::min<uint32_t>(uint32_t(255 * used.data[49 + colour]) << (24 - g), 0xFFFFFE))
+            << colour;
+    }
+}

@@ -519,3 +519,415 @@ TEST(ChipScanTables, FixedTablesOfTheOtherChips) {
     EXPECT_EQ(a.data[961], 2);
     EXPECT_EQ(a.data[962], 0);
 }
+
+namespace {
+
+using Layout = std::vector<std::set<int>>;
+
+// Slots with remainder a modulo b among the first `count` slots.
+std::set<int> Mod(int a, int b, int count) {
+    std::set<int> s;
+    for (int j = a; j < count; j += b) s.insert(j);
+    return s;
+}
+
+// Slot j alone, for each j given.
+Layout Singles(std::initializer_list<int> slots) {
+    Layout l;
+    for (int j : slots) l.push_back({j});
+    return l;
+}
+
+Layout Join(Layout a, const Layout& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A table that a previous layout left full, so a builder that does not
+// clear its records first is seen.
+STable Dirty() {
+    STable x;
+    for (auto& g : x.t.graySegment) {
+        g.segCount = 9;
+        for (int& f : g.bHasCurGray) f = 1;
+    }
+    return x;
+}
+
+void ExpectLayout(const SGraySegTable& t, const Layout& low, int n, int segment,
+                  const std::string& what) {
+    for (int i = 0; i < static_cast<int>(low.size()); ++i) {
+        EXPECT_EQ(Slots(t, i), low[i]) << what << " field " << i;
+        EXPECT_EQ(t.graySegment[i].segCount, static_cast<int>(low[i].size()))
+            << what << " field " << i;
+    }
+    for (int i = static_cast<int>(low.size()); i < 16; ++i) {
+        const std::set<int> want = i < n ? Range(0, segment) : std::set<int>{};
+        EXPECT_EQ(Slots(t, i), want) << what << " field " << i;
+        EXPECT_EQ(t.graySegment[i].segCount, static_cast<int>(want.size()))
+            << what << " field " << i;
+    }
+}
+
+}  // namespace
+
+// Every row of the eight-segment table. A huge shift time gives c = 16, so
+// m = n − 1 with style 0; a shift time of 1000 ns gives c = 6 (20 · 64 >
+// 1.1 · 1000 ≥ 20 · 32) for the second layout of row 8.
+TEST(ScanFieldTable, EightSegmentRows) {
+    const std::set<int> odd = Mod(1, 2, 8), even = Mod(0, 2, 8);
+    const Layout eightSingles = Singles({0, 1, 2, 3, 4, 5, 6, 7});
+    const struct {
+        int m;
+        float tran;
+        Layout low;
+    } rows[] = {
+        {1, 1e9f, {{0}}},
+        {2, 1e9f, {{1}, {5}}},
+        {3, 1e9f, {{1}, {3}, {7}}},
+        {4, 1e9f, {{3}, {7}, {1, 5}, {0, 2, 4, 6}}},
+        {5, 1e9f, {{1}, {3}, {5}, {7}, {0, 2, 4, 6}}},
+        {6, 1e9f, {{1}, {3}, {5}, {7}, {2, 6}, {0, 4}}},
+        {7, 1e9f, {{1}, {2}, {3}, {5}, {6}, {7}, {0, 4}}},
+        {8, 1e9f, eightSingles},
+        {8, 1000, {{1}, {3}, {5}, {7}, {2, 6}, {0, 4}, odd, even}},
+        {9, 1e9f, {{1}, {2}, {3}, {5}, {6}, {7}, {0, 4}, odd, even}},
+        {10, 1e9f, Join(eightSingles, {odd, even})},
+        {11, 1e9f, Join(eightSingles, {{1, 5}, {3, 7}, even})},
+        {12, 1e9f, Join(eightSingles, {odd, even, odd, even})},
+        {13, 1e9f, Join(eightSingles, {{3, 7}, {1, 5}, even, odd, even})},
+        {14, 1e9f, Join(eightSingles, {{1, 5}, {3, 7}, {2, 6}, {0, 4}, odd, even})},
+        {15, 1e9f, Join(eightSingles, {{5}, {1}, {3, 7}, {2, 6}, {0, 4}, odd, even})},
+    };
+    CScanCalculator calc;
+    for (const auto& r : rows) {
+        const int n = r.tran > 1e8f ? r.m + 1 : 9;
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 8, n, r.tran, 20, &x.t)) << r.m;
+        ExpectLayout(x.t, r.low, n, 8, "m " + std::to_string(r.m));
+    }
+}
+
+// Every row of the sixteen-segment table. With c = 16 (huge shift time) and
+// style 0, m = n − 1 and rows 7 to 10 take their second layout (c ≥ m − 2);
+// their first layout needs m = c + 3 ≤ n − 1, with c worked from a shift time
+// of 12.5 · 2^c ns (20 · 2^(c−1) ≤ 1.2 · 12.5 · 2^c < 20 · 2^c).
+TEST(ScanFieldTable, SixteenSegmentRows) {
+    const std::set<int> odd = Mod(1, 2, 16), even = Mod(0, 2, 16);
+    const std::set<int> m0 = Mod(0, 4, 16), m1 = Mod(1, 4, 16), m2 = Mod(2, 4, 16);
+    const struct {
+        int m;
+        bool second;
+        Layout low;
+    } rows[] = {
+        {1, true, {{0}}},
+        {3, true, {{0}, {3}, {6}}},
+        {6, true, {{0}, {3}, {6}, {9}, {12}, {15}}},
+        {7, false, {{3}, {7}, {9}, {11}, {15}, {1, 5, 13}, even}},
+        {7, true, {{1}, {5}, {9}, {13}, {7, 15}, {3, 11}, even}},
+        {8, false, {{7}, {15}, {3, 11}, m1, m2, m0, odd, even}},
+        {8, true, {{1}, {5}, {9}, {13}, {7, 15}, {3, 11}, m2, m0}},
+        {9, false, {{7}, {15}, {5, 13}, {3, 11}, {1, 9}, m2, m0, odd, even}},
+        {9, true, {{1}, {6}, {7}, {9}, {13}, {15}, {3, 11}, m2, m0}},
+        {10, false, {{1}, {5}, {7}, {9}, {13}, {15}, {3, 11}, even, odd, even}},
+        {10, true, Join(Singles({1, 3, 5, 7, 9, 11, 13, 15}), {m2, m0})},
+        {11, true, Join(Singles({3, 5, 7, 11, 13, 15}), {{1, 9}, m2, m0, odd, even})},
+        {12, true, Join(Singles({1, 3, 5, 7, 9, 11, 13, 15}), {m2, m0, odd, even})},
+        {13, true, Join(Singles({1, 2, 6, 7, 9, 10, 14, 15}), {{5, 13}, {3, 11}, m0, even, odd})},
+        {14, true, Join(Singles({1, 2, 5, 6, 7, 9, 10, 13, 14, 15}), {{3, 11}, m0, odd, even})},
+        {15, true, Join(Singles({1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}), {m0, odd, even})},
+    };
+    CScanCalculator calc;
+    for (const auto& r : rows) {
+        const int n = r.second ? r.m + 1 : 16;
+        const float tran = r.second ? 1e9f : 12.5f * float(1 << (r.m - 3));
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 16, n, tran, 20, &x.t)) << r.m;
+        ExpectLayout(x.t, r.low, n, 16, "m " + std::to_string(r.m) + (r.second ? "'" : ""));
+    }
+}
+
+// The thirty-two-segment layouts depend on n alone.
+TEST(ScanFieldTable, ThirtyTwoSegmentRows) {
+    const std::set<int> odd = Mod(1, 2, 32), even = Mod(0, 2, 32);
+    const std::set<int> r38 = Mod(3, 8, 32), r18 = Mod(1, 8, 32);
+    const std::set<int> r24 = Mod(2, 4, 32), r04 = Mod(0, 4, 32);
+    const Layout n9 = {{15}, {31}, {13, 29}, {7, 23}, {5, 21}, r38, r18, r24, r04};
+    const Layout n10 = {{13}, {15}, {29}, {31}, {7, 23}, {5, 21}, r38, r18, r24, r04};
+    const struct {
+        int n;
+        Layout all;
+    } rows[] = {
+        {9, n9},
+        {10, n10},
+        {11, Join(n9, {odd, even})},
+        {12, Join(n10, {odd, even})},
+        {13, Join(Singles({7, 13, 15, 23, 29, 31}), {{5, 21}, r38, r18, r24, r04, odd, even})},
+        {14, Join(Singles({11, 13, 15, 27, 29, 31}),
+                  {{7, 23}, {5, 21}, {3, 19}, r18, r24, r04, odd, even})},
+        {15, Join(Singles({7, 11, 13, 15, 23, 27, 29, 31}),
+                  {{5, 21}, {3, 19}, r18, r24, r04, odd, even})},
+        {16, Join(Singles({5, 7, 11, 13, 15, 21, 23, 27, 29, 31}),
+                  {{3, 19}, r18, r24, r04, odd, even})},
+    };
+    CScanCalculator calc;
+    for (const auto& r : rows)
+        for (float tran : {0.0f, 1e9f}) {
+            STable x = Dirty();
+            ASSERT_TRUE(calc.InitFieldTableSegment(0, 32, r.n, tran, 20, &x.t)) << r.n;
+            ExpectLayout(x.t, r.all, r.n, 32, "n " + std::to_string(r.n));
+        }
+}
+
+// Four segments by t, two segments with e = 3, one segment, and the styles'
+// margins: style 1 takes k = 1.0 and d = −3, style 2 d = −6.
+TEST(ScanFieldTable, FourTwoAndOneSegmentsAndTheStyles) {
+    CScanCalculator calc;
+    const Layout first6 = {{0}, {1}, {2}, {3}, {0, 2}, {1, 3}};
+    const struct {
+        int n;  // c = 16: r = n − 1 made even, t = max(r, 6)
+        Layout low;
+    } four[] = {
+        {7, first6},
+        {9, Join(first6, {{0, 1}, {2, 3}})},
+        {11, Join(first6, {{2}, {3}, {0}, {1}})},
+        {13, Join(first6, {{2}, {3}, {0}, {1}, {0, 1}, {2, 3}})},
+        {16, Join(first6, {{2}, {3}, {0}, {1}, {0, 1}, {2, 3}, {0, 1}, {2, 3}})},
+    };
+    for (const auto& r : four) {
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 4, r.n, 1e9f, 20, &x.t)) << r.n;
+        ExpectLayout(x.t, r.low, r.n, 4, "4 segments n " + std::to_string(r.n));
+    }
+    {
+        // No shift time: c = 0, r = 0, so e = 3.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 2, 6, 0, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {0}}, 6, 2, "2 segments");
+    }
+    {
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 1, 5, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {}, 5, 1, "1 segment");
+    }
+    {
+        // Style 1 at 600 ns: 20 · 32 > 1.0 · 600, c = 5; m = min(16 − 3, 7) = 7.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(1, 8, 16, 600, 20, &x.t));
+        ExpectLayout(x.t, {{1}, {2}, {3}, {5}, {6}, {7}, {0, 4}}, 16, 8, "style 1");
+    }
+    {
+        // Style 2, c = 16: m = 14 − 6 = 8, one field per slot.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 8, 14, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, Singles({0, 1, 2, 3, 4, 5, 6, 7}), 14, 8, "style 2");
+    }
+}
+
+// The old-style layouts ignore the times and the style.
+TEST(ScanFieldTable, OldStyleRows) {
+    CScanCalculator calc;
+    const struct {
+        int segment, n;
+        Layout low;
+    } rows[] = {
+        {1, 4, {}},
+        {2, 5, {{0}, {1}}},
+        {4, 6, {{0}, {1}, {2}, {3}}},
+        {4, 2, {{0}, {1}, {2}, {3}}},
+        {8, 7, {{0}, {2}, {4}, {6}, {1, 3, 5, 6}}},
+        {16, 8, {{0}, {8}, {4, 12}, Mod(2, 4, 16), Mod(1, 2, 16)}},
+    };
+    for (const auto& r : rows) {
+        STable x = Dirty();
+        for (auto& g : x.t.graySegment)
+            for (int& t : g.oeTime) t = 800;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x22, r.segment, r.n, 1e9f, 20, &x.t));
+        const std::string what = "old style " + std::to_string(r.segment);
+        ExpectLayout(x.t, r.low, r.n, r.segment, what);
+        for (auto& g : x.t.graySegment)
+            for (int t : g.oeTime) ASSERT_EQ(t, 0) << what;
+    }
+}
+
+// The margins per builder: four segments compare with 2 · 1.1 times the shift
+// time, sixteen with 1.2 times; style indices come from the flag word with
+// the more-bright bit cleared when the segment count is 32.
+TEST(ScanFieldTable, MarginsDispatchAndRefusals) {
+    CScanCalculator calc;
+    {
+        // 2000 ns: 20 · 256 > 2.2 · 2000 ≥ 20 · 128, c = 8, r = 8, t = 8.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 4, 16, 2000, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {2}, {3}, {0, 2}, {1, 3}, {0, 1}, {2, 3}}, 16, 4, "K 2.2");
+    }
+    {
+        // 278 ns: 20 · 32 > 1.2 · 278 ≥ 20 · 16, c = 5, m = 8, first layout.
+        const std::set<int> m0 = Mod(0, 4, 16), m1 = Mod(1, 4, 16), m2 = Mod(2, 4, 16);
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 16, 16, 278, 20, &x.t));
+        ExpectLayout(x.t, {{7}, {15}, {3, 11}, m1, m2, m0, Mod(1, 2, 16), Mod(0, 2, 16)}, 16, 16,
+                     "K 1.2");
+    }
+    {
+        // Style 2 with five fields: n + d = −1, so m = 1.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 16, 5, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {{0}}, 5, 16, "16 segments m 1");
+    }
+    {
+        // The more-bright bit does not apply at 32 segments; 0x12 is style 2.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x12, 32, 9, 1e9f, 20, &x.t));
+        EXPECT_EQ(Slots(x.t, 0), std::set<int>{15});
+        EXPECT_EQ(x.t.graySegment[8].segCount, 8);
+        EXPECT_FALSE(calc.InitFieldTableSegment(0x13, 32, 9, 1e9f, 20, &x.t));
+    }
+    // 32 segments with 2 to 8 fields: fields 0 to n − 2 one piece in slot
+    // 4 · i; the last field still gets pieces, as the timing needs.
+    for (int n : {2, 5, 8}) {
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 32, n, 1e9f, 20, &x.t)) << n;
+        for (int i = 0; i < n - 1; ++i) EXPECT_EQ(Slots(x.t, i), std::set<int>{4 * i}) << n;
+        EXPECT_GE(x.t.graySegment[n - 1].segCount, 1) << n;
+        EXPECT_EQ(x.t.graySegment[n].segCount, 0) << n;
+    }
+    // A refused count writes nothing, not even the header.
+    for (int segment : {0, 3, 64}) {
+        STable x = Dirty();
+        x.t.grayCount = 77;
+        x.t.segment = 55;
+        EXPECT_FALSE(calc.InitFieldTableSegment(0, segment, 8, 1000, 20, &x.t));
+        EXPECT_EQ(x.t.grayCount, 77);
+        EXPECT_EQ(x.t.segment, 55);
+        EXPECT_EQ(x.t.graySegment[3].segCount, 9);
+    }
+}
+
+// A segment lists its pieces from the highest field down and one field's
+// pieces in slot order; times are cut to units of 8 ns toward zero, and the
+// other bytes of the page stay as the caller cleared them.
+TEST(ScanFieldTable, ConversionOrderAndTimes) {
+    CScanCalculator calc;
+    STable x;
+    x.t.grayCount = 3;
+    x.t.segment = 4;
+    auto& f0 = x.t.graySegment[0];
+    f0.segCount = 1;
+    f0.bHasCurGray[1] = 1;
+    f0.oeTime[1] = 15;  // 1
+    auto& f2 = x.t.graySegment[2];
+    f2.segCount = 3;
+    f2.bHasCurGray[1] = f2.bHasCurGray[5] = f2.bHasCurGray[3] = 1;
+    f2.oeTime[1] = 8 * 300 + 7;  // 300
+    f2.oeTime[5] = 8 * 70000;    // 70000 = 0x011170
+    f2.oeTime[3] = 8;
+    auto& f9 = x.t.graySegment[9];  // read whatever grayCount says
+    f9.bHasCurGray[2] = 1;
+    f9.oeTime[2] = 16;
+    SScanTable s;
+    std::memset(s.data, 0, sizeof(s.data));
+    ASSERT_TRUE(calc.FieldTableToScanTable(&s, &x.t));
+    EXPECT_EQ(s.data[927], 4);
+    EXPECT_EQ(s.data[924], 0);
+    // Segment 0 empty; 1: field 2 slot 1, field 2 slot 5, field 0 slot 1;
+    // 2: field 9; 3: field 2.
+    const uint8_t ranges[8] = {0, 0xFF, 0, 2, 3, 3, 4, 4};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.data[960 + i], ranges[i]) << i;
+    const uint8_t entries[] = {2, 0, 0x01, 0x2C, 2, 0x01, 0x11, 0x70, 0, 0,
+                               0, 1, 9,    0,    0, 2,    2,    0,    0, 1};
+    for (size_t i = 0; i < sizeof(entries); ++i) EXPECT_EQ(s.data[i], entries[i]) << i;
+    for (int i = sizeof(entries); i < 2048; ++i) {
+        if (i != 927 && (i < 960 || i >= 968)) {
+            ASSERT_EQ(s.data[i], 0) << i;
+        }
+    }
+}
+
+// Below 60 Hz neither 0.99 nor 22528 applies; above it w = 22528 div
+// (refresh div 60); a long line leaves no time at all.
+TEST(ScanTiming, UsableTimeOtherRatesAndTheCounts) {
+    CScanCalculator calc;
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshCanUseTime(50, 100, 0, 0, false, 8), 18399912.0f);
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshCanUseTime(180, 100, 0, 0, false, 8), 5492404.0f);
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshCanUseTime(60, 2000, 0, 0, false, 8), -22615.119f);
+    // U / tran / q: 15157386 / 3200 / 2.
+    EXPECT_EQ(calc.CalOneFreshMaxField(60, 100, 4, 2, 0, false, 8), 2368);
+    // The OE time of field 0 counts truncated: 3 × 20000 ns.
+    EXPECT_FLOAT_EQ(calc.CalOneBaseFreshNeedTimeMin(3, 20000.7f, 0, 1, 1, 1), 60000.0f);
+    EXPECT_EQ(calc.GetMaxBaseFrame(3, 20000.7f, 0, 1, 1, 1), 16666);
+}
+
+// 8 segments, 5 fields, minOE 21 ns, tran 320 ns: c = 16, m = 4. Each piece
+// is 42 ns; rounding half away from zero with the carry inside one pass
+// gives 40, 48, 40, 40, ... (a field of one piece keeps its own rounding).
+TEST(ScanTiming, OeTimesCarryTheRoundingWithinAField) {
+    CScanCalculator calc;
+    STable x = Dirty();
+    const float T = calc.FromSegmentToFrameTime(8, 5, 21, 40, 1, 100, 16, 0, &x.t);
+    // 8 · 132 · 16 + (72 · 16 · 8 + 16 · (48 · 16 + (48 · 16 + 16 · 320))) + 2080
+    EXPECT_FLOAT_EQ(T, 134688.0f);
+    const struct {
+        int field, slot, oe;
+    } pieces[] = {
+        {0, 3, 24},  {1, 7, 40},  {2, 1, 40},  {2, 5, 48},  {3, 0, 40},  {3, 2, 48},
+        {3, 4, 40},  {3, 6, 40},  {4, 8, 40},  {4, 9, 48},  {4, 10, 40}, {4, 11, 40},
+        {4, 12, 40}, {4, 13, 48}, {4, 14, 40}, {4, 15, 40},
+    };
+    int lit = 0;
+    for (const auto& p : pieces)
+        EXPECT_EQ(x.t.graySegment[p.field].oeTime[p.slot], p.oe) << p.field << "/" << p.slot;
+    for (const auto& g : x.t.graySegment)
+        for (int t : g.oeTime) lit += t != 0;
+    EXPECT_EQ(lit, 16);
+    EXPECT_EQ(Slots(x.t, 4), Range(8, 16));
+
+    // A field of 32 pieces at 32 segments is shown in all 32 slots, whatever
+    // flags it had: 32 entries of 256 / 32 = 8 ns.
+    STable y;
+    y.t.grayCount = 1;
+    y.t.segment = 32;
+    y.t.graySegment[0].segCount = 32;
+    y.t.graySegment[0].bHasCurGray[0] = 1;
+    // 32 · 32 + (72 · 32 + (48 · 32 + (48 · 32 + 32 · 8))) + 2080
+    EXPECT_FLOAT_EQ(calc.FrameTimeOfFieldTable(32, 1, 256, 8, 1, 0, 1, &y.t), 8736.0f);
+    EXPECT_EQ(Slots(y.t, 0), Range(0, 32));
+    for (int j = 0; j < 32; ++j) EXPECT_EQ(y.t.graySegment[0].oeTime[j], 8) << j;
+}
+
+// The OE search runs between 0.0001 and 16666667 / 2^grayLevel: with nothing
+// fitting it ends at the lower bound, with everything fitting just under the
+// upper one (one field, one segment, refresh 0: T = OE + 2280 < 16666579).
+TEST(ScanTiming, MinOESearchBounds) {
+    CScanCalculator calc;
+    EXPECT_FLOAT_EQ(
+        calc.GetMaxMinOEFromSegmentAndRefresh(3840, 8, 0, 14, 256, 4, 100000, 64, false), 0.0001f);
+    EXPECT_NEAR(calc.GetMaxMinOEFromSegmentAndRefresh(0, 1, 0, 1, 1, 1, 0, 1, false), 8333333.5,
+                1.0);
+    // Two fields: the bound halves.
+    EXPECT_NEAR(calc.GetMaxMinOEFromSegmentAndRefresh(0, 1, 0, 2, 1, 1, 0, 1, false), 4166666.75,
+                1.0);
+}
+
+// Style 2 takes six fields off: few fields leave the margins below zero.
+TEST(ScanFieldTable, FewFieldsUnderStyleTwo) {
+    CScanCalculator calc;
+    {
+        // 8 segments, n = 5: m = −1, every field all eight slots.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 8, 5, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {}, 5, 8, "8 segments m −1");
+    }
+    {
+        // 2 segments, n = 3: r = −3, e = 3, no field gets two pieces.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 2, 3, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {0}}, 3, 2, "2 segments r −3");
+    }
+    {
+        // 4 segments, n = 4: r = −2, t = 6; fields 4 and 5 laid out as well.
+        STable x = Dirty();
+        ASSERT_TRUE(calc.InitFieldTableSegment(2, 4, 4, 1e9f, 20, &x.t));
+        ExpectLayout(x.t, {{0}, {1}, {2}, {3}, {0, 2}, {1, 3}}, 4, 4, "4 segments r −2");
+    }
+}

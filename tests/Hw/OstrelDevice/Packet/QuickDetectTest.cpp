@@ -587,4 +587,106 @@ TEST(QuickDetectModules, ResultCodesOfEachManager) {
     EXPECT_EQ(none.parse(good.data(), 64, &count, nullptr, nullptr), RC_BAD_ARGUMENT);
 }
 
+// Each manager reads the record of its sender family: a Z sender's like an
+// S sender's, a video processor's with its own signature; a record whose
+// answer bit is clear is refused like a wrong signature, and without device
+// information every manager answers 0xE0830001.
+TEST(QuickDetectModules, FamiliesAnswerBitAndNoDeviceInformation) {
+    auto z = Info(enSenderZ);
+    auto v = Info(enProcessorV);
+    const Bytes sRecord = Record(Ramp(55, 1));
+    const Bytes vRecord = Record(Ramp(55, 1), true, true);
+    const Bytes noAnswer = Record(Ramp(55, 1), false);
+    struct SCase {
+        SManager onZ, onV, none;
+        uint32_t notAnswer;
+    };
+    SCase cases[] = {
+        {Make<CQuickDetectManForModuleInfo, SDetectAnswerForModuleInfo>("module information",
+                                                                        z.get()),
+         Make<CQuickDetectManForModuleInfo, SDetectAnswerForModuleInfo>("", v.get()),
+         Make<CQuickDetectManForModuleInfo, SDetectAnswerForModuleInfo>("", nullptr), 0xE0831243},
+        {Make<CQuickDetectManForModuleState, SDetectAnswerForModuleState>("module states", z.get()),
+         Make<CQuickDetectManForModuleState, SDetectAnswerForModuleState>("", v.get()),
+         Make<CQuickDetectManForModuleState, SDetectAnswerForModuleState>("", nullptr), 0xE0831243},
+        {Make<CQuickDetectManForUpdate, SDetectAnswerForUpdate>("upgrade", z.get()),
+         Make<CQuickDetectManForUpdate, SDetectAnswerForUpdate>("", v.get()),
+         Make<CQuickDetectManForUpdate, SDetectAnswerForUpdate>("", nullptr), 0xE0831241},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.onZ.name);
+        SSDetectPack pack;
+        int32_t wire = 0;
+        for (SManager* m : {&c.onZ, &c.onV, &c.none})
+            ASSERT_TRUE(m->pack(&pack, &wire, true, nullptr, 0, nullptr, 0));
+        int32_t count = 5;
+        Bytes images;
+        EXPECT_EQ(c.onZ.parse(sRecord.data(), 64, &count, nullptr, &images), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(images[0], 1);
+        EXPECT_EQ(images[2], 3);
+        EXPECT_EQ(c.onZ.parse(vRecord.data(), 64, &count, nullptr, nullptr), c.notAnswer);
+        EXPECT_EQ(c.onV.parse(vRecord.data(), 64, &count, nullptr, nullptr), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(c.onV.parse(sRecord.data(), 64, &count, nullptr, nullptr), c.notAnswer);
+        EXPECT_EQ(c.onV.parseOne(sRecord.data(), 64), c.notAnswer);
+        EXPECT_EQ(c.onV.parseOne(vRecord.data(), 64), RC_OK);
+        count = 5;
+        EXPECT_EQ(c.onZ.parse(noAnswer.data(), 64, &count, nullptr, nullptr), c.notAnswer);
+        EXPECT_EQ(count, 5);
+        EXPECT_EQ(c.onZ.parseOne(noAnswer.data(), 64), c.notAnswer);
+        // A good first record and a second without its answer bit: one card.
+        const Bytes two = Join({sRecord, noAnswer});
+        bool valid[2] = {false, true};
+        EXPECT_EQ(c.onZ.parse(two.data(), 128, &count, valid, nullptr), RC_OK);
+        EXPECT_EQ(count, 1);
+        EXPECT_TRUE(valid[0]);
+        EXPECT_FALSE(valid[1]);
+        EXPECT_EQ(c.none.parse(sRecord.data(), 64, &count, nullptr, nullptr), 0xE0830001u);
+    }
+}
+
+// The pack writer zeroes only the range it is given from byte 8; the
+// addresses, the tag, the kind, the request data and one zero byte follow
+// and the rest of the pack stays. It returns 2N + D + 6.
+TEST(QuickDetectModules, PackWriterAndAddressList) {
+    auto s = Info(enSenderS);
+    CQuickDetectManForModuleInfo man(s.get());
+    SSDetectPack pack;
+    int32_t wire = 0;
+    const int32_t ids[] = {1};  // address 1, two bytes
+    const unsigned char request[2] = {0xB1, 0xB2};
+    ASSERT_TRUE(man.GetBatchDectecParck(&pack, &wire, false, ids, 1, request, 2));
+    EXPECT_EQ(wire, 20);
+    std::memset(pack.data, 0xAA, sizeof pack.data);
+    EXPECT_EQ(man.SetDetectPack(&pack, 4, request, 2), 12);
+    EXPECT_EQ(PackBytes(pack, 0, 22),
+              (Bytes{0x07, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x01, 0x00, 0x02,
+                     0x00, 0x43, 0x57, 0x83, 0x97, 0x08, 0xB1, 0xB2, 0x00, 0xAA, 0xAA}));
+    EXPECT_EQ(PackBytes(pack, 20, 520), Bytes(500, 0xAA));
+    unsigned char addresses[8];
+    std::memset(addresses, 0xAA, sizeof addresses);
+    EXPECT_EQ(man.SetParamAddress(addresses), 4);
+    EXPECT_EQ(Bytes(addresses, addresses + 8),
+              (Bytes{0x01, 0x00, 0x02, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
+}
+
+// Without an answer array there is nowhere to put the images: the
+// managers' "missing" codes, and the count stays.
+TEST(QuickDetectModules, MissingAnswerArray) {
+    auto s = Info(enSenderS);
+    const Bytes good = Record({1});
+    int32_t count = 4;
+    CQuickDetectManForModuleInfo info(s.get());
+    CQuickDetectManForModuleState state(s.get());
+    CQuickDetectManForUpdate update(s.get());
+    EXPECT_EQ(info.BuildAnswerByBuff(good.data(), 64, nullptr, &count), 0x80000008u);
+    EXPECT_EQ(state.BuildAnswerByBuff(good.data(), 64, nullptr, &count), 0x80000008u);
+    EXPECT_EQ(update.BuildAnswerByBuff(good.data(), 64, nullptr, &count), 0xE0831241u);
+    EXPECT_EQ(count, 4);
+    SDetectAnswerForUpdate one;
+    EXPECT_EQ(update.BuildOneAnswerByBuff(good.data(), 64, nullptr), 0x80000008u);
+    EXPECT_EQ(update.BuildOneAnswerByBuff(good.data(), 64, &one), RC_OK);
+}
+
 }  // namespace

@@ -451,3 +451,250 @@ TEST(MultiModuleTemplates, CardNumbersComeOnlyFromInitialisedTemplates) {
     EXPECT_EQ(m.QueryOneRouteTempData(0)->GetProRouteType(), 7);
     EXPECT_EQ(m.QueryOneRouteTempData(1)->GetProRouteType(), 0);
 }
+
+namespace {
+
+CMultiOneRouteTempData Template(int psc, std::vector<uint32_t> pixels,
+                                std::vector<uint32_t> scans) {
+    CMultiOneRouteTempData t;
+    t.SetPscFull(psc);
+    t.SetScanCount(static_cast<int>(scans.size()));
+    uint32_t* p = t.CreatePixelOffset(static_cast<int>(pixels.size()));
+    for (size_t i = 0; i < pixels.size(); ++i) p[i] = pixels[i];
+    uint32_t* s = t.CreateScanOffset(static_cast<int>(scans.size()));
+    for (size_t i = 0; i < scans.size(); ++i) s[i] = scans[i];
+    return t;
+}
+
+}  // namespace
+
+// A fresh template: every number 0 but the scan count 1, not initialised, no
+// tables; new tables hold 0x00FFFFFF.
+TEST(MultiModuleTemplates, FreshTemplateAndItsTables) {
+    CMultiOneRouteTempData t;
+    EXPECT_EQ(t.GetModuleType(), 0);
+    EXPECT_EQ(t.GetGroupSerialIndex(), 0);
+    EXPECT_EQ(t.GetPscFull(), 0);
+    EXPECT_EQ(t.GetScanCount(), 1);
+    EXPECT_EQ(t.GetGroupWidth(), 0);
+    EXPECT_EQ(t.GetGroupHeight(), 0);
+    EXPECT_EQ(t.GetShowRouteType(), 0);
+    EXPECT_EQ(t.GetProRouteType(), 0);
+    EXPECT_EQ(t.GetFlags(), 0u);
+    EXPECT_FALSE(t.IsInited());
+    EXPECT_EQ(t.GetPixelOffset(), nullptr);
+    EXPECT_EQ(t.GetScanOffset(), nullptr);
+    uint32_t* p = t.CreatePixelOffset(3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p[i], 0x00FFFFFFu);
+    p[0] = 5;
+    p = t.CreatePixelOffset(2);  // the old table goes
+    EXPECT_EQ(p[0], 0x00FFFFFFu);
+    EXPECT_EQ(t.PixelTable().size(), 2u);
+    EXPECT_EQ(t.CreateScanOffset(4)[3], 0x00FFFFFFu);
+    t.SetIsInited(true);
+    EXPECT_EQ(t.GetFlags(), 1u);
+    t.SetIsInited(false);
+    EXPECT_EQ(t.GetFlags(), 0u);
+    t.DeleteRouteInfo();
+    EXPECT_EQ(t.GetPixelOffset(), nullptr);
+    EXPECT_EQ(t.GetScanOffset(), nullptr);
+}
+
+// A template taken from a group route carries the type given, the route's
+// index, counts, group size and tables; a copy carries every number, the
+// flags and tables sized by its counts; equality looks at the counts and all
+// 32 bits of every word only.
+TEST(MultiModuleTemplates, TakenFromARouteCopiedAndCompared) {
+    CMultiOneGroupRouteInfo r;
+    r.SetIndex(3);
+    r.SetGroupRect({1, 2, 6, 4});
+    r.SetPscFull(2);
+    r.SetScanCount(1);
+    uint32_t* px = r.CreatePixelOffset(2);
+    px[0] = Word(5, 3);
+    px[1] = Word(4, 3) | 0x80000000u;
+    r.CreateScanOffset(1)[0] = Word(0, 1);
+    CMultiOneRouteTempData t;
+    t.SetShowRouteType(6);
+    t.CopyRouteTempData(9, &r);
+    t.CopyRouteTempData(1, nullptr);  // nothing
+    EXPECT_EQ(t.GetModuleType(), 9);
+    EXPECT_EQ(t.GetGroupSerialIndex(), 3);
+    EXPECT_EQ(t.GetPscFull(), 2);
+    EXPECT_EQ(t.GetScanCount(), 1);
+    EXPECT_EQ(t.GetGroupWidth(), 6);
+    EXPECT_EQ(t.GetGroupHeight(), 4);
+    EXPECT_EQ(t.GetShowRouteType(), 6);
+    EXPECT_EQ(t.PixelTable(), (std::vector<uint32_t>{Word(5, 3), Word(4, 3) | 0x80000000u}));
+    EXPECT_EQ(t.ScanTable(), (std::vector<uint32_t>{Word(0, 1)}));
+
+    t.SetProRouteType(2);
+    t.SetIsInited(true);
+    CMultiOneRouteTempData c;
+    c.Copy(&t);
+    c.Copy(nullptr);  // nothing
+    EXPECT_EQ(c.GetModuleType(), 9);
+    EXPECT_EQ(c.GetGroupSerialIndex(), 3);
+    EXPECT_EQ(c.GetGroupWidth(), 6);
+    EXPECT_EQ(c.GetGroupHeight(), 4);
+    EXPECT_EQ(c.GetShowRouteType(), 6);
+    EXPECT_EQ(c.GetProRouteType(), 2);
+    EXPECT_TRUE(c.IsInited());
+    EXPECT_EQ(c.PixelTable(), t.PixelTable());
+    EXPECT_EQ(c.ScanTable(), t.ScanTable());
+    t.GetPixelOffset()[0] = Word(0, 0);
+    EXPECT_EQ(c.GetPixelOffset()[0], Word(5, 3)) << "a deep copy";
+    // The counts size the copied tables.
+    CMultiOneRouteTempData longer = Template(3, {Word(1, 1)}, {Word(0, 0), Word(0, 1)});
+    CMultiOneRouteTempData d;
+    d.Copy(&longer);
+    EXPECT_EQ(d.PixelTable().size(), 3u);
+    EXPECT_EQ(d.GetPixelOffset()[0], Word(1, 1));
+    EXPECT_EQ(d.ScanTable().size(), 2u);
+
+    const CMultiOneRouteTempData a = Template(2, {Word(1, 1), Word(2, 1)}, {Word(0, 0)});
+    CMultiOneRouteTempData same = Template(2, {Word(1, 1), Word(2, 1)}, {Word(0, 0)});
+    same.SetModuleType(4);
+    same.SetGroupWidth(30);
+    same.SetGroupHeight(20);
+    same.SetShowRouteType(8);
+    same.SetProRouteType(8);
+    EXPECT_TRUE(a.IsSameRouteType(&same));
+    EXPECT_FALSE(a.IsSameRouteType(nullptr));
+    const struct {
+        const char* what;
+        CMultiOneRouteTempData other;
+    } differ[] = {
+        {"top bit of a word", Template(2, {Word(1, 1), Word(2, 1) | 0x01000000u}, {Word(0, 0)})},
+        {"scan word", Template(2, {Word(1, 1), Word(2, 1)}, {Word(0, 1)})},
+        {"scan count", Template(2, {Word(1, 1), Word(2, 1)}, {Word(0, 0), Word(0, 1)})},
+    };
+    for (const auto& x : differ) EXPECT_FALSE(a.IsSameRouteType(&x.other)) << x.what;
+    CMultiOneRouteTempData psc = a;
+    psc.SetPscFull(3);
+    EXPECT_FALSE(a.IsSameRouteType(&psc)) << "PSC full";
+}
+
+// The manager keeps deep copies in insertion order.
+TEST(MultiModuleTemplates, ManagerQueriesCopiesAndOffsets) {
+    CMultiModuleRouteTempDataManager m;
+    EXPECT_EQ(m.GetRouteTempDataCount(), 0);
+    EXPECT_EQ(m.QueryOneRouteTempData(0), nullptr);
+    CMultiOneRouteTempData t = Template(1, {Word(3, 2)}, {Word(4, 4)});
+    t.SetGroupWidth(8);
+    t.SetGroupHeight(8);
+    const int keys[][2] = {{0, 0}, {0, 1}, {1, 1}, {0, 1}};
+    for (const auto& k : keys) {
+        t.SetModuleType(k[0]);
+        t.SetGroupSerialIndex(k[1]);
+        t.SetShowRouteType(10 * k[0] + k[1] + (m.GetRouteTempDataCount() == 3 ? 100 : 0));
+        m.AddOneRouteTempData(&t);
+    }
+    m.AddOneRouteTempData(nullptr);
+    t.SetModuleType(5);
+    ASSERT_EQ(m.GetRouteTempDataCount(), 4);
+    EXPECT_EQ(m.QueryOneRouteTempData(3)->GetModuleType(), 0) << "a copy, not the caller's";
+    EXPECT_EQ(m.QueryOneRouteTempData(-1), nullptr);
+    EXPECT_EQ(m.QueryOneRouteTempData(4), nullptr);
+    EXPECT_EQ(m.QueryOneRouteTempData(0, 1), m.QueryOneRouteTempData(1)) << "the first match";
+    EXPECT_EQ(m.QueryOneRouteTempData(1, 1), m.QueryOneRouteTempData(2));
+    EXPECT_EQ(m.QueryOneRouteTempData(1, 0), nullptr);
+
+    CMultiModuleRouteTempDataManager c;
+    c.AddOneRouteTempData(&t);
+    c.Copy(nullptr);
+    EXPECT_EQ(c.GetRouteTempDataCount(), 1);
+    c.Copy(&m);
+    ASSERT_EQ(c.GetRouteTempDataCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(c.QueryOneRouteTempData(i), m.QueryOneRouteTempData(i));
+        EXPECT_EQ(c.QueryOneRouteTempData(i)->GetShowRouteType(),
+                  m.QueryOneRouteTempData(i)->GetShowRouteType());
+    }
+    // Every template moves to the common origin: pixel (0, 0), scan (3, 2).
+    c.CalRouteTempDataOffset();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.QueryOneRouteTempData(i)->GetPixelOffset()[0], Word(0, 0)) << i;
+        EXPECT_EQ(c.QueryOneRouteTempData(i)->GetScanOffset()[0], Word(3, 2)) << i;
+    }
+    EXPECT_EQ(m.QueryOneRouteTempData(0)->GetPixelOffset()[0], Word(3, 2));
+    c.DeleteAllRouteTempData();
+    EXPECT_EQ(c.GetRouteTempDataCount(), 0);
+}
+
+// A module turns inside the cabinet and its groups inside the module as it
+// was; a module type's group routes turn inside the type as it was, the
+// words inside their group; codes 0 and 5 leave everything.
+TEST(MultiModuleRotation, GroupsTurnInsideTheirModuleAndType) {
+    const struct {
+        int code;
+        SCustomRect module, group;
+    } rects[] = {
+        {1, {2, 2, 5, 4}, {2, 0, 2, 4}},  {2, {14, 2, 4, 5}, {0, 2, 4, 2}},
+        {3, {3, 14, 5, 4}, {1, 0, 2, 4}}, {4, {14, 3, 4, 5}, {0, 1, 4, 2}},
+        {0, {2, 3, 4, 5}, {0, 1, 4, 2}},  {5, {2, 3, 4, 5}, {0, 1, 4, 2}},
+    };
+    for (const auto& c : rects) {
+        CMultiOneModuleRectInfo m = Module(0, {2, 3, 4, 5}, {0});
+        m.QueryGroupRectInfo(0)->SetGroupRect({0, 1, 4, 2});
+        m.RotationModuleRectInfo(ERotationAngle(c.code), 20, 10);
+        ExpectRect(m.GetModuleRect(), c.module, "module");
+        ExpectRect(m.QueryGroupRectInfo(0)->GetGroupRect(), c.group, "group");
+        // The rectangle alone.
+        CMultiOneModuleRectInfo alone = Module(0, {2, 3, 4, 5}, {0});
+        alone.QueryGroupRectInfo(0)->SetGroupRect({0, 1, 4, 2});
+        alone.SetRectRotation(ERotationAngle(c.code), 20, 10);
+        ExpectRect(alone.GetModuleRect(), c.module, "module alone");
+        ExpectRect(alone.QueryGroupRectInfo(0)->GetGroupRect(), {0, 1, 4, 2}, "group stays");
+    }
+    // Type 32 by 16, a group (0, 4, 16, 4) with the word (3, 1).
+    const struct {
+        int code;
+        SCustomRect rect;
+        uint32_t word;
+    } routes[] = {
+        {1, {8, 0, 4, 16}, Word(2, 3)},   {2, {16, 8, 16, 4}, Word(12, 2)},
+        {3, {4, 16, 4, 16}, Word(1, 12)}, {4, {16, 4, 16, 4}, Word(12, 1)},
+        {0, {0, 4, 16, 4}, Word(3, 1)},   {5, {0, 4, 16, 4}, Word(3, 1)},
+    };
+    for (const auto& c : routes) {
+        CMultiOneModuleTypeInfo t = Type(32, 16, {{{0, 4, 16, 4}, {Word(3, 1)}, {Word(0, 0)}}});
+        t.RotationModuleRouteInfo(ERotationAngle(c.code));
+        const CMultiOneGroupRouteInfo* r = t.QueryGroupRouteInfo(0);
+        ExpectRect(r->GetGroupRect(), c.rect, "route group");
+        EXPECT_EQ(r->PixelTable()[0], c.word) << c.code;
+        // The group rectangle alone.
+        CMultiOneModuleTypeInfo u = Type(32, 16, {{{0, 4, 16, 4}, {Word(3, 1)}, {Word(0, 0)}}});
+        CMultiOneGroupRouteInfo* g = u.QueryGroupRouteInfo(0);
+        g->SetGroupRectRotation(ERotationAngle(c.code), 32, 16);
+        ExpectRect(g->GetGroupRect(), c.rect, "group alone");
+        EXPECT_EQ(g->PixelTable()[0], Word(3, 1)) << c.code;
+    }
+    // Every type of the owner turns, with the modules and their groups.
+    CRCVMultiModuleDataManager owner;
+    for (auto t : {Type(32, 16, {}), Type(8, 4, {})}) owner.AddModuleTypeInfo(&t);
+    CMultiOneModuleRectInfo a = Module(0, {2, 3, 4, 5}, {0});
+    a.QueryGroupRectInfo(0)->SetGroupRect({0, 1, 4, 2});
+    owner.AddModuleRectInfo(&a);
+    CMultiOneModuleRectInfo b = Module(1, {16, 5, 4, 5});
+    owner.AddModuleRectInfo(&b);
+    EXPECT_EQ(owner.RotationModuleRouteAndPos(enRotationNone, enRotation90), 0u);
+    EXPECT_EQ(owner.QueryModuleTypeInfoByIndex(0)->GetModuleWidth(), 16);
+    EXPECT_EQ(owner.QueryModuleTypeInfoByIndex(1)->GetModuleWidth(), 4);
+    ExpectRect(owner.QueryModuleRectInfo(0)->GetModuleRect(), {2, 2, 5, 4}, "A");
+    ExpectRect(owner.QueryModuleRectInfo(0)->QueryGroupRectInfo(0)->GetGroupRect(), {2, 0, 2, 4},
+               "A's group");
+
+    const struct {
+        int code, angle;
+    } angles[] = {{0, 0}, {1, 90}, {2, 180}, {3, 270}, {4, 0}, {5, 0}};
+    for (const auto& c : angles)
+        EXPECT_EQ(CRCVMultiModuleDataManager::GetAngleByRotaion(ERotationAngle(c.code)), c.angle)
+            << c.code;
+    const struct {
+        int angle, code;
+    } codes[] = {{0, 0}, {90, 1}, {180, 2}, {270, 3}, {360, 0}, {-90, 0}};
+    for (const auto& c : codes)
+        EXPECT_EQ(CRCVMultiModuleDataManager::GetRotaionByAngle(c.angle), ERotationAngle(c.code))
+            << c.angle;
+}
