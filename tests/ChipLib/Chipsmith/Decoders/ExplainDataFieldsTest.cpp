@@ -15,22 +15,14 @@ struct SDecoder {
 };
 
 const SDecoder kDecoders[] = {
-    {"9961", 5, 0, true, false, true, 0, true},
-    {"9961 v6", 5, 6, true, false, true, 0, true},
-    {"9931", 20, 0, true, true, true, -1, false},
-    {"9935", 8, 0, false, true, false, 0, false},
-    {"9935 v7", 8, 7, false, true, false, 0, false},
-    {"9935 v9", 8, 9, true, true, false, 0, false},
-    {"9935B", 12, 0, true, true, false, 0, false},
-    {"9936", 17, 0, true, true, false, 0, false},
-    {"9929", 4, 0, false, true, true, 0, true},
-    {"9929 v3", 4, 3, false, true, true, 0, false},
-    {"9929 v4", 4, 4, false, true, true, 0, true},
-    {"9929 v8", 4, 8, false, true, true, 0, true},
-    {"9930", 6, 0, false, true, true, 0, false},
-    {"9930 v5", 6, 5, false, true, true, 0, true},
-    {"9917", 9, 0, false, true, false, -1, false},
-    {"9919", 7, 0, false, true, false, -1, false},
+    {"9961", 5, 0, true, false, true, 0, true},      {"9961 v6", 5, 6, true, false, true, 0, true},
+    {"9931", 20, 0, true, true, true, -1, false},    {"9935", 8, 0, false, true, false, 0, false},
+    {"9935 v7", 8, 7, false, true, false, 0, false}, {"9935 v9", 8, 9, true, true, false, 0, false},
+    {"9935B", 12, 0, true, true, false, 0, false},   {"9936", 17, 0, true, true, false, 0, false},
+    {"9929", 4, 0, false, true, true, 0, true},      {"9929 v3", 4, 3, false, true, true, 0, false},
+    {"9929 v4", 4, 4, false, true, true, 0, true},   {"9929 v8", 4, 8, false, true, true, 0, true},
+    {"9930", 6, 0, false, true, true, 0, false},     {"9930 v5", 6, 5, false, true, true, 0, true},
+    {"9917", 9, 0, false, true, false, -1, false},   {"9919", 7, 0, false, true, false, -1, false},
 };
 
 void Put(int word, int low, int high, int value) {
@@ -226,20 +218,25 @@ TEST_F(DecoderTest, TheVersionFieldsOfTheJianRead) {
 }
 
 TEST_F(DecoderTest, RowPullVoltagesRiseInTheWideModes) {
-    // Word 984 bit 5 set, bits 4 and 6 clear: red and blue gain 4 in the
-    // modes 6-8, 10 and 11 where the decoder has the rule.
+    // A colour gains 4 in the modes 6-8, 10 and 11 where the decoder has the
+    // rule and its bit of word 984 (4 red, 5 green, 6 blue) is clear.
     for (const auto& d : kDecoders) {
-        for (const int mode : {7, 10, 11, 9}) {
-            SetUp();
-            Image(d.chip, d.version, mode);
-            NoModeFits();
-            usMain[999] = 0x0AAA & 0x0FC0;  // pull voltages 2, banking modes 0
-            usMain[984] = 1 << 5;
-            ExplainData();
-            const bool rule = d.pullRule && mode != 9;
-            EXPECT_EQ(m_nRowPullVoltageR, rule ? 6 : 2) << d.name << " mode " << mode;
-            EXPECT_EQ(m_nRowPullVoltageG, 2) << d.name << " mode " << mode;
-            EXPECT_EQ(m_nRowPullVoltageB, rule ? 6 : 2) << d.name << " mode " << mode;
+        for (const int bits : {1 << 5, 1 << 4 | 1 << 6}) {
+            for (const int mode : {7, 10, 11, 9}) {
+                SetUp();
+                Image(d.chip, d.version, mode);
+                NoModeFits();
+                usMain[999] = 0x0A80;  // pull voltages 2, banking modes 0
+                usMain[984] = static_cast<uint16_t>(bits);
+                ExplainData();
+                const bool rule = d.pullRule && mode != 9;
+                const int r = rule && !(bits & 1 << 4) ? 6 : 2;
+                const int g = rule && !(bits & 1 << 5) ? 6 : 2;
+                const int b = rule && !(bits & 1 << 6) ? 6 : 2;
+                EXPECT_EQ(m_nRowPullVoltageR, r) << d.name << " mode " << mode << " " << bits;
+                EXPECT_EQ(m_nRowPullVoltageG, g) << d.name << " mode " << mode << " " << bits;
+                EXPECT_EQ(m_nRowPullVoltageB, b) << d.name << " mode " << mode << " " << bits;
+            }
         }
     }
 }
@@ -276,12 +273,12 @@ TEST_F(DecoderTest, FieldsThatReadZeroTakeTheirDefaults) {
         EXPECT_EQ(m_nFieldFrequence, 60) << d.name;
         EXPECT_EQ(m_nBrightBF, 100) << d.name;
         EXPECT_DOUBLE_EQ(m_dDeltaK, 0.6) << d.name;
-        EXPECT_EQ(gMaxLineOffset, d.chip == 9 || d.chip == 7
-                                      ? 12
-                                      : (d.chip == 8 && d.version == 0
-                                             ? 24
-                                             : (d.chip == 8 || d.chip == 12 || d.chip == 17 ? -1
-                                                                                            : 6)))
+        EXPECT_EQ(gMaxLineOffset,
+                  d.chip == 9 || d.chip == 7
+                      ? 12
+                      : (d.chip == 8 && d.version == 0
+                             ? 24
+                             : (d.chip == 8 || d.chip == 12 || d.chip == 17 ? -1 : 6)))
             << d.name;
         if (d.chip == 5) {
             EXPECT_EQ(m_nStartScan0, 16) << d.name;
