@@ -84,6 +84,62 @@ TEST_F(DecoderTest, EveryDecoderTakesEachSharedFieldFromItsBits) {
         m_DefaultPara.nBrightUtilization = 1;
         m_n9736CFlag = m_nCustomGammaFlag = nCustom = m_n9737cyang = 0;
         m_n3DPara = -1;
+        // Nothing left from the decoder before may stand in for a read.
+        for (double* e : {&m_dErrorSet0R, &m_dErrorSet1R, &m_dErrorSet2R, &m_dErrorSet0G,
+                          &m_dErrorSet1G, &m_dErrorSet2G, &m_dErrorSet0B, &m_dErrorSet1B,
+                          &m_dErrorSet2B, &m_dDeltaK, &dFrequence})
+            *e = -1.0;
+        for (int32_t* v : {&m_nGammaBits,
+                           &m_nRDataPhase,
+                           &m_n9739Mode,
+                           &m_nPulse,
+                           &m_nLowPulse,
+                           &m_nScan,
+                           &nSclk_mode,
+                           &m_n32Port,
+                           &m_rgbSeq,
+                           &m_nRowBankingModeR,
+                           &m_nRowBankingModeG,
+                           &m_nRowBankingModeB,
+                           &m_nRowPullVoltageR,
+                           &m_nRowPullVoltageG,
+                           &m_nRowPullVoltageB,
+                           &m_nRowPullVoltageCutR,
+                           &m_nRowPullVoltageCutG,
+                           &m_nRowPullVoltageCutB,
+                           &m_nStartColor0,
+                           &m_nStartColor1,
+                           &m_nStartColor2,
+                           &m_nStartColor3,
+                           &m_nBugMode,
+                           &m_nColBankingSwitch,
+                           &m_nClockPhase,
+                           &m_nMinPulse,
+                           &Tsclk,
+                           &m_nGammaStart,
+                           &m_nGammaMax,
+                           &m_nGammaStep,
+                           &m_nFieldFrequence,
+                           &m_nBrightBF,
+                           &m_nDeltaN,
+                           &frequence,
+                           &m_nCurrentR,
+                           &m_nCurrentG,
+                           &m_nCurrentB,
+                           &m_nShiftLen,
+                           &m_nStartScan0,
+                           &m_nStartScan1,
+                           &m_nStartScan2,
+                           &m_nStartScan3,
+                           &m_DefaultPara.nStartRefreshRate,
+                           &m_DefaultPara.nHighBitsNum,
+                           &m_DefaultPara.nSubFrameNum,
+                           &m_DefaultPara.nRepeatNum,
+                           &m_DefaultPara.nGrayMax,
+                           &m_DefaultPara.nLineClocks,
+                           &m_nJianModeNuvalo,
+                           &m_n16to16Version})
+            *v = -1;
         EXPECT_EQ(ExplainData(), 7) << d.name;
         // The dispatcher's own fields.
         EXPECT_EQ(m_n9737cyang, 1) << d.name;
@@ -96,8 +152,10 @@ TEST_F(DecoderTest, EveryDecoderTakesEachSharedFieldFromItsBits) {
         EXPECT_EQ(m_nCustomGammaFlag, customFlag) << d.name;
         EXPECT_EQ(nCustom, 1) << d.name;
         EXPECT_EQ(m_nVersionID, d.version) << d.name;
-        // Jian flag 0 and no version bit at logical 984.
-        EXPECT_EQ(m_nJianModeNuvalo, 0) << d.name;
+        // Jian flag 0 and no version bit at logical 984; the 9929 v3 and
+        // 9935 v7 layouts read neither.
+        const bool jian = !(d.chip == 4 && d.version == 3) && !(d.chip == 8 && d.version == 7);
+        EXPECT_EQ(m_nJianModeNuvalo, jian ? 0 : -1) << d.name;
         int version16 = 1;
         if (d.chip == 20) version16 = 3;
         if (d.chip == 12 || d.chip == 17) version16 = 2;
@@ -169,13 +227,15 @@ TEST_F(DecoderTest, EveryDecoderTakesEachSharedFieldFromItsBits) {
             EXPECT_EQ(m_nUnitNum, 0x81) << d.name;
             EXPECT_EQ(m_nShiftLen, 0x81 * 0x83 * 12) << d.name;
             EXPECT_EQ(FLEXOEADDR, d.version == 6 ? 3 * 0x84 + 272 : 4 * 0x84 + 247) << d.name;
-            EXPECT_EQ(m_nStartScan0, 0x81) << d.name;
-            EXPECT_EQ(m_nStartScan1, 0x82) << d.name;
-            EXPECT_EQ(m_nStartScan2, 0x83) << d.name;
-            EXPECT_EQ(m_nStartScan3, 0) << d.name;
         } else {
             EXPECT_EQ(m_nShiftLen, 128 * 16) << d.name;
         }
+        // Outside the modes 6 and 11 every decoder's start scans are words
+        // 997 and 996, a first three of 0 giving 16.
+        EXPECT_EQ(m_nStartScan0, 0x81) << d.name;
+        EXPECT_EQ(m_nStartScan1, 0x82) << d.name;
+        EXPECT_EQ(m_nStartScan2, 0x83) << d.name;
+        EXPECT_EQ(m_nStartScan3, 0) << d.name;
         const bool threeD =
             d.chip != 5 && d.chip != 9 && d.chip != 7 && !(d.chip == 8 && d.version == 0);
         EXPECT_EQ(m_n3DPara, threeD ? 0x2468 : -1) << d.name;
@@ -280,11 +340,11 @@ TEST_F(DecoderTest, FieldsThatReadZeroTakeTheirDefaults) {
                              ? 24
                              : (d.chip == 8 || d.chip == 12 || d.chip == 17 ? -1 : 6)))
             << d.name;
+        EXPECT_EQ(m_nStartScan0, 16) << d.name;
+        EXPECT_EQ(m_nStartScan1, 16) << d.name;
+        EXPECT_EQ(m_nStartScan2, 16) << d.name;
+        EXPECT_EQ(m_nStartScan3, 0) << d.name;
         if (d.chip == 5) {
-            EXPECT_EQ(m_nStartScan0, 16) << d.name;
-            EXPECT_EQ(m_nStartScan1, 16) << d.name;
-            EXPECT_EQ(m_nStartScan2, 16) << d.name;
-            EXPECT_EQ(m_nStartScan3, 0) << d.name;
             EXPECT_EQ(m_nICNum, d.version == 6 ? 10 : 8) << d.name;
             EXPECT_EQ(m_nUnitNum, d.version == 6 ? 1 : 2) << d.name;
             EXPECT_EQ(m_nShiftLen, d.version == 6 ? 120 : 192) << d.name;

@@ -20,8 +20,8 @@ TEST_F(DecoderTest, The9919ConvertsOnlyWhenAllThreeCurrentsAreFourBitCodes) {
         int r, g, b;
         bool converted;
     };
-    const SCase cases[] = {{16, 1, 1, false}, {1, 16, 1, false}, {1, 1, 16, false},
-                           {15, 0, 2, true}};
+    const SCase cases[] = {
+        {16, 1, 1, false}, {1, 16, 1, false}, {1, 1, 16, false}, {15, 0, 2, true}};
     for (const auto& c : cases) {
         SetUp();
         Image(7, 0);
@@ -86,9 +86,8 @@ TEST_F(DecoderTest, ResistancesAfterTheOperatingPointOfThe9919And9930v5) {
         const char* name;
         int chip, version, tag, word;
     };
-    const SCase cases[] = {{"9919 v12", 7, 12, 0, 924},
-                           {"9920 v12", 11, 12, 0, 924},
-                           {"9930 v5", 6, 5, 1, 965}};
+    const SCase cases[] = {
+        {"9919 v12", 7, 12, 0, 924}, {"9920 v12", 11, 12, 0, 924}, {"9930 v5", 6, 5, 1, 965}};
     SetScanModeTableHook(StandIn);
     for (const auto& c : cases) {
         SetUp();
@@ -154,13 +153,13 @@ TEST_F(DecoderTest, ZeroCodeDefaultsOfEveryLayoutByMode) {
         int high, sub;
     };
     const SCase cases[] = {
-        {"9929 mode 7", 4, 0, 7, 6, 44},       {"9929 v4 mode 2", 4, 4, 2, 8, 39},
-        {"9929 v3 mode 2", 4, 3, 2, 8, 39},    {"9929 v3 mode 0", 4, 3, 0, 4, 8},
-        {"9929 v8 mode 2", 4, 8, 2, 8, 39},    {"9930 mode 2", 6, 0, 2, 8, 39},
-        {"9930 mode 0", 6, 0, 0, 4, 8},        {"9930 v5 mode 2", 6, 5, 2, 8, 39},
-        {"9917 mode 2", 9, 0, 2, 8, 39},       {"9919 mode 2", 7, 0, 2, 8, 39},
-        {"9935 v7", 8, 7, 0, 13, 64},          {"9935 v9 mode 2", 8, 9, 2, 13, 64},
-        {"9935B", 12, 0, 0, 13, 64},           {"9936", 17, 0, 0, 13, 64},
+        {"9929 mode 7", 4, 0, 7, 6, 44},    {"9929 v4 mode 2", 4, 4, 2, 8, 39},
+        {"9929 v3 mode 2", 4, 3, 2, 8, 39}, {"9929 v3 mode 0", 4, 3, 0, 4, 8},
+        {"9929 v8 mode 2", 4, 8, 2, 8, 39}, {"9930 mode 2", 6, 0, 2, 8, 39},
+        {"9930 mode 0", 6, 0, 0, 4, 8},     {"9930 v5 mode 2", 6, 5, 2, 8, 39},
+        {"9917 mode 2", 9, 0, 2, 8, 39},    {"9919 mode 2", 7, 0, 2, 8, 39},
+        {"9935 v7", 8, 7, 0, 13, 64},       {"9935 v9 mode 2", 8, 9, 2, 13, 64},
+        {"9935B", 12, 0, 0, 13, 64},        {"9936", 17, 0, 0, 13, 64},
         {"9931", 20, 0, 0, 4, 64},
     };
     for (const auto& c : cases) {
@@ -253,6 +252,72 @@ TEST_F(DecoderTest, SettingsTheLoadRefreshesFromTheImage) {
         EXPECT_EQ(nStartRefreshMode, 1) << chip;
         EXPECT_EQ(nHighBitsMode, 1) << chip;
     }
+}
+
+TEST_F(DecoderTest, AnIpVersionPendingKeepsTheJianFlagAndVersion) {
+    // With the IP-version setter's flag set (and not on the library's own
+    // platform) no decoder reads the jian flag or the 16-to-16 version.
+    for (const int chip : {5, 20, 8, 12, 17, 4, 6, 9, 7}) {
+        for (const int version : {0, 4, 5, 8, 9}) {
+            SetUp();
+            Image(chip, version);
+            NoModeFits();
+            SetBits(998, 15, 15, 1);
+            SetBits(984, 15, 15, 1);
+            SetBits(981, 6, 10, 9);
+            m_nSetIPFlag = 1;
+            m_nJianModeNuvalo = 0;
+            m_n16to16Version = 5;
+            ExplainData();
+            EXPECT_EQ(m_nJianModeNuvalo, 0) << chip << " v" << version;
+            EXPECT_EQ(m_n16to16Version, 5) << chip << " v" << version;
+        }
+    }
+    m_nSetIPFlag = 0;
+}
+
+TEST_F(DecoderTest, SixteenToSixteenModeFromWord12AloneByLayout) {
+    // Word 12 bit 0 alone: 1 where the mode takes words 12 and 14, 0 where it
+    // is word 14 bit 5 (the 9931 and the 9935 layouts from v7 on).
+    struct SCase {
+        int chip, version, mode;
+    };
+    const SCase cases[] = {{5, 0, 1},  {8, 0, 1},  {8, 7, 0}, {8, 9, 0}, {12, 0, 0},
+                           {17, 0, 0}, {20, 0, 0}, {4, 0, 1}, {4, 3, 1}, {4, 4, 1},
+                           {4, 8, 1},  {6, 0, 1},  {6, 5, 1}, {9, 0, 1}, {7, 0, 1}};
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version);
+        NoModeFits();
+        SetBits(12, 0, 0, 1);
+        m_n16to16Mode = 5;
+        ExplainData();
+        EXPECT_EQ(m_n16to16Mode, c.mode) << c.chip << " v" << c.version;
+    }
+}
+
+TEST_F(DecoderTest, BankingSwitch4AndThe9931Resistances) {
+    // Switch 4: bits 3-15 of FIXOEADDR + 4 (9929: 262 + 4).
+    Image(4, 0);
+    NoModeFits();
+    usMain[1014] = 4;
+    usMain[266] = static_cast<uint16_t>(0x1FFF << 3);
+    m_nColBankingTime = -1;
+    ExplainData();
+    EXPECT_EQ(m_nColBankingTime, 0x1FFF);
+    // The 9931 with its tag reads its resistances at words 965 to 963.
+    SetUp();
+    Image(20, 0);
+    NoModeFits();
+    SetBits(1016, 7, 7, 1);
+    usMain[965] = 1111;
+    usMain[964] = 2222;
+    usMain[963] = 3333;
+    m_nRR = m_nRG = m_nRB = -1;
+    EXPECT_EQ(ExplainData(), 7);
+    EXPECT_EQ(m_nRR, 1111);
+    EXPECT_EQ(m_nRG, 2222);
+    EXPECT_EQ(m_nRB, 3333);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ struct SRowDecoder {
     const char* name;
     int chip, version;
     EKeys keys;
-    int split;     // how the high-bits code carries the count and the variant
-    bool r0Last;   // an R0 scale of 1.90 takes the last matching row
-    bool avail;    // the row must be available for the 9930 factor
-    bool real;     // the effective high-bits count is taken from the row
+    int split;       // how the high-bits code carries the count and the variant
+    bool r0Last;     // an R0 scale of 1.90 takes the last matching row
+    bool avail;      // the row must be available for the 9930 factor
+    bool real;       // the effective high-bits count is taken from the row
     bool synthetic;  // the chip's own table is not carried: the one below stands in
 };
 

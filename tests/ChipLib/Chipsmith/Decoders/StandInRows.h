@@ -23,4 +23,3 @@ inline constexpr ntmodext kStandIn[] = {
 inline const ntmodext* StandIn(const ntmodext*) {
     return kStandIn;
 }
-
