@@ -480,6 +480,7 @@ int Explain9935(E9935 kind) {
     if (!plain) Set9935Table();
     ReadSclkMode();
     if (!ApplyLayout(Layout9935(kind))) return 7;
+    ReadErrors();
     if (plain)
         ReadSixteenMode();
     else
