@@ -164,6 +164,35 @@ TEST_F(FcclForm, CutAtThePlaceGivenUntilByteGainsSayOtherwise) {
     EXPECT_EQ(at(1), Hex("01 00 3F"));
 }
 
+// A fresh grid holds nothing: its cuts are the neutral filler. Byte gains
+// taken from column x of their image fill the grid from its origin; cut at
+// the place given, the grid gives those points; gains that leave nothing to
+// copy still set both rules.
+TEST_F(FcclForm, ByteGainsFromTheirColumnAndTheFreshGrid) {
+    std::vector<uint8_t> out(6, 0xEE);
+    ASSERT_EQ(io->GetFCCLDataForSend(out.data(), 0, 0, 2, 1), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Hex("3F 3F 3F  3F 3F 3F"));
+    S3ByteCoef bytes[3] = {{{10, 20, 30}}, {{1, 2, 3}}, {{4, 5, 6}}};
+    ASSERT_EQ(io->SetFCCLCoef(bytes, 1, 0, 3, 1, true), 0u);
+    ASSERT_EQ(io->GetFCCLDataForSend(out.data(), 0, 0, 2, 1), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Hex("03 02 01  06 05 04"));
+    ASSERT_EQ(io->GetFCCLDataForSend(out.data(), 1, 0, 2, 1), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Hex("06 05 04  3F 3F 3F"));
+    EXPECT_EQ(io->GetFCCLDataForSend(out.data(), 0, 0, 0x80001, 1), 0xE0830000u);
+    EXPECT_EQ(io->GetFCCLDataForSend(nullptr, 0, 0, 1, 1), 0xE0830000u);
+
+    // Nothing behind column 3 of a 3-wide image: the grid keeps its points,
+    // cutting goes to the origin and words are taken as byte gains.
+    S9FloatCoef one{};
+    ASSERT_EQ(io->SetCoef(&one, 2, 0, 1, 1), 0u);
+    ASSERT_EQ(io->SetFCCLCoef(bytes, 3, 0, 3, 1, false), 0u);
+    ASSERT_EQ(io->GetFCCLDataForSend(out.data(), 1, 0, 2, 1), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Hex("03 02 01  06 05 04"));
+    EXPECT_EQ(Cut(false).substr(0, 3), Hex("09 08 3F")) << "raw low bytes of the set";
+    EXPECT_EQ(io->SetFCCLCoef(bytes, -1, 0, 3, 1, true), 0xE0830000u);
+    EXPECT_EQ(io->SetFCCLCoef(bytes, 0, 0, 3, 0, true), 0xE0830000u);
+}
+
 // The SDRAM slice of a card: the card's rectangle of the FCCL grid at the
 // card's place, three bytes a pixel, the part asked for copied out.
 TEST_F(FcclForm, SdramSliceOfACardAtItsPlace) {
