@@ -374,6 +374,33 @@ TEST_F(ModuleRead, FcclFromFlashReadsABadRowAgainFromItsPage) {
               0xE0830035u);
 }
 
+// One module's FCCL image asked by size: in one exchange from 0x220000 or
+// from its flash pages at 0x2200; a size below one pixel or no output is
+// refused before anything is sent.
+TEST_F(ModuleRead, FcclOfOneModuleBySize) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    const std::string image = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001)),
+                  {QuickFrame(image)});
+    ASSERT_EQ(io->ReadFCCLFromOneMoudleQuick(1, 2, 0x0001, 2, 1, out.data(), false, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    out.assign(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x2200)), {ModuleReply(image)});
+    ASSERT_EQ(io->ReadFCCLFromOneMoudle(1, 2, 0x0001, 2, 1, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+    EXPECT_EQ(io->ReadFCCLFromOneMoudleQuick(1, 2, 0x0001, 0, 1, out.data(), false, false),
+              0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromOneMoudleQuick(1, 2, 0x0001, 2, 1, nullptr, false, false),
+              0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromOneMoudle(1, 2, 0x0001, 2, 0, out.data(), false), 0xE0830000u);
+    EXPECT_EQ(io->DoReadFCCLCoefFromOneMoudle(1, 0xFFFF, 0x0001, out.data(), false), 0xE0830003u);
+}
+
 TEST_F(ModuleRead, RequestChecks) {
     AddCard(1, 2, 3, 2, 20, 0);
     std::vector<S9FloatCoef> out(6, NeutralFloat());

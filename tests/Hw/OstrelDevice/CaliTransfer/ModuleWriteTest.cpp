@@ -534,6 +534,25 @@ TEST_F(ModuleWrite, FcclOneCardWithoutSdramSendsEveryModuleTheModuleRoad) {
     EXPECT_EQ(tookSdram, 0);
 }
 
+// Each road on its own over the running items: the module road from
+// sector 34, nothing to write without items; the SDRAM road with kind 0x0A.
+TEST_F(ModuleWrite, FcclRoadsOverTheRunningItems) {
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    io->RcvInfos() = {s->Store()->GetRcvInfoByID(0, 1, 2)};
+    ASSERT_EQ(io->AddFCCLDataForWriteToMoudle(1, &port, &card, &module), 0u);
+    ExpectOnePage(34, "00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    EXPECT_EQ(io->DoWriteFCCLDataToRcvMoudle(false), 0u);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    io->ClearChromaCCoefData();
+    EXPECT_EQ(io->DoWriteFCCLDataToRcvMoudle(false), 0xE0830000u);
+
+    io->RcvInfos() = {SdramCard()};
+    ASSERT_EQ(io->AddFCCLDataForWriteToRcv(false, true), 0u);
+    ExpectSdramWrite(0x0A, "00 20 3F 80 3F 3F 3F 80");
+    EXPECT_EQ(io->WriteFCCLBySDRAM(true, false), 0u);
+}
+
 TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     QuickSender();
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;
