@@ -5,6 +5,7 @@
 
 #include "CaliTestUtil.h"
 #include "DeviceManager.h"
+#include "ResultCode.h"
 
 using namespace fenxtest;
 
@@ -399,6 +400,31 @@ TEST_F(ModuleRead, FcclOfOneModuleBySize) {
               0xE0830000u);
     EXPECT_EQ(io->ReadFCCLFromOneMoudle(1, 2, 0x0001, 2, 0, out.data(), false), 0xE0830000u);
     EXPECT_EQ(io->DoReadFCCLCoefFromOneMoudle(1, 0xFFFF, 0x0001, out.data(), false), 0xE0830003u);
+}
+
+// After a first answered request, a request left unanswered uses up its
+// attempt: the third may still bring the image; unanswered as the third,
+// the read ends with the exchange's own code.
+TEST_F(ModuleRead, FcclQuickReadUnansweredLaterAttempt) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    const std::string good = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    std::string bad = good;
+    bad[1] ^= 1;
+    const std::string request = SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001));
+    sim.ExpectUdp(request, {QuickFrame(bad)});
+    sim.ExpectUdp(request);
+    sim.ExpectUdp(request, {QuickFrame(good)});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    sim.ExpectUdp(request, {QuickFrame(bad)});
+    sim.ExpectUdp(request, {QuickFrame(bad)});
+    sim.ExpectUdp(request);
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), RC_NO_REPLY);
 }
 
 TEST_F(ModuleRead, RequestChecks) {
