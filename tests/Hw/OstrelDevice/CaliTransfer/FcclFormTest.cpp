@@ -120,6 +120,14 @@ TEST_F(FcclForm, ChromaCutterTakesTheDiagonalBlueFirst) {
     S3ByteCoef bytes[1] = {{{1, 2, 3}}};
     ASSERT_EQ(io->SetFCCLCoef(bytes, 0, 0, 1, 1, true), 0u);
     EXPECT_EQ(cut().substr(0, 3), Hex("3F 09 3F"));
+    {
+        // Cut from the origin: the point at 1 gives point 0's bytes.
+        ASSERT_EQ(io->SetFCCLCoef(bytes, 0, 0, 1, 1, false), 0u);
+        std::vector<uint8_t> one(8, 0xEE);
+        std::vector<S9WordCoef> work(1);
+        ASSERT_EQ(io->GetFCCLChromaCaliDataFromCaliBuf(one.data(), work.data(), 1, 0, 1, 1), 0u);
+        EXPECT_EQ(std::string(one.begin(), one.begin() + 3), Hex("3F 09 3F"));
+    }
 
     // Each set refuses the other cutter with its own code; null buffers and
     // cuts beyond 524,288 pixels are refused before the set is asked.
@@ -222,6 +230,9 @@ TEST_F(FcclForm, SdramSliceOfACardAtItsPlace) {
     EXPECT_EQ(io->GetFCCLDataForWriteBySDRAM(0, out.data(), 0, 3), 0xE0830000u);
     card.areaLeft = 1;
     card.areaHeight = 0;
+    EXPECT_EQ(io->GetFCCLDataForWriteBySDRAM(0, out.data(), 0, 3), 0xE0830000u);
+    card.areaWidth = 1024;
+    card.areaHeight = 513;  // one card cut takes 524,288 pixels at most
     EXPECT_EQ(io->GetFCCLDataForWriteBySDRAM(0, out.data(), 0, 3), 0xE0830000u);
     io->RcvInfos() = {nullptr};
     EXPECT_EQ(io->GetFCCLDataForWriteBySDRAM(0, out.data(), 0, 3), 0xE0830000u);
