@@ -256,8 +256,20 @@ public:
     uint32_t DoWriteFCCLToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
                                  bool chip);
     uint32_t AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards, uint16_t* modules);
+    // The two roads of the running items: module by module into module
+    // flash, or card by card through the cards' SDRAM.
+    uint32_t DoWriteFCCLDataToRcvMoudle(bool chip);
+    uint32_t WriteFCCLBySDRAM(bool module, bool chip);
     uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                        uint16_t module, S9FloatCoef* out, bool chip);
+    uint32_t DoReadFCCLCoefFromOneMoudle(int port, int card, uint16_t module, S9FloatCoef* out,
+                                         bool chip);
+    // One module's FCCL image in one exchange (`spare` has no effect), or
+    // from its flash 1 KiB at a time.
+    uint32_t ReadFCCLFromOneMoudleQuick(int port, int card, uint16_t module, int width, int height,
+                                        S9FloatCoef* out, bool spare, bool chip);
+    uint32_t ReadFCCLFromOneMoudle(int port, int card, uint16_t module, int width, int height,
+                                   S9FloatCoef* out, bool chip);
     // FCCL module image rows (4- or 8-byte pixels, each row closed by a CRC) into gains;
     // only the pixels within the first `length` bytes.
     static void DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,

@@ -128,38 +128,43 @@ uint32_t CCaliDataIO::DoWriteFCCLToMoudle(int count, int* ports, int* cards, uin
     }
     rc = CalTimeForWriteToMoudle(chroma, sdram);
     if (rc) return rc;
-    const bool sixteen = IsSupport16BitFCCLData() && !chip;
-    if (sdram) {
-        SFcclStream stream;
-        stream.limit = sixteen ? 0x200000 : 0x100000;
-        stream.cut = [this, chip](const SCCCoefDataItem& item, std::vector<uint8_t>& out) {
-            out.assign(size_t(std::max(item.m_validLen, 0)), 0);
-            const int64_t px =
-                (item.m_rect.right - item.m_rect.left) * (item.m_rect.bottom - item.m_rect.top);
-            std::vector<S3WordCoef> work(size_t(std::max<int64_t>(px, 0)));
-            SWriteData wd;
-            wd.pFirstArea = out.data();
-            return out.empty()
-                       ? 0
-                       : GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, true, chip, item.m_rect);
-        };
-        rc = WithModulesWritable(true, [&] { return Stream8Bit(false, true, &stream); });
-    } else {
-        SFcclModule road;
-        road.limit = sixteen ? 0x200000 : 0x100000;
-        road.firstSector = sixteen ? 181 : 34;
-        road.cut = [this, chip, sixteen](const SRect& r, std::vector<uint8_t>& out) {
-            const int64_t w = r.right - r.left, h = r.bottom - r.top;
-            out.assign(size_t(h) * (size_t(w) * (sixteen ? 8 : 4) + 4), 0);
-            std::vector<S3WordCoef> work(size_t(w * h));
-            SWriteData wd;
-            wd.pFirstArea = out.data();
-            return GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, false, chip, r);
-        };
-        rc = WriteModuleRegions(false, false, &road);
-    }
+    rc = sdram ? WriteFCCLBySDRAM(true, chip) : DoWriteFCCLDataToRcvMoudle(chip);
     m_moduleAddrSet.clear();
     return rc;
+}
+
+uint32_t CCaliDataIO::WriteFCCLBySDRAM(bool module, bool chip) {
+    const bool sixteen = IsSupport16BitFCCLData() && !chip;
+    SFcclStream stream;
+    stream.limit = sixteen ? 0x200000 : 0x100000;
+    stream.cut = [this, module, chip](const SCCCoefDataItem& item, std::vector<uint8_t>& out) {
+        out.assign(size_t(std::max(item.m_validLen, 0)), 0);
+        const int64_t px =
+            (item.m_rect.right - item.m_rect.left) * (item.m_rect.bottom - item.m_rect.top);
+        std::vector<S3WordCoef> work(size_t(std::max<int64_t>(px, 0)));
+        SWriteData wd;
+        wd.pFirstArea = out.data();
+        return out.empty()
+                   ? 0
+                   : GetFCCLCaliDataFromCaliBuf(wd, work.data(), module, true, chip, item.m_rect);
+    };
+    return WithModulesWritable(module, [&] { return Stream8Bit(false, module, &stream); });
+}
+
+uint32_t CCaliDataIO::DoWriteFCCLDataToRcvMoudle(bool chip) {
+    const bool sixteen = IsSupport16BitFCCLData() && !chip;
+    SFcclModule road;
+    road.limit = sixteen ? 0x200000 : 0x100000;
+    road.firstSector = sixteen ? 181 : 34;
+    road.cut = [this, chip, sixteen](const SRect& r, std::vector<uint8_t>& out) {
+        const int64_t w = r.right - r.left, h = r.bottom - r.top;
+        out.assign(size_t(h) * (size_t(w) * (sixteen ? 8 : 4) + 4), 0);
+        std::vector<S3WordCoef> work(size_t(w * h));
+        SWriteData wd;
+        wd.pFirstArea = out.data();
+        return GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, false, chip, r);
+    };
+    return WriteModuleRegions(false, false, &road);
 }
 
 uint32_t CCaliDataIO::AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards,

@@ -279,6 +279,11 @@ void CCaliDataIO::DecodeFcclModuleImage(const uint8_t* image, int width, int hei
 uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                                 uint16_t module, S9FloatCoef* out, bool chip) {
     BeginWatch(watcher, port, card);
+    return DoReadFCCLCoefFromOneMoudle(port, card, module, out, chip);
+}
+
+uint32_t CCaliDataIO::DoReadFCCLCoefFromOneMoudle(int port, int card, uint16_t module,
+                                                  S9FloatCoef* out, bool chip) {
     if (card == 0xFFFF) return kAllRequest;
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     if (!TakeOneCard(port, card)) return kNoCard;
@@ -289,23 +294,37 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
     });
     if (it == rec.modules.end()) return kNoModuleRecord;
     const int w = int(it->rect.right - it->rect.left), h = int(it->rect.bottom - it->rect.top);
-    if (w < 1 || h < 1 || !out) return kBadArgument;
-    if (IsNeedCancel()) return kCancelled;
-    const bool sixteen = IsSupport16BitFCCLData() && !chip;
-    const int form = chip ? 1 : sixteen ? 2 : 0;
     const bool quick = (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) &&
                        (m_rcvInfos[0]->caliCapA & 0x04) != 0;
-    if (!quick)
-        return ReadOneModuleNormal(port, card, module, w, h, out, false, sixteen, true, form);
+    if (!quick) return ReadFCCLFromOneMoudle(port, card, module, w, h, out, chip);
+    // Only its failure counts here; the quick read asks for one module either way.
     bool cascade = false;
-    uint32_t rc = IsModuleCascade(port, card, cascade);
-    if (rc) return rc;
+    if (const uint32_t rc = IsModuleCascade(port, card, cascade)) return rc;
+    return ReadFCCLFromOneMoudleQuick(port, card, module, w, h, out, false, chip);
+}
+
+uint32_t CCaliDataIO::ReadFCCLFromOneMoudleQuick(int port, int card, uint16_t module, int width,
+                                                 int height, S9FloatCoef* out, bool, bool chip) {
+    if (width < 1 || height < 1 || !out) return kBadArgument;
+    if (IsNeedCancel()) return kCancelled;
+    const bool sixteen = IsSupport16BitFCCLData() && !chip;
     std::vector<uint8_t> image;
-    rc = QuickReadModuleRegion(port, card, module, sixteen ? 0xB50000u : 0x220000u, w, h, sixteen,
-                               image, chip, true);
+    const uint32_t rc = QuickReadModuleRegion(port, card, module, sixteen ? 0xB50000u : 0x220000u,
+                                              width, height, sixteen, image, chip, true);
     if (rc) return rc;
-    DecodeFcclModuleImage(image.data(), w, h, form, out);
+    DecodeFcclModuleImage(image.data(), width, height, chip ? 1 : sixteen ? 2 : 0, out);
     return 0;
+}
+
+uint32_t CCaliDataIO::ReadFCCLFromOneMoudle(int port, int card, uint16_t module, int width,
+                                            int height, S9FloatCoef* out, bool chip) {
+    if (width < 1 || height < 1 || !out) return kBadArgument;
+    if (IsNeedCancel()) return kCancelled;
+    const bool sixteen = IsSupport16BitFCCLData() && !chip;
+    return ReadOneModuleNormal(port, card, module, width, height, out, false, sixteen, true,
+                               chip      ? 1
+                               : sixteen ? 2
+                                         : 0);
 }
 
 uint32_t CCaliDataIO::ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,

@@ -125,6 +125,91 @@ TEST(VideoOutSplitLines, UnequalWhenEitherListDiffersEitherWay) {
     EXPECT_FALSE(c != b);
 }
 
+// Copying takes every field, comparing only the lines; the backup lines,
+// the selection and the ruler frame travel with a copy.
+TEST(VideoOutSplitLines, CopyTakesEveryFieldComparisonOnlyTheLines) {
+    CVideoOutSetSplitData a;
+    a.AddSpiltLine(enSpiltLineVertical, 300);
+    a.SetBackUpLineLevle(11);
+    a.SetBackUpLineVertical(22);
+    ASSERT_TRUE(a.SetSelectSpiltLine(enSpiltLineVertical, 0));
+    a.SetRulerFrame(100, 0, 2.0f, 10, 0.5f);
+    CVideoOutSetSplitData b;
+    b.AddSpiltLine(enSpiltLineLevel, 5);
+    b = a;
+    EXPECT_EQ(Lines(b, enSpiltLineLevel), V{});
+    EXPECT_EQ(Lines(b, enSpiltLineVertical), V{300});
+    EXPECT_EQ(b.GetBackupSpiltLine(enSpiltLineLevel), 11);
+    EXPECT_EQ(b.GetBackupSpiltLine(enSpiltLineVertical), 22);
+    EXPECT_EQ(b.GetBackupSpiltLine(static_cast<EnSpiltLieneType>(0)), -1);
+    EnSpiltLieneType type = enSpiltLineLevel;
+    int index = -1;
+    b.GetSelectSpiltLine(type, index);
+    EXPECT_EQ(type, enSpiltLineVertical);
+    EXPECT_EQ(index, 0);
+    // (300 - 100) x 2 + 10 = 410, tolerance 0.5 x 5 truncated to 2.
+    for (int x : {407, 408, 412, 413}) {
+        QPoint pt(x, 0);
+        EXPECT_EQ(b.HitTestForArrow(enSpiltLineVertical, pt), (x == 408 || x == 412) ? 300 : -1)
+            << x;
+    }
+    // Only the lines are compared.
+    CVideoOutSetSplitData c;
+    c.AddSpiltLine(enSpiltLineVertical, 300);
+    EXPECT_FALSE(c != b);
+    c.AddSpiltLine(enSpiltLineVertical, 300);
+    EXPECT_TRUE(c != b);
+    EXPECT_TRUE(b != c);
+    b.ClearBackupLine();
+    EXPECT_EQ(b.GetBackupSpiltLine(enSpiltLineLevel), -1);
+    EXPECT_EQ(b.GetBackupSpiltLine(enSpiltLineVertical), -1);
+}
+
+// A direction other than 1 or 2 is kept as the selection as given; an index
+// of -1 means no line but still counts as a selection to clear.
+TEST(VideoOutSplitLines, SelectionOfOtherDirectionsAndOfNoLine) {
+    CVideoOutSetSplitData s;
+    EXPECT_TRUE(s.SetSelectSpiltLine(static_cast<EnSpiltLieneType>(5), 3));
+    EnSpiltLieneType type = enSpiltLineLevel;
+    int index = 0;
+    s.GetSelectSpiltLine(type, index);
+    EXPECT_EQ(static_cast<int>(type), 5);
+    EXPECT_EQ(index, 3);
+    EXPECT_TRUE(s.GetIsExistSelectSpiltLine());
+    EXPECT_TRUE(s.SetSelectSpiltLine(enSpiltLineVertical, -1));
+    EXPECT_FALSE(s.GetIsExistSelectSpiltLine());
+    EXPECT_TRUE(s.ClearSelectLineData()) << "a direction without a line";
+    EXPECT_FALSE(s.ClearSelectLineData());
+    EXPECT_FALSE(s.SetSelectSpiltLine(enSpiltLineLevel, 0)) << "no horizontal line";
+    // Other directions change nothing and are refused.
+    s.AddSpiltLine(enSpiltLineLevel, 40);
+    const auto other = static_cast<EnSpiltLieneType>(3);
+    EXPECT_FALSE(s.DeleteOneSpiltLineByIndex(other, 0));
+    EXPECT_FALSE(s.DeleteOneSpiltLineByLinePos(other, 40));
+    EXPECT_FALSE(s.ChangeOneSpiltLinePosByIndex(other, 0, 50));
+    EXPECT_EQ(s.GetSpiltLineIndex(other, 40), -1);
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), V{40});
+    // Removal takes one of twins, by index or by position.
+    s.AddSpiltLine(enSpiltLineLevel, 40);
+    s.AddSpiltLine(enSpiltLineLevel, 10);
+    EXPECT_TRUE(s.DeleteOneSpiltLineByIndex(enSpiltLineLevel, 2));
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), (V{10, 40}));
+    EXPECT_TRUE(s.DeleteOneSpiltLineByLinePos(enSpiltLineLevel, 10));
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), V{40});
+    EXPECT_TRUE(s.GetIsSpiltLineVaild());
+}
+
+// The first line in list order within the tolerance is the hit.
+TEST(VideoOutSplitLines, FirstLineWithinTheToleranceIsTheHit) {
+    CVideoOutSetSplitData s;
+    s.AddSpiltLine(enSpiltLineLevel, 104);
+    s.AddSpiltLine(enSpiltLineLevel, 100);
+    QPoint pt(0, 103);  // 3 from 100, 1 from 104
+    EXPECT_EQ(s.HitTestForArrow(enSpiltLineLevel, pt), 100);
+    QPoint past(0, 108);  // only 104, the second line
+    EXPECT_EQ(s.HitTestForArrow(enSpiltLineLevel, past), 65536 + 104);
+}
+
 class CNameLogic : public CNullFeedstageLogic {
 public:
     QString GetOutVideoName(int board, int type, int port) override {

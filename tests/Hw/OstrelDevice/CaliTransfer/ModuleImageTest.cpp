@@ -257,6 +257,54 @@ TEST_F(ModuleImage, FcclMarkersOfModulesSideBySide) {
     io->RcvInfos().clear();
 }
 
+// Modules of 4 x 2: the first row of every band of two rows is marked,
+// the others not. Without a module size only the first six pixels of the
+// rectangle are, running on into its second row; each row keeps its CRC.
+TEST_F(ModuleImage, FcclMarkersInBandsOfModuleRows) {
+    std::vector<uint8_t> f(8 * 4 * 8, 0xAA);
+    std::vector<S3WordCoef> work(32);
+    CCaliDataIO::SWriteData out;
+    out.pFirstArea = f.data();
+    EXPECT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work.data(), true, true, false, {0, 0, 8, 4}),
+              0xE0830001u)
+        << "no current set";
+    CCNewBrightCorrectCoef bright;
+    bright.AllocateCaliBuf(8, 4);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &bright), 0u);
+    EXPECT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, nullptr, true, true, false, {0, 0, 8, 4}),
+              0xE0830001u);
+    CCaliDataIO::SWriteData none;
+    EXPECT_EQ(io->GetFCCLCaliDataFromCaliBuf(none, work.data(), true, true, false, {0, 0, 8, 4}),
+              0xE0830001u);
+
+    auto* rec = new SRcvModuleStateInfo;
+    auto* module = new SModuleStateInfo;
+    const int64_t area[4] = {0, 0, 4, 2};
+    std::copy(area, area + 4, module->rcModule);
+    rec->vecModules.push_back(module);
+    ASSERT_TRUE(s.Store()->AddRcvModuleStateInfo(rec));
+    io->SetModuleLineDir(1);
+    auto markers = [&f](int pixels) {
+        std::string m;
+        for (int i = 0; i < pixels; ++i) m += char(f[size_t(i) * 4 + 3]);
+        return m;
+    };
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work.data(), true, true, false, {0, 0, 8, 4}),
+              0u);
+    const std::string band = Hex("80 80 40 40 80 80 40 40"), plain(8, '\0');
+    EXPECT_EQ(markers(32), band + plain + band + plain);
+
+    std::fill(f.begin(), f.end(), 0xAA);
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work.data(), false, false, false, {0, 0, 4, 2}),
+              0u);
+    // A fresh set is neutral (0xFFFF gives 63); the CRC-32s from python3's
+    // zlib.crc32 of each row's 16 bytes.
+    EXPECT_EQ(std::string(f.begin(), f.begin() + 40),
+              Hex("3F 3F 3F 80 3F 3F 3F 80 3F 3F 3F 40 3F 3F 3F 40  6D 49 A8 72"
+                  "3F 3F 3F 80 3F 3F 3F 80 3F 3F 3F 00 3F 3F 3F 00  B4 50 87 5C"));
+    EXPECT_EQ(f[40], 0xAA) << "nothing past the two rows";
+}
+
 TEST(ModuleImageLength, LinesOfPointsAndCrc) {
     EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, false), 8320u);
     EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, true), 16512u);

@@ -5,6 +5,7 @@
 
 #include "CaliTestUtil.h"
 #include "DeviceManager.h"
+#include "ResultCode.h"
 
 using namespace fenxtest;
 
@@ -319,6 +320,111 @@ TEST_F(ModuleRead, FcclQuickReadAgainAfterABadRow) {
     EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
     for (int i = 0; i < 3; ++i) sim.ExpectUdp(SFrame(0, 1, request), {QuickFrame(bad)});
     EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0xE0830037u);
+}
+
+// The FCCL module reader's refusals, each before anything is sent.
+TEST_F(ModuleRead, FcclRequestChecks) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(&w, 1, 0xFFFF, 0x0001, out.data(), false), 0xE0830003u);
+    EXPECT_EQ(w.opParam, (1u << 16) | 0xFFFFu);
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 255, 2, 0x0001, out.data(), false),
+              0xE0830003u);
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 2, 2, 0x0001, out.data(), false), 0xE0830000u)
+        << "port 2 of 2";
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, -1, 2, 0x0001, out.data(), false),
+              0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 3, 0x0001, out.data(), false), 0xE0830041u)
+        << "no card 3";
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0103, out.data(), false), 0xE0830042u)
+        << "no module 1/3";
+    record.modules.clear();
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0xE0830042u);
+    EXPECT_TRUE(slept.empty());
+}
+
+// From module flash a row failing its CRC is read again from the FCCL
+// area's own page; a module reporting a failed read ends the read.
+TEST_F(ModuleRead, FcclFromFlashReadsABadRowAgainFromItsPage) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    const std::string good = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    std::string bad = good;
+    bad[1] ^= 1;
+    const std::string request = SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x2200));
+    sim.ExpectUdp(request, {ModuleReply(bad)});
+    sim.ExpectUdp(request, {ModuleReply(good)});
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    for (int e : {1, 2, 3, 5, 6, 7}) out[0].coef[e] = 7.0f;
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    for (int e : {1, 2, 3, 5, 6, 7}) EXPECT_FLOAT_EQ(out[0].coef[e], 7.0f) << e;
+    EXPECT_EQ(slept, std::vector<unsigned>(2, 20));
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    for (int i = 0; i < 6; ++i) sim.ExpectUdp(request, {ModuleReply(bad)});
+    std::vector<S9FloatCoef> kept(2, NeutralFloat());
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, kept.data(), false),
+              0x80000008u);
+    EXPECT_FLOAT_EQ(kept[0].coef[4], 1.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    sim.ExpectUdp(request, {ReadReply(0x09, Hex("01 00") + good)});
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, kept.data(), false),
+              0xE0830035u);
+}
+
+// One module's FCCL image asked by size: in one exchange from 0x220000 or
+// from its flash pages at 0x2200; a size below one pixel or no output is
+// refused before anything is sent.
+TEST_F(ModuleRead, FcclOfOneModuleBySize) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    const std::string image = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001)),
+                  {QuickFrame(image)});
+    ASSERT_EQ(io->ReadFCCLFromOneMoudleQuick(1, 2, 0x0001, 2, 1, out.data(), false, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    out.assign(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x2200)), {ModuleReply(image)});
+    ASSERT_EQ(io->ReadFCCLFromOneMoudle(1, 2, 0x0001, 2, 1, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+    EXPECT_EQ(io->ReadFCCLFromOneMoudleQuick(1, 2, 0x0001, 0, 1, out.data(), false, false),
+              0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromOneMoudleQuick(1, 2, 0x0001, 2, 1, nullptr, false, false),
+              0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromOneMoudle(1, 2, 0x0001, 2, 0, out.data(), false), 0xE0830000u);
+    EXPECT_EQ(io->DoReadFCCLCoefFromOneMoudle(1, 0xFFFF, 0x0001, out.data(), false), 0xE0830003u);
+}
+
+// After a first answered request, a request left unanswered uses up its
+// attempt: the third may still bring the image; unanswered as the third,
+// the read ends with the exchange's own code.
+TEST_F(ModuleRead, FcclQuickReadUnansweredLaterAttempt) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    const std::string good = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    std::string bad = good;
+    bad[1] ^= 1;
+    const std::string request = SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001));
+    sim.ExpectUdp(request, {QuickFrame(bad)});
+    sim.ExpectUdp(request);
+    sim.ExpectUdp(request, {QuickFrame(good)});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    sim.ExpectUdp(request, {QuickFrame(bad)});
+    sim.ExpectUdp(request, {QuickFrame(bad)});
+    sim.ExpectUdp(request);
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), RC_NO_REPLY);
 }
 
 TEST_F(ModuleRead, RequestChecks) {

@@ -463,6 +463,96 @@ TEST_F(ModuleWrite, FcclChipBytesThroughTheSdramTakeFourBytesAPixel) {
     EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, true), 0u);
 }
 
+// The FCCL writer's port checks and the watcher's word, before anything is sent.
+TEST_F(ModuleWrite, FcclPortChecksAndTheWatchersWord) {
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(io->WriteFCCLToMoudle(&w, 255, 2, false), 0xE0830003u);
+    EXPECT_EQ(w.opParam, (255u << 16) | 2u);
+    EXPECT_EQ(io->WriteFCCLToMoudle(&w, -1, 2, false), 0xE0830000u);
+    EXPECT_EQ(io->WriteFCCLToMoudle(&w, 254, 0xFFFF, false), 0xE0830000u);
+    EXPECT_EQ(w.opParam, (254u << 16) | 0xFFFFu);
+    EXPECT_TRUE(slept.empty());
+    // The listed form takes its first entry's port and card.
+    ExpectOnePage(34, "00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    int ports[] = {1, 1}, cards[] = {2, 2};
+    uint16_t modules[] = {0x0001, 0x0001};
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(&w, 2, ports, cards, modules, false, false), 0u);
+    EXPECT_EQ(w.opParam, (1u << 16) | 2u);
+}
+
+// Asked with chroma, the module road's time estimate counts a chroma list
+// FCCL never fills: refused before anything is sent.
+TEST_F(ModuleWrite, FcclAskedWithChromaOnTheModuleRoadIsRefused) {
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, true, false), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+}
+
+// The screen offset moves every module's cut: the module at (0, 0) of its
+// card takes the pixels from column 2.
+TEST_F(ModuleWrite, FcclModuleCutAtTheScreenOffset) {
+    CCNewBrightCorrectCoef wide;
+    wide.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words{
+        {{0, 0, 0}}, {{0, 0, 0}}, {{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    wide.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &wide), 0u);
+    ASSERT_EQ(io->SetScOffset(2, 0), 0u);
+    ExpectOnePage(34, "00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+}
+
+// The cards' SDRAM serves only when every card takes it: with one card
+// lacking it both cards' modules go the module road, and the watcher's
+// flag stays clear.
+TEST_F(ModuleWrite, FcclOneCardWithoutSdramSendsEveryModuleTheModuleRoad) {
+    QuickSender();
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;
+    AddCard(1, 3, 2, 1);
+    CCaliDataIO::SModuleCard other = record;
+    other.card = 3;
+    io->SetModuleRecords(
+        [this, other](uint32_t, int port, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+            if (port == 1 && card == 2) out.push_back(record);
+            if (port == 1 && card == 3) out.push_back(other);
+        });
+    std::string page = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    page.resize(256, '\0');
+    for (uint8_t op : {0x34, 0x23, 0x85, 0x33})
+        for (unsigned rcv : {2u, 3u})
+            sim.ExpectUdp(SFrame(0, 1, ModulePacket(rcv, op, 0, 1, 34, op == 0x85 ? page : "")));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    uint8_t tookSdram = 0;
+    SProgressWatcherEx2 w;
+    w.pReserved = &tookSdram;
+    int ports[] = {1, 1}, cards[] = {2, 3};
+    uint16_t modules[] = {0x0001, 0x0001};
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(&w, 2, ports, cards, modules, false, false), 0u);
+    EXPECT_EQ(tookSdram, 0);
+}
+
+// Each road on its own over the running items: the module road from
+// sector 34, nothing to write without items; the SDRAM road with kind 0x0A.
+TEST_F(ModuleWrite, FcclRoadsOverTheRunningItems) {
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    io->RcvInfos() = {s->Store()->GetRcvInfoByID(0, 1, 2)};
+    ASSERT_EQ(io->AddFCCLDataForWriteToMoudle(1, &port, &card, &module), 0u);
+    ExpectOnePage(34, "00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    EXPECT_EQ(io->DoWriteFCCLDataToRcvMoudle(false), 0u);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    io->ClearChromaCCoefData();
+    EXPECT_EQ(io->DoWriteFCCLDataToRcvMoudle(false), 0xE0830000u);
+
+    io->RcvInfos() = {SdramCard()};
+    ASSERT_EQ(io->AddFCCLDataForWriteToRcv(false, true), 0u);
+    ExpectSdramWrite(0x0A, "00 20 3F 80 3F 3F 3F 80");
+    EXPECT_EQ(io->WriteFCCLBySDRAM(true, false), 0u);
+}
+
 TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     QuickSender();
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;

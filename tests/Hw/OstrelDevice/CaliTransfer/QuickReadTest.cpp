@@ -204,6 +204,36 @@ TEST_F(QuickRead, FcclChipBytesOfASixteenBitCard) {
     EXPECT_FLOAT_EQ(out[0].coef[0], 0.025f);
 }
 
+// A card that takes 16-bit data answers 8 bytes a pixel from 0xB50000: the
+// big-endian blue, green and red words, then two bytes not read. The 6-bit
+// form reads only the low six bits of each byte.
+TEST_F(QuickRead, FcclSixteenBitWordsAndSixBitsOfACard) {
+    SRcvCardInfo* c = AddCard(1, 2, 1, 1, 20, 0x84);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0xB50000, 8)),
+                  {QuickFrame(Hex("80 00 FF FF 00 00 12 34"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.50000763f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    c->caliCapA = 0x04;
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x3D0000, 3)), {QuickFrame(Hex("FF E0 40"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    // An empty card, a port past the sender's and a missing card: nothing sent.
+    c->areaWidth = 0;
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 2, 2, out.data(), false), 0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, -1, 2, out.data(), false), 0xE0830000u);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 3, out.data(), false), 0xE0830000u);
+}
+
 TEST(CardForms, FcclStoredValues) {
     // 16-bit 0x8000 -> 0.50000763; chip byte 40 -> 1.0.
     const uint8_t wide[8] = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0};

@@ -188,6 +188,25 @@ TEST_F(ReadBack, FcclChipBytesOfASixteenBitCardFromItsSixteenBitArea) {
     EXPECT_FLOAT_EQ(out[1].coef[0], 1.0f);
 }
 
+// A card that takes 16-bit data keeps 8 bytes a pixel from sector 181:
+// two pixels are 16 bytes of one read, the last two bytes of each not read.
+TEST_F(ReadBack, FcclSixteenBitWordsOfACardFromFlash) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->areaHeight = 1;
+    c->caliCapA = 0x80;
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0xB5, 0x00)),
+                  {MemoryReply(Hex("80 00 FF FF 00 00 AA BB  00 00 00 01 FF FF 00 00"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.50000763f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[4], 1 / 65535.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[0], 1.0f) << "past the card";
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
+}
+
 // Regression: the late reply of a read that timed out was taken as the
 // coefficients of the next read of the card. The next read goes out at
 // once; while the late reply may come its own is taken only once three
