@@ -10,6 +10,7 @@
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
+#include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "ProcessorOP.h"
 #include "ResultCode.h"
@@ -377,6 +378,88 @@ TEST_F(DirectWrite, FcclOfOneCardWithoutEraseOrReload) {
     card->areaWidth = 256;
     card->areaHeight = 257;
     EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0xE0830000u);
+}
+
+// The card is cut where the screen sees it: port area left 1, the card at
+// 0 in it, screen offset 1, so pixels 2 and 3 of the set.
+TEST_F(DirectWrite, FcclCutAtThePortAreaAndTheScreenOffset) {
+    AddCard(1, 2, 2, 1);
+    s->SInfo()->GetSenderSInfoByIndex(0)->portAreas[1][0] = 1;
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words(4, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    words[2] = {{0xFFFF, 520, 521}};
+    set.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    ASSERT_EQ(io->SetScOffset(1, 0), 0u);
+    std::string page = Hex("01 00 3F 3F 3F 3F");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"))));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    // The cards of the request are let go when it returns.
+    EXPECT_TRUE(io->RcvInfos().empty());
+}
+
+// A cancel during the erase rounds is seen before the first page; one after
+// a page stops before the next page and the reload. 128 x 1 pixels: two pages.
+TEST_F(DirectWrite, FcclWriteCancelledAfterTheEraseAndAfterAPage) {
+    AddCard(1, 2, 128, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(128, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    CDeviceManager* m = CDeviceManager::getInstance();
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0831021u);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(slept, std::vector<unsigned>(20, 300));
+
+    const std::string full(256, '\x3F');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, full)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(full + std::string(768, '\0'))});
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    io->SetSleep([this, m](unsigned ms) {
+        slept.push_back(ms);
+        if (ms == 5) m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    });
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0831021u);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+}
+
+// A card at a negative place is refused before anything is sent; so is one
+// card whose place lies right of the set. One card's page adds 16 x width.
+TEST_F(DirectWrite, FcclCardsOutsideAreRefusedAndOneCardProgress) {
+    AddCard(1, 2, 2, 1);
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    ASSERT_NE(card, nullptr);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    card->areaLeft = -1;
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+
+    card->areaLeft = 2;
+    io->RcvInfos() = {card};
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+
+    card->areaLeft = 0;
+    std::string page(6, '\x3F');
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    io->SetProgress(0, 100);
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 32.0f);
 }
 
 TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
