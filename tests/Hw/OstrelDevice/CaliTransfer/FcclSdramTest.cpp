@@ -5,6 +5,7 @@
 
 #include "CNewBrightCorrectCoef.h"
 #include "CaliTestUtil.h"
+#include "DeviceManager.h"
 
 using namespace fenxtest;
 
@@ -111,6 +112,63 @@ TEST_F(FcclSdram, RowPacksOfCardsThatFailAlone) {
     EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 0xFFFF, false), 0xE0831025u);
     // Only the card outside: every card failed.
     EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 3, false), 0x80000008u);
+}
+
+// The card is cut from the set at its port area's place (left 1) but its
+// packs name its own column in the port (0); the progress grows by the card.
+TEST_F(FcclSdram, RowPacksCutAtThePortAreaNameTheCardsOwnColumn) {
+    AddCard(1, 2, 2, 1);
+    s->SInfo()->GetSenderSInfoByIndex(0)->portAreas[1][0] = 1;
+    set.AllocateCaliBuf(3, 1);
+    std::vector<S3WordCoef> words(3, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    words[1] = {{0xFFFF, 520, 521}};
+    set.SetParam(0, 0, 3, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    std::string pack = Hex("51 00 00 00 00 00 02 00 00  01 00 3F 3F 3F 3F");
+    pack.resize(1500, '\0');
+    sim.ExpectUdp(SFrame(0, 1, pack));
+    io->SetProgress(0.5f, 10.0f);
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 12.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 2.0f);
+    // Past the last card of the list.
+    io->RcvInfos() = {s->Store()->GetRcvInfoByID(0, 1, 2)};
+    EXPECT_EQ(io->DoSendFCCLDataToOneRcv(1, false), 0xE0830000u);
+}
+
+// A cancel is seen after the first pack of a card, and after a card that
+// sent nothing; nothing more goes out.
+TEST_F(FcclSdram, RowPacksStopAtACancel) {
+    SRcvCardInfo* away = AddCard(1, 2, 2, 1);
+    AddCard(1, 3, 2, 2);
+    set.AllocateCaliBuf(2, 2);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    std::string row0 = Hex("51 00 00 00 00 00 02 00 00  3F 3F 3F 3F 3F 3F");
+    row0.resize(1500, '\0');
+    sim.ExpectUdp(SFrame(0, 1, row0));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 3, false), 0xE0831021u);
+    away->areaLeft = 2;  // outside the set: fails without a pack
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 0xFFFF, false), 0xE0831021u);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+}
+
+// Live SDRAM data: a card at a negative place is refused before anything is
+// sent; the chip-form cutter wants its buffers and at most 0x80000 pixels.
+TEST_F(FcclSdram, LiveSdramRefusals) {
+    SRcvCardInfo* card = AddCard(1, 2, 2, 1);
+    TwoPixelSet();
+    card->areaLeft = -1;
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, true), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+    std::vector<unsigned char> out(8);
+    std::vector<S3WordCoef> work(2);
+    EXPECT_EQ(io->GetSendFCCLDataFromCaliBuf(out.data(), nullptr, 0, 0, 2, 1), 0xE0830001u);
+    EXPECT_EQ(io->GetSendFCCLDataFromCaliBuf(nullptr, work.data(), 0, 0, 2, 1), 0xE0830001u);
+    EXPECT_EQ(io->GetSendFCCLDataFromCaliBuf(out.data(), work.data(), 0, 0, 0x80001, 1),
+              0xE0830000u);
 }
 
 // 18 rows go out in bands of 16 and 2 rows: one pack a row, rows in order.
