@@ -53,6 +53,37 @@ TEST_F(FcclSdram, SavedIntoTheCardFlashSixBitAndSixteenBit) {
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
 }
 
+// Two cards on two ports. The data packets take long here (600 ms each):
+// when the second card's data are out, more than the one-second save delay
+// has passed since the first card's start, so the first card's save goes
+// out at once, 2 ms later; the second one's after the wait. The save is
+// then asked of both ports.
+TEST_F(FcclSdram, TheOldestCardIsSavedWhileDataStillFlow) {
+    QuickSender();
+    savedCards.push_back(AddCard(0, 3, 1, 1, 20, 0x04));
+    SRcvCardInfo* second = AddCard(1, 2, 1, 1, 20, 0x04);
+    second->areaLeft = 1;
+    savedCards.push_back(second);
+    TwoPixelSet();
+    io->SetSleep([this](unsigned ms) {
+        slept.push_back(ms);
+        now += ms == 5 ? 600 : ms;
+    });
+    sim.ExpectUdp(SFrame(0, 0, SdramPacket(3, 5, 8, 0, 3)));
+    sim.ExpectUdp(SFrame(0, 0, SdramData(3, 0, Hex("01 00 3F"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 3)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("3F 3F 3F"))));
+    sim.ExpectUdp(SFrame(0, 0, SdramPacket(3, 3, 8, 0, 3)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 3)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 255, 0xFFFF, false, false), 0u);
+    // From the second start at 1600 ms to 3600 ms: from 2202 in seven steps.
+    std::vector<unsigned> want{5, 5, 2};
+    want.insert(want.end(), 7, 200);
+    want.insert(want.end(), 5, 200);
+    EXPECT_EQ(slept, want);
+    EXPECT_EQ(detected, (std::vector<int>{0, 1}));
+}
+
 TEST_F(FcclSdram, ASaveNeverReportedGivesUpAfter43Seconds) {
     QuickSender();
     AddCard(1, 2, 2, 1, 20, 0x04);  // its save-finished bit never comes
