@@ -421,3 +421,34 @@ TEST(ShapeSerialCardTables, GroupTableFreshAndStoredFields) {
               Cat(Bytes{0x00, 0x00, 0x40, 0x01, 0x80, 0x02, 0x00, 0x03, 0x40, 0x04, 0x80, 0x05},
                   Spares(6, 15)));
 }
+
+// Send type 3 places a module's pins from slot 0 of its group and numbers
+// the outputs in slot order, as send type 0 does.
+TEST(ShapeSerialCardTables, SendTypeThreeLikeSendTypeZero) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(1);
+    m.SetSendType(3);
+    const CShapeModuleSerailOneRouteInfo r = Pair();
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    EXPECT_EQ(Pins(m),
+              Cat(Bytes{0x00, 0x00, 0x40, 0x01, 0x80, 0x02, 0x00, 0x03, 0x40, 0x04, 0x80, 0x05},
+                  Spares(6, 15)));
+
+    // Two chips: output 1 of chip 0 keeps number 1 (chip by chip it would be 2).
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(1);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(1);
+    t.SetPscFullMax(32);
+    t.SetSendType(3);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    const CProtocolShapeSerialOneGroupInfo::SPinSlot* pins =
+        t.QureyScanInfoByScan(0)->QureyGroupInfoByGroup(0)->GetPinInfo();
+    EXPECT_EQ(pins[1].number, 1);
+    EXPECT_EQ(pins[17].number, 17);
+    EXPECT_EQ(pins[17].group, 0);
+    EXPECT_EQ(pins[17].scan, 0);
+}
