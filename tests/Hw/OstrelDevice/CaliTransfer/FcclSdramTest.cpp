@@ -65,8 +65,10 @@ TEST_F(FcclSdram, TheOldestCardIsSavedWhileDataStillFlow) {
     second->areaLeft = 1;
     savedCards.push_back(second);
     TwoPixelSet();
-    io->SetSleep([this](unsigned ms) {
+    std::vector<float> done;
+    io->SetSleep([this, &done](unsigned ms) {
         slept.push_back(ms);
+        done.push_back(io->ProgressDone());
         now += ms == 5 ? 600 : ms;
     });
     sim.ExpectUdp(SFrame(0, 0, SdramPacket(3, 5, 8, 0, 3)));
@@ -82,6 +84,19 @@ TEST_F(FcclSdram, TheOldestCardIsSavedWhileDataStillFlow) {
     want.insert(want.end(), 5, 200);
     EXPECT_EQ(slept, want);
     EXPECT_EQ(detected, (std::vector<int>{0, 1}));
+    // The progress of 100 at each pause: a tenth of it for the starts, 70 for
+    // each card's data and back to 80; during the wait 100 x 0.7 x 20,000 /
+    // 602,000 us a step; 70 before the handshake, whose steps add a fifth
+    // of the rounded rest.
+    const float step = 70.0f * 20000.0f / 602000.0f;
+    std::vector<float> wantDone{5, 85, 80};
+    for (int k = 0; k < 7; ++k) wantDone.push_back(80 + step * float(k));
+    for (float v : {70.0f, 76.0f, 80.8f, 84.6f, 87.6f}) wantDone.push_back(v);
+    ASSERT_EQ(done.size(), wantDone.size());
+    for (size_t i = 0; i < done.size(); ++i) EXPECT_NEAR(done[i], wantDone[i], 1e-3) << i;
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+    // Asked again, with both cards' save bits still set.
+    EXPECT_TRUE(io->IsSaveFCCLFinishedBySDRAM());
 }
 
 TEST_F(FcclSdram, ASaveNeverReportedGivesUpAfter43Seconds) {

@@ -103,6 +103,9 @@ TEST_F(SeamPicture, SeamOfACardWithoutSdramReadBlockByBlock) {
     EXPECT_EQ(out, (std::vector<float>{0.50390625f, 1.0f, 1.4921875f, 0.0f}));
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 1.0f);
     EXPECT_FLOAT_EQ(io->ProgressDone(), 1.0f);
+    // The card's record stays after the call.
+    ASSERT_EQ(io->RcvInfos().size(), 1u);
+    EXPECT_EQ(io->RcvInfos()[0]->rcvIndex, 2);
 }
 
 // A card index below 0 would name every card of the port, and port 2 is
