@@ -202,12 +202,18 @@ TEST_F(FcclSdram, RowPacksStopAtACancel) {
 }
 
 // Live SDRAM data: a card at a negative place is refused before anything is
-// sent; the chip-form cutter wants its buffers and at most 0x80000 pixels.
+// sent, and so is chroma; the chip-form cutter wants its buffers and at
+// most 0x80000 pixels.
 TEST_F(FcclSdram, LiveSdramRefusals) {
     SRcvCardInfo* card = AddCard(1, 2, 2, 1);
     TwoPixelSet();
     card->areaLeft = -1;
     EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, true), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+    // Chroma has no live SDRAM form here: refused rather than sent in one
+    // the cards would misread.
+    card->areaLeft = 0;
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, true, 1, 2, true), 0xE0830000u);
     EXPECT_TRUE(slept.empty());
     std::vector<unsigned char> out(8);
     std::vector<S3WordCoef> work(2);
