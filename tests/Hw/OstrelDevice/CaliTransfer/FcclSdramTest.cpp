@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
 #include "CaliTestUtil.h"
 #include "DeviceManager.h"
 
@@ -199,6 +200,39 @@ TEST_F(FcclSdram, RowPacksStopAtACancel) {
     away->areaLeft = 2;  // outside the set: fails without a pack
     EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 0xFFFF, false), 0xE0831021u);
     m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+}
+
+// A chroma card goes out as 0x57 packs of 1497 bytes: blue, green and red
+// gains, w1's low six bits, then the six-bit words 7, 6, 5, 3 and 2 (0x4000
+// rounds to 64 and is kept at 63), little-endian.
+TEST_F(FcclSdram, ChromaRowPacks) {
+    AddCard(1, 2, 1, 1);
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(1, 1);
+    S9WordCoef one{{0xFFFF, 0xFFFF, 0x4000, 2570, 0x8080, 5140, 7710, 12850, 0}};
+    chroma.SetParam(0, 0, 1, 1, &one);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    std::string pack = Hex("57 00 00 00 00 00 01 00 00  00 80 FF 3F B2 47 29 3F");
+    pack.resize(1497, '\0');
+    sim.ExpectUdp(SFrame(0, 1, pack));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, true, 1, 2, false), 0u);
+}
+
+// A detection that fails is no confirmation, though the card's bit is set.
+TEST_F(FcclSdram, AFailedDetectionConfirmsNoSave) {
+    QuickSender();
+    SRcvCardInfo* card = AddCard(1, 2, 2, 1, 20, 0x04);
+    TwoPixelSet();
+    io->SetDetect([this, card](uint32_t, int port) {
+        detected.push_back(port);
+        card->caliSaveFinished |= 0x02;
+        return 0xE0830030u;
+    });
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 6)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("01 00 3F 3F 3F 3F"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 6)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0830034u);
+    EXPECT_EQ(detected.size(), 44u);
 }
 
 // Live SDRAM data: a card at a negative place is refused before anything is
