@@ -462,6 +462,44 @@ TEST_F(DirectWrite, FcclCardsOutsideAreRefusedAndOneCardProgress) {
     EXPECT_FLOAT_EQ(io->ProgressDone(), 32.0f);
 }
 
+// Chroma FCCL data into the flash: the diagonal words 8, 4 and 0 in six
+// bits (0x8080 / 1040.238 = 31.6: 32); brightness in chip bytes: 521 and
+// 520 give 0, 0xFFFF gives 40.
+TEST_F(DirectWrite, FcclChromaAndChipBytesIntoTheCardFlash) {
+    AddCard(1, 2, 1, 1);
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(1, 1);
+    S9WordCoef one{{0xFFFF, 0x1234, 0x1234, 0x1234, 0x8080, 0x1234, 0x1234, 0x1234, 0}};
+    chroma.SetParam(0, 0, 1, 1, &one);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
+    std::string page = Hex("00 20 3F");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, true, false), 0u);
+
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    ASSERT_NE(card, nullptr);
+    card->areaWidth = 2;
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    page = Hex("00 00 28 28 28 28");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, true), 0u);
+}
+
 TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
     AddCard(1, 2, 2, 1);
     CCNewBrightCorrectCoef set;
