@@ -100,6 +100,30 @@ TEST_F(FcclSdram, TheOldestCardIsSavedWhileDataStillFlow) {
     EXPECT_TRUE(io->IsSaveFCCLFinishedBySDRAM());
 }
 
+// Through the SDRAM too: brightness in chip bytes (0xFFFF gives 40), then
+// chroma in six bits of the diagonal words 8, 4 and 0.
+TEST_F(FcclSdram, ChipBytesAndChromaSavedThroughTheSdram) {
+    QuickSender();
+    savedCards.push_back(AddCard(1, 2, 2, 1, 20, 0x04));
+    TwoPixelSet();
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 6)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 00 28 28 28 28"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 6)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, true), 0u);
+
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(2, 1);
+    std::vector<S9WordCoef> words{{{0xFFFF, 0x1234, 0x1234, 0x1234, 0x8080, 0x1234, 0, 0, 0}},
+                                  {{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}}};
+    chroma.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    savedCards[0]->caliSaveFinished = 0;
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 6)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 20 3F 3F 3F 3F"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 6)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, true, false), 0u);
+}
+
 TEST_F(FcclSdram, ASaveNeverReportedGivesUpAfter43Seconds) {
     QuickSender();
     AddCard(1, 2, 2, 1, 20, 0x04);  // its save-finished bit never comes
