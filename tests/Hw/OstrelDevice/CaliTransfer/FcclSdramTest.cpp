@@ -259,6 +259,25 @@ TEST_F(FcclSdram, AFailedDetectionConfirmsNoSave) {
     EXPECT_EQ(detected.size(), 44u);
 }
 
+// Not cut at the card's place: card 2 sits at column 1, but both live roads
+// take the set's pixel at the origin. After the FCCL grid is loaded the row
+// packs carry the words' low bytes, capped at 63 (521: 9, 520: 8), while the
+// SDRAM road keeps its chip bytes; the pack still names column 1.
+TEST_F(FcclSdram, LiveDataFromTheSetOriginWhenNotCutAtTheCard) {
+    SRcvCardInfo* card = AddCard(1, 2, 1, 1);
+    card->areaLeft = 1;
+    TwoPixelSet();
+    S3ByteCoef grid{{1, 2, 3}};
+    ASSERT_EQ(io->SetFCCLCoef(&grid, 0, 0, 1, 1, false), 0u);
+    std::string pack = Hex("51 00 00 00 01 00 01 00 00  09 08 3F");
+    pack.resize(1500, '\0');
+    sim.ExpectUdp(SFrame(0, 1, pack));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, false), 0u);
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 00 28 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 10, 1, 0, 4)));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, true), 0u);
+}
+
 // Live SDRAM data: a card at a negative place is refused before anything is
 // sent, and so is chroma; the chip-form cutter wants its buffers and at
 // most 0x80000 pixels.
