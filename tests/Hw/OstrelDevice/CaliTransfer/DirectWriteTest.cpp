@@ -500,6 +500,35 @@ TEST_F(DirectWrite, FcclChromaAndChipBytesIntoTheCardFlash) {
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, true), 0u);
 }
 
+// Cards on ports 0 and 1: each port reloads its cards, in port order,
+// 10 ms before each.
+TEST_F(DirectWrite, FcclEveryPortIsReloaded) {
+    AddCard(0, 3, 1, 1);
+    AddCard(1, 2, 1, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    std::string page(3, '\x3F');
+    page.resize(256, '\0');
+    const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
+    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 3, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 3, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 3, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 0, reload));
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 255, 0xFFFF, false, false), 0u);
+    std::vector<unsigned> want(20, 300);
+    want.insert(want.end(), {5, 5, 10, 10});
+    EXPECT_EQ(slept, want);
+    // 1 page x (20 x 2 cards + 4) + 6000 a sector + 10 for each of two ports.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6064.0f);
+}
+
 TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
     AddCard(1, 2, 2, 1);
     CCNewBrightCorrectCoef set;
