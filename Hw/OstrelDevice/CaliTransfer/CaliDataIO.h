@@ -237,6 +237,9 @@ public:
     // sector 16, without erasing and without a reload.
     uint32_t DoWriteFCCLDataToOneRcv(int position, bool chroma);
     uint32_t ReadSaveFCCLFinishedFlagBySDRAM(int spare);
+    // Every FCCL item's card has saved its SDRAM data into its flash (the
+    // cards detected again first).
+    bool IsSaveFCCLFinishedBySDRAM();
     // FCCL data read back from one card: gains into elements 0, 4 and 8.
     uint32_t ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card, S9FloatCoef* out,
                              bool chip);

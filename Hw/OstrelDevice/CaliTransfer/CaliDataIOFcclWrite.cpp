@@ -301,7 +301,7 @@ uint32_t CCaliDataIO::ReadSaveFCCLFinishedFlagBySDRAM(int) {
             m_progressDone += float(int(m_progressTotal - m_progressDone + 0.49999997f)) * 0.2f;
             NotifyProgress(false);
         }
-        if (IsSaveFinishedBySDRAM(false, nullptr)) {
+        if (IsSaveFCCLFinishedBySDRAM()) {
             rc = 0;
             break;
         }
@@ -311,4 +311,8 @@ uint32_t CCaliDataIO::ReadSaveFCCLFinishedFlagBySDRAM(int) {
     m_progressDone = m_progressTotal;
     NotifyProgress(false);
     return rc;
+}
+
+bool CCaliDataIO::IsSaveFCCLFinishedBySDRAM() {
+    return IsSaveFinishedBySDRAM(false, nullptr);
 }

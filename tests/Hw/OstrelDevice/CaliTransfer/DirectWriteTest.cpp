@@ -10,6 +10,7 @@
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
+#include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "ProcessorOP.h"
 #include "ResultCode.h"
@@ -377,6 +378,155 @@ TEST_F(DirectWrite, FcclOfOneCardWithoutEraseOrReload) {
     card->areaWidth = 256;
     card->areaHeight = 257;
     EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0xE0830000u);
+}
+
+// The card is cut where the screen sees it: port area left 1, the card at
+// 0 in it, screen offset 1, so pixels 2 and 3 of the set.
+TEST_F(DirectWrite, FcclCutAtThePortAreaAndTheScreenOffset) {
+    AddCard(1, 2, 2, 1);
+    s->SInfo()->GetSenderSInfoByIndex(0)->portAreas[1][0] = 1;
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words(4, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    words[2] = {{0xFFFF, 520, 521}};
+    set.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    ASSERT_EQ(io->SetScOffset(1, 0), 0u);
+    std::string page = Hex("01 00 3F 3F 3F 3F");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"))));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    // The cards of the request are let go when it returns.
+    EXPECT_TRUE(io->RcvInfos().empty());
+}
+
+// A cancel during the erase rounds is seen before the first page; one after
+// a page stops before the next page and the reload. 128 x 1 pixels: two pages.
+TEST_F(DirectWrite, FcclWriteCancelledAfterTheEraseAndAfterAPage) {
+    AddCard(1, 2, 128, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(128, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    CDeviceManager* m = CDeviceManager::getInstance();
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0831021u);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(slept, std::vector<unsigned>(20, 300));
+
+    const std::string full(256, '\x3F');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, full)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(full + std::string(768, '\0'))});
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    io->SetSleep([this, m](unsigned ms) {
+        slept.push_back(ms);
+        if (ms == 5) m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    });
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0831021u);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+}
+
+// A card at a negative place is refused before anything is sent; so is one
+// card whose place lies right of the set. One card's page adds 16 x width.
+TEST_F(DirectWrite, FcclCardsOutsideAreRefusedAndOneCardProgress) {
+    AddCard(1, 2, 2, 1);
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    ASSERT_NE(card, nullptr);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    card->areaLeft = -1;
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+
+    card->areaLeft = 2;
+    io->RcvInfos() = {card};
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+
+    card->areaLeft = 0;
+    std::string page(6, '\x3F');
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    io->SetProgress(0, 100);
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 32.0f);
+}
+
+// Chroma FCCL data into the flash: the diagonal words 8, 4 and 0 in six
+// bits (0x8080 / 1040.238 = 31.6: 32); brightness in chip bytes: 521 and
+// 520 give 0, 0xFFFF gives 40.
+TEST_F(DirectWrite, FcclChromaAndChipBytesIntoTheCardFlash) {
+    AddCard(1, 2, 1, 1);
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(1, 1);
+    S9WordCoef one{{0xFFFF, 0x1234, 0x1234, 0x1234, 0x8080, 0x1234, 0x1234, 0x1234, 0}};
+    chroma.SetParam(0, 0, 1, 1, &one);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
+    std::string page = Hex("00 20 3F");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, true, false), 0u);
+
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    ASSERT_NE(card, nullptr);
+    card->areaWidth = 2;
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    page = Hex("00 00 28 28 28 28");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, true), 0u);
+}
+
+// Cards on ports 0 and 1: each port reloads its cards, in port order,
+// 10 ms before each.
+TEST_F(DirectWrite, FcclEveryPortIsReloaded) {
+    AddCard(0, 3, 1, 1);
+    AddCard(1, 2, 1, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    std::string page(3, '\x3F');
+    page.resize(256, '\0');
+    const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
+    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 3, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 3, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 3, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 0, reload));
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 255, 0xFFFF, false, false), 0u);
+    std::vector<unsigned> want(20, 300);
+    want.insert(want.end(), {5, 5, 10, 10});
+    EXPECT_EQ(slept, want);
+    // 1 page x (20 x 2 cards + 4) + 6000 a sector + 10 for each of two ports.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6064.0f);
 }
 
 TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {

@@ -91,6 +91,36 @@ TEST_F(SeamPicture, SeamRequestChecks) {
     EXPECT_FLOAT_EQ(out[0], 0.5f);
 }
 
+// The sender takes the quick transfer but the card has no SDRAM: read
+// block by block, one block of both rows, and the progress counts it.
+TEST_F(SeamPicture, SeamOfACardWithoutSdramReadBlockByBlock) {
+    QuickSender();
+    AddCard(1, 2, 2, 2);
+    std::vector<float> out(4, -1.0f);
+    sim.ExpectUdp(SFrame(0, 1, SeamRequest(2, 0, 2, 2)),
+                  {ReadReply(0x59, Hex("01 01 01 80 FE 00"))});
+    ASSERT_EQ(io->DoReadDeseamCoefFromRcv(1, 2, 4, out.data()), 0u);
+    EXPECT_EQ(out, (std::vector<float>{0.50390625f, 1.0f, 1.4921875f, 0.0f}));
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 1.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 1.0f);
+    // The card's record stays after the call.
+    ASSERT_EQ(io->RcvInfos().size(), 1u);
+    EXPECT_EQ(io->RcvInfos()[0]->rcvIndex, 2);
+}
+
+// A card index below 0 would name every card of the port, and port 2 is
+// past the sender's two ports: both refused before anything is sent.
+TEST_F(SeamPicture, SeamRequestOfNoSingleCardOrPort) {
+    AddCard(1, 2, 2, 2);
+    std::vector<float> out(4, 0.5f);
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(1, -1, 4, out.data()), 0xE0830000u);
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(2, 2, 4, out.data()), 0xE0830000u);
+    EXPECT_EQ(out, std::vector<float>(4, 0.5f));
+    // Without the device information nothing can be read.
+    CCaliDataIO bare(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(bare.DoReadDeseamCoefFromRcv(0, 0, 4, out.data()), 0xE0830040u);
+}
+
 TEST_F(SeamPicture, PictureDataGoesThroughTheSdramAndIsConfirmed) {
     savedCards.push_back(AddCard(1, 2, 4, 4));
     std::string data(1025, '\0');

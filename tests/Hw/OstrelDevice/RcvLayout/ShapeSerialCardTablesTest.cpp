@@ -355,3 +355,100 @@ TEST(ShapeSerialCardTables, CopyAndEmpty) {
     // Two chips: output 1 of chip 0 is number 2.
     EXPECT_EQ(g->GetPinInfo()[1].number, 2);
 }
+
+// A fresh group table, then what one pixel and one pin store in it: the
+// offset moves the pixel, the pin keeps its slot, scan and link, and a pin
+// that drives no pixel gets no position. Nothing is written to a null buffer.
+TEST(ShapeSerialCardTables, GroupTableFreshAndStoredFields) {
+    CProtocolShapeSerialOneGroupInfo g;
+    g.CreatePositionData(3);
+    g.CreatePinData(16);
+    EXPECT_EQ(g.GetPscMaxMax(), 3);
+    EXPECT_EQ(g.GetPscFullMax(), 16);
+    EXPECT_EQ(g.GetOffset(), 0);
+    EXPECT_EQ(g.GetMaxIndexInScan(), 0);
+    EXPECT_EQ(g.GetPscMax(), 0);
+    EXPECT_EQ(g.GetPscFull(), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g.GetPosition()[i].x & 0xFFFF, 0xFFFFu) << i;
+        EXPECT_EQ(g.GetPosition()[i].y & 0xFFFF, 0xFFFFu) << i;
+    }
+    for (int p = 0; p < 16; ++p) {
+        const CProtocolShapeSerialOneGroupInfo::SPinSlot& s = g.GetPinInfo()[p];
+        EXPECT_EQ(s.component, 3) << p;
+        for (int32_t v : {s.group, s.scan, s.slot, s.number, s.link, s.x, s.y, s.emitted})
+            EXPECT_EQ(v, -1) << p;
+    }
+
+    g.SetOffset(1);
+    g.SetProtocolPixelData(7, 9, 1, SPixelSequenceEx{0, 0, 4, 5});
+    g.SetProtocolPixelData(8, 10, 2, SPixelSequenceEx{0, 1, 6, 7});  // 2 + 1 = 3: dropped
+    EXPECT_EQ(g.GetPosition()[2].x, 4u);
+    EXPECT_EQ(g.GetPosition()[2].y, 5u);
+    EXPECT_EQ(g.GetPosition()[1].x & 0xFFFF, 0xFFFFu);
+    // Every stored pixel writes both totals, a dropped one too.
+    EXPECT_EQ(g.GetPscFull(), 8);
+    EXPECT_EQ(g.GetPscMax(), 10);
+
+    g.SetProtocolPinData(2, SPinPositionInfo{1, 5, 3, 1, 4, 5});
+    g.SetProtocolPinData(0, SPinPositionInfo{1, 0xFFFF, 9, 2, 4, 5});
+    g.SetProtocolPinData(2, SPinPositionInfo{1, 5, 14, 0, 4, 5});  // 14 + 2 = 16: dropped
+    const CProtocolShapeSerialOneGroupInfo::SPinSlot& s = g.GetPinInfo()[5];
+    EXPECT_EQ(s.component, 1);
+    EXPECT_EQ(s.slot, 5);
+    EXPECT_EQ(s.scan, 1);
+    EXPECT_EQ(s.link, 5);
+    EXPECT_EQ(s.x, 4);
+    EXPECT_EQ(s.y, 5);
+    EXPECT_EQ(s.number, -1);  // numbered only by the send type
+    const CProtocolShapeSerialOneGroupInfo::SPinSlot& none = g.GetPinInfo()[9];
+    EXPECT_EQ(none.component, 2);
+    EXPECT_EQ(none.link, 0xFFFF);
+    EXPECT_EQ(none.x, 0xFFFF);
+    EXPECT_EQ(none.y, 0xFFFF);
+    EXPECT_EQ(g.GetPinInfo()[15].component, 3);
+
+    CShapeModuleSerialManager m;
+    m.SetScanNum(1);
+    const CShapeModuleSerailOneRouteInfo r = Pair();
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    m.GetProtocolPixelData(nullptr, m.GetProtocolPixelDataLen());
+    m.GetProtocolPinData(nullptr, m.GetProtocolPinDataLen());
+    // The pin table is still whole: the null request marked nothing.
+    EXPECT_EQ(Pins(m),
+              Cat(Bytes{0x00, 0x00, 0x40, 0x01, 0x80, 0x02, 0x00, 0x03, 0x40, 0x04, 0x80, 0x05},
+                  Spares(6, 15)));
+}
+
+// Send type 3 places a module's pins from slot 0 of its group and numbers
+// the outputs in slot order, as send type 0 does.
+TEST(ShapeSerialCardTables, SendTypeThreeLikeSendTypeZero) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(1);
+    m.SetSendType(3);
+    const CShapeModuleSerailOneRouteInfo r = Pair();
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    EXPECT_EQ(Pins(m),
+              Cat(Bytes{0x00, 0x00, 0x40, 0x01, 0x80, 0x02, 0x00, 0x03, 0x40, 0x04, 0x80, 0x05},
+                  Spares(6, 15)));
+
+    // Two chips: output 1 of chip 0 keeps number 1 (chip by chip it would be 2).
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(1);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(1);
+    t.SetPscFullMax(32);
+    t.SetSendType(3);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    const CProtocolShapeSerialOneGroupInfo::SPinSlot* pins =
+        t.QureyScanInfoByScan(0)->QureyGroupInfoByGroup(0)->GetPinInfo();
+    EXPECT_EQ(pins[1].number, 1);
+    EXPECT_EQ(pins[17].number, 17);
+    EXPECT_EQ(pins[17].group, 0);
+    EXPECT_EQ(pins[17].scan, 0);
+}
