@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -879,6 +880,226 @@ TEST_F(Curves, AFreshViewStartsAtItsFirstState) {
     EXPECT_FALSE(fresh.IsLocked());
     EXPECT_FALSE(fresh.IsToAllSignals());
     EXPECT_EQ(fresh.SenderIndex(), 0);
+}
+
+// Reset: the selection goes, the current curve becomes the diagonal and
+// only its table is sent; with all, the other three take copies and all
+// four tables go. The points are stored and sent either way.
+TEST_F(Curves, ResetTakesTheCurrentCurveOrAllFourBackToTheDiagonal) {
+    AddZ();
+    for (int c : {0, 1}) Store(c, {{0, 1}, {0.5, 0.25}, {1, 0}});
+    Make();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {455, 114});
+    ASSERT_EQ(view->SelectedPoint(), 1);
+    Clear();
+    view->ResetColorCurve(false);
+    const QList<QPointF> diagonal{{8, 432}, {902, 8}};
+    EXPECT_EQ(view->SelectedPoint(), -1);
+    EXPECT_EQ(view->AdjustPoints(0), diagonal);
+    EXPECT_EQ(view->AdjustPoints(1).size(), 3);
+    EXPECT_EQ(sender.calls.mid(0, 1), QStringList{"SetSenderColorCurveDeltaArray(0,4,0,2)"});
+    ASSERT_EQ(sender.curveTables.size(), 1);
+    EXPECT_TRUE(AllZero(sender.curveTables[0]));
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    EXPECT_EQ(Stored(0), (QList<QPointF>{{0, 1}, {1, 0}}));
+    EXPECT_EQ(Stored(1).size(), 3);
+    view->SetCurSelectCurve(3);
+    Clear();
+    view->ResetColorCurve(true);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c), diagonal) << c;
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(sender.curveTables[c].curveParam2, CColorCurveView::ChannelCode(c));
+        EXPECT_EQ(sender.curveTables[c].curveParam1, 2);
+        EXPECT_TRUE(AllZero(sender.curveTables[c]));
+    }
+    EXPECT_EQ(Stored(1), (QList<QPointF>{{0, 1}, {1, 0}}));
+}
+
+// Before its first paint a view holds no curve; a reload then converts the
+// stored points but builds no line, the paint does. The slider that would
+// change the smoothing stays hidden; the label lets the mouse through.
+TEST_F(Curves, AViewBuildsItsLinesOnlyAtTheFirstPaint) {
+    CColorCurveView fresh(nullptr);
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(fresh.AdjustPoints(c).isEmpty()) << c;
+    EXPECT_TRUE(fresh.hasMouseTracking());
+    QSlider* slider = fresh.findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->isHidden());
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 100);
+    EXPECT_EQ(slider->size(), QSize(50, 20));
+    CCustomLabel* label = fresh.findChild<CCustomLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(label->styleSheet(),
+              "QLabel{background:transparent; border-radius: 6px; border:0px; "
+              "border-bottom:1px solid black;}");
+
+    AddZ();
+    Store(1, {{0, 1}, {0.5, 0.25}, {1, 0}});
+    MakeTree();
+    SelectSenders({0});
+    CColorCurveView* early = new CColorCurveView(parent.get());
+    early->setFixedSize(910, 440);
+    early->RefreshWindow();
+    EXPECT_EQ(early->AdjustPoints(1), (QList<QPointF>{{8, 432}, {455, 114}, {902, 8}}));
+    EXPECT_EQ(early->AdjustPoints(0), (QList<QPointF>{{8, 432}, {902, 8}}));
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_TRUE(early->LinePoints(c).isEmpty()) << c;
+        EXPECT_TRUE(early->ControlPoints(c).isEmpty()) << c;
+    }
+    early->grab();
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(early->LinePoints(c).isEmpty()) << c;
+    EXPECT_EQ(early->ControlPoints(1).size(), 4);
+}
+
+// Stored lists that cannot be a curve reload as the diagonal: one point,
+// x standing still or going back, a point at (0, 0) or near enough.
+TEST_F(Curves, UnusableStoredPointsReloadAsTheDiagonal) {
+    AddZ();
+    const QList<QPointF> cases[] = {
+        {{0.5, 0.5}},
+        {{0, 1}, {0.5, 0.5}, {0.5, 0.4}, {1, 0}},
+        {{0, 1}, {0.6, 0.5}, {0.4, 0.4}, {1, 0}},
+        {{0.00005, 0.00004}, {1, 0}},
+    };
+    for (int c = 0; c < 4; ++c) Store(c, cases[c]);
+    Make();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(view->AdjustPoints(c), (QList<QPointF>{{8, 432}, {902, 8}})) << c;
+    // Nothing is written back until an edit or a send.
+    EXPECT_EQ(Stored(1).size(), 4);
+}
+
+// Apply to all on a Z sender: each curve's points go to every sub-board of
+// type 112 to 123 in board order and are kept under each; other boards get
+// nothing. For all senders the target is -1 and the table says all.
+TEST_F(Curves, ApplyToAllOnASenderReachesEveryListedBoard) {
+    CSender* s = AddZ();
+    QList<SInputVideoColorCurveParam> records;
+    for (int slot : {111, 112, kBoard, 123, 124}) {
+        SInputVideoColorCurveParam r;
+        r.pos.slotNumber = slot;
+        records << r;
+    }
+    s->SetColorCurveParams(records);
+    s->SetColorCurveEnable(true, kBoard, 0);
+    sender.subBoards[0] = {111, 123, kBoard, 124, 112};
+    Store(2, {{0, 1}, {0.5, 0.25}, {1, 0}});
+    Make();
+    view->SaveColorCurveParam(nullptr, false, 1, 0);
+    QStringList sent;
+    for (const auto& p : sender.curvePoints)
+        sent << QString("%1:%2/%3/%4").arg(p.index).arg(p.board).arg(p.channel).arg(p.count);
+    QStringList expected;
+    for (int code : {4, 1, 2, 3})
+        for (int board : {123, kBoard, 112})
+            expected << QString("0:%1/%2/%3").arg(board).arg(code).arg(code == 2 ? 3 : 2);
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(sender.curvePoints[6].pairs,
+              (std::vector<unsigned short>{0, 10000, 5000, 2500, 10000, 0}));
+    for (const SColorCurveData& d : sender.curveTables) EXPECT_TRUE(d.toAllSignal);
+    const QList<QPointF> green{{0, 1}, {0.5, 0.25}, {1, 0}};
+    for (int slot : {112, kBoard, 123}) {
+        QList<QPointF> got;
+        s->GetColorCurveAdjPoint(2, got, slot, 0);
+        EXPECT_EQ(got, green) << slot;
+    }
+    for (int slot : {111, 124}) {
+        QList<QPointF> got;
+        s->GetColorCurveAdjPoint(2, got, slot, 0);
+        EXPECT_TRUE(got.isEmpty()) << slot;
+    }
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 0, 1);
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(sender.calls.first(), "SetSenderColorCurveDeltaArray(-1,4,0,2)");
+    for (const SColorCurveData& d : sender.curveTables) EXPECT_TRUE(d.toAllSignal);
+    ASSERT_EQ(sender.curvePoints.size(), 4);
+    for (const auto& p : sender.curvePoints) {
+        EXPECT_EQ(p.index, -1);
+        EXPECT_EQ(p.board, kBoard);
+    }
+}
+
+// On a processor the records carry the selected slot, source type and
+// source index; apply to all keeps the points under every input of a
+// listed board type (17, 19, 21, 23, 27, 28, 45, 96) and no other.
+TEST_F(Curves, ApplyToAllOnAProcessorKeepsEveryListedInput) {
+    CSender* s = AddV();
+    QList<SInputVideoColorCurveParam> records;
+    const int places[][2] = {{2, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 2}, {6, 0}};
+    for (const auto& at : places) {
+        SInputVideoColorCurveParam r;
+        r.pos.slotNumber = at[0];
+        r.pos.sourceIndex = at[1];
+        records << r;
+    }
+    s->SetColorCurveParams(records);
+    SFakeInput a;
+    a.pos = {2, 17, 0, 5, 0};
+    SFakeInput b;
+    b.pos = {2, 17, 0, 5, 1};
+    SFakeInput c;
+    c.pos = {3, 19, 0, 7, 0};
+    SFakeInput d;
+    d.pos = {4, 18, 0, 7, 0};
+    SFakeInput e;
+    e.pos = {5, 96, 0, 9, 2};
+    SFakeInput f;
+    f.pos = {6, 45, 0, 9, 0};
+    feedstage.inputs[0] = {a, b, c, d, e, f};
+    s->SetSelFeedstageIndex(1, 5);
+    s->SetColorCurveEnable(true, 2, 1);
+    Make();
+    QList<QPointF> shaped{{0, 1}, {0.5, 0.25}, {1, 0}};
+    S()->SetColorCurveAdjPoint(1, shaped, 2, 1);
+    view->RefreshWindow();
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 1, 0);
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (const SColorCurveData& t : sender.curveTables) {
+        EXPECT_EQ(t.slotNum, 2);
+        EXPECT_EQ(t.unread, 5);
+        EXPECT_EQ(t.videoIndex, 1);
+        EXPECT_TRUE(t.toAllSignal);
+    }
+    ASSERT_EQ(feedstage.curvePoints.size(), 4);
+    const int codes[4] = {4, 1, 2, 3};
+    for (int k = 0; k < 4; ++k) {
+        const SColorCurveAdjPoint& p = feedstage.curvePoints[k];
+        EXPECT_EQ(p.slotNum, 2);
+        EXPECT_EQ(p.unread, 5);
+        EXPECT_EQ(p.videoIndex, 1);
+        EXPECT_EQ(p.channel, codes[k]);
+        EXPECT_EQ(p.pointCount, k == 1 ? 3 : 2);
+        EXPECT_TRUE(p.toAllSignal);
+    }
+    // 0, 10000, 5000, 2500, 10000, 0 little-endian, then zeros.
+    const uint8_t red[12] = {0, 0, 0x10, 0x27, 0x88, 0x13, 0xC4, 0x09, 0x10, 0x27, 0, 0};
+    EXPECT_EQ(std::memcmp(feedstage.curvePoints[1].points, red, 12), 0);
+    for (int i = 12; i < 80; ++i) EXPECT_EQ(feedstage.curvePoints[1].points[i], 0) << i;
+    EXPECT_TRUE(feedstage.calls.contains("SetInputVideoColorCurveAdjPoint(0,1)"));
+    const QList<QPointF> redPoints{{0, 1}, {0.5, 0.25}, {1, 0}};
+    for (const auto& at : {std::pair<int, int>{2, 0}, {3, 0}, {5, 2}, {6, 0}}) {
+        QList<QPointF> got;
+        s->GetColorCurveAdjPoint(1, got, at.first, at.second);
+        EXPECT_EQ(got, redPoints) << at.first << "." << at.second;
+    }
+    QList<QPointF> unlisted;
+    s->GetColorCurveAdjPoint(1, unlisted, 4, 0);
+    EXPECT_TRUE(unlisted.isEmpty());
+    // For all senders: target -1; the points' record says all signals only
+    // when apply to all is set.
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 0, 1);
+    EXPECT_EQ(sender.calls.first(), "SetSenderColorCurveDeltaArray(-1,4,0,2)");
+    EXPECT_TRUE(sender.curveTables.first().toAllSignal);
+    ASSERT_EQ(feedstage.curvePoints.size(), 4);
+    EXPECT_EQ(feedstage.calls.first(), "SetInputVideoColorCurveAdjPoint(-1,4)");
+    EXPECT_FALSE(feedstage.curvePoints.first().toAllSignal);
 }
 
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
