@@ -1102,6 +1102,62 @@ TEST_F(Curves, ApplyToAllOnAProcessorKeepsEveryListedInput) {
     EXPECT_FALSE(feedstage.curvePoints.first().toAllSignal);
 }
 
+// A curve from the top-left corner at 10 and 12 bits: the first entry is
+// (N - 9)/h x 424 in single precision, 1015 (0xFDC) and 4086.99976, whose
+// fraction rounds up to four quarters and is masked away: 4086 << 2. The
+// table ends at zero where both meet full output, and goes out in 4 or 16
+// packets of 256 words in table order.
+TEST_F(Curves, CornerCurveTablesAtTenAndTwelveBits) {
+    struct SCase {
+        int depth;
+        int n;
+        uint32_t first;
+        uint32_t sign;
+    };
+    for (const SCase& c : {SCase{10, 1024, 0xFDC, 0x20000}, SCase{12, 4096, 0x3FD8, 0x80000}}) {
+        SCOPED_TRACE(c.depth);
+        if (!Project().GetSenderCount()) AddZ();
+        S()->SetColorDepth(c.depth);
+        Store(0, {{0.0005, 0}, {1, 0}});
+        if (!page) Make();
+        view->RefreshWindow();
+        ASSERT_EQ(view->AdjustPoints(0).first(), QPointF(8, 8));
+        const QList<uint32_t> table = view->DeltaTable(0);
+        ASSERT_EQ(table.size(), c.n);
+        EXPECT_EQ(table.first(), c.first);
+        EXPECT_EQ(table.last(), 0u);
+        for (int k = 1; k < c.n; ++k) ASSERT_LT(table[k], c.sign) << k;
+        Clear();
+        view->SaveColorCurveParam(nullptr, false, 0, 0);
+        const int packets = c.n / 256;
+        ASSERT_EQ(sender.curveTables.size(), 4 * packets);
+        for (int p = 0; p < packets; ++p) {
+            const SColorCurveData& d = sender.curveTables[p];
+            EXPECT_EQ(d.curveParam2, 4);
+            EXPECT_EQ(d.curveParam3, p);
+            for (int i = 0; i < 256; i += 51) EXPECT_EQ(Word(d, i), table[256 * p + i]) << p;
+        }
+        EXPECT_EQ(Word(sender.curveTables[0], 0), c.first);
+    }
+}
+
+// The hidden slider sets the smoothing to value / 100 and rebuilds the
+// curves: at 0 every control point sits on its adjust point.
+TEST_F(Curves, TheHiddenSliderSetsTheSmoothing) {
+    AddZ();
+    Store(1, {{0, 1}, {0.5, 0.3}, {1, 0}});
+    Make();
+    QSlider* slider = view->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(view->ControlPoints(1)[0].x(), 186.8, 0.01);
+    slider->setValue(0);
+    const QPointF p0(8, 432);
+    const QPointF p1(455, 8 + 0.3 * 424);
+    const QPointF p2(902, 8);
+    EXPECT_EQ(view->ControlPoints(1), (QList<QPointF>{p0, p1, p1, p2}));
+    EXPECT_EQ(view->ControlPoints(0), (QList<QPointF>{p0, p2}));
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
