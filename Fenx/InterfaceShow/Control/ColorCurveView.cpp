@@ -16,6 +16,7 @@
 #include "ModuleDataControl.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
+#include "ProgressWatcher.h"
 #include "Sender.h"
 
 using namespace control;
@@ -214,9 +215,13 @@ uint32_t CColorCurveView::SaveColorCurveParam(CCustomProgressbar* bar, bool save
                                               int allSenders) {
     if (!Sender()) return 0;
     uint32_t failed = 0;
-    // The page gives the bar the range 20 to 100 before the tables.
-    const int start = 20;
-    const int end = 100;
+    // The bar moves through the range its owner set on it.
+    int start = 20;
+    int end = 100;
+    if (bar && bar->GetProgressWatcher()) {
+        start = bar->GetProgressWatcher()->rangeBegin;
+        end = bar->GetProgressWatcher()->rangeEnd;
+    }
     for (int c = 0; c < 4; ++c) {
         const uint32_t r = SetDelta(c, save ? 1 : 0, toAll != 0, allSenders != 0);
         if (!failed) failed = r;

@@ -1158,6 +1158,20 @@ TEST_F(Curves, TheHiddenSliderSetsTheSmoothing) {
     EXPECT_EQ(view->ControlPoints(0), (QList<QPointF>{p0, p2}));
 }
 
+// The view moves a bar through the range set on it: 40 to 90 gives
+// 40 + k x 50 / 5 after table k, 40, 50, 60, 70.
+TEST_F(Curves, SaveMovesTheBarThroughItsOwnRange) {
+    AddZ(8);
+    Make();
+    CCustomProgressbar bar(parent.get());
+    bar.SetRange(40, 90);
+    QList<int> seen;
+    control::SetPauseHook([&](int) { seen << bar.GetValue(); });
+    view->SaveColorCurveParam(&bar, true, 0, 0);
+    control::SetPauseHook([this](int ms) { log() << QString("Pause(%1)").arg(ms); });
+    EXPECT_EQ(seen, (QList<int>{40, 50, 60, 70}));
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
