@@ -1172,6 +1172,85 @@ TEST_F(Curves, SaveMovesTheBarThroughItsOwnRange) {
     EXPECT_EQ(seen, (QList<int>{40, 50, 60, 70}));
 }
 
+// The editor works on the first selected sender that is online: its
+// points are kept in that sender's record and every send names it. With
+// no selected sender online it falls back to sender 0.
+TEST_F(Curves, EditsGoToTheFirstOnlineSelectedSender) {
+    AddZ();
+    CSender* second = AddZ();
+    CSender* third = AddZ();
+    sender.subBoards[1] = {kBoard};
+    sender.subBoards[2] = {kBoard};
+    sender.At(1).online = false;
+    MakeTree();
+    SelectSenders({1, 2});
+    parent->show();
+    page = new CColorCurve(parent.get());
+    page->show();
+    page->RefreshWindow();
+    view = page->View();
+    view->grab();
+    EXPECT_EQ(view->SenderIndex(), 2);
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 0, 0);
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(sender.calls.first(), "SetSenderColorCurveDeltaArray(2,4,0,2)");
+    ASSERT_EQ(sender.curvePoints.size(), 4);
+    for (const auto& p : sender.curvePoints) EXPECT_EQ(p.index, 2);
+    QList<QPointF> got;
+    third->GetColorCurveAdjPoint(0, got, kBoard, 0);
+    EXPECT_EQ(got, (QList<QPointF>{{0, 1}, {1, 0}}));
+    second->GetColorCurveAdjPoint(0, got, kBoard, 0);
+    EXPECT_TRUE(got.isEmpty());
+    sender.At(2).online = false;
+    view->RefreshWindow();
+    EXPECT_EQ(view->SenderIndex(), 0);
+}
+
+// A left press looks at the current curve first and then at the next ones,
+// wrapping round: from green (2), blue (3) comes before luminance (0).
+// A hit on a point selects it, makes its curve current with the signal,
+// stores and sends the points and no table. A reload keeps the selection;
+// the page's own choice of curve sends no signal.
+TEST_F(Curves, ALeftPressSearchesFromTheCurrentCurveWrappingRound) {
+    AddZ();
+    for (int c : {0, 3}) Store(c, {{0, 1}, {0.5, 0.3}, {1, 0}});
+    Make();
+    QSignalSpy changed(view, &CColorCurveView::SelectedLineChanged);
+    view->SetCurSelectCurve(2);
+    EXPECT_TRUE(changed.isEmpty());
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, view->AdjustPoints(0)[1].toPoint());
+    EXPECT_EQ(view->CurSelectCurve(), 3);
+    EXPECT_EQ(view->SelectedPoint(), 1);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 3);
+    EXPECT_TRUE(sender.curveTables.isEmpty());
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    view->RefreshWindow();
+    EXPECT_EQ(view->SelectedPoint(), 1);
+}
+
+// Linked, a right press removes the point from the current curve and the
+// copies, and all four tables go; unlinking then changes and sends nothing.
+TEST_F(Curves, ALinkedRightPressSendsAllFourTables) {
+    AddZ();
+    Store(0, {{0, 1}, {0.5, 0.3}, {0.75, 0.1}, {1, 0}});
+    Make();
+    view->SetLocked(true);
+    for (int c = 1; c < 4; ++c) ASSERT_EQ(view->AdjustPoints(c).size(), 4) << c;
+    Clear();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, view->AdjustPoints(0)[1].toPoint());
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c).size(), 3) << c;
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(sender.curveTables[c].curveParam2, CColorCurveView::ChannelCode(c));
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    Clear();
+    view->SetLocked(false);
+    EXPECT_TRUE(sender.calls.isEmpty());
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c).size(), 3) << c;
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
