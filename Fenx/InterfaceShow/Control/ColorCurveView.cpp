@@ -458,19 +458,19 @@ QList<uint32_t> CColorCurveView::DeltaTable(int curve) const {
 }
 
 uint32_t CColorCurveView::SetDelta(int curve, unsigned char save, bool toAll, bool allSenders) {
+    // Without a sender there is neither a depth to size the table by nor a
+    // device to send it to.
+    CSender* s = Sender();
+    if (!s) return 0;
     const QList<uint32_t> words = DeltaTable(curve);
     if (words.isEmpty() || !g_pSenderLogic) return 0;
     uint32_t failed = 0;
-    CSender* s = Sender();
-    const int depth = s ? s->GetColorDepth() : 8;
+    const int depth = s->GetColorDepth();
     const SDepth d = DepthOf(depth);
-    int slot = 0;
+    const int slot = s->GetSelSubBoardIndex();
     int source = 0;
     int type = 0;
-    if (s) {
-        slot = s->GetSelSubBoardIndex();
-        s->GetSelFeedstageIndex(source, type);
-    }
+    s->GetSelFeedstageIndex(source, type);
     const int target = allSenders ? -1 : m_nSenderIndex;
     for (int p = 0; p < d.packets; ++p) {
         SColorCurveData record;

@@ -1251,6 +1251,20 @@ TEST_F(Curves, ALinkedRightPressSendsAllFourTables) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c).size(), 3) << c;
 }
 
+// With no sender in the project the editor draws its diagonals but a save,
+// a reset or a reload sends and stores nothing.
+TEST_F(Curves, WithoutASenderNothingIsSent) {
+    CColorCurveView* lone = new CColorCurveView(parent.get());
+    lone->setFixedSize(910, 440);
+    lone->grab();
+    ASSERT_FALSE(lone->LinePoints(0).isEmpty());
+    EXPECT_EQ(lone->SaveColorCurveParam(nullptr, true, 1, 0), 0u);
+    lone->ResetColorCurve(true);
+    lone->RefreshWindow();
+    EXPECT_TRUE(sender.calls.isEmpty()) << sender.calls.join(' ').toStdString();
+    EXPECT_TRUE(feedstage.calls.isEmpty());
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
