@@ -861,6 +861,132 @@ TEST_F(ExactColor, OutputLuminanceColumnAndPrimariesOutsideTheLocusAreRefused) {
 
 // The custom luminance dialog: 0 to 9999 nit whole, a preset outside the
 // range shown at its end.
+// The controls as built: the chart's size, the table's titles and cell
+// formats (4 decimals 0 to 1 by 0.0001, the luminance column whole numbers
+// 1 to 9999), the buttons, boxes and both menus with their data.
+TEST_F(ExactColor, ControlsTableFormatsAndMenusAsBuilt) {
+    page = new CExactColorWidget(parent.get());
+    EXPECT_EQ(page->Chart()->size(), QSize(450, 500));
+    EXPECT_EQ(page->Chart()->minimumSize(), page->Chart()->maximumSize());
+    CCustomTableView* table = page->Table();
+    EXPECT_EQ(table->minimumHeight(), 150);
+    EXPECT_EQ(table->maximumHeight(), 150);
+    QStandardItemModel* model = table->GetModel();
+    ASSERT_EQ(model->rowCount(), 5);
+    ASSERT_EQ(model->columnCount(), 4);
+    const QStringList titles{"颜色", "亮度", "x", "y"};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(model->item(0, c)->text(), titles[c]) << c;
+    const QStringList rows{"红", "绿", "蓝", "白"};
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(model->item(r, 0)->text(), rows[r - 1]) << r;
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const CCustomTableView::SFormat f = table->FormatOf(model->index(r, c));
+            SCOPED_TRACE(QString("%1,%2").arg(r).arg(c).toStdString());
+            EXPECT_EQ(f.decimals, c == 1 ? 0 : 4);
+            EXPECT_DOUBLE_EQ(f.minimum, c == 1 ? 1 : 0);
+            EXPECT_DOUBLE_EQ(f.maximum, c == 1 ? 9999 : 1);
+            EXPECT_DOUBLE_EQ(f.step, c == 1 ? 1 : 0.0001);
+        }
+    }
+    const QStringList actions{"导入...", "导出...", "保存", "色度计测量..."};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = page->ActionButton(i);
+        EXPECT_EQ(b->text(), actions[i]);
+        EXPECT_FALSE(b->isCheckable()) << i;
+        EXPECT_EQ(b->height(), 24) << i;
+        EXPECT_GE(b->width(), i == 3 ? 170 : 80) << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(page->TabButton(i)->isCheckable());
+        EXPECT_EQ(page->TabButton(i)->height(), 24);
+        EXPECT_EQ(page->Radio(i)->width(), 150) << i;
+    }
+    EXPECT_EQ(page->ColorSpaceBox()->size(), QSize(110, 24));
+    EXPECT_EQ(page->LuminanceBox()->size(), QSize(110, 24));
+    EXPECT_TRUE(page->NoteLabel()->wordWrap());
+    EXPECT_EQ(page->ReceiverNote()->size(), QSize(600, 20));
+    EXPECT_EQ(page->SpaceLabel()->text(), "色彩空间");
+    EXPECT_EQ(page->LuminanceLabel()->text(), "亮度");
+    EXPECT_EQ(page->NitLabel()->text(), "nit");
+    QMenu* spaces = page->ColorSpaceBox()->findChild<QMenu*>("ColorSpaceMenu");
+    ASSERT_TRUE(spaces);
+    const QStringList names{"sRGB",    "Adobe RGB", "PAL",      "NTSC",
+                            "Rec.601", "Rec.709",   "Rec.2020", "DCI-P3"};
+    ASSERT_EQ(spaces->actions().size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(spaces->actions()[i]->text(), names[i]);
+        EXPECT_EQ(spaces->actions()[i]->data().toInt(), i);
+    }
+    QMenu* lum = page->LuminanceBox()->findChild<QMenu*>("LuminanceMenu");
+    ASSERT_TRUE(lum);
+    const QStringList texts{"300", "500", "750", "1000", "2000", "自定义..."};
+    const int data[6] = {300, 500, 750, 1000, 2000, -1};
+    ASSERT_EQ(lum->actions().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(lum->actions()[i]->text(), texts[i]);
+        EXPECT_EQ(lum->actions()[i]->data().toInt(), data[i]);
+        EXPECT_FALSE(lum->actions()[i]->isCheckable()) << i;
+    }
+    // Every paint puts the receiving-card note at (10, 10).
+    page->ReceiverNote()->move(200, 300);
+    page->grab();
+    EXPECT_EQ(page->ReceiverNote()->pos(), QPoint(10, 10));
+}
+
+// The chart as the constructor leaves it: with the after set quick-selected
+// (transform code 4, PAL) the LED group shows PAL's primaries; with the
+// output mode Adobe RGB (2) the output group shows its four points, each one
+// draggable until the first refresh. Both groups carry their own colour, a
+// solid line and markers at red, green, blue and white.
+TEST_F(ExactColor, ChartGroupsAsTheConstructorLeavesThem) {
+    colour.C(0).afterFlag = 2;
+    colour.C(0).translate = 4;
+    colour.C(0).colorSpaceMode = 2;
+    page = new CExactColorWidget(parent.get());
+    SChromaGroupInfo* led = Group(0x300);
+    SChromaGroupInfo* out = Group(0x200);
+    ASSERT_TRUE(led && out);
+    for (SChromaGroupInfo* g : {led, out}) {
+        EXPECT_TRUE(g->bVisible);
+        EXPECT_TRUE(g->bCustomColor);
+        EXPECT_EQ(g->nPenStyle, int(Qt::SolidLine));
+        EXPECT_TRUE(g->bRGBMode);
+        EXPECT_TRUE(g->bShowRed && g->bShowGreen && g->bShowBlue && g->bShowWhite);
+    }
+    const float pal[6] = {0.60f, 0.33f, 0.148f, 0.60f, 0.15f, 0.16f};
+    const float ledGot[6] = {led->fRedX,   led->fRedY,  led->fGreenX,
+                             led->fGreenY, led->fBlueX, led->fBlueY};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(ledGot[i], pal[i]) << i;
+    EXPECT_FALSE(led->bRedEditable || led->bGreenEditable || led->bBlueEditable ||
+                 led->bWhiteEditable);
+    // The quick-select set keeps the default luminances.
+    EXPECT_FLOAT_EQ(page->QuickSet().GetLxy(0).m_lumi, 244.0f);
+    EXPECT_FLOAT_EQ(page->QuickSet().GetLxy(1).m_lumi, 584.0f);
+    EXPECT_FLOAT_EQ(page->QuickSet().GetLxy(2).m_lumi, 55.0f);
+    const float adobe[8] = {0.64f, 0.33f, 0.21f, 0.71f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    const float outGot[8] = {out->fRedX,  out->fRedY,  out->fGreenX, out->fGreenY,
+                             out->fBlueX, out->fBlueY, out->fWhiteX, out->fWhiteY};
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(outGot[i], adobe[i]) << i;
+    EXPECT_TRUE(out->bRedEditable && out->bGreenEditable && out->bBlueEditable &&
+                out->bWhiteEditable);
+    page->RefreshWindow();
+    EXPECT_FALSE(out->bRedEditable || out->bWhiteEditable) << "the before tab";
+    // Unknown after set and mode 0: the LED group hidden with the default
+    // set, the output group hidden with the custom space.
+    colour.C(0).afterFlag = 0;
+    colour.C(0).colorSpaceMode = 0;
+    auto* second = new CExactColorWidget(parent.get());
+    SChromaGroupInfo* led2 = second->Chart()->GetChromaGroupByIndex(0x300);
+    SChromaGroupInfo* out2 = second->Chart()->GetChromaGroupByIndex(0x200);
+    ASSERT_TRUE(led2 && out2);
+    EXPECT_FALSE(led2->bVisible);
+    EXPECT_FLOAT_EQ(led2->fRedX, 0.687f);
+    EXPECT_FLOAT_EQ(led2->fGreenY, 0.711f);
+    EXPECT_FALSE(out2->bVisible);
+    EXPECT_FLOAT_EQ(out2->fRedX, 0.64f);
+    EXPECT_FLOAT_EQ(out2->fWhiteX, 0.3127f);
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
