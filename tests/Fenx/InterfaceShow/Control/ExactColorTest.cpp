@@ -987,6 +987,55 @@ TEST_F(ExactColor, ChartGroupsAsTheConstructorLeavesThem) {
     EXPECT_FLOAT_EQ(out2->fWhiteX, 0.3127f);
 }
 
+// What each tab shows of the selection row and the header: the output tab
+// only the colour-space box, the after tab everything with its header, the
+// before tab neither the row nor the third radio. On the output tab a
+// standard mode (Rec.601, 5) checks entry 4 and shows its text.
+TEST_F(ExactColor, EachTabShowsItsPartOfTheSelectionRow) {
+    colour.C(0).colorSpaceMode = 5;
+    colour.C(0).translate = 4;
+    Make();
+    ToTab(2);
+    EXPECT_FALSE(page->SelectionRow()->isHidden());
+    EXPECT_FALSE(page->Radio(2)->isHidden());
+    EXPECT_FALSE(page->ColorSpaceBox()->isHidden());
+    EXPECT_TRUE(page->SpaceLabel()->isHidden());
+    EXPECT_TRUE(page->LuminanceLabel()->isHidden());
+    EXPECT_TRUE(page->LuminanceBox()->isHidden());
+    EXPECT_TRUE(page->NitLabel()->isHidden());
+    EXPECT_TRUE(page->HeaderLabel()->isHidden());
+    EXPECT_EQ(page->Radio(0)->text(), "保持不变");
+    EXPECT_EQ(page->Radio(2)->text(), "选择标准");
+    EXPECT_TRUE(page->Radio(2)->isChecked());
+    EXPECT_EQ(page->OutputChoice(), 2);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SpaceEntry(i)->isChecked(), i == 4) << i;
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "Rec.601");
+    EXPECT_TRUE(page->SelectionRow()->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(page->ActionButton(i)->isEnabled()) << i;
+    EXPECT_EQ(page->NoteLabel()->text(),
+              "注意：显示HDR视频时不依赖上述设定，主控自动选择输出色域。");
+    ToTab(1);
+    for (QWidget* w : QList<QWidget*>{page->SelectionRow(), page->Radio(2), page->ColorSpaceBox(),
+                                      page->SpaceLabel(), page->LuminanceLabel(),
+                                      page->LuminanceBox(), page->NitLabel(), page->HeaderLabel()})
+        EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
+    EXPECT_EQ(page->Radio(2)->text(), "快速选择");
+    EXPECT_EQ(page->HeaderLabel()->text(), "校正后屏幕颜色和亮度");
+    // Transform code 4 is PAL, entry 2.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SpaceEntry(i)->isChecked(), i == 2) << i;
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "PAL");
+    EXPECT_EQ(page->AfterFlag(), 1);
+    EXPECT_FALSE(page->SelectionRow()->isEnabled()) << "measured, not quick-selected";
+    ToTab(0);
+    EXPECT_TRUE(page->SelectionRow()->isHidden());
+    EXPECT_TRUE(page->Radio(2)->isHidden());
+    EXPECT_TRUE(page->HeaderLabel()->isHidden());
+    EXPECT_EQ(page->Radio(0)->text(), "未知");
+    EXPECT_EQ(page->Radio(1)->text(), "测量值");
+    EXPECT_EQ(page->BeforeFlag(), 1);
+    EXPECT_FALSE(page->Table()->isColumnHidden(1));
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
