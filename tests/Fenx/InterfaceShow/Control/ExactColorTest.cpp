@@ -995,6 +995,7 @@ TEST_F(ExactColor, EachTabShowsItsPartOfTheSelectionRow) {
     colour.C(0).colorSpaceMode = 5;
     colour.C(0).translate = 4;
     Make();
+    ToTab(1);  // shows every part of the row, so the output tab must hide some
     ToTab(2);
     EXPECT_FALSE(page->SelectionRow()->isHidden());
     EXPECT_FALSE(page->Radio(2)->isHidden());
