@@ -276,6 +276,9 @@ void CExactColorWidget::RefreshWindow() {
     m_nSender = data ? data->GetSelFirstOnScIndex() : 0;
     if (m_nSender < 0) m_nSender = 0;
     UpdateGamutData();
+    SetAccColorMngControlStatus();
+    // The entry the status refresh has just checked from the sender: one read
+    // before it would draw the previous refresh's standard on the chart.
     int standard = 0;
     if (QMenu* menu = m_pSpaceBox->findChild<QMenu*>("ColorSpaceMenu")) {
         for (QAction* a : menu->actions()) {
@@ -285,7 +288,6 @@ void CExactColorWidget::RefreshWindow() {
             }
         }
     }
-    SetAccColorMngControlStatus();
     CacleStandardColorGamutRGBW(m_nTab, standard);
     RefreshCIEWnd();
 }

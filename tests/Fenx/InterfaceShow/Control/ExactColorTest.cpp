@@ -1037,6 +1037,35 @@ TEST_F(ExactColor, EachTabShowsItsPartOfTheSelectionRow) {
     EXPECT_FALSE(page->Table()->isColumnHidden(1));
 }
 
+// A page that opens on the after tab (dynamic calibration off) with the
+// after set quick-selected as PAL (transform code 4) draws PAL, red
+// (0.60, 0.33) and blue (0.15, 0.16), from its first refresh on, as its box
+// says; so does the output tab for the sender's standard mode when the
+// sender's mode changed since the last refresh.
+TEST_F(ExactColor, TheFirstRefreshDrawsTheStandardTheBoxShows) {
+    Project().GetSender(0)->SetHDRDynamicCali(false);
+    colour.C(0).afterFlag = 2;
+    colour.C(0).translate = 4;
+    Make();
+    ASSERT_EQ(page->Tab(), 1);
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "PAL");
+    SChromaGroupInfo* led = Group(0x300);
+    EXPECT_TRUE(led->bVisible);
+    EXPECT_FLOAT_EQ(led->fRedX, 0.60f);
+    EXPECT_FLOAT_EQ(led->fGreenX, 0.148f);
+    EXPECT_FLOAT_EQ(led->fBlueY, 0.16f);
+    // Output tab, the sender now at Adobe RGB (mode 2): green (0.21, 0.71).
+    colour.C(0).colorSpaceMode = 6;
+    ToTab(2);
+    colour.C(0).colorSpaceMode = 2;
+    page->RefreshWindow();
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "Adobe RGB");
+    SChromaGroupInfo* out = Group(0x200);
+    EXPECT_TRUE(out->bVisible);
+    EXPECT_FLOAT_EQ(out->fGreenX, 0.21f);
+    EXPECT_FLOAT_EQ(out->fGreenY, 0.71f);
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
