@@ -1066,6 +1066,29 @@ TEST_F(ExactColor, TheFirstRefreshDrawsTheStandardTheBoxShows) {
     EXPECT_FLOAT_EQ(out->fGreenY, 0.71f);
 }
 
+// The page works on the first selected sender that is online, read afresh
+// at each refresh: its values fill the table and the switch names it. With
+// none of the selection online it falls back to sender 0.
+TEST_F(ExactColor, WorksOnTheFirstOnlineSelectedSender) {
+    Add()->SetExactColor(true);
+    Add()->SetExactColor(true);
+    Project().GetSender(2)->SetHDRDynamicCali(true);
+    colour.C(2) = colour.C(0);
+    colour.C(2).before[0] = L(320, 0.67f, 0.32f);
+    colour.At(1).online = false;
+    MakeTree();
+    SelectSenders({1, 2});
+    Make();
+    EXPECT_EQ(page->SenderIndex(), 2);
+    EXPECT_EQ(Row(1), QStringList({"320", "0.6700", "0.3200"}));
+    emit page->ButtonChecked(false);
+    EXPECT_EQ(Calls().value(0), "SetEnableExactColorManage(2,0,1)");
+    colour.At(2).online = false;
+    page->RefreshWindow();
+    EXPECT_EQ(page->SenderIndex(), 0);
+    EXPECT_EQ(Row(1), QStringList({"300", "0.6800", "0.3100"}));
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
