@@ -1089,6 +1089,29 @@ TEST_F(ExactColor, WorksOnTheFirstOnlineSelectedSender) {
     EXPECT_EQ(Row(1), QStringList({"300", "0.6800", "0.3100"}));
 }
 
+// The chart renders its type-4 image at 450 by 500 over the background
+// (24, 25, 27) with the note scale 1; the frame is 475 high with its dark
+// rounded border; the page's own background is (33, 34, 35).
+TEST_F(ExactColor, ChartFrameAndBackgroundsAsBuilt) {
+    Make();
+    const QImage* slot = page->Chart()->SlotImage(4);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->size(), QSize(450, 500));
+    EXPECT_FLOAT_EQ(page->Chart()->m_fLegendScale, 1.0f);
+    const QImage chart = page->Chart()->grab().toImage();
+    for (const QPoint& at : {QPoint(2, 2), QPoint(447, 2), QPoint(2, 497)})
+        EXPECT_EQ(chart.pixelColor(at), QColor(24, 25, 27)) << at.x() << "," << at.y();
+    QWidget* frame = page->HeaderLabel()->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->minimumHeight(), 475);
+    EXPECT_EQ(frame->maximumHeight(), 475);
+    const QString style = frame->styleSheet();
+    EXPECT_TRUE(style.contains("background:transparent")) << style.toStdString();
+    EXPECT_TRUE(style.contains("1px solid #0b0b0b")) << style.toStdString();
+    EXPECT_TRUE(style.contains("border-radius:6px")) << style.toStdString();
+    EXPECT_EQ(page->grab().toImage().pixelColor(5, 600), QColor(33, 34, 35));
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
