@@ -1265,6 +1265,24 @@ TEST_F(Curves, WithoutASenderNothingIsSent) {
     EXPECT_TRUE(feedstage.calls.isEmpty());
 }
 
+// An inner point between neighbours closer than 60 pixels: the left
+// bound (8 + 30 = 38) applies first, then the right one (0.05 x 894 + 8
+// - 30 = 22.7), which wins; y stays within the plot.
+TEST_F(Curves, TheRightNeighbourWinsWhenBothBoundsApply) {
+    AddZ();
+    Store(0, {{0, 1}, {0.02, 0.9}, {0.05, 0.8}, {1, 0}});
+    Make();
+    const QPointF inner = view->AdjustPoints(0)[1];
+    ASSERT_NEAR(inner.x(), 0.02 * 894 + 8, 1e-9);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, inner.toPoint());
+    ASSERT_EQ(view->SelectedPoint(), 1);
+    for (const QPoint& to : {QPoint(0, -50), QPoint(100, 500)}) {
+        Move(to);
+        EXPECT_NEAR(view->AdjustPoints(0)[1].x(), 0.05 * 894 + 8 - 30, 1e-9) << to.x();
+        EXPECT_EQ(view->AdjustPoints(0)[1].y(), to.y() < 0 ? 8 : 432) << to.y();
+    }
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
