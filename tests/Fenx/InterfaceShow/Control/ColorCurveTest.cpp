@@ -1283,6 +1283,24 @@ TEST_F(Curves, TheRightNeighbourWinsWhenBothBoundsApply) {
     }
 }
 
+// The grid over the (18, 18, 18) fill, 910 by 440: every fifth line white
+// at alpha 26, the others at alpha 5. Line 5 lies at y = 88 and x = 182,
+// on a pixel border, so it covers two pixels half each: 18 + 237 x 26/255
+// / 2 = 30. Line 4 at y = 70.4 covers row 70 by 0.9: 18 + 237 x 5/255 x
+// 0.9 = 22.
+TEST_F(Curves, GridLinesOverTheFill) {
+    AddZ();
+    Make();
+    const QImage image = view->grab().toImage();
+    auto grey = [&image](int x, int y) { return image.pixelColor(x, y).red(); };
+    EXPECT_NEAR(grey(700, 87), 30, 1);
+    EXPECT_NEAR(grey(700, 88), 30, 1);
+    EXPECT_NEAR(grey(182, 300), 30, 1);
+    EXPECT_NEAR(grey(700, 70), 22, 1);
+    EXPECT_EQ(image.pixelColor(700, 80), QColor(18, 18, 18));
+    EXPECT_EQ(image.pixelColor(455, 400), QColor(18, 18, 18));
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");
