@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -1299,6 +1300,63 @@ TEST_F(Curves, GridLinesOverTheFill) {
     EXPECT_NEAR(grey(700, 70), 22, 1);
     EXPECT_EQ(image.pixelColor(700, 80), QColor(18, 18, 18));
     EXPECT_EQ(image.pixelColor(455, 400), QColor(18, 18, 18));
+}
+
+// The selected point's coordinates, X = xn M and Y = (1 - yn) M with one
+// decimal, M 255, 4095 or 256 by depth: for (0.8, 0.7) "204.0" and "76.5",
+// "3276.0" and "1228.5", "204.8" and "76.8". They are drawn white at alpha
+// 128 in 12 points from 8 pixels right of and below the view's position,
+// the labels right-aligned in 16 pixels and the values 5 pixels further
+// on; the grab must match that drawing over the unselected view.
+TEST_F(Curves, SelectedPointCoordinatesFollowTheDepth) {
+    struct SCase {
+        int depth;
+        const char* x;
+        const char* y;
+    };
+    for (const SCase& c :
+         {SCase{8, "204.0", "76.5"}, SCase{12, "3276.0", "1228.5"}, SCase{7, "204.8", "76.8"}}) {
+        SCOPED_TRACE(c.depth);
+        if (!Project().GetSenderCount()) AddZ();
+        S()->SetColorDepth(c.depth);
+        Store(0, {{0, 1}, {0.8, 0.7}, {1, 0}});
+        if (!page) Make();
+        view->RefreshWindow();
+        const QPointF point = view->AdjustPoints(0)[1];
+        // Far from the text, so that only the text differs there.
+        ASSERT_GT(point.x(), 600);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {500, 40});
+        ASSERT_EQ(view->SelectedPoint(), -1);
+        QImage expected = view->grab().toImage();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+        ASSERT_EQ(view->SelectedPoint(), 1);
+        const QImage actual = view->grab().toImage();
+        QFont font = view->font();
+        font.setPointSize(12);
+        const int line = QFontMetrics(font).height();
+        const int left = view->pos().x() + 8;
+        const int top = view->pos().y() + 8;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(font);
+            p.setPen(QColor(255, 255, 255, 128));
+            p.drawText(QRect(left, top, 16, line), Qt::AlignRight | Qt::AlignVCenter, "X :");
+            p.drawText(QRect(left + 21, top, 100, line), Qt::AlignLeft | Qt::AlignVCenter, c.x);
+            p.drawText(QRect(left, top + line, 16, line), Qt::AlignRight | Qt::AlignVCenter, "Y :");
+            p.drawText(QRect(left + 21, top + line, 100, line), Qt::AlignLeft | Qt::AlignVCenter,
+                       c.y);
+        }
+        int differ = 0;
+        int lit = 0;
+        for (int y = top; y < top + 2 * line; ++y)
+            for (int x = left; x < left + 121; ++x) {
+                if (actual.pixel(x, y) != expected.pixel(x, y)) ++differ;
+                if (qRed(actual.pixel(x, y)) > 60) ++lit;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(lit, 20) << "some text is drawn";
+    }
 }
 
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
