@@ -289,6 +289,12 @@ void CExactColorWidget::RefreshWindow() {
         }
     }
     CacleStandardColorGamutRGBW(m_nTab, standard);
+    // The before and after tabs show the output group too: it follows the
+    // sender's standard mode, not the one computed when the page was built.
+    if (m_nTab != 2) {
+        const int mode = g_pSenderLogic->GetColorSpaceMode(m_nSender);
+        if (mode >= 1 && mode <= 8) CacleStandardColorGamutRGBW(2, mode - 1);
+    }
     RefreshCIEWnd();
 }
 

@@ -1112,6 +1112,30 @@ TEST_F(ExactColor, ChartFrameAndBackgroundsAsBuilt) {
     EXPECT_EQ(page->grab().toImage().pixelColor(5, 600), QColor(33, 34, 35));
 }
 
+// The output group shown on the before and after tabs follows the sender's
+// standard mode at each refresh: built at mode 0, then Rec.709 (6), it
+// shows Rec.709's red (0.64, 0.33) and green (0.30, 0.60), not the
+// default space; later at PAL (3), PAL's red (0.60, 0.33).
+TEST_F(ExactColor, OutputGroupFollowsTheSendersStandardOnEveryTab) {
+    Make();
+    colour.C(0).colorSpaceMode = 6;
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        if (tab) ToTab(tab);
+        page->RefreshWindow();
+        SChromaGroupInfo* out = Group(0x200);
+        EXPECT_TRUE(out->bVisible);
+        EXPECT_FLOAT_EQ(out->fRedX, 0.64f);
+        EXPECT_FLOAT_EQ(out->fRedY, 0.33f);
+        EXPECT_FLOAT_EQ(out->fGreenX, 0.30f);
+        EXPECT_FLOAT_EQ(out->fGreenY, 0.60f);
+    }
+    colour.C(0).colorSpaceMode = 3;
+    page->RefreshWindow();
+    EXPECT_FLOAT_EQ(Group(0x200)->fRedX, 0.60f);
+    EXPECT_FLOAT_EQ(Group(0x200)->fGreenX, 0.148f);
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
