@@ -16,6 +16,7 @@
 #include "ModuleDataControl.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
+#include "ProgressWatcher.h"
 #include "Sender.h"
 
 using namespace control;
@@ -214,9 +215,13 @@ uint32_t CColorCurveView::SaveColorCurveParam(CCustomProgressbar* bar, bool save
                                               int allSenders) {
     if (!Sender()) return 0;
     uint32_t failed = 0;
-    // The page gives the bar the range 20 to 100 before the tables.
-    const int start = 20;
-    const int end = 100;
+    // The bar moves through the range its owner set on it.
+    int start = 20;
+    int end = 100;
+    if (bar && bar->GetProgressWatcher()) {
+        start = bar->GetProgressWatcher()->rangeBegin;
+        end = bar->GetProgressWatcher()->rangeEnd;
+    }
     for (int c = 0; c < 4; ++c) {
         const uint32_t r = SetDelta(c, save ? 1 : 0, toAll != 0, allSenders != 0);
         if (!failed) failed = r;
@@ -453,19 +458,19 @@ QList<uint32_t> CColorCurveView::DeltaTable(int curve) const {
 }
 
 uint32_t CColorCurveView::SetDelta(int curve, unsigned char save, bool toAll, bool allSenders) {
+    // Without a sender there is neither a depth to size the table by nor a
+    // device to send it to.
+    CSender* s = Sender();
+    if (!s) return 0;
     const QList<uint32_t> words = DeltaTable(curve);
     if (words.isEmpty() || !g_pSenderLogic) return 0;
     uint32_t failed = 0;
-    CSender* s = Sender();
-    const int depth = s ? s->GetColorDepth() : 8;
+    const int depth = s->GetColorDepth();
     const SDepth d = DepthOf(depth);
-    int slot = 0;
+    const int slot = s->GetSelSubBoardIndex();
     int source = 0;
     int type = 0;
-    if (s) {
-        slot = s->GetSelSubBoardIndex();
-        s->GetSelFeedstageIndex(source, type);
-    }
+    s->GetSelFeedstageIndex(source, type);
     const int target = allSenders ? -1 : m_nSenderIndex;
     for (int p = 0; p < d.packets; ++p) {
         SColorCurveData record;

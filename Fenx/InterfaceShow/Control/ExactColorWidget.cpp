@@ -276,6 +276,9 @@ void CExactColorWidget::RefreshWindow() {
     m_nSender = data ? data->GetSelFirstOnScIndex() : 0;
     if (m_nSender < 0) m_nSender = 0;
     UpdateGamutData();
+    SetAccColorMngControlStatus();
+    // The entry the status refresh has just checked from the sender: one read
+    // before it would draw the previous refresh's standard on the chart.
     int standard = 0;
     if (QMenu* menu = m_pSpaceBox->findChild<QMenu*>("ColorSpaceMenu")) {
         for (QAction* a : menu->actions()) {
@@ -285,8 +288,13 @@ void CExactColorWidget::RefreshWindow() {
             }
         }
     }
-    SetAccColorMngControlStatus();
     CacleStandardColorGamutRGBW(m_nTab, standard);
+    // The before and after tabs show the output group too: it follows the
+    // sender's standard mode, not the one computed when the page was built.
+    if (m_nTab != 2) {
+        const int mode = g_pSenderLogic->GetColorSpaceMode(m_nSender);
+        if (mode >= 1 && mode <= 8) CacleStandardColorGamutRGBW(2, mode - 1);
+    }
     RefreshCIEWnd();
 }
 

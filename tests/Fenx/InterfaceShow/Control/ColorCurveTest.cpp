@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -879,6 +881,482 @@ TEST_F(Curves, AFreshViewStartsAtItsFirstState) {
     EXPECT_FALSE(fresh.IsLocked());
     EXPECT_FALSE(fresh.IsToAllSignals());
     EXPECT_EQ(fresh.SenderIndex(), 0);
+}
+
+// Reset: the selection goes, the current curve becomes the diagonal and
+// only its table is sent; with all, the other three take copies and all
+// four tables go. The points are stored and sent either way.
+TEST_F(Curves, ResetTakesTheCurrentCurveOrAllFourBackToTheDiagonal) {
+    AddZ();
+    for (int c : {0, 1}) Store(c, {{0, 1}, {0.5, 0.25}, {1, 0}});
+    Make();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {455, 114});
+    ASSERT_EQ(view->SelectedPoint(), 1);
+    Clear();
+    view->ResetColorCurve(false);
+    const QList<QPointF> diagonal{{8, 432}, {902, 8}};
+    EXPECT_EQ(view->SelectedPoint(), -1);
+    EXPECT_EQ(view->AdjustPoints(0), diagonal);
+    EXPECT_EQ(view->AdjustPoints(1).size(), 3);
+    EXPECT_EQ(sender.calls.mid(0, 1), QStringList{"SetSenderColorCurveDeltaArray(0,4,0,2)"});
+    ASSERT_EQ(sender.curveTables.size(), 1);
+    EXPECT_TRUE(AllZero(sender.curveTables[0]));
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    EXPECT_EQ(Stored(0), (QList<QPointF>{{0, 1}, {1, 0}}));
+    EXPECT_EQ(Stored(1).size(), 3);
+    view->SetCurSelectCurve(3);
+    Clear();
+    view->ResetColorCurve(true);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c), diagonal) << c;
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(sender.curveTables[c].curveParam2, CColorCurveView::ChannelCode(c));
+        EXPECT_EQ(sender.curveTables[c].curveParam1, 2);
+        EXPECT_TRUE(AllZero(sender.curveTables[c]));
+    }
+    EXPECT_EQ(Stored(1), (QList<QPointF>{{0, 1}, {1, 0}}));
+}
+
+// Before its first paint a view holds no curve; a reload then converts the
+// stored points but builds no line, the paint does. The slider that would
+// change the smoothing stays hidden; the label lets the mouse through.
+TEST_F(Curves, AViewBuildsItsLinesOnlyAtTheFirstPaint) {
+    CColorCurveView fresh(nullptr);
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(fresh.AdjustPoints(c).isEmpty()) << c;
+    EXPECT_TRUE(fresh.hasMouseTracking());
+    QSlider* slider = fresh.findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->isHidden());
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 100);
+    EXPECT_EQ(slider->size(), QSize(50, 20));
+    CCustomLabel* label = fresh.findChild<CCustomLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(label->styleSheet(),
+              "QLabel{background:transparent; border-radius: 6px; border:0px; "
+              "border-bottom:1px solid black;}");
+
+    AddZ();
+    Store(1, {{0, 1}, {0.5, 0.25}, {1, 0}});
+    MakeTree();
+    SelectSenders({0});
+    CColorCurveView* early = new CColorCurveView(parent.get());
+    early->setFixedSize(910, 440);
+    early->RefreshWindow();
+    EXPECT_EQ(early->AdjustPoints(1), (QList<QPointF>{{8, 432}, {455, 114}, {902, 8}}));
+    EXPECT_EQ(early->AdjustPoints(0), (QList<QPointF>{{8, 432}, {902, 8}}));
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_TRUE(early->LinePoints(c).isEmpty()) << c;
+        EXPECT_TRUE(early->ControlPoints(c).isEmpty()) << c;
+    }
+    early->grab();
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(early->LinePoints(c).isEmpty()) << c;
+    EXPECT_EQ(early->ControlPoints(1).size(), 4);
+}
+
+// Stored lists that cannot be a curve reload as the diagonal: one point,
+// x standing still or going back, a point at (0, 0) or near enough.
+TEST_F(Curves, UnusableStoredPointsReloadAsTheDiagonal) {
+    AddZ();
+    const QList<QPointF> cases[] = {
+        {{0.5, 0.5}},
+        {{0, 1}, {0.5, 0.5}, {0.5, 0.4}, {1, 0}},
+        {{0, 1}, {0.6, 0.5}, {0.4, 0.4}, {1, 0}},
+        {{0.00005, 0.00004}, {1, 0}},
+    };
+    for (int c = 0; c < 4; ++c) Store(c, cases[c]);
+    Make();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(view->AdjustPoints(c), (QList<QPointF>{{8, 432}, {902, 8}})) << c;
+    // Nothing is written back until an edit or a send.
+    EXPECT_EQ(Stored(1).size(), 4);
+}
+
+// Apply to all on a Z sender: each curve's points go to every sub-board of
+// type 112 to 123 in board order and are kept under each; other boards get
+// nothing. For all senders the target is -1 and the table says all.
+TEST_F(Curves, ApplyToAllOnASenderReachesEveryListedBoard) {
+    CSender* s = AddZ();
+    QList<SInputVideoColorCurveParam> records;
+    for (int slot : {111, 112, kBoard, 123, 124}) {
+        SInputVideoColorCurveParam r;
+        r.pos.slotNumber = slot;
+        records << r;
+    }
+    s->SetColorCurveParams(records);
+    s->SetColorCurveEnable(true, kBoard, 0);
+    sender.subBoards[0] = {111, 123, kBoard, 124, 112};
+    Store(2, {{0, 1}, {0.5, 0.25}, {1, 0}});
+    Make();
+    view->SaveColorCurveParam(nullptr, false, 1, 0);
+    QStringList sent;
+    for (const auto& p : sender.curvePoints)
+        sent << QString("%1:%2/%3/%4").arg(p.index).arg(p.board).arg(p.channel).arg(p.count);
+    QStringList expected;
+    for (int code : {4, 1, 2, 3})
+        for (int board : {123, kBoard, 112})
+            expected << QString("0:%1/%2/%3").arg(board).arg(code).arg(code == 2 ? 3 : 2);
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(sender.curvePoints[6].pairs,
+              (std::vector<unsigned short>{0, 10000, 5000, 2500, 10000, 0}));
+    for (const SColorCurveData& d : sender.curveTables) EXPECT_TRUE(d.toAllSignal);
+    const QList<QPointF> green{{0, 1}, {0.5, 0.25}, {1, 0}};
+    for (int slot : {112, kBoard, 123}) {
+        QList<QPointF> got;
+        s->GetColorCurveAdjPoint(2, got, slot, 0);
+        EXPECT_EQ(got, green) << slot;
+    }
+    for (int slot : {111, 124}) {
+        QList<QPointF> got;
+        s->GetColorCurveAdjPoint(2, got, slot, 0);
+        EXPECT_TRUE(got.isEmpty()) << slot;
+    }
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 0, 1);
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(sender.calls.first(), "SetSenderColorCurveDeltaArray(-1,4,0,2)");
+    for (const SColorCurveData& d : sender.curveTables) EXPECT_TRUE(d.toAllSignal);
+    ASSERT_EQ(sender.curvePoints.size(), 4);
+    for (const auto& p : sender.curvePoints) {
+        EXPECT_EQ(p.index, -1);
+        EXPECT_EQ(p.board, kBoard);
+    }
+}
+
+// On a processor the records carry the selected slot, source type and
+// source index; apply to all keeps the points under every input of a
+// listed board type (17, 19, 21, 23, 27, 28, 45, 96) and no other.
+TEST_F(Curves, ApplyToAllOnAProcessorKeepsEveryListedInput) {
+    CSender* s = AddV();
+    QList<SInputVideoColorCurveParam> records;
+    const int places[][2] = {{2, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 2}, {6, 0}};
+    for (const auto& at : places) {
+        SInputVideoColorCurveParam r;
+        r.pos.slotNumber = at[0];
+        r.pos.sourceIndex = at[1];
+        records << r;
+    }
+    s->SetColorCurveParams(records);
+    SFakeInput a;
+    a.pos = {2, 17, 0, 5, 0};
+    SFakeInput b;
+    b.pos = {2, 17, 0, 5, 1};
+    SFakeInput c;
+    c.pos = {3, 19, 0, 7, 0};
+    SFakeInput d;
+    d.pos = {4, 18, 0, 7, 0};
+    SFakeInput e;
+    e.pos = {5, 96, 0, 9, 2};
+    SFakeInput f;
+    f.pos = {6, 45, 0, 9, 0};
+    feedstage.inputs[0] = {a, b, c, d, e, f};
+    s->SetSelFeedstageIndex(1, 5);
+    s->SetColorCurveEnable(true, 2, 1);
+    Make();
+    QList<QPointF> shaped{{0, 1}, {0.5, 0.25}, {1, 0}};
+    S()->SetColorCurveAdjPoint(1, shaped, 2, 1);
+    view->RefreshWindow();
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 1, 0);
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (const SColorCurveData& t : sender.curveTables) {
+        EXPECT_EQ(t.slotNum, 2);
+        EXPECT_EQ(t.unread, 5);
+        EXPECT_EQ(t.videoIndex, 1);
+        EXPECT_TRUE(t.toAllSignal);
+    }
+    ASSERT_EQ(feedstage.curvePoints.size(), 4);
+    const int codes[4] = {4, 1, 2, 3};
+    for (int k = 0; k < 4; ++k) {
+        const SColorCurveAdjPoint& p = feedstage.curvePoints[k];
+        EXPECT_EQ(p.slotNum, 2);
+        EXPECT_EQ(p.unread, 5);
+        EXPECT_EQ(p.videoIndex, 1);
+        EXPECT_EQ(p.channel, codes[k]);
+        EXPECT_EQ(p.pointCount, k == 1 ? 3 : 2);
+        EXPECT_TRUE(p.toAllSignal);
+    }
+    // 0, 10000, 5000, 2500, 10000, 0 little-endian, then zeros.
+    const uint8_t red[12] = {0, 0, 0x10, 0x27, 0x88, 0x13, 0xC4, 0x09, 0x10, 0x27, 0, 0};
+    EXPECT_EQ(std::memcmp(feedstage.curvePoints[1].points, red, 12), 0);
+    for (int i = 12; i < 80; ++i) EXPECT_EQ(feedstage.curvePoints[1].points[i], 0) << i;
+    EXPECT_TRUE(feedstage.calls.contains("SetInputVideoColorCurveAdjPoint(0,1)"));
+    const QList<QPointF> redPoints{{0, 1}, {0.5, 0.25}, {1, 0}};
+    for (const auto& at : {std::pair<int, int>{2, 0}, {3, 0}, {5, 2}, {6, 0}}) {
+        QList<QPointF> got;
+        s->GetColorCurveAdjPoint(1, got, at.first, at.second);
+        EXPECT_EQ(got, redPoints) << at.first << "." << at.second;
+    }
+    QList<QPointF> unlisted;
+    s->GetColorCurveAdjPoint(1, unlisted, 4, 0);
+    EXPECT_TRUE(unlisted.isEmpty());
+    // For all senders: target -1; the points' record says all signals only
+    // when apply to all is set.
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 0, 1);
+    EXPECT_EQ(sender.calls.first(), "SetSenderColorCurveDeltaArray(-1,4,0,2)");
+    EXPECT_TRUE(sender.curveTables.first().toAllSignal);
+    ASSERT_EQ(feedstage.curvePoints.size(), 4);
+    EXPECT_EQ(feedstage.calls.first(), "SetInputVideoColorCurveAdjPoint(-1,4)");
+    EXPECT_FALSE(feedstage.curvePoints.first().toAllSignal);
+}
+
+// A curve from the top-left corner at 10 and 12 bits: the first entry is
+// (N - 9)/h x 424 in single precision, 1015 (0xFDC) and 4086.99976, whose
+// fraction rounds up to four quarters and is masked away: 4086 << 2. The
+// table ends at zero where both meet full output, and goes out in 4 or 16
+// packets of 256 words in table order.
+TEST_F(Curves, CornerCurveTablesAtTenAndTwelveBits) {
+    struct SCase {
+        int depth;
+        int n;
+        uint32_t first;
+        uint32_t sign;
+    };
+    for (const SCase& c : {SCase{10, 1024, 0xFDC, 0x20000}, SCase{12, 4096, 0x3FD8, 0x80000}}) {
+        SCOPED_TRACE(c.depth);
+        if (!Project().GetSenderCount()) AddZ();
+        S()->SetColorDepth(c.depth);
+        Store(0, {{0.0005, 0}, {1, 0}});
+        if (!page) Make();
+        view->RefreshWindow();
+        ASSERT_EQ(view->AdjustPoints(0).first(), QPointF(8, 8));
+        const QList<uint32_t> table = view->DeltaTable(0);
+        ASSERT_EQ(table.size(), c.n);
+        EXPECT_EQ(table.first(), c.first);
+        EXPECT_EQ(table.last(), 0u);
+        for (int k = 1; k < c.n; ++k) ASSERT_LT(table[k], c.sign) << k;
+        Clear();
+        view->SaveColorCurveParam(nullptr, false, 0, 0);
+        const int packets = c.n / 256;
+        ASSERT_EQ(sender.curveTables.size(), 4 * packets);
+        for (int p = 0; p < packets; ++p) {
+            const SColorCurveData& d = sender.curveTables[p];
+            EXPECT_EQ(d.curveParam2, 4);
+            EXPECT_EQ(d.curveParam3, p);
+            for (int i = 0; i < 256; i += 51) EXPECT_EQ(Word(d, i), table[256 * p + i]) << p;
+        }
+        EXPECT_EQ(Word(sender.curveTables[0], 0), c.first);
+    }
+}
+
+// The hidden slider sets the smoothing to value / 100 and rebuilds the
+// curves: at 0 every control point sits on its adjust point.
+TEST_F(Curves, TheHiddenSliderSetsTheSmoothing) {
+    AddZ();
+    Store(1, {{0, 1}, {0.5, 0.3}, {1, 0}});
+    Make();
+    QSlider* slider = view->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(view->ControlPoints(1)[0].x(), 186.8, 0.01);
+    slider->setValue(0);
+    const QPointF p0(8, 432);
+    const QPointF p1(455, 8 + 0.3 * 424);
+    const QPointF p2(902, 8);
+    EXPECT_EQ(view->ControlPoints(1), (QList<QPointF>{p0, p1, p1, p2}));
+    EXPECT_EQ(view->ControlPoints(0), (QList<QPointF>{p0, p2}));
+}
+
+// The view moves a bar through the range set on it: 40 to 90 gives
+// 40 + k x 50 / 5 after table k, 40, 50, 60, 70.
+TEST_F(Curves, SaveMovesTheBarThroughItsOwnRange) {
+    AddZ(8);
+    Make();
+    CCustomProgressbar bar(parent.get());
+    bar.SetRange(40, 90);
+    QList<int> seen;
+    control::SetPauseHook([&](int) { seen << bar.GetValue(); });
+    view->SaveColorCurveParam(&bar, true, 0, 0);
+    control::SetPauseHook([this](int ms) { log() << QString("Pause(%1)").arg(ms); });
+    EXPECT_EQ(seen, (QList<int>{40, 50, 60, 70}));
+}
+
+// The editor works on the first selected sender that is online: its
+// points are kept in that sender's record and every send names it. With
+// no selected sender online it falls back to sender 0.
+TEST_F(Curves, EditsGoToTheFirstOnlineSelectedSender) {
+    AddZ();
+    CSender* second = AddZ();
+    CSender* third = AddZ();
+    sender.subBoards[1] = {kBoard};
+    sender.subBoards[2] = {kBoard};
+    sender.At(1).online = false;
+    MakeTree();
+    SelectSenders({1, 2});
+    parent->show();
+    page = new CColorCurve(parent.get());
+    page->show();
+    page->RefreshWindow();
+    view = page->View();
+    view->grab();
+    EXPECT_EQ(view->SenderIndex(), 2);
+    Clear();
+    view->SaveColorCurveParam(nullptr, false, 0, 0);
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(sender.calls.first(), "SetSenderColorCurveDeltaArray(2,4,0,2)");
+    ASSERT_EQ(sender.curvePoints.size(), 4);
+    for (const auto& p : sender.curvePoints) EXPECT_EQ(p.index, 2);
+    QList<QPointF> got;
+    third->GetColorCurveAdjPoint(0, got, kBoard, 0);
+    EXPECT_EQ(got, (QList<QPointF>{{0, 1}, {1, 0}}));
+    second->GetColorCurveAdjPoint(0, got, kBoard, 0);
+    EXPECT_TRUE(got.isEmpty());
+    sender.At(2).online = false;
+    view->RefreshWindow();
+    EXPECT_EQ(view->SenderIndex(), 0);
+}
+
+// A left press looks at the current curve first and then at the next ones,
+// wrapping round: from green (2), blue (3) comes before luminance (0).
+// A hit on a point selects it, makes its curve current with the signal,
+// stores and sends the points and no table. A reload keeps the selection;
+// the page's own choice of curve sends no signal.
+TEST_F(Curves, ALeftPressSearchesFromTheCurrentCurveWrappingRound) {
+    AddZ();
+    for (int c : {0, 3}) Store(c, {{0, 1}, {0.5, 0.3}, {1, 0}});
+    Make();
+    QSignalSpy changed(view, &CColorCurveView::SelectedLineChanged);
+    view->SetCurSelectCurve(2);
+    EXPECT_TRUE(changed.isEmpty());
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, view->AdjustPoints(0)[1].toPoint());
+    EXPECT_EQ(view->CurSelectCurve(), 3);
+    EXPECT_EQ(view->SelectedPoint(), 1);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 3);
+    EXPECT_TRUE(sender.curveTables.isEmpty());
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    view->RefreshWindow();
+    EXPECT_EQ(view->SelectedPoint(), 1);
+}
+
+// Linked, a right press removes the point from the current curve and the
+// copies, and all four tables go; unlinking then changes and sends nothing.
+TEST_F(Curves, ALinkedRightPressSendsAllFourTables) {
+    AddZ();
+    Store(0, {{0, 1}, {0.5, 0.3}, {0.75, 0.1}, {1, 0}});
+    Make();
+    view->SetLocked(true);
+    for (int c = 1; c < 4; ++c) ASSERT_EQ(view->AdjustPoints(c).size(), 4) << c;
+    Clear();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, view->AdjustPoints(0)[1].toPoint());
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c).size(), 3) << c;
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(sender.curveTables[c].curveParam2, CColorCurveView::ChannelCode(c));
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    Clear();
+    view->SetLocked(false);
+    EXPECT_TRUE(sender.calls.isEmpty());
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(view->AdjustPoints(c).size(), 3) << c;
+}
+
+// With no sender in the project the editor draws its diagonals but a save,
+// a reset or a reload sends and stores nothing.
+TEST_F(Curves, WithoutASenderNothingIsSent) {
+    CColorCurveView* lone = new CColorCurveView(parent.get());
+    lone->setFixedSize(910, 440);
+    lone->grab();
+    ASSERT_FALSE(lone->LinePoints(0).isEmpty());
+    EXPECT_EQ(lone->SaveColorCurveParam(nullptr, true, 1, 0), 0u);
+    lone->ResetColorCurve(true);
+    lone->RefreshWindow();
+    EXPECT_TRUE(sender.calls.isEmpty()) << sender.calls.join(' ').toStdString();
+    EXPECT_TRUE(feedstage.calls.isEmpty());
+}
+
+// An inner point between neighbours closer than 60 pixels: the left
+// bound (8 + 30 = 38) applies first, then the right one (0.05 x 894 + 8
+// - 30 = 22.7), which wins; y stays within the plot.
+TEST_F(Curves, TheRightNeighbourWinsWhenBothBoundsApply) {
+    AddZ();
+    Store(0, {{0, 1}, {0.02, 0.9}, {0.05, 0.8}, {1, 0}});
+    Make();
+    const QPointF inner = view->AdjustPoints(0)[1];
+    ASSERT_NEAR(inner.x(), 0.02 * 894 + 8, 1e-9);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, inner.toPoint());
+    ASSERT_EQ(view->SelectedPoint(), 1);
+    for (const QPoint& to : {QPoint(0, -50), QPoint(100, 500)}) {
+        Move(to);
+        EXPECT_NEAR(view->AdjustPoints(0)[1].x(), 0.05 * 894 + 8 - 30, 1e-9) << to.x();
+        EXPECT_EQ(view->AdjustPoints(0)[1].y(), to.y() < 0 ? 8 : 432) << to.y();
+    }
+}
+
+// The grid over the (18, 18, 18) fill, 910 by 440: every fifth line white
+// at alpha 26, the others at alpha 5. Line 5 lies at y = 88 and x = 182,
+// on a pixel border, so it covers two pixels half each: 18 + 237 x 26/255
+// / 2 = 30. Line 4 at y = 70.4 covers row 70 by 0.9: 18 + 237 x 5/255 x
+// 0.9 = 22.
+TEST_F(Curves, GridLinesOverTheFill) {
+    AddZ();
+    Make();
+    const QImage image = view->grab().toImage();
+    auto grey = [&image](int x, int y) { return image.pixelColor(x, y).red(); };
+    EXPECT_NEAR(grey(700, 87), 30, 1);
+    EXPECT_NEAR(grey(700, 88), 30, 1);
+    EXPECT_NEAR(grey(182, 300), 30, 1);
+    EXPECT_NEAR(grey(700, 70), 22, 1);
+    EXPECT_EQ(image.pixelColor(700, 80), QColor(18, 18, 18));
+    EXPECT_EQ(image.pixelColor(455, 400), QColor(18, 18, 18));
+}
+
+// The selected point's coordinates, X = xn M and Y = (1 - yn) M with one
+// decimal, M 255, 4095 or 256 by depth: for (0.8, 0.7) "204.0" and "76.5",
+// "3276.0" and "1228.5", "204.8" and "76.8". They are drawn white at alpha
+// 128 in 12 points from 8 pixels right of and below the view's position,
+// the labels right-aligned in 16 pixels and the values 5 pixels further
+// on; the grab must match that drawing over the unselected view.
+TEST_F(Curves, SelectedPointCoordinatesFollowTheDepth) {
+    struct SCase {
+        int depth;
+        const char* x;
+        const char* y;
+    };
+    for (const SCase& c :
+         {SCase{8, "204.0", "76.5"}, SCase{12, "3276.0", "1228.5"}, SCase{7, "204.8", "76.8"}}) {
+        SCOPED_TRACE(c.depth);
+        if (!Project().GetSenderCount()) AddZ();
+        S()->SetColorDepth(c.depth);
+        Store(0, {{0, 1}, {0.8, 0.7}, {1, 0}});
+        if (!page) Make();
+        view->RefreshWindow();
+        const QPointF point = view->AdjustPoints(0)[1];
+        // Far from the text, so that only the text differs there.
+        ASSERT_GT(point.x(), 600);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {500, 40});
+        ASSERT_EQ(view->SelectedPoint(), -1);
+        QImage expected = view->grab().toImage();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+        ASSERT_EQ(view->SelectedPoint(), 1);
+        const QImage actual = view->grab().toImage();
+        QFont font = view->font();
+        font.setPointSize(12);
+        const int line = QFontMetrics(font).height();
+        const int left = view->pos().x() + 8;
+        const int top = view->pos().y() + 8;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(font);
+            p.setPen(QColor(255, 255, 255, 128));
+            p.drawText(QRect(left, top, 16, line), Qt::AlignRight | Qt::AlignVCenter, "X :");
+            p.drawText(QRect(left + 21, top, 100, line), Qt::AlignLeft | Qt::AlignVCenter, c.x);
+            p.drawText(QRect(left, top + line, 16, line), Qt::AlignRight | Qt::AlignVCenter, "Y :");
+            p.drawText(QRect(left + 21, top + line, 100, line), Qt::AlignLeft | Qt::AlignVCenter,
+                       c.y);
+        }
+        int differ = 0;
+        int lit = 0;
+        for (int y = top; y < top + 2 * line; ++y)
+            for (int x = left; x < left + 121; ++x) {
+                if (actual.pixel(x, y) != expected.pixel(x, y)) ++differ;
+                if (qRed(actual.pixel(x, y)) > 60) ++lit;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(lit, 20) << "some text is drawn";
+    }
 }
 
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {

@@ -861,6 +861,281 @@ TEST_F(ExactColor, OutputLuminanceColumnAndPrimariesOutsideTheLocusAreRefused) {
 
 // The custom luminance dialog: 0 to 9999 nit whole, a preset outside the
 // range shown at its end.
+// The controls as built: the chart's size, the table's titles and cell
+// formats (4 decimals 0 to 1 by 0.0001, the luminance column whole numbers
+// 1 to 9999), the buttons, boxes and both menus with their data.
+TEST_F(ExactColor, ControlsTableFormatsAndMenusAsBuilt) {
+    page = new CExactColorWidget(parent.get());
+    EXPECT_EQ(page->Chart()->size(), QSize(450, 500));
+    EXPECT_EQ(page->Chart()->minimumSize(), page->Chart()->maximumSize());
+    CCustomTableView* table = page->Table();
+    EXPECT_EQ(table->minimumHeight(), 150);
+    EXPECT_EQ(table->maximumHeight(), 150);
+    QStandardItemModel* model = table->GetModel();
+    ASSERT_EQ(model->rowCount(), 5);
+    ASSERT_EQ(model->columnCount(), 4);
+    const QStringList titles{"颜色", "亮度", "x", "y"};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(model->item(0, c)->text(), titles[c]) << c;
+    const QStringList rows{"红", "绿", "蓝", "白"};
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(model->item(r, 0)->text(), rows[r - 1]) << r;
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const CCustomTableView::SFormat f = table->FormatOf(model->index(r, c));
+            SCOPED_TRACE(QString("%1,%2").arg(r).arg(c).toStdString());
+            EXPECT_EQ(f.decimals, c == 1 ? 0 : 4);
+            EXPECT_DOUBLE_EQ(f.minimum, c == 1 ? 1 : 0);
+            EXPECT_DOUBLE_EQ(f.maximum, c == 1 ? 9999 : 1);
+            EXPECT_DOUBLE_EQ(f.step, c == 1 ? 1 : 0.0001);
+        }
+    }
+    const QStringList actions{"导入...", "导出...", "保存", "色度计测量..."};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = page->ActionButton(i);
+        EXPECT_EQ(b->text(), actions[i]);
+        EXPECT_FALSE(b->isCheckable()) << i;
+        EXPECT_EQ(b->height(), 24) << i;
+        EXPECT_GE(b->width(), i == 3 ? 170 : 80) << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(page->TabButton(i)->isCheckable());
+        EXPECT_EQ(page->TabButton(i)->height(), 24);
+        EXPECT_EQ(page->Radio(i)->width(), 150) << i;
+    }
+    EXPECT_EQ(page->ColorSpaceBox()->size(), QSize(110, 24));
+    EXPECT_EQ(page->LuminanceBox()->size(), QSize(110, 24));
+    EXPECT_TRUE(page->NoteLabel()->wordWrap());
+    EXPECT_EQ(page->ReceiverNote()->size(), QSize(600, 20));
+    EXPECT_EQ(page->SpaceLabel()->text(), "色彩空间");
+    EXPECT_EQ(page->LuminanceLabel()->text(), "亮度");
+    EXPECT_EQ(page->NitLabel()->text(), "nit");
+    QMenu* spaces = page->ColorSpaceBox()->findChild<QMenu*>("ColorSpaceMenu");
+    ASSERT_TRUE(spaces);
+    const QStringList names{"sRGB",    "Adobe RGB", "PAL",      "NTSC",
+                            "Rec.601", "Rec.709",   "Rec.2020", "DCI-P3"};
+    ASSERT_EQ(spaces->actions().size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(spaces->actions()[i]->text(), names[i]);
+        EXPECT_EQ(spaces->actions()[i]->data().toInt(), i);
+    }
+    QMenu* lum = page->LuminanceBox()->findChild<QMenu*>("LuminanceMenu");
+    ASSERT_TRUE(lum);
+    const QStringList texts{"300", "500", "750", "1000", "2000", "自定义..."};
+    const int data[6] = {300, 500, 750, 1000, 2000, -1};
+    ASSERT_EQ(lum->actions().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(lum->actions()[i]->text(), texts[i]);
+        EXPECT_EQ(lum->actions()[i]->data().toInt(), data[i]);
+        EXPECT_FALSE(lum->actions()[i]->isCheckable()) << i;
+    }
+    // Every paint puts the receiving-card note at (10, 10).
+    page->ReceiverNote()->move(200, 300);
+    page->grab();
+    EXPECT_EQ(page->ReceiverNote()->pos(), QPoint(10, 10));
+}
+
+// The chart as the constructor leaves it: with the after set quick-selected
+// (transform code 4, PAL) the LED group shows PAL's primaries; with the
+// output mode Adobe RGB (2) the output group shows its four points, each one
+// draggable until the first refresh. Both groups carry their own colour, a
+// solid line and markers at red, green, blue and white.
+TEST_F(ExactColor, ChartGroupsAsTheConstructorLeavesThem) {
+    colour.C(0).afterFlag = 2;
+    colour.C(0).translate = 4;
+    colour.C(0).colorSpaceMode = 2;
+    page = new CExactColorWidget(parent.get());
+    SChromaGroupInfo* led = Group(0x300);
+    SChromaGroupInfo* out = Group(0x200);
+    ASSERT_TRUE(led && out);
+    for (SChromaGroupInfo* g : {led, out}) {
+        EXPECT_TRUE(g->bVisible);
+        EXPECT_TRUE(g->bCustomColor);
+        EXPECT_EQ(g->nPenStyle, int(Qt::SolidLine));
+        EXPECT_TRUE(g->bRGBMode);
+        EXPECT_TRUE(g->bShowRed && g->bShowGreen && g->bShowBlue && g->bShowWhite);
+    }
+    const float pal[6] = {0.60f, 0.33f, 0.148f, 0.60f, 0.15f, 0.16f};
+    const float ledGot[6] = {led->fRedX,   led->fRedY,  led->fGreenX,
+                             led->fGreenY, led->fBlueX, led->fBlueY};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(ledGot[i], pal[i]) << i;
+    EXPECT_FALSE(led->bRedEditable || led->bGreenEditable || led->bBlueEditable ||
+                 led->bWhiteEditable);
+    // The quick-select set keeps the default luminances.
+    EXPECT_FLOAT_EQ(page->QuickSet().GetLxy(0).m_lumi, 244.0f);
+    EXPECT_FLOAT_EQ(page->QuickSet().GetLxy(1).m_lumi, 584.0f);
+    EXPECT_FLOAT_EQ(page->QuickSet().GetLxy(2).m_lumi, 55.0f);
+    const float adobe[8] = {0.64f, 0.33f, 0.21f, 0.71f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    const float outGot[8] = {out->fRedX,  out->fRedY,  out->fGreenX, out->fGreenY,
+                             out->fBlueX, out->fBlueY, out->fWhiteX, out->fWhiteY};
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(outGot[i], adobe[i]) << i;
+    EXPECT_TRUE(out->bRedEditable && out->bGreenEditable && out->bBlueEditable &&
+                out->bWhiteEditable);
+    page->RefreshWindow();
+    EXPECT_FALSE(out->bRedEditable || out->bWhiteEditable) << "the before tab";
+    // Unknown after set and mode 0: the LED group hidden with the default
+    // set, the output group hidden with the custom space.
+    colour.C(0).afterFlag = 0;
+    colour.C(0).colorSpaceMode = 0;
+    auto* second = new CExactColorWidget(parent.get());
+    SChromaGroupInfo* led2 = second->Chart()->GetChromaGroupByIndex(0x300);
+    SChromaGroupInfo* out2 = second->Chart()->GetChromaGroupByIndex(0x200);
+    ASSERT_TRUE(led2 && out2);
+    EXPECT_FALSE(led2->bVisible);
+    EXPECT_FLOAT_EQ(led2->fRedX, 0.687f);
+    EXPECT_FLOAT_EQ(led2->fGreenY, 0.711f);
+    EXPECT_FALSE(out2->bVisible);
+    EXPECT_FLOAT_EQ(out2->fRedX, 0.64f);
+    EXPECT_FLOAT_EQ(out2->fWhiteX, 0.3127f);
+}
+
+// What each tab shows of the selection row and the header: the output tab
+// only the colour-space box, the after tab everything with its header, the
+// before tab neither the row nor the third radio. On the output tab a
+// standard mode (Rec.601, 5) checks entry 4 and shows its text.
+TEST_F(ExactColor, EachTabShowsItsPartOfTheSelectionRow) {
+    colour.C(0).colorSpaceMode = 5;
+    colour.C(0).translate = 4;
+    Make();
+    ToTab(1);  // shows every part of the row, so the output tab must hide some
+    ToTab(2);
+    EXPECT_FALSE(page->SelectionRow()->isHidden());
+    EXPECT_FALSE(page->Radio(2)->isHidden());
+    EXPECT_FALSE(page->ColorSpaceBox()->isHidden());
+    EXPECT_TRUE(page->SpaceLabel()->isHidden());
+    EXPECT_TRUE(page->LuminanceLabel()->isHidden());
+    EXPECT_TRUE(page->LuminanceBox()->isHidden());
+    EXPECT_TRUE(page->NitLabel()->isHidden());
+    EXPECT_TRUE(page->HeaderLabel()->isHidden());
+    EXPECT_EQ(page->Radio(0)->text(), "保持不变");
+    EXPECT_EQ(page->Radio(2)->text(), "选择标准");
+    EXPECT_TRUE(page->Radio(2)->isChecked());
+    EXPECT_EQ(page->OutputChoice(), 2);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SpaceEntry(i)->isChecked(), i == 4) << i;
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "Rec.601");
+    EXPECT_TRUE(page->SelectionRow()->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(page->ActionButton(i)->isEnabled()) << i;
+    EXPECT_EQ(page->NoteLabel()->text(),
+              "注意：显示HDR视频时不依赖上述设定，主控自动选择输出色域。");
+    ToTab(1);
+    for (QWidget* w : QList<QWidget*>{page->SelectionRow(), page->Radio(2), page->ColorSpaceBox(),
+                                      page->SpaceLabel(), page->LuminanceLabel(),
+                                      page->LuminanceBox(), page->NitLabel(), page->HeaderLabel()})
+        EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
+    EXPECT_EQ(page->Radio(2)->text(), "快速选择");
+    EXPECT_EQ(page->HeaderLabel()->text(), "校正后屏幕颜色和亮度");
+    // Transform code 4 is PAL, entry 2.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SpaceEntry(i)->isChecked(), i == 2) << i;
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "PAL");
+    EXPECT_EQ(page->AfterFlag(), 1);
+    EXPECT_FALSE(page->SelectionRow()->isEnabled()) << "measured, not quick-selected";
+    ToTab(0);
+    EXPECT_TRUE(page->SelectionRow()->isHidden());
+    EXPECT_TRUE(page->Radio(2)->isHidden());
+    EXPECT_TRUE(page->HeaderLabel()->isHidden());
+    EXPECT_EQ(page->Radio(0)->text(), "未知");
+    EXPECT_EQ(page->Radio(1)->text(), "测量值");
+    EXPECT_EQ(page->BeforeFlag(), 1);
+    EXPECT_FALSE(page->Table()->isColumnHidden(1));
+}
+
+// A page that opens on the after tab (dynamic calibration off) with the
+// after set quick-selected as PAL (transform code 4) draws PAL, red
+// (0.60, 0.33) and blue (0.15, 0.16), from its first refresh on, as its box
+// says; so does the output tab for the sender's standard mode when the
+// sender's mode changed since the last refresh.
+TEST_F(ExactColor, TheFirstRefreshDrawsTheStandardTheBoxShows) {
+    Project().GetSender(0)->SetHDRDynamicCali(false);
+    colour.C(0).afterFlag = 2;
+    colour.C(0).translate = 4;
+    Make();
+    ASSERT_EQ(page->Tab(), 1);
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "PAL");
+    SChromaGroupInfo* led = Group(0x300);
+    EXPECT_TRUE(led->bVisible);
+    EXPECT_FLOAT_EQ(led->fRedX, 0.60f);
+    EXPECT_FLOAT_EQ(led->fGreenX, 0.148f);
+    EXPECT_FLOAT_EQ(led->fBlueY, 0.16f);
+    // Output tab, the sender now at Adobe RGB (mode 2): green (0.21, 0.71).
+    colour.C(0).colorSpaceMode = 6;
+    ToTab(2);
+    colour.C(0).colorSpaceMode = 2;
+    page->RefreshWindow();
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "Adobe RGB");
+    SChromaGroupInfo* out = Group(0x200);
+    EXPECT_TRUE(out->bVisible);
+    EXPECT_FLOAT_EQ(out->fGreenX, 0.21f);
+    EXPECT_FLOAT_EQ(out->fGreenY, 0.71f);
+}
+
+// The page works on the first selected sender that is online, read afresh
+// at each refresh: its values fill the table and the switch names it. With
+// none of the selection online it falls back to sender 0.
+TEST_F(ExactColor, WorksOnTheFirstOnlineSelectedSender) {
+    Add()->SetExactColor(true);
+    Add()->SetExactColor(true);
+    Project().GetSender(2)->SetHDRDynamicCali(true);
+    colour.C(2) = colour.C(0);
+    colour.C(2).before[0] = L(320, 0.67f, 0.32f);
+    colour.At(1).online = false;
+    MakeTree();
+    SelectSenders({1, 2});
+    Make();
+    EXPECT_EQ(page->SenderIndex(), 2);
+    EXPECT_EQ(Row(1), QStringList({"320", "0.6700", "0.3200"}));
+    emit page->ButtonChecked(false);
+    EXPECT_EQ(Calls().value(0), "SetEnableExactColorManage(2,0,1)");
+    colour.At(2).online = false;
+    page->RefreshWindow();
+    EXPECT_EQ(page->SenderIndex(), 0);
+    EXPECT_EQ(Row(1), QStringList({"300", "0.6800", "0.3100"}));
+}
+
+// The chart renders its type-4 image at 450 by 500 over the background
+// (24, 25, 27) with the note scale 1; the frame is 475 high with its dark
+// rounded border; the page's own background is (33, 34, 35).
+TEST_F(ExactColor, ChartFrameAndBackgroundsAsBuilt) {
+    Make();
+    const QImage* slot = page->Chart()->SlotImage(4);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->size(), QSize(450, 500));
+    EXPECT_FLOAT_EQ(page->Chart()->m_fLegendScale, 1.0f);
+    const QImage chart = page->Chart()->grab().toImage();
+    for (const QPoint& at : {QPoint(2, 2), QPoint(447, 2), QPoint(2, 497)})
+        EXPECT_EQ(chart.pixelColor(at), QColor(24, 25, 27)) << at.x() << "," << at.y();
+    QWidget* frame = page->HeaderLabel()->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->minimumHeight(), 475);
+    EXPECT_EQ(frame->maximumHeight(), 475);
+    const QString style = frame->styleSheet();
+    EXPECT_TRUE(style.contains("background:transparent")) << style.toStdString();
+    EXPECT_TRUE(style.contains("1px solid #0b0b0b")) << style.toStdString();
+    EXPECT_TRUE(style.contains("border-radius:6px")) << style.toStdString();
+    EXPECT_EQ(page->grab().toImage().pixelColor(5, 600), QColor(33, 34, 35));
+}
+
+// The output group shown on the before and after tabs follows the sender's
+// standard mode at each refresh: built at mode 0, then Rec.709 (6), it
+// shows Rec.709's red (0.64, 0.33) and green (0.30, 0.60), not the
+// default space; later at PAL (3), PAL's red (0.60, 0.33).
+TEST_F(ExactColor, OutputGroupFollowsTheSendersStandardOnEveryTab) {
+    Make();
+    colour.C(0).colorSpaceMode = 6;
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        if (tab) ToTab(tab);
+        page->RefreshWindow();
+        SChromaGroupInfo* out = Group(0x200);
+        EXPECT_TRUE(out->bVisible);
+        EXPECT_FLOAT_EQ(out->fRedX, 0.64f);
+        EXPECT_FLOAT_EQ(out->fRedY, 0.33f);
+        EXPECT_FLOAT_EQ(out->fGreenX, 0.30f);
+        EXPECT_FLOAT_EQ(out->fGreenY, 0.60f);
+    }
+    colour.C(0).colorSpaceMode = 3;
+    page->RefreshWindow();
+    EXPECT_FLOAT_EQ(Group(0x200)->fRedX, 0.60f);
+    EXPECT_FLOAT_EQ(Group(0x200)->fGreenX, 0.148f);
+}
+
 TEST(CustomBright, HoldsAWholeLuminanceWithinItsRange) {
     CCustomBrightDlg d(nullptr);
     EXPECT_EQ(d.windowTitle(), "自定义亮度");
