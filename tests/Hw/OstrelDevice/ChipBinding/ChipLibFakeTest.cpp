@@ -769,6 +769,15 @@ uint32_t Entry8(const uint8_t* t, int level, int colour) {
     return (uint32_t(t[3 * at]) << 16) | (uint32_t(t[3 * at + 1]) << 8) | t[3 * at + 2];
 }
 
+// The brightness a library reports, and its gamma maximum 4000, start 10 and
+// step 3 (library suffix "6618" or "6619").
+void AnswerGammaQueries(CFake& fake, int bright, const std::string& lib) {
+    fake.OutInt("GetBrightBF", bright);
+    fake.OutInt(("GetGammaMax" + lib).c_str(), 4000);
+    fake.OutInt(("GetGammaStart" + lib).c_str(), 10);
+    fake.OutInt(("GetGammaStep" + lib).c_str(), 3);
+}
+
 }  // namespace
 
 // The gamma maximum each library is given: B/100 × Gm for the 6618 and the
@@ -785,10 +794,7 @@ TEST(ChipLibFake, GammaMaximumOfThe6618AndMultiChipLibraries) {
         cfg.m_gamma = 2.5f;
         cfg.m_gammaCurveType = 0;
         fake.Reset();
-        fake.OutInt("GetBrightBF", 80);
-        fake.OutInt("GetGammaMax6618", 4000);
-        fake.OutInt("GetGammaStart6618", 10);
-        fake.OutInt("GetGammaStep6618", 3);
+        AnswerGammaQueries(fake, 80, "6618");
         testing::internal::CaptureStdout();
         CGammaTableCalculator(&cfg).CalGammaTableForSC6618();
         testing::internal::GetCapturedStdout();
@@ -819,10 +825,7 @@ TEST(ChipLibFake, GammaMaximumOfThe6618AndMultiChipLibraries) {
         cfg.m_gammaCurveType = 0;
         cfg.m_screenShake = c.shake;
         fake.Reset();
-        fake.OutInt("GetBrightBF", 50);
-        fake.OutInt("GetGammaMax6619", 4000);
-        fake.OutInt("GetGammaStart6619", 10);
-        fake.OutInt("GetGammaStep6619", 3);
+        AnswerGammaQueries(fake, 50, "6619");
         testing::internal::CaptureStdout();
         CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi();
         testing::internal::GetCapturedStdout();
@@ -930,10 +933,7 @@ TEST(ChipLibFake, SC6618TableFromTheHighDepthCurveAndItsStore) {
         cfg.m_videoDepthCode = c.depth;
         cfg.m_screenShake = c.shake;
         fake.Reset();
-        fake.OutInt("GetBrightBF", 80);
-        fake.OutInt("GetGammaMax6618", 4000);
-        fake.OutInt("GetGammaStart6618", 10);
-        fake.OutInt("GetGammaStep6618", 3);
+        AnswerGammaQueries(fake, 80, "6618");
         fake.OutInt("CreateGammaTable6618", c.first);
         testing::internal::CaptureStdout();
         CGammaTableCalculator(&cfg).CalGammaTableForSC6618();
@@ -964,10 +964,7 @@ TEST(ChipLibFake, MultiChipMaximumWithoutBrightnessForItsThreeChips) {
         cfg.m_gamma = 2.5f;
         cfg.m_gammaCurveType = 2;
         fake.Reset();
-        fake.OutInt("GetBrightBF", 25);
-        fake.OutInt("GetGammaMax6619", 4000);
-        fake.OutInt("GetGammaStart6619", 10);
-        fake.OutInt("GetGammaStep6619", 3);
+        AnswerGammaQueries(fake, 25, "6619");
         testing::internal::CaptureStdout();
         CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi();
         testing::internal::GetCapturedStdout();
@@ -1055,10 +1052,7 @@ TEST(ChipLibFake, PreviewOfTheMultiChipAnd6618Curves) {
         cfg.m_gammaCurveType = 1;
         cfg.m_screenShake = 0x80;  // on, one bit
         fake.Reset();
-        fake.OutInt("GetBrightBF", 50);
-        fake.OutInt("GetGammaMax6619", 4000);
-        fake.OutInt("GetGammaStart6619", 10);
-        fake.OutInt("GetGammaStep6619", 3);
+        AnswerGammaQueries(fake, 50, "6619");
         fake.OutInt("CreateGammaTable6619", 7);
         std::vector<uint8_t> out(1152, 0xEE);
         CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi(1.8f, out.data());
@@ -1078,10 +1072,7 @@ TEST(ChipLibFake, PreviewOfTheMultiChipAnd6618Curves) {
     cfg.m_gammaCurveType = 2;
     cfg.m_screenShake = 0;
     fake.Reset();
-    fake.OutInt("GetBrightBF", 80);
-    fake.OutInt("GetGammaMax6618", 4000);
-    fake.OutInt("GetGammaStart6618", 10);
-    fake.OutInt("GetGammaStep6618", 3);
+    AnswerGammaQueries(fake, 80, "6618");
     fake.OutInt("CreateGammaTable6618", 9);
     std::vector<uint8_t> out(1152, 0xEE);
     CGammaTableCalculator(&cfg).CalGammaTableForSC6618(3.0f, out.data());
