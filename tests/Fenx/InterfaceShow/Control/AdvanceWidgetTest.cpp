@@ -1080,6 +1080,20 @@ TEST_F(AdvancedPage, SplitGroupTakesPrecedenceOverTheBoardGroupInTheRefresh) {
         EXPECT_FALSE(page->BoardRadio(i)->isChecked()) << i;
 }
 
+// A selection of more senders than a request takes: the first 255 go.
+TEST_F(AdvancedPage, SwitchRequestTakesTheFirst255SelectedSenders) {
+    Senders(300, 50, {});
+    QList<int> all;
+    for (int i = 0; i < 300; ++i) all << i;
+    SelectSenders(all);
+    CAdvanceWidget* page = Page();
+    page->DealCheckBox(5, true);
+    ASSERT_EQ(adv.calls.size(), 1);
+    QStringList expected;
+    for (int i = 0; i < 255; ++i) expected << QString::number(i);
+    EXPECT_EQ(adv.calls[0], "SetSyncSource([" + expected.join(",") + "],1,1)");
+}
+
 class OperationMode : public AdvancedPage {};
 
 TEST_F(OperationMode, OpensOnTheDevicesModeAndSendsNothing) {
