@@ -352,5 +352,26 @@ TEST_F(PrintChainTest, SenderWithoutCabinetsGetsOnlyTheTitleAndTheWatermark) {
     }
 }
 
+// With the canvas area shown the origin is the canvas corner: a cabinet at
+// (100, 50) of a 400 x 200 canvas lies 100 and 50 into the draw area, and
+// the region's labels name the canvas.
+TEST_F(PrintChainTest, CanvasShownPlacesCabinetsFromTheCanvasCorner) {
+    GetRuntimeData()->SetShowVideoArea(true);
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(400, 200));
+    AddTile(s, 0, 100, 50, 200, 100);
+    Draw(s, 400, 200);
+    QList<QRectF> cabinets;
+    for (const SShape& r : device->Of(CShapeRecorder::Rect))
+        if (r.pen.style() == Qt::SolidLine) cabinets << r.rect;
+    ASSERT_EQ(cabinets.size(), 1);
+    ExpectRect(cabinets.at(0), QRectF(100, 150, 200, 100));
+    QStringList texts;
+    for (const SShape& t : device->Of(CShapeRecorder::Text)) texts << t.text;
+    EXPECT_TRUE(texts.contains("(0,0)"));
+    EXPECT_TRUE(texts.contains("400"));
+    EXPECT_TRUE(texts.contains("200"));
+}
+
 }  // namespace
 }  // namespace quillmeretest
