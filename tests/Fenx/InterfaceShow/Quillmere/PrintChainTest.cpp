@@ -373,5 +373,31 @@ TEST_F(PrintChainTest, CanvasShownPlacesCabinetsFromTheCanvasCorner) {
     EXPECT_TRUE(texts.contains("200"));
 }
 
+// One normal port among backup destinations: not a backup sender. Its own
+// cabinets are drawn with forward arrows and no backup picture; the
+// destination port shows its own (empty) set, not its source's.
+TEST_F(PrintChainTest, OneNormalPortMakesTheSenderNoBackupSender) {
+    CSender* source = AddSender(4);
+    AddTile(source, 0, 0, 0, 100, 100, false, 0);
+    CSender* s = AddSender(2);
+    s->GetPort(0)->m_bBackupDest = true;
+    s->GetPort(0)->m_backupSrcSenderId = source->GetId();
+    s->GetPort(0)->m_backupSrcPortIndex = 0;
+    for (int i = 0; i < 2; ++i) AddTile(s, 1, 200 * i, 0, 100, 100, false, i);
+    Draw(s, 300, 100);
+    // The placement takes port 0's source bound, 100 x 100: scale 1 and the
+    // draw area centred at x 100; the origin is the sender's own corner.
+    QList<QRectF> cabinets;
+    for (const SShape& r : device->Of(CShapeRecorder::Rect))
+        if (r.pen.style() == Qt::SolidLine) cabinets << r.rect;
+    ASSERT_EQ(cabinets.size(), 2);
+    ExpectRect(cabinets.at(0), QRectF(100, 100, 100, 100));
+    ExpectRect(cabinets.at(1), QRectF(300, 100, 100, 100));
+    EXPECT_TRUE(device->Of(CShapeRecorder::Path).isEmpty()) << "no backup picture";
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 1);
+    ExpectHead(heads.at(0), QPointF(250, 150), +1);
+}
+
 }  // namespace
 }  // namespace quillmeretest
