@@ -1051,6 +1051,22 @@ TEST_F(ProcessorParamTest, MultiplicationBlockOfEachClassAndItsWholeReplacement)
         EXPECT_EQ(r.frames[i].frameNumber, 0);
         EXPECT_EQ(r.frames[i].y, 0);
     }
+
+    // The first element of a name counts; a frame's value outside its frame
+    // element is not the frame's.
+    ASSERT_TRUE(doc.setContent(QString(
+        "<DeviceSetParamsMultiRoot><DeviceSetParamsFrameCount>6</DeviceSetParamsFrameCount>"
+        "<DeviceSetParamsFrameCount>9</DeviceSetParamsFrameCount>"
+        "<DeviceSetParamsFrameNum>4</DeviceSetParamsFrameNum><DeviceSetParamsFrameData3>"
+        "<DeviceSetParamsFrameXlabel>-7</DeviceSetParamsFrameXlabel></DeviceSetParamsFrameData3>"
+        "<DeviceSetParamsFrameData3><DeviceSetParamsFrameXlabel>8</DeviceSetParamsFrameXlabel>"
+        "</DeviceSetParamsFrameData3></DeviceSetParamsMultiRoot>")));
+    root = doc.documentElement();
+    P()->LoadMultiParam(doc, root, s);
+    s->GetFrequencyFrameMultiParam(&r);
+    EXPECT_EQ(r.frameCount, 6);
+    EXPECT_EQ(r.frames[3].x, -7);
+    EXPECT_EQ(r.frames[0].frameNumber, 0);
 }
 
 }  // namespace
