@@ -376,8 +376,8 @@ TEST_F(ProcessorParamTest, RoundTripOfAVideoProcessor) {
     EXPECT_EQ(vb2[0].curves[1].points[0], QPointF(0.25, 0.5));
     SFrequencyFrameMultiParam mb;
     b->GetFrequencyFrameMultiParam(&mb);
-    EXPECT_EQ(mb.frames[0].x, -20);
-    EXPECT_EQ(mb.frames[0].b, 90);
+    EXPECT_EQ(mb.frames[0].xLabel, -20);
+    EXPECT_EQ(mb.frames[0].bLabel, 90);
     Sender3D tb;
     b->Get3D(tb);
     EXPECT_FALSE(tb.bRightFirst);
@@ -565,7 +565,7 @@ TEST_F(ProcessorParamTest, SectionReaderConversions) {
     s->GetFrequencyFrameMultiParam(&m);
     EXPECT_EQ(m.frequencyFlag, 0);
     EXPECT_EQ(m.frameCount, 255);
-    EXPECT_EQ(m.frames[0].r, 4464);
+    EXPECT_EQ(m.frames[0].rLabel, 4464);
     Sender3D d3;
     s->Get3D(d3);
     EXPECT_FALSE(d3.bRightFirst) << "right eye first";
@@ -1007,13 +1007,13 @@ TEST_F(ProcessorParamTest, MultiplicationSectionKeepsEveryFieldInItsOwnElement) 
     EXPECT_EQ(r.frameCount, 2);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(r.frames[i].frameNumber, 10 + i);
+        EXPECT_EQ(r.frames[i].frameNum, 10 + i);
         EXPECT_EQ(r.frames[i].setting, 20 + i);
-        EXPECT_EQ(r.frames[i].r, 1000 + i);
-        EXPECT_EQ(r.frames[i].g, 2000 + i);
-        EXPECT_EQ(r.frames[i].b, 60000 + i);
-        EXPECT_EQ(r.frames[i].x, -100 - i);
-        EXPECT_EQ(r.frames[i].y, 300 + i);
+        EXPECT_EQ(r.frames[i].rLabel, 1000 + i);
+        EXPECT_EQ(r.frames[i].gLabel, 2000 + i);
+        EXPECT_EQ(r.frames[i].bLabel, 60000 + i);
+        EXPECT_EQ(r.frames[i].xLabel, -100 - i);
+        EXPECT_EQ(r.frames[i].yLabel, 300 + i);
     }
 }
 
@@ -1024,7 +1024,7 @@ TEST_F(ProcessorParamTest, MultiplicationBlockOfEachClassAndItsWholeReplacement)
     CSender* s = AddSender(kType, 4);
     SFrequencyFrameMultiParam m;
     m.frequencyFlag = 1, m.frameCount = 3;
-    m.frames[9].y = 7;
+    m.frames[9].yLabel = 7;
     s->SetFrequencyFrameMultiParam(&m);
     SFrequencyFrameMultiParam r;
     s->SetDeviceClass(2);
@@ -1048,8 +1048,8 @@ TEST_F(ProcessorParamTest, MultiplicationBlockOfEachClassAndItsWholeReplacement)
     EXPECT_EQ(r.frameCount, 0);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(r.frames[i].frameNumber, 0);
-        EXPECT_EQ(r.frames[i].y, 0);
+        EXPECT_EQ(r.frames[i].frameNum, 0);
+        EXPECT_EQ(r.frames[i].yLabel, 0);
     }
 
     // The first element of a name counts; a frame's value outside its frame
@@ -1065,8 +1065,8 @@ TEST_F(ProcessorParamTest, MultiplicationBlockOfEachClassAndItsWholeReplacement)
     P()->LoadMultiParam(doc, root, s);
     s->GetFrequencyFrameMultiParam(&r);
     EXPECT_EQ(r.frameCount, 6);
-    EXPECT_EQ(r.frames[3].x, -7);
-    EXPECT_EQ(r.frames[0].frameNumber, 0);
+    EXPECT_EQ(r.frames[3].xLabel, -7);
+    EXPECT_EQ(r.frames[0].frameNum, 0);
 }
 
 }  // namespace
