@@ -1008,15 +1008,17 @@ TEST_F(AdvancedPage, ProgressDialogsCarryTheirTextsParentsAndOwners) {
     CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) { bar = b; });
     adv.stamp = [&] {
         if (!bar) return QString("|none");
-        return QString("|%1|%2|%3|%4")
+        return QString("|%1|%2|%3|%4|%5")
             .arg(bar->labelText())
             .arg(bar->isModal())
             .arg(bar->parentWidget() == page)
-            .arg(bar->GetProgressWatcher()->pOwner == page);
+            .arg(bar->GetProgressWatcher()->pOwner == page)
+            .arg(bar->GetValue());
     };
+    // The search is not given the bar: the page moves it to 30 itself.
     page->DealCheckBox(4, true);
     EXPECT_EQ(adv.calls.filter("DetectAllSender").value(0),
-              "DetectAllSender(null,1)|探测中...|1|1|1");
+              "DetectAllSender(null,1)|探测中...|1|1|1|30");
     adv.stamp = nullptr;
     CCustomProgressbar::SetCreateHook(nullptr);
     answer = CMB_Yes;
