@@ -1015,8 +1015,13 @@ TEST_F(AdvancedPage, ProgressDialogsCarryTheirTextsParentsAndOwners) {
             .arg(bar->GetProgressWatcher()->pOwner == page)
             .arg(bar->GetValue());
     };
-    // The search is not given the bar: the page moves it to 30 itself.
+    // The bar at each pause: 2, then 5, then 30 (the search is not given
+    // the bar, the page moves it itself).
+    QList<int> shown;
+    control::SetPauseHook([&](int) { shown << (bar ? bar->GetValue() : -1); });
     page->DealCheckBox(4, true);
+    control::SetPauseHook(nullptr);
+    EXPECT_EQ(shown, (QList<int>{2, 5, 30}));
     EXPECT_EQ(adv.calls.filter("DetectAllSender").value(0),
               "DetectAllSender(null,1)|探测中...|1|1|1|30");
     adv.stamp = nullptr;
