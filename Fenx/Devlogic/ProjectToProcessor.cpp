@@ -593,13 +593,13 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                 SHwFrameSetting setting{k, f.setting};
                 SHwFramePureColor colour;
                 colour.index = k;
-                colour.color[0] = f.r;
-                colour.color[1] = f.g;
-                colour.color[2] = f.b;
+                colour.color[0] = f.rLabel;
+                colour.color[1] = f.gLabel;
+                colour.color[2] = f.bLabel;
                 SHwFrameFeedstage place;
                 place.index = k;
-                place.position[0] = f.x;
-                place.position[1] = f.y;
+                place.position[0] = f.xLabel;
+                place.position[1] = f.yLabel;
                 fail(logic.SetFrameSetting(list, 1, &setting));
                 fail(logic.SetFramePureColor(list, 1, &colour));
                 fail(logic.SetFrameFeedstage(list, 1, &place));

@@ -293,13 +293,13 @@ void CSenderData::FrameRemappingToProject(const SHwFrequencyFrameMulti& ff, CSen
     for (int j = 0; j < 10; ++j) {
         const SHwFrameEntry& f = ff.frames[j];
         SFrameRemapping e;
-        e.frameNumber = f.number;
+        e.frameNum = f.number;
         e.setting = f.setting;
-        e.r = f.pureColor[0];
-        e.g = f.pureColor[1];
-        e.b = f.pureColor[2];
-        e.x = int(f.feedstage[0]);
-        e.y = int(f.feedstage[1]);
+        e.rLabel = f.pureColor[0];
+        e.gLabel = f.pureColor[1];
+        e.bLabel = f.pureColor[2];
+        e.xLabel = int(f.feedstage[0]);
+        e.yLabel = int(f.feedstage[1]);
         sender.SetFrameSetting(e, j);
     }
 }

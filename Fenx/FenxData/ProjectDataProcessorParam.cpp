@@ -942,13 +942,13 @@ uint32_t CProjectData::SaveMultiParam(QDomDocument& doc, QDomElement* element, C
     for (int i = 0; i < 10; ++i) {
         const SFrameRemapping& fr = m.frames[i];
         QDomElement e = Container(doc, root, QString("DeviceSetParamsFrameData%1").arg(i));
-        InsertChildNode(doc, e, "DeviceSetParamsFrameNum", Flag(fr.frameNumber));
+        InsertChildNode(doc, e, "DeviceSetParamsFrameNum", Flag(fr.frameNum));
         InsertChildNode(doc, e, "DeviceSetParamsFrameSetting", Flag(fr.setting));
-        InsertChildNode(doc, e, "DeviceSetParamsFrameRlabel", Int(fr.r));
-        InsertChildNode(doc, e, "DeviceSetParamsFrameGlabel", Int(fr.g));
-        InsertChildNode(doc, e, "DeviceSetParamsFrameBlabel", Int(fr.b));
-        InsertChildNode(doc, e, "DeviceSetParamsFrameXlabel", Int(fr.x));
-        InsertChildNode(doc, e, "DeviceSetParamsFrameYlabel", Int(fr.y));
+        InsertChildNode(doc, e, "DeviceSetParamsFrameRlabel", Int(fr.rLabel));
+        InsertChildNode(doc, e, "DeviceSetParamsFrameGlabel", Int(fr.gLabel));
+        InsertChildNode(doc, e, "DeviceSetParamsFrameBlabel", Int(fr.bLabel));
+        InsertChildNode(doc, e, "DeviceSetParamsFrameXlabel", Int(fr.xLabel));
+        InsertChildNode(doc, e, "DeviceSetParamsFrameYlabel", Int(fr.yLabel));
     }
     return 0;
 }
@@ -965,13 +965,13 @@ uint32_t CProjectData::LoadMultiParam(QDomDocument& doc, QDomElement& element, C
     for (int i = 0; i < 10; ++i) {
         const QDomElement e = Child(element, QString("DeviceSetParamsFrameData%1").arg(i));
         SFrameRemapping& fr = m.frames[i];
-        fr.frameNumber = uint8_t(IntOf(e, "DeviceSetParamsFrameNum"));
+        fr.frameNum = uint8_t(IntOf(e, "DeviceSetParamsFrameNum"));
         fr.setting = uint8_t(IntOf(e, "DeviceSetParamsFrameSetting"));
-        fr.r = uint16_t(IntOf(e, "DeviceSetParamsFrameRlabel"));
-        fr.g = uint16_t(IntOf(e, "DeviceSetParamsFrameGlabel"));
-        fr.b = uint16_t(IntOf(e, "DeviceSetParamsFrameBlabel"));
-        fr.x = IntOf(e, "DeviceSetParamsFrameXlabel");
-        fr.y = IntOf(e, "DeviceSetParamsFrameYlabel");
+        fr.rLabel = uint16_t(IntOf(e, "DeviceSetParamsFrameRlabel"));
+        fr.gLabel = uint16_t(IntOf(e, "DeviceSetParamsFrameGlabel"));
+        fr.bLabel = uint16_t(IntOf(e, "DeviceSetParamsFrameBlabel"));
+        fr.xLabel = IntOf(e, "DeviceSetParamsFrameXlabel");
+        fr.yLabel = IntOf(e, "DeviceSetParamsFrameYlabel");
     }
     sender->SetFrequencyFrameMultiParam(&m);
     return 0;

@@ -117,10 +117,10 @@ struct SVSyncParam {
 };
 
 struct SFrameRemapping {
-    uint8_t frameNumber = 0;
-    uint8_t setting = 0;
-    uint16_t r = 0, g = 0, b = 0;  // the frame's colour
-    int x = 0, y = 0;              // the offset of the frame's picture
+    uint8_t frameNum = 0;
+    uint8_t setting = 0;                          // the frame's mode: video source or colour
+    uint16_t rLabel = 0, gLabel = 0, bLabel = 0;  // the frame's colour
+    int32_t xLabel = 0, yLabel = 0;               // the offset of the frame's picture
 };
 
 struct SFrequencyFrameMultiParam {

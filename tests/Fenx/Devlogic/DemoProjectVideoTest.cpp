@@ -206,7 +206,7 @@ TEST_F(DemoProjectVideo, TheDemoProcessorKeepsItsFrameRemapping) {
     EXPECT_EQ(Project(1).GetFrameFlag(), 1);
     SFrameRemapping e;
     ASSERT_TRUE(Project(1).GetFrameSetting(&e, 3));
-    EXPECT_EQ(e.frameNumber, 3);
+    EXPECT_EQ(e.frameNum, 3);
     EXPECT_EQ(e.setting, 2);
     // The video-source logic holds the manager's lock in demo mode too (its
     // one lock); no device set, and so no engine view, is asked for.

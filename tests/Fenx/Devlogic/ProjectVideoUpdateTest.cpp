@@ -350,12 +350,12 @@ TEST_F(ProjectVideoZ, FramesKeepTheirColourAndPosition) {
     SFrameRemapping e;
     ASSERT_TRUE(Project().GetFrameSetting(&e, 1));
     EXPECT_EQ(Project().GetFrameFlag(), 1);
-    EXPECT_EQ(e.frameNumber, 1);
+    EXPECT_EQ(e.frameNum, 1);
     EXPECT_EQ(e.setting, 2);
-    EXPECT_EQ(e.r, 100);
-    EXPECT_EQ(e.g, 200);
-    EXPECT_EQ(e.b, 300);
-    EXPECT_EQ(e.y, 40);
+    EXPECT_EQ(e.rLabel, 100);
+    EXPECT_EQ(e.gLabel, 200);
+    EXPECT_EQ(e.bLabel, 300);
+    EXPECT_EQ(e.yLabel, 40);
 }
 
 TEST_F(ProjectVideoV, OriginalLayersComeFromScreenGroupZero) {
@@ -448,11 +448,11 @@ TEST_F(ProjectVideoV, TheFrameBlockIsKeptReadBackAndTakenIntoTheProject) {
     EXPECT_EQ(Project().GetFrameCount(), 4);
     SFrameRemapping e;
     ASSERT_TRUE(Project().GetFrameSetting(&e, 2));
-    EXPECT_EQ(e.frameNumber, 2);
+    EXPECT_EQ(e.frameNum, 2);
     EXPECT_EQ(e.setting, 1);
-    EXPECT_EQ(e.g, 200);
-    EXPECT_EQ(e.x, 5);
-    EXPECT_EQ(e.y, 6);
+    EXPECT_EQ(e.gLabel, 200);
+    EXPECT_EQ(e.xLabel, 5);
+    EXPECT_EQ(e.yLabel, 6);
 
     SHwFrequencyFrameMulti ff;
     ASSERT_TRUE(g_pSenderLogic->GetFrequencyFrameInfo(0, &ff));

@@ -733,11 +733,11 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
             const SFrameRemapping& r = ff.frames[j];
             const std::string at = " " + std::to_string(j);
             fields.push_back({"frame setting" + at, double(uint8_t(e[1])), double(r.setting)});
-            fields.push_back({"frame red" + at, double(U16(e, 4)), double(r.r)});
-            fields.push_back({"frame green" + at, double(U16(e, 6)), double(r.g)});
-            fields.push_back({"frame blue" + at, double(U16(e, 8)), double(r.b)});
-            fields.push_back({"frame x" + at, double(int32_t(U32(e, 12))), double(r.x)});
-            fields.push_back({"frame y" + at, double(int32_t(U32(e, 16))), double(r.y)});
+            fields.push_back({"frame red" + at, double(U16(e, 4)), double(r.rLabel)});
+            fields.push_back({"frame green" + at, double(U16(e, 6)), double(r.gLabel)});
+            fields.push_back({"frame blue" + at, double(U16(e, 8)), double(r.bLabel)});
+            fields.push_back({"frame x" + at, double(int32_t(U32(e, 12))), double(r.xLabel)});
+            fields.push_back({"frame y" + at, double(int32_t(U32(e, 16))), double(r.yLabel)});
         }
     }
     if (Asked(35)) {

@@ -376,8 +376,8 @@ TEST_F(ProcessorParamTest, RoundTripOfAVideoProcessor) {
     EXPECT_EQ(vb2[0].curves[1].points[0], QPointF(0.25, 0.5));
     SFrequencyFrameMultiParam mb;
     b->GetFrequencyFrameMultiParam(&mb);
-    EXPECT_EQ(mb.frames[0].x, -20);
-    EXPECT_EQ(mb.frames[0].b, 90);
+    EXPECT_EQ(mb.frames[0].xLabel, -20);
+    EXPECT_EQ(mb.frames[0].bLabel, 90);
     Sender3D tb;
     b->Get3D(tb);
     EXPECT_FALSE(tb.bRightFirst);
@@ -565,7 +565,7 @@ TEST_F(ProcessorParamTest, SectionReaderConversions) {
     s->GetFrequencyFrameMultiParam(&m);
     EXPECT_EQ(m.frequencyFlag, 0);
     EXPECT_EQ(m.frameCount, 255);
-    EXPECT_EQ(m.frames[0].r, 4464);
+    EXPECT_EQ(m.frames[0].rLabel, 4464);
     Sender3D d3;
     s->Get3D(d3);
     EXPECT_FALSE(d3.bRightFirst) << "right eye first";
@@ -939,6 +939,134 @@ TEST_F(ProcessorParamTest, NamesHoldOnlyWhatXmlCan) {
         ASSERT_EQ(inputs.size(), 3);
         EXPECT_EQ(inputs[1].name, "ab") << "cards in slot order: slot 3's first input";
     }
+}
+
+// The multiplication section field by field: each value in its own element,
+// in the order of the layout, all ten frames whatever the count says; read
+// back, each element into its own field from an all-zero block.
+TEST_F(ProcessorParamTest, MultiplicationSectionKeepsEveryFieldInItsOwnElement) {
+    CSender* s = AddSender(kType, 4);
+    SFrequencyFrameMultiParam m;
+    m.frequencyFlag = 1, m.frequencySetting = 2, m.frequencyCount = 3;
+    m.frameFlag = 4, m.frameCount = 2;
+    for (int i = 0; i < 10; ++i)
+        m.frames[i] = {uint8_t(10 + i),
+                       uint8_t(20 + i),
+                       uint16_t(1000 + i),
+                       uint16_t(2000 + i),
+                       uint16_t(60000 + i),
+                       -100 - i,
+                       300 + i};
+    s->SetFrequencyFrameMultiParam(&m);
+    QDomDocument doc;
+    QDomElement parent = doc.createElement("Processor_0");
+    doc.appendChild(parent);
+    EXPECT_EQ(P()->SaveMultiParam(doc, &parent, s), 0u);
+
+    // The text the layout gives, worked out element by element.
+    QString want =
+        "<Processor_0><DeviceSetParamsMultiRoot>"
+        "<DeviceSetParamsFrequencyFlag>1</DeviceSetParamsFrequencyFlag>"
+        "<DeviceSetParamsFrequencySetting>2</DeviceSetParamsFrequencySetting>"
+        "<DeviceSetParamsFrequencyCount>3</DeviceSetParamsFrequencyCount>"
+        "<DeviceSetParamsFrameFlag>4</DeviceSetParamsFrameFlag>"
+        "<DeviceSetParamsFrameCount>2</DeviceSetParamsFrameCount>";
+    for (int i = 0; i < 10; ++i) {
+        want += QString(
+                    "<DeviceSetParamsFrameData%1>"
+                    "<DeviceSetParamsFrameNum>%2</DeviceSetParamsFrameNum>"
+                    "<DeviceSetParamsFrameSetting>%3</DeviceSetParamsFrameSetting>"
+                    "<DeviceSetParamsFrameRlabel>%4</DeviceSetParamsFrameRlabel>"
+                    "<DeviceSetParamsFrameGlabel>%5</DeviceSetParamsFrameGlabel>"
+                    "<DeviceSetParamsFrameBlabel>%6</DeviceSetParamsFrameBlabel>"
+                    "<DeviceSetParamsFrameXlabel>%7</DeviceSetParamsFrameXlabel>"
+                    "<DeviceSetParamsFrameYlabel>%8</DeviceSetParamsFrameYlabel>"
+                    "</DeviceSetParamsFrameData%1>")
+                    .arg(i)
+                    .arg(10 + i)
+                    .arg(20 + i)
+                    .arg(1000 + i)
+                    .arg(2000 + i)
+                    .arg(60000 + i)
+                    .arg(-100 - i)
+                    .arg(300 + i);
+    }
+    want += "</DeviceSetParamsMultiRoot></Processor_0>";
+    EXPECT_EQ(doc.toString(-1).remove('\n'), want);
+
+    // Read into a sending card: every element into its field.
+    CSender* card = AddSender(50, 2);
+    QDomElement root = parent.firstChildElement("DeviceSetParamsMultiRoot");
+    EXPECT_EQ(P()->LoadMultiParam(doc, root, card), 0u);
+    SFrequencyFrameMultiParam r;
+    card->GetFrequencyFrameMultiParam(&r);
+    EXPECT_EQ(r.frequencyFlag, 1);
+    EXPECT_EQ(r.frequencySetting, 2);
+    EXPECT_EQ(r.frequencyCount, 3);
+    EXPECT_EQ(r.frameFlag, 4);
+    EXPECT_EQ(r.frameCount, 2);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.frames[i].frameNum, 10 + i);
+        EXPECT_EQ(r.frames[i].setting, 20 + i);
+        EXPECT_EQ(r.frames[i].rLabel, 1000 + i);
+        EXPECT_EQ(r.frames[i].gLabel, 2000 + i);
+        EXPECT_EQ(r.frames[i].bLabel, 60000 + i);
+        EXPECT_EQ(r.frames[i].xLabel, -100 - i);
+        EXPECT_EQ(r.frames[i].yLabel, 300 + i);
+    }
+}
+
+// The block is the video processor's for a video processor and the sender's
+// own for any other class; a read replaces it whole, a value missing from
+// the section becoming 0.
+TEST_F(ProcessorParamTest, MultiplicationBlockOfEachClassAndItsWholeReplacement) {
+    CSender* s = AddSender(kType, 4);
+    SFrequencyFrameMultiParam m;
+    m.frequencyFlag = 1, m.frameCount = 3;
+    m.frames[9].yLabel = 7;
+    s->SetFrequencyFrameMultiParam(&m);
+    SFrequencyFrameMultiParam r;
+    s->SetDeviceClass(2);
+    s->GetFrequencyFrameMultiParam(&r);
+    EXPECT_EQ(r.frequencyFlag, 0) << "the sender's own block";
+    s->SetDeviceClass(4);
+    s->GetFrequencyFrameMultiParam(&r);
+    EXPECT_EQ(r.frequencyFlag, 1) << "the processor's block";
+
+    QDomDocument doc;
+    ASSERT_TRUE(
+        doc.setContent(QString("<DeviceSetParamsMultiRoot><DeviceSetParamsFrameFlag>1"
+                               "</DeviceSetParamsFrameFlag><DeviceSetParamsFrameData10>"
+                               "<DeviceSetParamsFrameNum>5</DeviceSetParamsFrameNum>"
+                               "</DeviceSetParamsFrameData10></DeviceSetParamsMultiRoot>")));
+    QDomElement root = doc.documentElement();
+    P()->LoadMultiParam(doc, root, s);
+    s->GetFrequencyFrameMultiParam(&r);
+    EXPECT_EQ(r.frameFlag, 1);
+    EXPECT_EQ(r.frequencyFlag, 0);
+    EXPECT_EQ(r.frameCount, 0);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.frames[i].frameNum, 0);
+        EXPECT_EQ(r.frames[i].yLabel, 0);
+    }
+
+    // The first element of a name counts; a frame's value outside its frame
+    // element is not the frame's.
+    ASSERT_TRUE(doc.setContent(QString(
+        "<DeviceSetParamsMultiRoot><DeviceSetParamsFrameCount>6</DeviceSetParamsFrameCount>"
+        "<DeviceSetParamsFrameCount>9</DeviceSetParamsFrameCount>"
+        "<DeviceSetParamsFrameNum>4</DeviceSetParamsFrameNum><DeviceSetParamsFrameData3>"
+        "<DeviceSetParamsFrameXlabel>-7</DeviceSetParamsFrameXlabel></DeviceSetParamsFrameData3>"
+        "<DeviceSetParamsFrameData3><DeviceSetParamsFrameXlabel>8</DeviceSetParamsFrameXlabel>"
+        "</DeviceSetParamsFrameData3></DeviceSetParamsMultiRoot>")));
+    root = doc.documentElement();
+    P()->LoadMultiParam(doc, root, s);
+    s->GetFrequencyFrameMultiParam(&r);
+    EXPECT_EQ(r.frameCount, 6);
+    EXPECT_EQ(r.frames[3].xLabel, -7);
+    EXPECT_EQ(r.frames[0].frameNum, 0);
 }
 
 }  // namespace

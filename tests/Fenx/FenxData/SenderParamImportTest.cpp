@@ -338,8 +338,9 @@ void ExpectSameSections(CSender& a, CSender& b) {
     EXPECT_EQ(ma.frameCount, mb.frameCount);
     for (int k = 0; k < 10; ++k) {
         const SFrameRemapping &p = ma.frames[k], &q = mb.frames[k];
-        EXPECT_TRUE(p.frameNumber == q.frameNumber && p.setting == q.setting && p.r == q.r &&
-                    p.g == q.g && p.b == q.b && p.x == q.x && p.y == q.y)
+        EXPECT_TRUE(p.frameNum == q.frameNum && p.setting == q.setting && p.rLabel == q.rLabel &&
+                    p.gLabel == q.gLabel && p.bLabel == q.bLabel && p.xLabel == q.xLabel &&
+                    p.yLabel == q.yLabel)
             << "frame " << k;
     }
     // Only the valid groups that are first for a port carry a brightness.

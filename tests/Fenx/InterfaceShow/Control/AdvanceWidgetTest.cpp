@@ -98,9 +98,18 @@ public:
     uint8_t GetDeviceMode(unsigned int i) override { return deviceMode.value(int(i)); }
     // Whether automatic detection was paused during each reset.
     QList<bool> stopDuringReset;
+    // Each reset's dialog: its text, whether it has a parent, whether its
+    // watcher's owner is owner.
+    QStringList resetBars;
+    const void* owner = nullptr;
     uint32_t RestoreFactory(int* t, int n, SRestoreFactoryInfo& info,
                             ICustomProgressbar* bar) override {
         stopDuringReset << GetRuntimeData()->GetStopAutoDetect();
+        if (auto* dialog = dynamic_cast<CCustomProgressbar*>(bar))
+            resetBars << QString("%1|%2|%3")
+                             .arg(dialog->labelText())
+                             .arg(dialog->parentWidget() != nullptr)
+                             .arg(owner && dialog->GetProgressWatcher()->pOwner == owner);
         return CFakeSenderLogic::RestoreFactory(t, n, info, bar);
     }
 
@@ -959,6 +968,137 @@ TEST_F(AdvancedPage, FibreModeOpensForTheFirstLoopOutPortOrTheLorvenneProDialog)
     page->DealButton(12);
     EXPECT_EQ(opened, QStringList{"CFiberWorkModeLorvenneProDlg"});
     control::g_pFeedstageLogic = &feedstage;
+}
+
+// A fresh page: every control in its place with its text, the title "高级"
+// without a switch, 600 wide, the tip and the timer idle, no column shown.
+TEST_F(AdvancedPage, FreshPageHoldsEachControlInItsPosition) {
+    CAdvanceWidget* page = Page();
+    EXPECT_EQ(page->GetTitleLabel()->FullText(), "高级");
+    EXPECT_EQ(page->GetSwitch(), nullptr);
+    EXPECT_EQ(page->width(), 600);
+    const QStringList splits{"不拆分", "拆分5个", "拆分7个"};
+    const QStringList boards{"关闭", "3IN1-1", "3IN1-2", "3IN1-3", "3IN1-4"};
+    const QStringList switches{"低亮高灰", "低延迟",   "零帧延迟",           "Gostravin继电器开关",
+                               "光纤输出", "同步信号", "信号异常时关闭输出", "有限转完全"};
+    const QStringList buttons{"音频设置...",     "EDID设置...",      "网络包长...",
+                              "设置IP地址...",   "VSync延迟设置...", "显示屏颜色和亮度...",
+                              "色彩空间设置...", "倍频...",          "虚拟像素...",
+                              "图像动态调整...", "恢复出厂设置...",  "主控工作模式...",
+                              "光口2工作模式..."};
+    for (int i = 0; i < splits.size(); ++i) EXPECT_EQ(page->SplitRadio(i)->text(), splits[i]);
+    for (int i = 0; i < boards.size(); ++i) EXPECT_EQ(page->BoardRadio(i)->text(), boards[i]);
+    for (int i = 0; i < switches.size(); ++i) EXPECT_EQ(page->Switch(i)->text(), switches[i]);
+    for (int i = 0; i < buttons.size(); ++i) EXPECT_EQ(page->Button(i)->text(), buttons[i]);
+    EXPECT_EQ(page->SplitLabel()->FullText(), "5G输出口配置");
+    EXPECT_EQ(page->BoardLabel()->FullText(), "低延迟使能");
+    EXPECT_FALSE(page->Tip()->isVisibleTo(page));
+    EXPECT_FALSE(page->RedetectTimer()->isActive());
+    EXPECT_FALSE(page->IsFirstColumnShown());
+    EXPECT_FALSE(page->IsSecondColumnShown());
+}
+
+// The progress dialogs: the re-discovery's is modal over the page, the
+// reset's has no parent; both have the page as their watcher's owner.
+TEST_F(AdvancedPage, ProgressDialogsCarryTheirTextsParentsAndOwners) {
+    Senders(1, 50, {});
+    SelectSenders({0});
+    CAdvanceWidget* page = Page();
+    QPointer<CCustomProgressbar> bar;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) { bar = b; });
+    adv.stamp = [&] {
+        if (!bar) return QString("|none");
+        return QString("|%1|%2|%3|%4|%5")
+            .arg(bar->labelText())
+            .arg(bar->isModal())
+            .arg(bar->parentWidget() == page)
+            .arg(bar->GetProgressWatcher()->pOwner == page)
+            .arg(bar->GetValue());
+    };
+    // The bar at each pause: 2, then 5, then 30 (the search is not given
+    // the bar, the page moves it itself).
+    QList<int> shown;
+    control::SetPauseHook([&](int) { shown << (bar ? bar->GetValue() : -1); });
+    page->DealCheckBox(4, true);
+    control::SetPauseHook(nullptr);
+    EXPECT_EQ(shown, (QList<int>{2, 5, 30}));
+    EXPECT_EQ(adv.calls.filter("DetectAllSender").value(0),
+              "DetectAllSender(null,1)|探测中...|1|1|1|30");
+    adv.stamp = nullptr;
+    CCustomProgressbar::SetCreateHook(nullptr);
+    answer = CMB_Yes;
+    adv.owner = page;
+    page->DealButton(10);
+    EXPECT_EQ(adv.resetBars, QStringList{"恢复出厂设置...|0|1"});
+}
+
+// The model branches test the project's current sender, not the first
+// selected one: the Verrandel PRO's tip, the processors' re-read of the
+// screen groups and the Yallorin's fibre ports.
+TEST_F(AdvancedPage, CurrentSenderDecidesTheModelBranches) {
+    Senders(2, 50, {"IsSupportLowLatency", "IsSupportSignalLowDelay"});
+    S(0)->SetLowLatency(true);
+    S(1)->SetLowLatency(true);
+    SelectSenders({0});
+    adv.At(1).type = 35;
+    Project().SetCurrentSender(1);
+    CAdvanceWidget* page = Page();
+    page->RefreshWindow();
+    EXPECT_TRUE(page->Tip()->isVisibleTo(page)) << "current sender a Verrandel PRO";
+    adv.At(0).type = 35;
+    adv.At(1).type = 50;
+    page->RefreshWindow();
+    EXPECT_FALSE(page->Tip()->isVisibleTo(page)) << "only the selected sender a Verrandel PRO";
+
+    adv.At(0).type = 50;
+    adv.At(1).type = 0x20009;
+    timerStarts.clear();
+    page->DealCheckBox(1, true);
+    EXPECT_EQ(timerStarts, QList<int>{300});
+    control::FireTimer(page->RedetectTimer());
+    EXPECT_EQ(adv.calls.filter("DetectSpecial"), QStringList{"DetectSpecialSenderInfo(1,13,0)"});
+    adv.At(0).type = 0x20009;
+    adv.At(1).type = 50;
+    timerStarts.clear();
+    page->DealCheckBox(1, true);
+    EXPECT_TRUE(timerStarts.isEmpty());
+
+    adv.At(1).type = 0x20017;
+    adv.fibres[1] = 1;
+    adv.calls.clear();
+    page->DealButton(12);
+    EXPECT_EQ(adv.calls.filter("IsOptical"), (QStringList{"IsOpticalFiberSupportVideoLoop(1,0)",
+                                                          "IsOpticalFiberSupportVideoLoop(1,1)"}));
+    EXPECT_EQ(boxes.value(0), "未发现支持视频环出的光口。");
+}
+
+// A sender with both the split and the board groups: the split group wins,
+// its radio follows the sender and the board radios are left as they were.
+TEST_F(AdvancedPage, SplitGroupTakesPrecedenceOverTheBoardGroupInTheRefresh) {
+    Senders(1, 50, {"IsSupportSplitNetPort", "IsSupportLowLatencyBoard"});
+    adv.subBoards[0] = {7, 9};
+    S(0)->SetNetPortConfig(1);
+    S(0)->SetLowLatencyBoard(121);
+    SelectSenders({0});
+    CAdvanceWidget* page = Page();
+    page->RefreshWindow();
+    EXPECT_TRUE(page->SplitRadio(1)->isChecked());
+    for (int i = 0; i < CAdvanceWidget::kBoardCount; ++i)
+        EXPECT_FALSE(page->BoardRadio(i)->isChecked()) << i;
+}
+
+// A selection of more senders than a request takes: the first 255 go.
+TEST_F(AdvancedPage, SwitchRequestTakesTheFirst255SelectedSenders) {
+    Senders(300, 50, {});
+    QList<int> all;
+    for (int i = 0; i < 300; ++i) all << i;
+    SelectSenders(all);
+    CAdvanceWidget* page = Page();
+    page->DealCheckBox(5, true);
+    ASSERT_EQ(adv.calls.size(), 1);
+    QStringList expected;
+    for (int i = 0; i < 255; ++i) expected << QString::number(i);
+    EXPECT_EQ(adv.calls[0], "SetSyncSource([" + expected.join(",") + "],1,1)");
 }
 
 class OperationMode : public AdvancedPage {};

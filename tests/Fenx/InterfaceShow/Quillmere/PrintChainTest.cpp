@@ -223,5 +223,181 @@ TEST_F(PrintChainTest, SingleCabinetsStartAndEndTheirOwnChain) {
     EXPECT_EQ(marks.at(1).brush.style(), Qt::NoBrush);
 }
 
+// Every cabinet is filled in its port's colour with the frame pen, the
+// markers of the one before leaving the brush as they found it.
+TEST_F(PrintChainTest, CabinetsKeepThePortColourUnderTheMarkers) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetPortColor(QColor(20, 90, 200));
+    Chain(s);
+    Draw(s, 500, 100);
+    QList<QRectF> cabinets;
+    for (const SShape& r : device->Of(CShapeRecorder::Rect)) {
+        if (r.pen.style() != Qt::SolidLine) continue;
+        cabinets << r.rect;
+        EXPECT_EQ(r.brush.color(), QColor(20, 90, 200));
+        EXPECT_EQ(r.brush.style(), Qt::SolidPattern);
+        EXPECT_EQ(r.pen.color(), QColor(Qt::black));
+        EXPECT_TRUE(r.pen.isCosmetic());
+    }
+    ASSERT_EQ(cabinets.size(), 3);
+    for (int i = 0; i < 3; ++i) ExpectRect(cabinets.at(i), QRectF(200 * i, 100, 100, 100));
+}
+
+// The arrow length is a tenth of the smallest side, never above 30 nor
+// below 8.
+TEST_F(PrintChainTest, ArrowLengthIsHeldBetweenEightAndThirty) {
+    struct SCase {
+        int side;
+        double length;
+    } cases[] = {{400, 30}, {50, 8}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.side);
+        Project().DeleteAllSender();
+        CSender* s = AddSender(4);
+        AddTile(s, 0, 0, 0, c.side, c.side, false, 0);
+        AddTile(s, 0, 2 * c.side, 0, c.side, c.side, false, 1);
+        Draw(s, 3 * c.side, c.side);
+        const auto heads = Arrowheads();
+        ASSERT_EQ(heads.size(), 1);
+        ExpectHead(heads.at(0), QPointF(1.5 * c.side, 100 + c.side / 2.0), +1, c.length);
+    }
+}
+
+// A multi-receiver cabinet first in its chain, its receivers in no fixed
+// order: its link has no arrowhead and the port's line leaves from its last
+// receiver's centre, not shortened. Two cabinets on the port: no end dot on
+// the receivers, the dot on the second cabinet.
+TEST_F(PrintChainTest, FreeReceiversLinkWithoutArrowAndTheChainLeavesTheLastReceiver) {
+    CSender* s = AddSender(4);
+    CTile* t = AddTile(s, 0, 0, 0, 200, 100, false, 0);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char line[] = {0, 1};
+    t->SetMultiRcvsLine(line);
+    t->SetBeMultiFixedLine(false);
+    AddTile(s, 0, 300, 0, 100, 100, false, 1);
+    Draw(s, 400, 100);
+
+    QList<QLineF> links;
+    for (const SShape& l : device->Of(CShapeRecorder::Line))
+        if (l.pen.color() == QColor(250, 250, 160, 200))
+            links << QLineF(l.points.at(0), l.points.at(1));
+    ASSERT_EQ(links.size(), 1);
+    ExpectPoint(links.at(0).p1(), QPointF(66, 150));
+    ExpectPoint(links.at(0).p2(), QPointF(150, 150));
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1);
+    ExpectPoint(lines.at(0).p1(), QPointF(150, 150));
+    ExpectPoint(lines.at(0).p2(), QPointF(350, 150));
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 1) << "the port's line only";
+    ExpectHead(heads.at(0), QPointF(250, 150), +1);
+    const auto marks = device->Of(CShapeRecorder::Ellipse);
+    ASSERT_EQ(marks.size(), 2);
+    ExpectRect(marks.at(0).rect, QRectF(34, 134, 32, 32));
+    ExpectRect(marks.at(1).rect, QRectF(342, 142, 16, 16));
+}
+
+// A multi-receiver cabinet later in the chain: its link starts at the first
+// receiver's centre; the port's line from the ordinary first cabinet starts
+// at that cabinet's circle and ends at the first receiver; the end dot sits
+// on the last receiver.
+TEST_F(PrintChainTest, ReceiversLaterInTheChainLinkFromTheirCentres) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 100, 100, false, 0);
+    CTile* t = AddTile(s, 0, 200, 0, 200, 100, false, 1);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char line[] = {0, 1};
+    t->SetMultiRcvsLine(line);
+    t->SetBeMultiFixedLine(true);
+    Draw(s, 400, 100);
+
+    QList<QLineF> links;
+    for (const SShape& l : device->Of(CShapeRecorder::Line))
+        if (l.pen.color() == QColor(250, 250, 160, 200))
+            links << QLineF(l.points.at(0), l.points.at(1));
+    ASSERT_EQ(links.size(), 1);
+    ExpectPoint(links.at(0).p1(), QPointF(250, 150));
+    ExpectPoint(links.at(0).p2(), QPointF(350, 150));
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1);
+    ExpectPoint(lines.at(0).p1(), QPointF(66, 150));
+    ExpectPoint(lines.at(0).p2(), QPointF(250, 150));
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 2);
+    ExpectHead(heads.at(0), QPointF(300, 150), +1, 14);
+    ExpectHead(heads.at(1), QPointF(150, 150), +1);
+    const auto marks = device->Of(CShapeRecorder::Ellipse);
+    ASSERT_EQ(marks.size(), 2);
+    ExpectRect(marks.at(0).rect, QRectF(34, 134, 32, 32));
+    ExpectRect(marks.at(1).rect, QRectF(342, 142, 16, 16));
+}
+
+// No port in use, or ports without cabinets: the title band and the
+// watermark only, no region frame.
+TEST_F(PrintChainTest, SenderWithoutCabinetsGetsOnlyTheTitleAndTheWatermark) {
+    GetRuntimeData()->SetIsEnableWaterMark(true);
+    GetRuntimeData()->SetWaterMarkContent("MARK");
+    for (int ports : {0, 4}) {
+        SCOPED_TRACE(ports);
+        Project().DeleteAllSender();
+        CSender* s = AddSender(ports);
+        Draw(s, 400, 100);
+        QStringList texts;
+        for (const SShape& t : device->Of(CShapeRecorder::Text)) texts << t.text;
+        EXPECT_EQ(texts, (QStringList{"New", "MARK"}));
+        EXPECT_TRUE(device->Of(CShapeRecorder::Rect).isEmpty());
+        EXPECT_TRUE(device->Of(CShapeRecorder::Ellipse).isEmpty());
+    }
+}
+
+// With the canvas area shown the origin is the canvas corner: a cabinet at
+// (100, 50) of a 400 x 200 canvas lies 100 and 50 into the draw area, and
+// the region's labels name the canvas.
+TEST_F(PrintChainTest, CanvasShownPlacesCabinetsFromTheCanvasCorner) {
+    GetRuntimeData()->SetShowVideoArea(true);
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(400, 200));
+    AddTile(s, 0, 100, 50, 200, 100);
+    Draw(s, 400, 200);
+    QList<QRectF> cabinets;
+    for (const SShape& r : device->Of(CShapeRecorder::Rect))
+        if (r.pen.style() == Qt::SolidLine) cabinets << r.rect;
+    ASSERT_EQ(cabinets.size(), 1);
+    ExpectRect(cabinets.at(0), QRectF(100, 150, 200, 100));
+    QStringList texts;
+    for (const SShape& t : device->Of(CShapeRecorder::Text)) texts << t.text;
+    EXPECT_TRUE(texts.contains("(0,0)"));
+    EXPECT_TRUE(texts.contains("400"));
+    EXPECT_TRUE(texts.contains("200"));
+}
+
+// One normal port among backup destinations: not a backup sender. Its own
+// cabinets are drawn with forward arrows and no backup picture; the
+// destination port shows its own (empty) set, not its source's.
+TEST_F(PrintChainTest, OneNormalPortMakesTheSenderNoBackupSender) {
+    CSender* source = AddSender(4);
+    AddTile(source, 0, 0, 0, 100, 100, false, 0);
+    CSender* s = AddSender(2);
+    s->GetPort(0)->m_bBackupDest = true;
+    s->GetPort(0)->m_backupSrcSenderId = source->GetId();
+    s->GetPort(0)->m_backupSrcPortIndex = 0;
+    for (int i = 0; i < 2; ++i) AddTile(s, 1, 200 * i, 0, 100, 100, false, i);
+    Draw(s, 300, 100);
+    // The placement takes port 0's source bound, 100 x 100: scale 1 and the
+    // draw area centred at x 100; the origin is the sender's own corner.
+    QList<QRectF> cabinets;
+    for (const SShape& r : device->Of(CShapeRecorder::Rect))
+        if (r.pen.style() == Qt::SolidLine) cabinets << r.rect;
+    ASSERT_EQ(cabinets.size(), 2);
+    ExpectRect(cabinets.at(0), QRectF(100, 100, 100, 100));
+    ExpectRect(cabinets.at(1), QRectF(300, 100, 100, 100));
+    EXPECT_TRUE(device->Of(CShapeRecorder::Path).isEmpty()) << "no backup picture";
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 1);
+    ExpectHead(heads.at(0), QPointF(250, 150), +1);
+}
+
 }  // namespace
 }  // namespace quillmeretest

@@ -284,5 +284,78 @@ TEST_F(PrintDrawTest, WatermarkTakesTheLargestSizeBelow850Pixels) {
     }
 }
 
+// The region frame: a black dashed rectangle (4 on, 3 off) round the draw
+// area at 9 points, the corner and width above, the height below, the
+// sides swapped in the back view; the title at 12 points is the project
+// file's base name.
+TEST_F(PrintDrawTest, RegionFrameLabelsAndTitleName) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 30, 40, 500, 100);
+    Project().SetCurProjectName("/site/plans/hall.v2.prj");
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "front");
+        GetRuntimeData()->SetIsEnablePrintBack(back);
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        CShapeRecorder device(1000, 600);
+        {
+            QPainter painter(&device);
+            view.DrawTileView(&painter, QRectF(0, 100, 500, 100), s);
+        }
+        bool frame = false;
+        for (const CShapeRecorder::SShape& r : device.Of(CShapeRecorder::Rect)) {
+            if (r.pen.style() != Qt::CustomDashLine) continue;
+            frame = true;
+            EXPECT_EQ(r.rect, QRectF(0, 100, 500, 100));
+            EXPECT_EQ(r.pen.dashPattern(), QVector<qreal>({4, 3}));
+            EXPECT_EQ(r.pen.color(), QColor(Qt::black));
+            EXPECT_EQ(r.pen.widthF(), 1.0);
+            EXPECT_EQ(r.brush.style(), Qt::NoBrush);
+        }
+        EXPECT_TRUE(frame);
+        QMap<QString, CShapeRecorder::SShape> texts;
+        for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) texts[t.text] = t;
+        ASSERT_TRUE(texts.contains("(30,40)"));
+        ASSERT_TRUE(texts.contains("500"));
+        ASSERT_TRUE(texts.contains("100"));
+        const auto& corner = texts["(30,40)"];
+        const auto& width = texts["500"];
+        const auto& height = texts["100"];
+        for (const auto* t : {&corner, &width, &height}) EXPECT_EQ(t->pointSize, 9);
+        // Upper strip from y 84, lower from y 200, each 15 high.
+        for (const auto* t : {&corner, &width}) {
+            EXPECT_GT(t->points.at(0).y(), 84);
+            EXPECT_LE(t->points.at(0).y(), 99);
+        }
+        EXPECT_GT(height.points.at(0).y(), 200);
+        EXPECT_LE(height.points.at(0).y(), 215);
+        auto leftAt0 = [](const CShapeRecorder::SShape& t) {
+            EXPECT_NEAR(t.points.at(0).x(), 0, 0.01) << t.text.toStdString();
+        };
+        auto rightAt500 = [](const CShapeRecorder::SShape& t) {
+            EXPECT_NEAR(t.points.at(0).x() + t.width, 500, 1) << t.text.toStdString();
+        };
+        if (back) {
+            rightAt500(corner);
+            leftAt0(width);
+            rightAt500(height);
+        } else {
+            leftAt0(corner);
+            rightAt500(width);
+            leftAt0(height);
+        }
+        QString title;
+        int titleSize = 0;
+        for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) {
+            if (t.points.at(0).y() > 56 && t.points.at(0).y() <= 80) {
+                title += t.text;
+                titleSize = t.pointSize;
+            }
+        }
+        EXPECT_EQ(title, back ? QString("hall.v2————背视图") : QString("hall.v2"));
+        EXPECT_EQ(titleSize, 12);
+    }
+}
+
 }  // namespace
 }  // namespace quillmeretest
