@@ -877,6 +877,158 @@ TEST_F(CalibrationPanel, SimulationAndItsRefusal) {
     EXPECT_EQ(shown.last(), Panel("请先关闭画面调整。"));
 }
 
+// Picture adjustment blocks PC simulation on a Z-family sender set only;
+// other senders are not asked for it.
+TEST_F(CalibrationPanel, PictureAdjustmentBlocksSimulationOnZSendersOnly) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    cs.familyZ = false;
+    cs.pictureAdjust = true;
+    shown.clear();
+    panel->GetAction(5)->trigger();
+    EXPECT_TRUE(cali.simulate);
+    EXPECT_EQ(panel->GetSettingIndex(), 5);
+    EXPECT_TRUE(cs.pictureAsked.isEmpty());
+    EXPECT_FALSE(shown.contains(Panel("请先关闭画面调整。")));
+
+    panel->GetAction(0)->trigger();
+    ASSERT_FALSE(cali.simulate);
+    cs.familyZ = true;
+    panel->GetAction(5)->trigger();
+    EXPECT_FALSE(cali.simulate);
+    EXPECT_EQ(cs.pictureAsked, QList<int>{0});
+    EXPECT_EQ(panel->GetSettingIndex(), 0);
+}
+
+// PC simulation shows the whole screen before it is switched on: flags 1
+// and 2 around the show type (4 when none is set) and the shown screen, a
+// relayed 0x81001 refresh, the chroma index and the coefficient pointer of
+// the working sender, then the simulation's own flag 2.
+TEST_F(CalibrationPanel, SimulationShowsTheScreenAndPointsTheCoefficients) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    ASSERT_EQ(panel->GetCorrectState(), 0);
+    const QStringList watched{"ClearCopiedCoef", "NormalBlendlineFlagAdd", "SetScreenShowType",
+                              "SetShowScreen", "SetCorrectCoefPtr"};
+    auto seen = [&] {
+        QStringList out;
+        for (const QString& c : cali.calls)
+            for (const QString& w : watched)
+                if (c.startsWith(w)) out << c;
+        return out;
+    };
+    cali.calls.clear();
+    host.refreshes.clear();
+    cali.screenShowType = 0;
+    cali.hwChroma = 9;
+    panel->GetAction(5)->trigger();
+    EXPECT_EQ(seen(),
+              (QStringList{"ClearCopiedCoef", "NormalBlendlineFlagAdd(1)", "SetScreenShowType(4)",
+                           "SetShowScreen(1)", "NormalBlendlineFlagAdd(2)", "SetCorrectCoefPtr(0)",
+                           "NormalBlendlineFlagAdd(2)"}));
+    EXPECT_EQ(cali.hwChroma, 0);
+    int shownScreen = 0;
+    for (const auto& r : host.refreshes)
+        if (r.mask == 0x81001u) {
+            ++shownScreen;
+            EXPECT_TRUE(r.relayed);
+        }
+    EXPECT_EQ(shownScreen, 1);
+    EXPECT_TRUE(host.Masks().contains(0x80001u));
+    EXPECT_FALSE(host.Masks().contains(0x1000u)) << "the source did not change";
+
+    // A show type already chosen is kept.
+    panel->GetAction(0)->trigger();
+    cali.screenShowType = 2;
+    cali.calls.clear();
+    panel->GetAction(5)->trigger();
+    EXPECT_EQ(cali.screenShowType, 2);
+    EXPECT_TRUE(cali.calls.contains("SetShowScreen(1)"));
+    EXPECT_FALSE(cali.calls.filter("SetScreenShowType").size());
+}
+
+// A setting whose coefficient source differs from the cards' asks for the
+// tool bar (0x1000); the same source again does not.
+TEST_F(CalibrationPanel, ASourceChangeRefreshesTheToolBar) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    host.refreshes.clear();
+    panel->GetAction(2)->trigger();  // brightness from the modules
+    EXPECT_EQ(host.Masks().count(0x1000u), 1);
+    EXPECT_EQ(cali.hwChroma, 1);
+    panel->GetAction(1)->trigger();  // back to the cards
+    EXPECT_EQ(host.Masks().count(0x1000u), 2);
+    panel->GetAction(1)->trigger();
+    EXPECT_EQ(host.Masks().count(0x1000u), 2);
+}
+
+// Switching module display drops the pixel selection, every selection of
+// the logic and the copied coefficients, deselects the cabinets of the
+// page and redraws the main view through the host.
+TEST_F(CalibrationPanel, ModuleDisplayClearsEverySelection) {
+    CSender* s = NewSender(4);
+    CTile* tile = Card(s, 0, 0, 0, 64, 64, 0);
+    cr.counts[{0, 0}] = 1;
+    cr.areas[{0, 0}] = {QRect(0, 0, 64, 64)};
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    tile->SetSelected(true, enCalibrationDlg, -1);
+    cali.rectSel = QRect(10, 10, 20, 20);
+    cali.calls.clear();
+    host.refreshes.clear();
+    auto* check = panel->GetGroup(2)->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    check->setChecked(true);
+    EXPECT_EQ(cali.rectSel, QRect());
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_TRUE(cali.calls.contains("ClearCopiedCoef"));
+    EXPECT_FALSE(cali.calls.contains("CancelAllModuleSel"));
+    EXPECT_FALSE(tile->IsSelected(enCalibrationDlg));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    bool mainView = false;
+    for (const auto& r : host.refreshes)
+        if (r.mask == 0x4000u) mainView = r.relayed;
+    EXPECT_TRUE(mainView);
+}
+
+// The coefficient field reads the pixel selection's top-left first; in
+// module mode without one, the module with the smallest top, then the
+// smallest left; without any point the field is empty and disabled.
+TEST_F(CalibrationPanel, TheFieldReadsThePixelSelectionOrTheTopLeftModule) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    GetRuntimeData()->SetGotScreenInfo(true);
+    cali.rectSel = QRect(30, 40, 10, 10);
+    panel->RefreshControl();
+    EXPECT_EQ(cali.valueAsked, "30,40,-1");
+    EXPECT_DOUBLE_EQ(panel->GetSpin(2)->value(), 0.25);
+
+    cali.rectSel = QRect();
+    cali.moduleMode = true;
+    cali.moduleRects = {QRect(100, 50, 8, 8), QRect(300, 10, 8, 8), QRect(20, 10, 8, 8)};
+    panel->RefreshControl();
+    EXPECT_EQ(cali.valueAsked, "20,10,-1");
+    EXPECT_TRUE(panel->GetSpin(2)->isEnabled());
+
+    cali.moduleRects.clear();
+    cali.valueAsked.clear();
+    panel->RefreshControl();
+    EXPECT_TRUE(cali.valueAsked.isEmpty());
+    EXPECT_TRUE(panel->GetSpin(2)->text().isEmpty());
+    EXPECT_FALSE(panel->GetSpin(2)->isEnabled());
+}
+
 // Module display on and off: off drops the module selection and returns
 // to cabinets; in module mode the size is typed unless the modules give it.
 TEST_F(CalibrationPanel, ModuleDisplayGoesBackToCabinets) {
