@@ -178,7 +178,12 @@ public:
     int GetHwChromaIndex() override { return hwChroma; }
     int GetSelType() override { return selType; }
     void SetSelType(int t) override { selType = t; }
-    bool IsCalibrationDataValid() override { return true; }
+    bool dataValid = true;
+    bool IsCalibrationDataValid() override { return dataValid; }
+    void SetCalibrationDataValid(bool on) override {
+        calls << QString("SetCalibrationDataValid(%1)").arg(on);
+        dataValid = on;
+    }
     QSize GetModuleSize(int*) override { return QSize(64, 64); }
     QRect GetRectSel() override { return rectSel; }
     void SetRectSel(QRect& r) override { rectSel = r; }

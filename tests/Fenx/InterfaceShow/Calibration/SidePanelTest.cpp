@@ -1029,6 +1029,43 @@ TEST_F(CalibrationPanel, TheFieldReadsThePixelSelectionOrTheTopLeftModule) {
     EXPECT_FALSE(panel->GetSpin(2)->isEnabled());
 }
 
+// The low-grey state is read when the panel is built: with the cards'
+// low grey on, the first toggle asks for it off.
+TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
+    Screen(1);
+    cali.lowSupport = true;
+    cali.lowGrey = 2;
+    // Built alone: the page's entry would fetch the logic from the host.
+    auto panel = std::make_unique<CCalibrationSiderPanelDlg>(parent.get());
+    cali.calls.clear();
+    panel->GetAction(6)->trigger();
+    ASSERT_FALSE(cali.calls.filter("SetLowBrightCaliStatus").isEmpty());
+    EXPECT_EQ(cali.calls.filter("SetLowBrightCaliStatus").first(), "SetLowBrightCaliStatus(0,0)");
+}
+
+// Coefficient data the logic marks invalid disables the controls that act
+// on it, once: the mark is set valid again; the screen button and the
+// read-back (its own rule) stay usable.
+TEST_F(CalibrationPanel, InvalidCoefficientDataDisablesTheRelatedControls) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    ASSERT_TRUE(panel->GetToolButton(1)->isEnabled());
+    cali.dataValid = false;
+    cali.calls.clear();
+    panel->ApplyControlStatus();
+    EXPECT_TRUE(cali.calls.contains("SetCalibrationDataValid(1)"));
+    EXPECT_TRUE(cali.dataValid);
+    for (int i : {0, 1}) EXPECT_FALSE(panel->GetToolButton(i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 3}) EXPECT_FALSE(panel->GetCombo(i)->isEnabled()) << i;
+    for (int i : {1, 2, 3}) EXPECT_FALSE(panel->GetImageButton(i)->isEnabled()) << i;
+    EXPECT_FALSE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
+    EXPECT_TRUE(panel->GetImageButton(0)->isEnabled());
+    EXPECT_TRUE(panel->GetToolButton(2)->isEnabled());
+}
+
 // Module display on and off: off drops the module selection and returns
 // to cabinets; in module mode the size is typed unless the modules give it.
 TEST_F(CalibrationPanel, ModuleDisplayGoesBackToCabinets) {
