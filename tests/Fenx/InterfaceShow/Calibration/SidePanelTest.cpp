@@ -1029,6 +1029,81 @@ TEST_F(CalibrationPanel, TheFieldReadsThePixelSelectionOrTheTopLeftModule) {
     EXPECT_FALSE(panel->GetSpin(2)->isEnabled());
 }
 
+// A panel just built: nothing chosen or read yet, every action titled and
+// tipped with its text, and the controls' texts, ranges and sizes.
+TEST_F(CalibrationPanel, AFreshPanelsStateTextsAndRanges) {
+    auto panel = std::make_unique<CCalibrationSiderPanelDlg>(parent.get());
+    EXPECT_EQ(panel->GetFineStep(), 0);
+    EXPECT_EQ(panel->GetSelectedPort(), -1);
+    EXPECT_EQ(panel->GetSelectedCard(), -1);
+    EXPECT_EQ(panel->GetSettingIndex(), -1);
+    EXPECT_EQ(panel->GetCorrectState(), -1);
+    const char* const actions[] = {"不启用校正",
+                                   "启用亮度校正(来自接收卡)",
+                                   "启用亮度校正(来自模组)",
+                                   "启用色度校正(来自接收卡)",
+                                   "启用色度校正(来自模组)",
+                                   "启动电脑模拟校正",
+                                   "启用低灰校正",
+                                   "保存校正系数到模组",
+                                   "保存校正系数到接收卡",
+                                   "保存低灰校正系数到模组",
+                                   "保存低灰校正系数到接收卡",
+                                   "从模组回读校正系数",
+                                   "从接收卡回读校正系数",
+                                   "从模组回读低灰校正系数",
+                                   "从接收卡回读低灰校正系数"};
+    for (int i = 0; i < 15; ++i) {
+        ASSERT_NE(panel->GetAction(i), nullptr) << i;
+        EXPECT_EQ(panel->GetAction(i)->text(), Panel(actions[i])) << i;
+        EXPECT_EQ(panel->GetAction(i)->toolTip(), Panel(actions[i])) << i;
+        EXPECT_EQ(panel->GetAction(i)->parent(), panel.get()) << i;
+    }
+    EXPECT_EQ(panel->GetAction(15), nullptr);
+    EXPECT_EQ(panel->GetLabel(0)->FullText(), Panel("未知"));
+    EXPECT_EQ(panel->GetLabel(1)->FullText(), Panel("低灰校正"));
+    EXPECT_EQ(panel->GetCombo(1)->text(), Panel("全部"));
+    EXPECT_EQ(panel->GetCombo(2)->text(), Panel("全部卡"));
+    EXPECT_EQ(panel->GetCombo(3)->text(), Panel("修改设置"));
+    EXPECT_EQ(panel->GetToolButton(0)->text(), Panel("重置"));
+    EXPECT_EQ(panel->GetToolButton(1)->defaultAction()->text(), Panel("保存"));
+    EXPECT_EQ(panel->GetToolButton(2)->defaultAction()->text(), Panel("回读"));
+    EXPECT_EQ(panel->GetImageButton(1)->text(), Panel("色域调整..."));
+    EXPECT_EQ(panel->GetGroup(1)->GetText(), Panel("校正设置"));
+    EXPECT_EQ(panel->GetGroup(2)->GetText(), Panel("模块大小"));
+    EXPECT_EQ(panel->GetGroup(3)->GetText(), Panel("选中系数修改"));
+    EXPECT_EQ(panel->GetGroup(4)->GetText(), Panel("保存和回读"));
+    EXPECT_EQ(panel->GetGroup(2)->findChild<QCheckBox*>()->text(), Panel("显示模块"));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(panel->GetSpin(i)->decimals(), 0) << i;
+        EXPECT_EQ(panel->GetSpin(i)->GetMin(), 8) << i;
+        EXPECT_EQ(panel->GetSpin(i)->GetMax(), 1024) << i;
+        EXPECT_EQ(panel->GetSpin(i)->singleStep(), 1) << i;
+    }
+    EXPECT_EQ(panel->GetSpin(2)->decimals(), 3);
+    EXPECT_EQ(panel->GetSpin(2)->GetMin(), 0);
+    EXPECT_EQ(panel->GetSpin(2)->GetMax(), 1);
+    EXPECT_DOUBLE_EQ(panel->GetSpin(2)->singleStep(), 0.001);
+    EXPECT_EQ(panel->GetGroup(0)->height(), 37);
+    EXPECT_EQ(panel->GetLabel(0)->width(), 190);
+    EXPECT_EQ(panel->GetLabel(1)->width(), 190);
+    EXPECT_EQ(panel->GetLabel(4)->maximumWidth(), 50);
+    EXPECT_EQ(panel->GetCombo(0)->width(), 65);
+    EXPECT_EQ(panel->GetCombo(1)->width(), 120);
+    EXPECT_EQ(panel->GetCombo(2)->width(), 120);
+    EXPECT_EQ(panel->GetImageButton(1)->width(), 190);
+    EXPECT_EQ(panel->GetImageButton(2)->width(), 29);
+    EXPECT_EQ(panel->GetImageButton(3)->width(), 29);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->GetCombo(i)->height(), 24) << i;
+    // Its first refresh, the screen unread: an empty field that takes no value.
+    panel->RefreshWindow(0);
+    EXPECT_TRUE(panel->GetSpin(2)->text().isEmpty());
+    EXPECT_FALSE(panel->GetSpin(2)->isEnabled());
+    EXPECT_EQ(panel->GetLabel(0)->FullText(), Panel("未知"));
+    EXPECT_FALSE(panel->GetGroup(1)->isEnabled());
+    EXPECT_TRUE(panel->GetImageButton(0)->isEnabled());
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
