@@ -1104,6 +1104,36 @@ TEST_F(CalibrationPanel, AFreshPanelsStateTextsAndRanges) {
     EXPECT_TRUE(panel->GetImageButton(0)->isEnabled());
 }
 
+// The card box opens only once a port is chosen; a locked page still shows
+// the preview of the edit mode; a save menu of two entries is at least as
+// wide as its button.
+TEST_F(CalibrationPanel, CardBoxPreviewAndMenuWidthRules) {
+    Screen(3);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->SetSelectedPort(-1);
+    panel->ApplyControlStatus();
+    EXPECT_FALSE(panel->GetCombo(2)->isEnabled()) << "all ports";
+    panel->SetSelectedPort(0);
+    panel->ApplyControlStatus();
+    EXPECT_TRUE(panel->GetCombo(2)->isEnabled()) << "port 1 with three cards";
+
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    panel->GetReceiverPreview()->hide();
+    panel->RefreshWindow(0);
+    EXPECT_FALSE(panel->GetReceiverPreview()->isHidden());
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+
+    panel->RebuildSaveReadMenus();
+    QMenu* save = panel->GetToolButton(1)->menu();
+    ASSERT_NE(save, nullptr);
+    EXPECT_GE(save->minimumWidth(), panel->GetToolButton(1)->width());
+    EXPECT_EQ(panel->GetToolButton(1)->popupMode(), QToolButton::MenuButtonPopup);
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
