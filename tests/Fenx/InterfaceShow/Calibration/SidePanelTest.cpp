@@ -1134,6 +1134,44 @@ TEST_F(CalibrationPanel, CardBoxPreviewAndMenuWidthRules) {
     EXPECT_EQ(panel->GetToolButton(1)->popupMode(), QToolButton::MenuButtonPopup);
 }
 
+// "修改设置" builds no menu without a receiving card; with one it does.
+TEST_F(CalibrationPanel, TheSettingsMenuWaitsForAReceivingCard) {
+    Screen(0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    emit panel->GetCombo(3)->pressed();
+    EXPECT_EQ(panel->GetSettingsMenu(), nullptr);
+    cr.counts[{0, 0}] = 1;
+    emit panel->GetCombo(3)->pressed();
+    ASSERT_NE(panel->GetSettingsMenu(), nullptr);
+    EXPECT_FALSE(panel->GetSettingsMenu()->actions().isEmpty());
+}
+
+// When the cards are gone the port and card choices go back to all; an
+// offline sender's port menu is left as it was.
+TEST_F(CalibrationPanel, NoCardsResetThePortChoiceAndAnOfflineSenderKeepsItsMenu) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    QMenu* ports = panel->GetCombo(1)->menu();
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->actions().size(), 1 + 4);
+    cs.At(0).online = false;
+    cs.At(0).ports = 2;
+    panel->RebuildPortMenu();
+    EXPECT_EQ(ports->actions().size(), 1 + 4);
+    cs.At(0).online = true;
+    panel->RebuildPortMenu();
+    EXPECT_EQ(panel->GetCombo(1)->menu()->actions().size(), 1 + 2);
+
+    panel->SetSelectedPort(0);
+    panel->SetSelectedCard(1);
+    cr.counts.clear();
+    panel->ApplyControlStatus();
+    EXPECT_EQ(panel->GetSelectedPort(), -1);
+    EXPECT_EQ(panel->GetSelectedCard(), -1);
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
