@@ -66,8 +66,10 @@ public:
     // Senders with valid modules.
     QList<int> validModules;
     bool FindValidModule(int s, int) override { return validModules.contains(s); }
+    bool infoFails = false;
     bool GetRcvInfoArray(int, int* ports, int* cards, int n) override {
         ++infoReads;
+        if (infoFails) return false;
         for (int i = 0; i < n; ++i) {
             cards[i] = cardNumbers.value(i, i);
             ports[i] = ports[0];

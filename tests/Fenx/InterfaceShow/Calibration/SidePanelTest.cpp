@@ -1172,6 +1172,46 @@ TEST_F(CalibrationPanel, NoCardsResetThePortChoiceAndAnOfflineSenderKeepsItsMenu
     EXPECT_EQ(panel->GetSelectedCard(), -1);
 }
 
+// The save and read-back buttons' own clicks go to the modules only while
+// the cards take their coefficients from them and the module data is valid.
+TEST_F(CalibrationPanel, TheButtonsDefaultTransferFollowsTheSourceAndTheModules) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->GetAction(2)->trigger();  // brightness from the modules
+    cali.transfers.clear();
+    panel->GetToolButton(1)->defaultAction()->trigger();
+    panel->GetToolButton(2)->defaultAction()->trigger();
+    EXPECT_EQ(cali.transfers, (QStringList{"save modules 0", "read modules 0"}));
+    cali.moduleValid = false;
+    cali.transfers.clear();
+    panel->GetToolButton(1)->defaultAction()->trigger();
+    panel->GetToolButton(2)->defaultAction()->trigger();
+    EXPECT_EQ(cali.transfers, (QStringList{"save cards 0", "read cards 0"}));
+}
+
+// A card mapping the logic cannot read drops the card choice and leaves
+// the menu as it was.
+TEST_F(CalibrationPanel, AnUnreadableCardMappingDropsTheCardChoice) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->GetCombo(1)->menu()->actions()[1]->trigger();
+    QMenu* cards = panel->GetCombo(2)->menu();
+    ASSERT_NE(cards, nullptr);
+    cards->actions()[2]->trigger();
+    ASSERT_EQ(panel->GetSelectedCard(), 1);
+    cr.counts[{0, 0}] = 2;
+    cr.infoFails = true;
+    panel->RebuildCardMenu();
+    EXPECT_EQ(panel->GetSelectedCard(), -1);
+    EXPECT_EQ(cards->actions().size(), 1 + 3);
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
