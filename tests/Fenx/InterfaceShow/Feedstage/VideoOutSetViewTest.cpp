@@ -452,6 +452,68 @@ TEST_F(VideoOutSetViewTest, ASelectedPortIsFilledLighter) {
     EXPECT_EQ(QColor(img.pixel(420, 120)), QColor(45, 47, 83));
 }
 
+// While two selected ports move, the frame follows them and the model
+// judges them at their moved place; the release hands the offset back.
+TEST_F(VideoOutSetViewTest, TheFrameAndTheModelFollowAMoveOfSeveral) {
+    Place(0, QRect(100, 100, 100, 100));
+    Place(1, QRect(300, 100, 100, 100));
+    Show();
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(150, 150));
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    ASSERT_TRUE(view->FrameShown());
+    QTest::mousePress(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QMouseEvent move(QEvent::MouseMove, QPoint(190, 220), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Port(), &move);
+    EXPECT_EQ(model.GetPortOffset(), QPointF(40, 70));
+    // The selection's box is (100, 100)-(399, 199), moved by (40, 70).
+    QList<QLineF> frame;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+            if (line->zValue() == 500) frame << line->line();
+    EXPECT_EQ(frame.size(), 4);
+    EXPECT_TRUE(frame.contains(QLineF(140, 170, 140, 269)));
+    EXPECT_TRUE(frame.contains(QLineF(140, 170, 439, 170)));
+    EXPECT_TRUE(frame.contains(QLineF(439, 170, 439, 269)));
+    EXPECT_TRUE(frame.contains(QLineF(140, 269, 439, 269)));
+    QTest::mouseRelease(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(190, 220));
+    EXPECT_EQ(model.GetPortOffset(), QPointF(0, 0));
+    EXPECT_EQ(model.GetPortRect(0), QRect(140, 170, 100, 100));
+    EXPECT_EQ(model.GetPortRect(1), QRect(340, 170, 100, 100));
+}
+
+// A plain press on an unselected port takes the frame away with the old
+// selection; a right press on empty canvas drops the selection.
+TEST_F(VideoOutSetViewTest, APressElsewhereDropsTheSelection) {
+    Place(0, QRect(100, 100, 100, 100));
+    Place(1, QRect(300, 100, 100, 100));
+    Place(2, QRect(500, 100, 100, 100));
+    Show();
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(150, 150));
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    ASSERT_TRUE(view->FrameShown());
+    QTest::mousePress(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(550, 150));
+    EXPECT_FALSE(view->FrameShown());
+    EXPECT_TRUE(Order().empty());
+    EXPECT_EQ(model.GetSelectPortCount(), 1);
+    QTest::mouseRelease(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(550, 150));
+    ASSERT_EQ(Order(), (std::vector<int>{2}));
+
+    QSignalSpy changed(view.get(), &CVideoOutSetView::SelectChanged);
+    QTest::mousePress(Port(), Qt::RightButton, Qt::NoModifier, QPoint(700, 400));
+    EXPECT_EQ(model.GetSelectPortCount(), 0);
+    EXPECT_TRUE(Order().empty());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// A dropped port stays inside the scene with the output format's size
+// (1920 x 1080): pushed left from the right edge, up from the bottom.
+TEST_F(VideoOutSetViewTest, ADropPointKeepsTheFormatInsideTheScene) {
+    Show();
+    EXPECT_EQ(view->SnappedDropPoint(QPointF(32000, 5000)), QPointF(32768 - 1920, 5000));
+    EXPECT_EQ(view->SnappedDropPoint(QPointF(5000, 16000)), QPointF(5000, 16384 - 1080));
+}
+
 TEST_F(VideoOutSetViewTest, SplitDialogHoldsTheProductToThirtyTwo) {
     struct {
         int rows, cols;
