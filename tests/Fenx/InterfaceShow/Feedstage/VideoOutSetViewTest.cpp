@@ -514,6 +514,23 @@ TEST_F(VideoOutSetViewTest, ADropPointKeepsTheFormatInsideTheScene) {
     EXPECT_EQ(view->SnappedDropPoint(QPointF(5000, 16000)), QPointF(5000, 16384 - 1080));
 }
 
+// At 0.5 a port whose right edge comes 16 scene pixels short of the
+// canvas's right edge (within 40) lands on it; one pushed past the scene's
+// left edge stops at 0.
+TEST_F(VideoOutSetViewTest, ARightEdgeSnapsToAVerticalLineAndTheLeftEdgeStopsAtZero) {
+    model.SetCanvas(1920, 1080);
+    Place(0, QRect(1500, 300, 300, 200));
+    Show(0.5);
+    Drag(QPoint(775, 175), QPoint(827, 175));  // 104 scene pixels right
+    EXPECT_EQ(model.GetPortRect(0), QRect(1620, 300, 300, 200));
+
+    model.GetOnePortData(0)->Rest();
+    Place(0, QRect(50, 300, 100, 100));
+    Show(1.0);
+    Drag(QPoint(100, 350), QPoint(-100, 350));
+    EXPECT_EQ(model.GetPortRect(0), QRect(0, 300, 100, 100));
+}
+
 TEST_F(VideoOutSetViewTest, SplitDialogHoldsTheProductToThirtyTwo) {
     struct {
         int rows, cols;
