@@ -1212,6 +1212,22 @@ TEST_F(CalibrationPanel, AnUnreadableCardMappingDropsTheCardChoice) {
     EXPECT_EQ(cards->actions().size(), 1 + 3);
 }
 
+// The plus button raises the selection by the fine-tune step, the minus
+// button lowers it.
+TEST_F(CalibrationPanel, ThePlusAndMinusButtonsRaiseAndLower) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    panel->SetFineStep(3);  // "5%"
+    ASSERT_TRUE(panel->GetImageButton(2)->isEnabled());
+    panel->GetImageButton(2)->click();
+    panel->SetFineStep(0);  // "0.02"
+    panel->GetImageButton(3)->click();
+    EXPECT_EQ(cali.ops, QList<int>({4, 9}));
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
