@@ -1228,6 +1228,22 @@ TEST_F(CalibrationPanel, ThePlusAndMinusButtonsRaiseAndLower) {
     EXPECT_EQ(cali.ops, QList<int>({4, 9}));
 }
 
+// Until the screen is read the module-size group stays disabled with the
+// other groups that depend on it; the read opens it.
+TEST_F(CalibrationPanel, TheModuleSizeGroupWaitsForTheScreenRead) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+    panel->RefreshWindow(0);
+    ASSERT_FALSE(panel->GetGroup(2)->isHidden());
+    EXPECT_FALSE(panel->GetGroup(2)->isEnabled());
+    EXPECT_FALSE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(panel->GetGroup(2)->isEnabled());
+    EXPECT_TRUE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {

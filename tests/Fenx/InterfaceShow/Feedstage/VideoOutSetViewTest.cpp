@@ -16,6 +16,7 @@
 #include "FeedstageTestEnv.h"
 #include "OutputSplitDlg.h"
 #include "SplitLinePositonItem.h"
+#include "StyleSheetDefine.h"
 #include "SenderLoadCalculation.h"
 #include "VideoOutSetCanvasSetDlg.h"
 #include "VideoOutSetCellData.h"
@@ -121,6 +122,16 @@ TEST(VideoOutSetViewFresh, StartState) {
     EXPECT_FALSE(view.GuideVisible());
     EXPECT_EQ(view.GuidePoint(), QPointF(0, 0));
     EXPECT_EQ(int(CCustomOutPortItem::Type), 65543);
+}
+
+// The canvas is borderless on a transparent ground with the library's
+// scroll bars.
+TEST(VideoOutSetViewFresh, BorderlessWithTheLibrarysScrollBars) {
+    QWidget parent;
+    CVideoOutSetView view(&parent);
+    EXPECT_EQ(view.styleSheet(), "QGraphicsView{border:0px; background:transparent;}");
+    EXPECT_EQ(view.verticalScrollBar()->styleSheet(), g_scrollBarVer);
+    EXPECT_EQ(view.horizontalScrollBar()->styleSheet(), g_scrollBarHor);
 }
 
 TEST_F(VideoOutSetViewTest, DraggingAPortMovesItByThePointerAndRecordsOneStep) {
