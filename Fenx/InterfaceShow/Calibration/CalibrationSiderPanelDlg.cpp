@@ -189,6 +189,8 @@ void CCalibrationSiderPanelDlg::InitControl() {
     }
     m_labels[0]->setText(GetStatusText(0));
     m_labels[0]->setFixedWidth(190);
+    // The status line elides at the right rather than clipping.
+    m_labels[0]->setMaximumWidth(190);
     m_labels[1]->setFixedWidth(190);
     m_labels[2]->setFixedWidth(25);
     m_labels[3]->setFixedWidth(25);

@@ -1244,6 +1244,19 @@ TEST_F(CalibrationPanel, TheModuleSizeGroupWaitsForTheScreenRead) {
     EXPECT_TRUE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
 }
 
+// A status too long for the 190-pixel line is cut at the right with an
+// ellipsis, the whole text kept as its tip.
+TEST_F(CalibrationPanel, ATooLongStatusIsElidedAtTheRight) {
+    auto panel = std::make_unique<CCalibrationSiderPanelDlg>(parent.get());
+    CCustomLabel* status = panel->GetLabel(0);
+    const QString whole(80, QChar('W'));
+    status->setText(whole);
+    EXPECT_EQ(status->FullText(), whole);
+    EXPECT_NE(status->text(), whole);
+    EXPECT_TRUE(status->text().endsWith(QChar(0x2026))) << status->text().toStdString();
+    EXPECT_EQ(status->toolTip(), whole);
+}
+
 // The low-grey state is read when the panel is built: with the cards'
 // low grey on, the first toggle asks for it off.
 TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
