@@ -189,6 +189,8 @@ void CCalibrationSiderPanelDlg::InitControl() {
     }
     m_labels[0]->setText(GetStatusText(0));
     m_labels[0]->setFixedWidth(190);
+    // The status line elides at the right rather than clipping.
+    m_labels[0]->setMaximumWidth(190);
     m_labels[1]->setFixedWidth(190);
     m_labels[2]->setFixedWidth(25);
     m_labels[3]->setFixedWidth(25);
@@ -614,9 +616,10 @@ void CCalibrationSiderPanelDlg::UpdateModuleControls() {
     m_pCheck->blockSignals(was);
     // The size is typed only in module mode and only when the modules do not
     // report it; the check box sits in the same group but must stay usable,
-    // so the group stays on and its size row is switched instead.
+    // so the group stays on (once the screen is read) and its size row is
+    // switched instead.
     const bool typed = modules && !g_pCaliBlendlineLogic->IsMoudleValid();
-    m_groups[2]->setEnabled(true);
+    m_groups[2]->setEnabled(ScreenKnown());
     for (QWidget* w : {static_cast<QWidget*>(m_labels[2]), static_cast<QWidget*>(m_spins[0]),
                        static_cast<QWidget*>(m_labels[3]), static_cast<QWidget*>(m_spins[1])})
         w->setEnabled(typed);

@@ -148,7 +148,7 @@ void CVideoOutSetView::DrawBackground() {
         m_verLabels << label;
     }
     if (m_bGuideVisible) {
-        const QPointF end = mapToScene(viewport()->width(), viewport()->height());
+        const QPointF end = mapToScene(width(), height());
         m_guideH->setLine(0, m_guidePt.y(), end.x(), m_guidePt.y());
         m_guideV->setLine(m_guidePt.x(), 0, m_guidePt.x(), end.y());
         m_guideH->show();
@@ -182,8 +182,9 @@ void CVideoOutSetView::DrawPorts() {
 
 void CVideoOutSetView::AutoSetScaling() {
     if (m_extent.width() <= 0 || m_extent.height() <= 0) return;
-    const double sx = double(viewport()->width()) / m_extent.width();
-    const double sy = double(viewport()->height()) / m_extent.height();
+    // The whole view, scroll bars included, as the dialog sizes it.
+    const double sx = double(width()) / m_extent.width();
+    const double sy = double(height()) / m_extent.height();
     double s = std::max(sx, sy);
     if (s < kMinScale) s = kMinScale;
     scale(s, s);

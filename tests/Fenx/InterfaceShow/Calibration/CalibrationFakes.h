@@ -17,7 +17,10 @@ public:
     QMap<QPair<int, int>, QPoint> offsets;
     // Whether the senders report picture adjustment on.
     bool pictureAdjust = false;
-    bool GetPictureAdjustParam(int, SHwPictureAdjust& out) override {
+    // The senders whose picture adjustment was asked for.
+    QList<int> pictureAsked;
+    bool GetPictureAdjustParam(int s, SHwPictureAdjust& out) override {
+        pictureAsked << s;
         out.bEnable = pictureAdjust;
         return true;
     }
@@ -63,8 +66,10 @@ public:
     // Senders with valid modules.
     QList<int> validModules;
     bool FindValidModule(int s, int) override { return validModules.contains(s); }
+    bool infoFails = false;
     bool GetRcvInfoArray(int, int* ports, int* cards, int n) override {
         ++infoReads;
+        if (infoFails) return false;
         for (int i = 0; i < n; ++i) {
             cards[i] = cardNumbers.value(i, i);
             ports[i] = ports[0];
@@ -137,6 +142,21 @@ public:
     bool moduleMode = false;
     QRect simulateRect;
     QString valueAsked;
+    int screenShowType = 0;
+    int GetScreenShowType() override { return screenShowType; }
+    void SetScreenShowType(int t) override {
+        calls << QString("SetScreenShowType(%1)").arg(t);
+        screenShowType = t;
+    }
+    void NormalBlendlineFlagAdd(unsigned int f) override {
+        calls << QString("NormalBlendlineFlagAdd(%1)").arg(f);
+    }
+    void SetShowScreen(bool on) override { calls << QString("SetShowScreen(%1)").arg(on); }
+    void ClearCopiedCoef() override { calls << "ClearCopiedCoef"; }
+    uint32_t SetCorrectCoefPtr(int s) override {
+        calls << QString("SetCorrectCoefPtr(%1)").arg(s);
+        return 0;
+    }
     bool IsSupportLowBrightCali() override { return lowSupport; }
     int GetLowBrightCaliStatus() override { return lowGrey; }
     uint32_t SetLowBrightCaliStatus(bool on, bool reload) override {
@@ -160,7 +180,12 @@ public:
     int GetHwChromaIndex() override { return hwChroma; }
     int GetSelType() override { return selType; }
     void SetSelType(int t) override { selType = t; }
-    bool IsCalibrationDataValid() override { return true; }
+    bool dataValid = true;
+    bool IsCalibrationDataValid() override { return dataValid; }
+    void SetCalibrationDataValid(bool on) override {
+        calls << QString("SetCalibrationDataValid(%1)").arg(on);
+        dataValid = on;
+    }
     QSize GetModuleSize(int*) override { return QSize(64, 64); }
     QRect GetRectSel() override { return rectSel; }
     void SetRectSel(QRect& r) override { rectSel = r; }

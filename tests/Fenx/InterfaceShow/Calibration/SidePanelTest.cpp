@@ -877,6 +877,423 @@ TEST_F(CalibrationPanel, SimulationAndItsRefusal) {
     EXPECT_EQ(shown.last(), Panel("请先关闭画面调整。"));
 }
 
+// Picture adjustment blocks PC simulation on a Z-family sender set only;
+// other senders are not asked for it.
+TEST_F(CalibrationPanel, PictureAdjustmentBlocksSimulationOnZSendersOnly) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    cs.familyZ = false;
+    cs.pictureAdjust = true;
+    shown.clear();
+    panel->GetAction(5)->trigger();
+    EXPECT_TRUE(cali.simulate);
+    EXPECT_EQ(panel->GetSettingIndex(), 5);
+    EXPECT_TRUE(cs.pictureAsked.isEmpty());
+    EXPECT_FALSE(shown.contains(Panel("请先关闭画面调整。")));
+
+    panel->GetAction(0)->trigger();
+    ASSERT_FALSE(cali.simulate);
+    cs.familyZ = true;
+    panel->GetAction(5)->trigger();
+    EXPECT_FALSE(cali.simulate);
+    EXPECT_EQ(cs.pictureAsked, QList<int>{0});
+    EXPECT_EQ(panel->GetSettingIndex(), 0);
+}
+
+// PC simulation shows the whole screen before it is switched on: flags 1
+// and 2 around the show type (4 when none is set) and the shown screen, a
+// relayed 0x81001 refresh, the chroma index and the coefficient pointer of
+// the working sender, then the simulation's own flag 2.
+TEST_F(CalibrationPanel, SimulationShowsTheScreenAndPointsTheCoefficients) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    ASSERT_EQ(panel->GetCorrectState(), 0);
+    const QStringList watched{"ClearCopiedCoef", "NormalBlendlineFlagAdd", "SetScreenShowType",
+                              "SetShowScreen", "SetCorrectCoefPtr"};
+    auto seen = [&] {
+        QStringList out;
+        for (const QString& c : cali.calls)
+            for (const QString& w : watched)
+                if (c.startsWith(w)) out << c;
+        return out;
+    };
+    cali.calls.clear();
+    host.refreshes.clear();
+    cali.screenShowType = 0;
+    cali.hwChroma = 9;
+    panel->GetAction(5)->trigger();
+    EXPECT_EQ(seen(),
+              (QStringList{"ClearCopiedCoef", "NormalBlendlineFlagAdd(1)", "SetScreenShowType(4)",
+                           "SetShowScreen(1)", "NormalBlendlineFlagAdd(2)", "SetCorrectCoefPtr(0)",
+                           "NormalBlendlineFlagAdd(2)"}));
+    EXPECT_EQ(cali.hwChroma, 0);
+    int shownScreen = 0;
+    for (const auto& r : host.refreshes)
+        if (r.mask == 0x81001u) {
+            ++shownScreen;
+            EXPECT_TRUE(r.relayed);
+        }
+    EXPECT_EQ(shownScreen, 1);
+    EXPECT_TRUE(host.Masks().contains(0x80001u));
+    EXPECT_FALSE(host.Masks().contains(0x1000u)) << "the source did not change";
+
+    // A show type already chosen is kept.
+    panel->GetAction(0)->trigger();
+    cali.screenShowType = 2;
+    cali.calls.clear();
+    panel->GetAction(5)->trigger();
+    EXPECT_EQ(cali.screenShowType, 2);
+    EXPECT_TRUE(cali.calls.contains("SetShowScreen(1)"));
+    EXPECT_FALSE(cali.calls.filter("SetScreenShowType").size());
+}
+
+// A setting whose coefficient source differs from the cards' asks for the
+// tool bar (0x1000); the same source again does not.
+TEST_F(CalibrationPanel, ASourceChangeRefreshesTheToolBar) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    host.refreshes.clear();
+    panel->GetAction(2)->trigger();  // brightness from the modules
+    EXPECT_EQ(host.Masks().count(0x1000u), 1);
+    EXPECT_EQ(cali.hwChroma, 1);
+    panel->GetAction(1)->trigger();  // back to the cards
+    EXPECT_EQ(host.Masks().count(0x1000u), 2);
+    panel->GetAction(1)->trigger();
+    EXPECT_EQ(host.Masks().count(0x1000u), 2);
+}
+
+// Switching module display drops the pixel selection, every selection of
+// the logic and the copied coefficients, deselects the cabinets of the
+// page and redraws the main view through the host.
+TEST_F(CalibrationPanel, ModuleDisplayClearsEverySelection) {
+    CSender* s = NewSender(4);
+    CTile* tile = Card(s, 0, 0, 0, 64, 64, 0);
+    cr.counts[{0, 0}] = 1;
+    cr.areas[{0, 0}] = {QRect(0, 0, 64, 64)};
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    tile->SetSelected(true, enCalibrationDlg, -1);
+    cali.rectSel = QRect(10, 10, 20, 20);
+    cali.calls.clear();
+    host.refreshes.clear();
+    auto* check = panel->GetGroup(2)->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    check->setChecked(true);
+    EXPECT_EQ(cali.rectSel, QRect());
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_TRUE(cali.calls.contains("ClearCopiedCoef"));
+    EXPECT_FALSE(cali.calls.contains("CancelAllModuleSel"));
+    EXPECT_FALSE(tile->IsSelected(enCalibrationDlg));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    bool mainView = false;
+    for (const auto& r : host.refreshes)
+        if (r.mask == 0x4000u) mainView = r.relayed;
+    EXPECT_TRUE(mainView);
+}
+
+// The coefficient field reads the pixel selection's top-left first; in
+// module mode without one, the module with the smallest top, then the
+// smallest left; without any point the field is empty and disabled.
+TEST_F(CalibrationPanel, TheFieldReadsThePixelSelectionOrTheTopLeftModule) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    GetRuntimeData()->SetGotScreenInfo(true);
+    cali.rectSel = QRect(30, 40, 10, 10);
+    panel->RefreshControl();
+    EXPECT_EQ(cali.valueAsked, "30,40,-1");
+    EXPECT_DOUBLE_EQ(panel->GetSpin(2)->value(), 0.25);
+
+    cali.rectSel = QRect();
+    cali.moduleMode = true;
+    cali.moduleRects = {QRect(100, 50, 8, 8), QRect(300, 10, 8, 8), QRect(20, 10, 8, 8)};
+    panel->RefreshControl();
+    EXPECT_EQ(cali.valueAsked, "20,10,-1");
+    EXPECT_TRUE(panel->GetSpin(2)->isEnabled());
+
+    cali.moduleRects.clear();
+    cali.valueAsked.clear();
+    panel->RefreshControl();
+    EXPECT_TRUE(cali.valueAsked.isEmpty());
+    EXPECT_TRUE(panel->GetSpin(2)->text().isEmpty());
+    EXPECT_FALSE(panel->GetSpin(2)->isEnabled());
+}
+
+// A panel just built: nothing chosen or read yet, every action titled and
+// tipped with its text, and the controls' texts, ranges and sizes.
+TEST_F(CalibrationPanel, AFreshPanelsStateTextsAndRanges) {
+    auto panel = std::make_unique<CCalibrationSiderPanelDlg>(parent.get());
+    EXPECT_EQ(panel->GetFineStep(), 0);
+    EXPECT_EQ(panel->GetSelectedPort(), -1);
+    EXPECT_EQ(panel->GetSelectedCard(), -1);
+    EXPECT_EQ(panel->GetSettingIndex(), -1);
+    EXPECT_EQ(panel->GetCorrectState(), -1);
+    const char* const actions[] = {"不启用校正",
+                                   "启用亮度校正(来自接收卡)",
+                                   "启用亮度校正(来自模组)",
+                                   "启用色度校正(来自接收卡)",
+                                   "启用色度校正(来自模组)",
+                                   "启动电脑模拟校正",
+                                   "启用低灰校正",
+                                   "保存校正系数到模组",
+                                   "保存校正系数到接收卡",
+                                   "保存低灰校正系数到模组",
+                                   "保存低灰校正系数到接收卡",
+                                   "从模组回读校正系数",
+                                   "从接收卡回读校正系数",
+                                   "从模组回读低灰校正系数",
+                                   "从接收卡回读低灰校正系数"};
+    for (int i = 0; i < 15; ++i) {
+        ASSERT_NE(panel->GetAction(i), nullptr) << i;
+        EXPECT_EQ(panel->GetAction(i)->text(), Panel(actions[i])) << i;
+        EXPECT_EQ(panel->GetAction(i)->toolTip(), Panel(actions[i])) << i;
+        EXPECT_EQ(panel->GetAction(i)->parent(), panel.get()) << i;
+    }
+    EXPECT_EQ(panel->GetAction(15), nullptr);
+    EXPECT_EQ(panel->GetLabel(0)->FullText(), Panel("未知"));
+    EXPECT_EQ(panel->GetLabel(1)->FullText(), Panel("低灰校正"));
+    EXPECT_EQ(panel->GetCombo(1)->text(), Panel("全部"));
+    EXPECT_EQ(panel->GetCombo(2)->text(), Panel("全部卡"));
+    EXPECT_EQ(panel->GetCombo(3)->text(), Panel("修改设置"));
+    EXPECT_EQ(panel->GetToolButton(0)->text(), Panel("重置"));
+    EXPECT_EQ(panel->GetToolButton(1)->defaultAction()->text(), Panel("保存"));
+    EXPECT_EQ(panel->GetToolButton(2)->defaultAction()->text(), Panel("回读"));
+    EXPECT_EQ(panel->GetImageButton(1)->text(), Panel("色域调整..."));
+    EXPECT_EQ(panel->GetGroup(1)->GetText(), Panel("校正设置"));
+    EXPECT_EQ(panel->GetGroup(2)->GetText(), Panel("模块大小"));
+    EXPECT_EQ(panel->GetGroup(3)->GetText(), Panel("选中系数修改"));
+    EXPECT_EQ(panel->GetGroup(4)->GetText(), Panel("保存和回读"));
+    EXPECT_EQ(panel->GetGroup(2)->findChild<QCheckBox*>()->text(), Panel("显示模块"));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(panel->GetSpin(i)->decimals(), 0) << i;
+        EXPECT_EQ(panel->GetSpin(i)->GetMin(), 8) << i;
+        EXPECT_EQ(panel->GetSpin(i)->GetMax(), 1024) << i;
+        EXPECT_EQ(panel->GetSpin(i)->singleStep(), 1) << i;
+    }
+    EXPECT_EQ(panel->GetSpin(2)->decimals(), 3);
+    EXPECT_EQ(panel->GetSpin(2)->GetMin(), 0);
+    EXPECT_EQ(panel->GetSpin(2)->GetMax(), 1);
+    EXPECT_DOUBLE_EQ(panel->GetSpin(2)->singleStep(), 0.001);
+    EXPECT_EQ(panel->GetGroup(0)->height(), 37);
+    EXPECT_EQ(panel->GetLabel(0)->width(), 190);
+    EXPECT_EQ(panel->GetLabel(1)->width(), 190);
+    EXPECT_EQ(panel->GetLabel(4)->maximumWidth(), 50);
+    EXPECT_EQ(panel->GetCombo(0)->width(), 65);
+    EXPECT_EQ(panel->GetCombo(1)->width(), 120);
+    EXPECT_EQ(panel->GetCombo(2)->width(), 120);
+    EXPECT_EQ(panel->GetImageButton(1)->width(), 190);
+    EXPECT_EQ(panel->GetImageButton(2)->width(), 29);
+    EXPECT_EQ(panel->GetImageButton(3)->width(), 29);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->GetCombo(i)->height(), 24) << i;
+    // Its first refresh, the screen unread: an empty field that takes no value.
+    panel->RefreshWindow(0);
+    EXPECT_TRUE(panel->GetSpin(2)->text().isEmpty());
+    EXPECT_FALSE(panel->GetSpin(2)->isEnabled());
+    EXPECT_EQ(panel->GetLabel(0)->FullText(), Panel("未知"));
+    EXPECT_FALSE(panel->GetGroup(1)->isEnabled());
+    EXPECT_TRUE(panel->GetImageButton(0)->isEnabled());
+}
+
+// The card box opens only once a port is chosen; a locked page still shows
+// the preview of the edit mode; a save menu of two entries is at least as
+// wide as its button.
+TEST_F(CalibrationPanel, CardBoxPreviewAndMenuWidthRules) {
+    Screen(3);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->SetSelectedPort(-1);
+    panel->ApplyControlStatus();
+    EXPECT_FALSE(panel->GetCombo(2)->isEnabled()) << "all ports";
+    panel->SetSelectedPort(0);
+    panel->ApplyControlStatus();
+    EXPECT_TRUE(panel->GetCombo(2)->isEnabled()) << "port 1 with three cards";
+
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    panel->GetReceiverPreview()->hide();
+    panel->RefreshWindow(0);
+    EXPECT_FALSE(panel->GetReceiverPreview()->isHidden());
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+
+    panel->RebuildSaveReadMenus();
+    QMenu* save = panel->GetToolButton(1)->menu();
+    ASSERT_NE(save, nullptr);
+    EXPECT_GE(save->minimumWidth(), panel->GetToolButton(1)->width());
+    EXPECT_EQ(panel->GetToolButton(1)->popupMode(), QToolButton::MenuButtonPopup);
+}
+
+// "修改设置" builds no menu without a receiving card; with one it does.
+TEST_F(CalibrationPanel, TheSettingsMenuWaitsForAReceivingCard) {
+    Screen(0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    emit panel->GetCombo(3)->pressed();
+    EXPECT_EQ(panel->GetSettingsMenu(), nullptr);
+    cr.counts[{0, 0}] = 1;
+    emit panel->GetCombo(3)->pressed();
+    ASSERT_NE(panel->GetSettingsMenu(), nullptr);
+    EXPECT_FALSE(panel->GetSettingsMenu()->actions().isEmpty());
+}
+
+// When the cards are gone the port and card choices go back to all; an
+// offline sender's port menu is left as it was.
+TEST_F(CalibrationPanel, NoCardsResetThePortChoiceAndAnOfflineSenderKeepsItsMenu) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    QMenu* ports = panel->GetCombo(1)->menu();
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->actions().size(), 1 + 4);
+    cs.At(0).online = false;
+    cs.At(0).ports = 2;
+    panel->RebuildPortMenu();
+    EXPECT_EQ(ports->actions().size(), 1 + 4);
+    cs.At(0).online = true;
+    panel->RebuildPortMenu();
+    EXPECT_EQ(panel->GetCombo(1)->menu()->actions().size(), 1 + 2);
+
+    panel->SetSelectedPort(0);
+    panel->SetSelectedCard(1);
+    cr.counts.clear();
+    panel->ApplyControlStatus();
+    EXPECT_EQ(panel->GetSelectedPort(), -1);
+    EXPECT_EQ(panel->GetSelectedCard(), -1);
+}
+
+// The save and read-back buttons' own clicks go to the modules only while
+// the cards take their coefficients from them and the module data is valid.
+TEST_F(CalibrationPanel, TheButtonsDefaultTransferFollowsTheSourceAndTheModules) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->GetAction(2)->trigger();  // brightness from the modules
+    cali.transfers.clear();
+    panel->GetToolButton(1)->defaultAction()->trigger();
+    panel->GetToolButton(2)->defaultAction()->trigger();
+    EXPECT_EQ(cali.transfers, (QStringList{"save modules 0", "read modules 0"}));
+    cali.moduleValid = false;
+    cali.transfers.clear();
+    panel->GetToolButton(1)->defaultAction()->trigger();
+    panel->GetToolButton(2)->defaultAction()->trigger();
+    EXPECT_EQ(cali.transfers, (QStringList{"save cards 0", "read cards 0"}));
+}
+
+// A card mapping the logic cannot read drops the card choice and leaves
+// the menu as it was.
+TEST_F(CalibrationPanel, AnUnreadableCardMappingDropsTheCardChoice) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->GetCombo(1)->menu()->actions()[1]->trigger();
+    QMenu* cards = panel->GetCombo(2)->menu();
+    ASSERT_NE(cards, nullptr);
+    cards->actions()[2]->trigger();
+    ASSERT_EQ(panel->GetSelectedCard(), 1);
+    cr.counts[{0, 0}] = 2;
+    cr.infoFails = true;
+    panel->RebuildCardMenu();
+    EXPECT_EQ(panel->GetSelectedCard(), -1);
+    EXPECT_EQ(cards->actions().size(), 1 + 3);
+}
+
+// The plus button raises the selection by the fine-tune step, the minus
+// button lowers it.
+TEST_F(CalibrationPanel, ThePlusAndMinusButtonsRaiseAndLower) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    panel->SetFineStep(3);  // "5%"
+    ASSERT_TRUE(panel->GetImageButton(2)->isEnabled());
+    panel->GetImageButton(2)->click();
+    panel->SetFineStep(0);  // "0.02"
+    panel->GetImageButton(3)->click();
+    EXPECT_EQ(cali.ops, QList<int>({4, 9}));
+}
+
+// Until the screen is read the module-size group stays disabled with the
+// other groups that depend on it; the read opens it.
+TEST_F(CalibrationPanel, TheModuleSizeGroupWaitsForTheScreenRead) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+    panel->RefreshWindow(0);
+    ASSERT_FALSE(panel->GetGroup(2)->isHidden());
+    EXPECT_FALSE(panel->GetGroup(2)->isEnabled());
+    EXPECT_FALSE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(panel->GetGroup(2)->isEnabled());
+    EXPECT_TRUE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
+}
+
+// A status too long for the 190-pixel line is cut at the right with an
+// ellipsis, the whole text kept as its tip.
+TEST_F(CalibrationPanel, ATooLongStatusIsElidedAtTheRight) {
+    auto panel = std::make_unique<CCalibrationSiderPanelDlg>(parent.get());
+    CCustomLabel* status = panel->GetLabel(0);
+    const QString whole(80, QChar('W'));
+    status->setText(whole);
+    EXPECT_EQ(status->FullText(), whole);
+    EXPECT_NE(status->text(), whole);
+    EXPECT_TRUE(status->text().endsWith(QChar(0x2026))) << status->text().toStdString();
+    EXPECT_EQ(status->toolTip(), whole);
+}
+
+// The low-grey state is read when the panel is built: with the cards'
+// low grey on, the first toggle asks for it off.
+TEST_F(CalibrationPanel, TheLowGreyStateIsReadWhenThePanelIsBuilt) {
+    Screen(1);
+    cali.lowSupport = true;
+    cali.lowGrey = 2;
+    // Built alone: the page's entry would fetch the logic from the host.
+    auto panel = std::make_unique<CCalibrationSiderPanelDlg>(parent.get());
+    cali.calls.clear();
+    panel->GetAction(6)->trigger();
+    ASSERT_FALSE(cali.calls.filter("SetLowBrightCaliStatus").isEmpty());
+    EXPECT_EQ(cali.calls.filter("SetLowBrightCaliStatus").first(), "SetLowBrightCaliStatus(0,0)");
+}
+
+// Coefficient data the logic marks invalid disables the controls that act
+// on it, once: the mark is set valid again; the screen button and the
+// read-back (its own rule) stay usable.
+TEST_F(CalibrationPanel, InvalidCoefficientDataDisablesTheRelatedControls) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    ASSERT_TRUE(panel->GetToolButton(1)->isEnabled());
+    cali.dataValid = false;
+    cali.calls.clear();
+    panel->ApplyControlStatus();
+    EXPECT_TRUE(cali.calls.contains("SetCalibrationDataValid(1)"));
+    EXPECT_TRUE(cali.dataValid);
+    for (int i : {0, 1}) EXPECT_FALSE(panel->GetToolButton(i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 3}) EXPECT_FALSE(panel->GetCombo(i)->isEnabled()) << i;
+    for (int i : {1, 2, 3}) EXPECT_FALSE(panel->GetImageButton(i)->isEnabled()) << i;
+    EXPECT_FALSE(panel->GetGroup(2)->findChild<QCheckBox*>()->isEnabled());
+    EXPECT_TRUE(panel->GetImageButton(0)->isEnabled());
+    EXPECT_TRUE(panel->GetToolButton(2)->isEnabled());
+}
+
 // Module display on and off: off drops the module selection and returns
 // to cabinets; in module mode the size is typed unless the modules give it.
 TEST_F(CalibrationPanel, ModuleDisplayGoesBackToCabinets) {

@@ -1,5 +1,7 @@
 // The output-mapping canvas, driven by mouse, wheel and keys; the split and
 // canvas-size dialogs; the unused-port table.
+#include <QGraphicsLineItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,8 +15,11 @@
 #include "CustomSpinBox.h"
 #include "FeedstageTestEnv.h"
 #include "OutputSplitDlg.h"
+#include "SplitLinePositonItem.h"
+#include "StyleSheetDefine.h"
 #include "SenderLoadCalculation.h"
 #include "VideoOutSetCanvasSetDlg.h"
+#include "VideoOutSetCellData.h"
 #include "VideoOutSetData.h"
 #include "VideoOutSetView.h"
 
@@ -117,6 +122,16 @@ TEST(VideoOutSetViewFresh, StartState) {
     EXPECT_FALSE(view.GuideVisible());
     EXPECT_EQ(view.GuidePoint(), QPointF(0, 0));
     EXPECT_EQ(int(CCustomOutPortItem::Type), 65543);
+}
+
+// The canvas is borderless on a transparent ground with the library's
+// scroll bars.
+TEST(VideoOutSetViewFresh, BorderlessWithTheLibrarysScrollBars) {
+    QWidget parent;
+    CVideoOutSetView view(&parent);
+    EXPECT_EQ(view.styleSheet(), "QGraphicsView{border:0px; background:transparent;}");
+    EXPECT_EQ(view.verticalScrollBar()->styleSheet(), g_scrollBarVer);
+    EXPECT_EQ(view.horizontalScrollBar()->styleSheet(), g_scrollBarHor);
 }
 
 TEST_F(VideoOutSetViewTest, DraggingAPortMovesItByThePointerAndRecordsOneStep) {
@@ -298,6 +313,235 @@ TEST_F(VideoOutSetViewTest, AMoveStopsAtTheScenesTopEdge) {
     EXPECT_EQ(model.GetPortRect(0), QRect(400, 0, 300, 200));
 }
 
+// A refresh at zoom 0.5: the canvas and its size labels, the split lines
+// with their labels sized for the zoom, and the extent grown past a port
+// that reaches beyond the canvas (its right 2999 + 100, its bottom 1199 + 100).
+TEST_F(VideoOutSetViewTest, RefreshDrawsTheCanvasSplitLinesAndPorts) {
+    model.SetCanvas(1920, 1080);
+    model.GetSpiltData()->AddSpiltLine(enSpiltLineLevel, 540);
+    model.GetSpiltData()->AddSpiltLine(enSpiltLineVertical, 960);
+    Place(0, QRect(2500, 100, 500, 1100));
+    Show(0.5);
+    EXPECT_EQ(view->SceneExtent(), QRect(QPoint(0, 0), QPoint(3099, 1299)));
+    int canvases = 0, texts = 0, dashed = 0;
+    QList<CSplitLinePositonItem*> labels;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+        if (auto* label = dynamic_cast<CSplitLinePositonItem*>(item)) {
+            labels << label;
+            EXPECT_EQ(label->zValue(), 100);
+        } else if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+            ++texts;
+            EXPECT_TRUE(text->flags().testFlag(QGraphicsItem::ItemIgnoresTransformations));
+            EXPECT_EQ(text->defaultTextColor(), QColor(Qt::white));
+            EXPECT_EQ(text->font().pointSize(), 8);
+            EXPECT_EQ(text->zValue(), 100);
+            if (text->toPlainText() == "1920")
+                EXPECT_EQ(text->pos(), QPointF(1920, 0));
+            else
+                EXPECT_EQ(text->pos(), QPointF(0, 1080)) << text->toPlainText().toStdString();
+        } else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
+            if (line->pen().color() != QColor(130, 130, 130)) continue;
+            ++dashed;
+            EXPECT_EQ(line->pen().dashPattern(), (QVector<qreal>{2, 2, 2, 2}));
+            EXPECT_EQ(line->pen().widthF(), 0);
+            EXPECT_TRUE(line->line() == QLineF(0, 540, 1920, 540) ||
+                        line->line() == QLineF(960, 0, 960, 1080));
+        } else if (item->type() == CCustomOutPortItem::Type) {
+            EXPECT_EQ(item->pos(), QPointF(2500, 100));
+            EXPECT_EQ(static_cast<CCustomOutPortItem*>(item)->rect(), QRectF(0, 0, 500, 1100));
+            EXPECT_EQ(item->data(2).toInt(), 0);
+            EXPECT_EQ(item->zValue(), 200);
+        } else if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item)) {
+            ++canvases;
+            EXPECT_EQ(rect->rect(), QRectF(0, 0, 1920, 1080));
+            EXPECT_EQ(rect->brush().color(), QColor(45, 45, 45));
+            EXPECT_EQ(rect->pen().color(), QColor(45, 45, 45));
+            EXPECT_EQ(rect->zValue(), 100);
+        }
+    }
+    EXPECT_EQ(canvases, 1);
+    EXPECT_EQ(texts, 2);
+    EXPECT_EQ(dashed, 2);
+    ASSERT_EQ(labels.size(), 2);
+    for (CSplitLinePositonItem* label : labels) {
+        if (label->data(14).toInt() == 1920) {  // the horizontal line's
+            EXPECT_EQ(label->rect(), QRectF(1920, 460, 400, 160));
+            EXPECT_EQ(label->data(15).toInt(), 540);
+        } else {
+            EXPECT_EQ(label->rect(), QRectF(760, 1080, 400, 400));
+            EXPECT_EQ(label->data(14).toInt(), 960);
+            EXPECT_EQ(label->data(15).toInt(), 1080);
+        }
+        EXPECT_FALSE(label->data(16).toBool());
+    }
+}
+
+// Fitting an 800 x 600 view to a 1920 x 1080 canvas: the extent is 2020 x
+// 1180, so 800 / 2020 = 0.396 and 600 / 1180 = 0.5085; the larger wins. A
+// 100 x 100 view would go below 0.14 and stops there.
+TEST_F(VideoOutSetViewTest, ZoomToFitTakesTheLargerRatioOfTheView) {
+    model.SetCanvas(1920, 1080);
+    Show(1.0);
+    view->AutoSetScaling();
+    EXPECT_NEAR(view->transform().m11(), 600.0 / 1180, 1e-9);
+    EXPECT_NEAR(view->transform().m22(), 600.0 / 1180, 1e-9);
+    EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 600.0 / 1180,
+                1e-6);
+    view->resize(100, 100);
+    view->setTransform(QTransform());
+    view->AutoSetScaling();
+    EXPECT_NEAR(view->transform().m11(), 0.14, 1e-9);
+}
+
+// While a port is dragged in, the guide cross runs from the scene's edges to
+// the point under the view's bottom-right corner: at 0.2 an 800 x 600 view
+// reaches scene (4000, 3000).
+TEST_F(VideoOutSetViewTest, TheGuideLinesReachTheViewsCorner) {
+    Show(0.2);
+    view->DragForAddPort(true, Port()->mapToGlobal(QPoint(200, 100)));
+    ASSERT_TRUE(view->GuideVisible());
+    ASSERT_EQ(view->GuidePoint(), QPointF(1000, 500));
+    QList<QLineF> lines;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
+            lines << line->line();
+            EXPECT_EQ(line->zValue(), 500);
+            EXPECT_EQ(line->pen().style(), Qt::DashLine);
+            EXPECT_EQ(line->pen().color(), QColor(Qt::white));
+        }
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.contains(QLineF(0, 500, 4000, 500)));
+    EXPECT_TRUE(lines.contains(QLineF(1000, 0, 1000, 3000)));
+}
+
+// Scrolling records the start point and tells the dialog once per change;
+// Shift+wheel scrolls sideways by the delta times the zoom (120 x 0.5).
+TEST_F(VideoOutSetViewTest, ScrollingRecordsTheStartPointAndShiftWheelScrollsSideways) {
+    Show(0.5);
+    QSignalSpy scaled(view.get(), &CVideoOutSetView::ScalingPositionChanged);
+    view->horizontalScrollBar()->setValue(1000);
+    EXPECT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr), QPoint(1000, 0));
+    view->verticalScrollBar()->setValue(200);
+    EXPECT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr), QPoint(1000, 200));
+    EXPECT_EQ(scaled.count(), 2);
+    view->ScrollMoved();
+    EXPECT_EQ(scaled.count(), 2);
+    scaled.clear();
+    Wheel(120, Qt::ShiftModifier);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 940);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 200);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 0.5);
+    EXPECT_GE(scaled.count(), 1);
+}
+
+// A rubber band adds the ports it touches in ascending index, whatever their
+// places, and frames them; one touched port gets no frame.
+TEST_F(VideoOutSetViewTest, ARubberBandAddsPortsInIndexOrder) {
+    Place(0, QRect(300, 100, 100, 100));
+    Place(1, QRect(100, 100, 100, 100));
+    Place(2, QRect(100, 400, 100, 100));
+    Show();
+    QSignalSpy changed(view.get(), &CVideoOutSetView::SelectChanged);
+    Drag(QPoint(50, 50), QPoint(450, 250));
+    EXPECT_EQ(Order(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(model.GetOnePortData(2)->m_state, 0);
+    EXPECT_TRUE(view->FrameShown());
+    EXPECT_GE(changed.count(), 2);
+    Drag(QPoint(50, 380), QPoint(250, 450));
+    EXPECT_EQ(Order(), (std::vector<int>{2}));
+    EXPECT_EQ(model.GetOnePortData(0)->m_state, 0);
+    EXPECT_FALSE(view->FrameShown());
+}
+
+// A selected port is filled lighter than the others.
+TEST_F(VideoOutSetViewTest, ASelectedPortIsFilledLighter) {
+    Place(0, QRect(100, 100, 200, 100), true);
+    Place(1, QRect(400, 100, 200, 100));
+    Show();
+    const QImage img = view->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(120, 120)), QColor(62, 63, 103));
+    EXPECT_EQ(QColor(img.pixel(420, 120)), QColor(45, 47, 83));
+}
+
+// While two selected ports move, the frame follows them and the model
+// judges them at their moved place; the release hands the offset back.
+TEST_F(VideoOutSetViewTest, TheFrameAndTheModelFollowAMoveOfSeveral) {
+    Place(0, QRect(100, 100, 100, 100));
+    Place(1, QRect(300, 100, 100, 100));
+    Show();
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(150, 150));
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    ASSERT_TRUE(view->FrameShown());
+    QTest::mousePress(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QMouseEvent move(QEvent::MouseMove, QPoint(190, 220), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Port(), &move);
+    EXPECT_EQ(model.GetPortOffset(), QPointF(40, 70));
+    // The selection's box is (100, 100)-(399, 199), moved by (40, 70).
+    QList<QLineF> frame;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+            if (line->zValue() == 500) frame << line->line();
+    EXPECT_EQ(frame.size(), 4);
+    EXPECT_TRUE(frame.contains(QLineF(140, 170, 140, 269)));
+    EXPECT_TRUE(frame.contains(QLineF(140, 170, 439, 170)));
+    EXPECT_TRUE(frame.contains(QLineF(439, 170, 439, 269)));
+    EXPECT_TRUE(frame.contains(QLineF(140, 269, 439, 269)));
+    QTest::mouseRelease(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(190, 220));
+    EXPECT_EQ(model.GetPortOffset(), QPointF(0, 0));
+    EXPECT_EQ(model.GetPortRect(0), QRect(140, 170, 100, 100));
+    EXPECT_EQ(model.GetPortRect(1), QRect(340, 170, 100, 100));
+}
+
+// A plain press on an unselected port takes the frame away with the old
+// selection; a right press on empty canvas drops the selection.
+TEST_F(VideoOutSetViewTest, APressElsewhereDropsTheSelection) {
+    Place(0, QRect(100, 100, 100, 100));
+    Place(1, QRect(300, 100, 100, 100));
+    Place(2, QRect(500, 100, 100, 100));
+    Show();
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(150, 150));
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    ASSERT_TRUE(view->FrameShown());
+    QTest::mousePress(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(550, 150));
+    EXPECT_FALSE(view->FrameShown());
+    EXPECT_TRUE(Order().empty());
+    EXPECT_EQ(model.GetSelectPortCount(), 1);
+    QTest::mouseRelease(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(550, 150));
+    ASSERT_EQ(Order(), (std::vector<int>{2}));
+
+    QSignalSpy changed(view.get(), &CVideoOutSetView::SelectChanged);
+    QTest::mousePress(Port(), Qt::RightButton, Qt::NoModifier, QPoint(700, 400));
+    EXPECT_EQ(model.GetSelectPortCount(), 0);
+    EXPECT_TRUE(Order().empty());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// A dropped port stays inside the scene with the output format's size
+// (1920 x 1080): pushed left from the right edge, up from the bottom.
+TEST_F(VideoOutSetViewTest, ADropPointKeepsTheFormatInsideTheScene) {
+    Show();
+    EXPECT_EQ(view->SnappedDropPoint(QPointF(32000, 5000)), QPointF(32768 - 1920, 5000));
+    EXPECT_EQ(view->SnappedDropPoint(QPointF(5000, 16000)), QPointF(5000, 16384 - 1080));
+}
+
+// At 0.5 a port whose right edge comes 16 scene pixels short of the
+// canvas's right edge (within 40) lands on it; one pushed past the scene's
+// left edge stops at 0.
+TEST_F(VideoOutSetViewTest, ARightEdgeSnapsToAVerticalLineAndTheLeftEdgeStopsAtZero) {
+    model.SetCanvas(1920, 1080);
+    Place(0, QRect(1500, 300, 300, 200));
+    Show(0.5);
+    Drag(QPoint(775, 175), QPoint(827, 175));  // 104 scene pixels right
+    EXPECT_EQ(model.GetPortRect(0), QRect(1620, 300, 300, 200));
+
+    model.GetOnePortData(0)->Rest();
+    Place(0, QRect(50, 300, 100, 100));
+    Show(1.0);
+    Drag(QPoint(100, 350), QPoint(-100, 350));
+    EXPECT_EQ(model.GetPortRect(0), QRect(0, 300, 100, 100));
+}
+
 TEST_F(VideoOutSetViewTest, SplitDialogHoldsTheProductToThirtyTwo) {
     struct {
         int rows, cols;
@@ -474,6 +718,28 @@ TEST(VideoOutPortItem, FrameByStateAndOutOfCanvas) {
     EXPECT_EQ(CCustomTableWidget::PortIconPath(161, true), ":/TreeCtr/HDMI/Normal.svg");
     EXPECT_EQ(CCustomTableWidget::PortIconPath(160, false), ":/TreeCtr/DVI/Disable.svg");
     EXPECT_TRUE(QFile::exists(":/TreeCtr/HDMI/Normal.svg"));
+}
+
+// The item's own rectangle, selection and mouse handling.
+TEST(VideoOutPortItem, ShowRectSelectionAndFlags) {
+    CVideoOutSetCellData cell(0);
+    CCustomOutPortItem item(nullptr, &cell);
+    item.setRect(0, 0, 100.9, 50);
+    item.setPos(10.7, 20.2);
+    EXPECT_EQ(item.GetShowRect(), QRect(QPoint(10, 20), QPoint(109, 69)));
+    EXPECT_EQ(item.boundingRect(), QRectF(-8, -8, 116.9, 66));
+    EXPECT_FALSE(item.IsSelected());
+    item.SetSelected(true);
+    EXPECT_EQ(cell.m_state, 1);
+    EXPECT_TRUE(item.IsSelected());
+    item.SetSelected(false);
+    EXPECT_EQ(cell.m_state, 0);
+    EXPECT_EQ(item.acceptedMouseButtons(), Qt::LeftButton);
+    EXPECT_TRUE(item.acceptHoverEvents());
+    EXPECT_TRUE(item.acceptTouchEvents());
+    EXPECT_EQ(item.flags(), QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable |
+                                QGraphicsItem::ItemClipsChildrenToShape |
+                                QGraphicsItem::ItemSendsGeometryChanges);
 }
 
 TEST(VideoOutCursor, KindsWithoutPicturesAreNeverStored) {
