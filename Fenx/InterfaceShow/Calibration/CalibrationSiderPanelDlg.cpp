@@ -287,9 +287,14 @@ void CCalibrationSiderPanelDlg::SetConnection() {
     connect(m_pCheck, &QCheckBox::stateChanged, this,
             [this](int k) { ModuleDisplay(k == Qt::Checked); });
     for (int i = 0; i < 3; ++i) {
-        connect(m_spins[i], &QDoubleSpinBox::textChanged, this, [this, i] {
+        const auto typed = [this, i] {
             if (!m_bUpdating) DealLineEdits(i);
-        });
+        };
+        connect(m_spins[i], &QDoubleSpinBox::textChanged, this, typed);
+        // The box stays silent when the typed text keeps its value; its
+        // editor still tells, so a retyped value is applied too.
+        if (QLineEdit* editor = m_spins[i]->findChild<QLineEdit*>())
+            connect(editor, &QLineEdit::textChanged, this, typed);
     }
     connect(m_pSaveAction, &QAction::triggered, this, [this] {
         DealButtonSendCoef(

@@ -1,5 +1,6 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -276,6 +277,24 @@ TEST_F(CalibrationPanel, TypedValueByPointMarksTheFirstCardItMeets) {
     EXPECT_EQ(cali.values, QList<float>{0.5f});
     EXPECT_EQ(cali.ops, QList<int>{0});
     EXPECT_EQ(cali.modified, QList<unsigned int>{Key(0, 0, 0)});
+    CModuleDataCalibration::m_instance->m_nEditMode = 1;
+}
+
+// Typing over the field the value it already shows leaves the box silent;
+// its editor still tells, so the value reaches the selection.
+TEST_F(CalibrationPanel, ARetypedValueStillReachesTheSelection) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    cali.rectSel = QRect(60, 0, 80, 10);
+    panel->GetSpin(2)->setValue(0.5);
+    ASSERT_EQ(cali.values, QList<float>{0.5f});
+    cali.values.clear();
+    QLineEdit* editor = panel->GetSpin(2)->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("0.5");
+    EXPECT_DOUBLE_EQ(panel->GetSpin(2)->value(), 0.5);
+    EXPECT_EQ(cali.values, QList<float>{0.5f});
     CModuleDataCalibration::m_instance->m_nEditMode = 1;
 }
 
