@@ -369,6 +369,41 @@ TEST_F(GamutDlg, TableEditsFollowTheirTable) {
     EXPECT_TRUE(d->GetRadio(7)->isChecked());
 }
 
+// A value equal to the present one is refused but keeps the colour it was
+// typed for as the one being edited.
+TEST_F(GamutDlg, ARefusedEqualValueKeepsTheEditedColour) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    EXPECT_FALSE(d->ChangeRGBWCMYValue(0, 2, 2, 0.30002f));
+    EXPECT_EQ(d->m_nEditIndex, 1);
+    EXPECT_FALSE(d->ChangeRGBWCMYValue(2, 3, 5, d->m_realRGBW.m_w.m_coord.y() + 4e-5f));
+    EXPECT_EQ(d->m_nEditIndex, 3);
+}
+
+// A target change takes the target white into the real white only when the
+// white changed too.
+TEST_F(GamutDlg, ATargetChangeTakesTheWhiteOnlyWhenAsked) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    SetRgbw(d->m_realRGBW, kSrgbOri);
+    SetRgbw(d->m_destRGBW, kSrgbOri);
+    d->m_destRGBW.Setxy(0, 0.62f, 0.33f, true);
+    d->m_destRGBW.Setxy(3, 0.30f, 0.31f, true);
+    d->DoTarGamutChanged(false);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.62f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.x(), 0.3127f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.y(), 0.329f);
+    // The companions follow the real set: cyan is the green-blue midpoint,
+    // its white the real white.
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_r.m_coord.x(), 0.225f);
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_w.m_coord.x(), 0.3127f);
+    d->DoTarGamutChanged(true);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.x(), 0.30f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.y(), 0.31f);
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_w.m_coord.x(), 0.30f);
+}
+
 TEST_F(GamutDlg, OpensAtTheIdentityWithoutACard) {
     auto d = Open();
     EXPECT_EQ(d->size(), QSize(1020, 580));
