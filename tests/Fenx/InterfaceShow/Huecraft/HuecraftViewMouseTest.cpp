@@ -197,5 +197,108 @@ TEST_F(HuecraftViewMouse, ARightClickLeavesHandMode) {
     EXPECT_TRUE(host.Masks().contains(0x1000));
 }
 
+// Selected cabinets are stacked above the others.
+TEST_F(HuecraftViewMouse, SelectedCabinetsLieAboveTheOthers) {
+    TwoSenders();
+    tiles[1]->SetSelected(true, kPage, -1);
+    view->DrawWholeView();
+    QList<CHuecraftTileItem*> items = Items();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0]->zValue(), 200);
+    EXPECT_EQ(items[1]->zValue(), 300);
+    EXPECT_EQ(items[2]->zValue(), 200);
+}
+
+// Either scroll bar moving gives the design background the start point of
+// both and asks the rulers to follow.
+TEST_F(HuecraftViewMouse, ScrollingStoresTheStartPointForTheRulers) {
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 300);
+    view->horizontalScrollBar()->setValue(200);
+    host.refreshes.clear();
+    view->verticalScrollBar()->setValue(300);
+    EXPECT_EQ(Runtime().GetDesignBackground()->GetViewStartPt(nullptr), QPoint(200, 300));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x8000}));
+}
+
+// A selection the scene reports asks for the side panel only once the
+// screen information has been read (the item itself asks in both cases).
+TEST_F(HuecraftViewMouse, SceneSelectionsAskForTheSidePanelOnceTheScreenIsKnown) {
+    TwoSenders();
+    view->DrawWholeView();
+    host.refreshes.clear();
+    Items()[0]->setSelected(true);
+    const int before = host.Masks().count(0x800);
+    Items()[0]->setSelected(false);
+    Runtime().SetGotScreenInfo(true);
+    host.refreshes.clear();
+    Items()[0]->setSelected(true);
+    EXPECT_EQ(host.Masks().count(0x800), before + 1);
+}
+
+// The rubber band is painted with a green edge over a half-transparent blue
+// fill, and goes when the button is released.
+TEST_F(HuecraftViewMouse, TheRubberBandIsPaintedWhileTheButtonIsHeld) {
+    TwoSenders();
+    Runtime().SetGotScreenInfo(true);
+    view->DrawWholeView();
+    ASSERT_FLOAT_EQ(float(view->transform().m11()), 1.0f);
+    const QPoint from = At({400, 300}), to = At({500, 380});
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QImage shot = view->viewport()->grab().toImage();
+    // The rectangle runs from 2 pixels before the press to 2 after the
+    // mouse: its left edge at from.x - 2.
+    EXPECT_EQ(shot.pixelColor(from.x() - 2, from.y() + 40), QColor(100, 200, 100));
+    // Fill (98, 140, 185) at alpha 128 over the scene's (17, 17, 17):
+    // 17 + (c - 17) * 128 / 255 gives about 58, 79 and 101.
+    const QColor fill = shot.pixelColor(from.x() + 50, from.y() + 40);
+    EXPECT_NEAR(fill.red(), 58, 2);
+    EXPECT_NEAR(fill.green(), 79, 2);
+    EXPECT_NEAR(fill.blue(), 101, 2);
+
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    // A press somewhere else shows no band before the mouse moves.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({700, 500}));
+    shot = view->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(from.x() + 50, from.y() + 40), QColor(17, 17, 17));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({700, 500}));
+}
+
+// Before the screen information is read, hand mode still drags the canvas.
+TEST_F(HuecraftViewMouse, HandDraggingWorksBeforeTheScreenIsKnown) {
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view, &enter);
+    ASSERT_EQ(view->dragMode(), QGraphicsView::ScrollHandDrag);
+    view->horizontalScrollBar()->setValue(500);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+    QMouseEvent move(QEvent::MouseMove, QPoint(400, 300), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 600);
+}
+
+// A double click with the right button held asks for no batch, though a
+// selection is there (Control keeps it through the base handling).
+TEST_F(HuecraftViewMouse, ADoubleClickWithTheRightButtonHeldSelectsNoBatch) {
+    TwoSenders();
+    Runtime().SetGotScreenInfo(true);
+    view->DrawWholeView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({50, 50}));
+    ASSERT_TRUE(tiles[0]->IsSelected(kPage));
+    view->DrawWholeView();
+    QMouseEvent both(QEvent::MouseButtonDblClick, At({50, 50}), Qt::LeftButton,
+                     Qt::LeftButton | Qt::RightButton, Qt::ControlModifier);
+    QApplication::sendEvent(view->viewport(), &both);
+    ASSERT_FALSE(view->GetScene()->selectedItems().isEmpty());
+    EXPECT_FALSE(bright.calls.contains("SelectSameBatch"));
+    QMouseEvent left(QEvent::MouseButtonDblClick, At({50, 50}), Qt::LeftButton, Qt::LeftButton,
+                     Qt::ControlModifier);
+    QApplication::sendEvent(view->viewport(), &left);
+    EXPECT_TRUE(bright.calls.contains("SelectSameBatch"));
+}
+
 }  // namespace
 }  // namespace huecrafttest
