@@ -300,5 +300,29 @@ TEST_F(HuecraftViewMouse, ADoubleClickWithTheRightButtonHeldSelectsNoBatch) {
     EXPECT_TRUE(bright.calls.contains("SelectSameBatch"));
 }
 
+// The watermark sits 20 pixels in from the view's lower right corner.
+TEST_F(HuecraftViewMouse, TheWatermarkSitsTwentyPixelsFromTheLowerRightCorner) {
+    const QImage mark = QImage(":/WaterMark_Level.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(mark.isNull());
+    // The most opaque pixel of the picture, laid over the scene's
+    // (17, 17, 17): c * a / 255 + 17 * (255 - a) / 255.
+    QPoint best(0, 0);
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            if (qAlpha(mark.pixel(x, y)) > qAlpha(mark.pixel(best))) best = QPoint(x, y);
+    const QRgb p = mark.pixel(best);
+    const int a = qAlpha(p);
+    ASSERT_GT(a, 64);
+    const auto over = [a](int c) { return (c * a + 17 * (255 - a)) / 255.0; };
+    const QImage shot = view->viewport()->grab().toImage();
+    const QPoint at(view->width() - mark.width() - 20 + best.x(),
+                    view->height() - mark.height() - 20 + best.y());
+    ASSERT_TRUE(shot.rect().contains(at));
+    const QColor got = shot.pixelColor(at);
+    EXPECT_NEAR(got.red(), over(qRed(p)), 2);
+    EXPECT_NEAR(got.green(), over(qGreen(p)), 2);
+    EXPECT_NEAR(got.blue(), over(qBlue(p)), 2);
+}
+
 }  // namespace
 }  // namespace huecrafttest
