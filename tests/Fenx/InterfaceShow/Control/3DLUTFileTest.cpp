@@ -174,6 +174,21 @@ TEST_F(Cube, LineRulesAndRefusals) {
     EXPECT_EQ(C3DLUTFile::Load(dir.filePath("missing.cube"), kept), 0xE083200Du);
 }
 
+// The step is (size - 1) / 16: a size of 32 gives step 1, so that a file
+// declaring 32 with exactly 4,913 data lines takes every line, in order.
+TEST_F(Cube, ASizeOfThirtyTwoSamplesEveryLine) {
+    QFile f(Generate(17));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    S3DLUTFileData plain;
+    ASSERT_EQ(C3DLUTFile::Parse(bytes, plain), 0u);
+    ASSERT_TRUE(bytes.contains("LUT_3D_SIZE 17\n"));
+    bytes.replace("LUT_3D_SIZE 17\n", "LUT_3D_SIZE 32\n");
+    S3DLUTFileData declared;
+    ASSERT_EQ(C3DLUTFile::Parse(bytes, declared), 0u);
+    EXPECT_EQ(declared.table, plain.table);
+}
+
 // Samples outside [0, 1] are held to it before scaling.
 TEST(LUTWord, SamplesAreHeldToTheUnitRange) {
     std::vector<float> table(4913 * 3, 0.5f);
