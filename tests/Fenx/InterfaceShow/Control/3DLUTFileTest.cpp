@@ -3,6 +3,8 @@
 // by hand, the packets' bytes, and files that are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +55,20 @@ TEST(LUTWord, TwelveFourWordsWorkedByHand) {
     };
     for (const SCase& c : cases)
         EXPECT_EQ(C3DLUTFile::SetFloatToWord(c.value, c.i, c.f), c.word) << c.value;
+    // Fields of 32 bits and more were shifted by their whole width: the word
+    // keeps the low 16 bits of the sum. 3.25 with 32 fraction bits: 3 << 32
+    // and 0.25 * 2^32 both end above bit 15. 2^-30 + 2^-36 with 40 fraction
+    // bits: 2^10 + 2^4.
+    const SCase wide[] = {
+        {3.25f, 4, 32, 0},
+        {1.5f, 12, 40, 0},
+        {std::ldexp(1.0f, -30) + std::ldexp(1.0f, -36), 12, 40, 1040},
+        {0.75f, 4, 16, 49152},
+        {5.0f, 40, 4, 80},
+    };
+    for (const SCase& c : wide)
+        EXPECT_EQ(C3DLUTFile::SetFloatToWord(c.value, c.i, c.f), c.word)
+            << c.value << " " << int(c.f);
     EXPECT_EQ(C3DLUTFile::Scale(8), 255);
     EXPECT_EQ(C3DLUTFile::Scale(10), 1023);
     EXPECT_EQ(C3DLUTFile::Scale(12), 4095);
