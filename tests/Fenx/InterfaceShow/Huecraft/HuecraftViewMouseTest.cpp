@@ -324,5 +324,60 @@ TEST_F(HuecraftViewMouse, TheWatermarkSitsTwentyPixelsFromTheLowerRightCorner) {
     EXPECT_NEAR(got.blue(), over(qBlue(p)), 2);
 }
 
+// After a zoom the anchor goes back to the view's centre; other modifier
+// mixes neither zoom nor scroll sideways, and Control+Shift+A selects
+// nothing.
+TEST_F(HuecraftViewMouse, ZoomRestoresTheCentreAnchorAndModifiersMustBeExact) {
+    view->horizontalScrollBar()->setValue(1000);
+    view->verticalScrollBar()->setValue(500);
+    const QPoint at(50, 50);
+    const auto wheel = [this, at](Qt::KeyboardModifiers mods) {
+        QWheelEvent e(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    wheel(Qt::ControlModifier);
+    ASSERT_NEAR(view->transform().m11(), 1.2, 1e-6);
+    EXPECT_EQ(view->transformationAnchor(), QGraphicsView::AnchorViewCenter);
+
+    const int h = view->horizontalScrollBar()->value();
+    wheel(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(view->transform().m11(), 1.2, 1e-6);
+    EXPECT_NE(view->horizontalScrollBar()->value(), h - int(120 * 1.2f));
+
+    host.refreshes.clear();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(host.Masks().contains(0x5800));
+}
+
+// A press with the right button held is ignored in the normal mode: the
+// scene does not clear the selection for it.
+TEST_F(HuecraftViewMouse, ARightPressLeavesTheSelection) {
+    TwoSenders();
+    Runtime().SetGotScreenInfo(true);
+    view->DrawWholeView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({50, 50}));
+    view->DrawWholeView();
+    ASSERT_FALSE(view->GetScene()->selectedItems().isEmpty());
+    QMouseEvent press(QEvent::MouseButtonPress, At({500, 500}), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    EXPECT_FALSE(view->GetScene()->selectedItems().isEmpty());
+    EXPECT_TRUE(tiles[0]->IsSelected(kPage));
+}
+
+// Leaving hand mode with the right button gives the view back its clicks.
+TEST_F(HuecraftViewMouse, LeavingHandModeMakesTheViewInteractiveAgain) {
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view, &enter);
+    ASSERT_FALSE(view->isInteractive());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(60, 60), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    EXPECT_TRUE(view->isInteractive());
+    EXPECT_EQ(view->dragMode(), QGraphicsView::NoDrag);
+}
+
 }  // namespace
 }  // namespace huecrafttest
