@@ -352,6 +352,17 @@ TEST_F(GamutDlg, RealBeyondTheOriginalOrWithoutChromaticityGivesNoMatrix) {
     ExpectCoef(d->m_curCoef, identity, 0);
 }
 
+// A matrix that passes its check clears the warning a refused one left.
+TEST_F(GamutDlg, AGoodMatrixClearsTheWarning) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kRec2020Ori);
+    SetRgbw(d->m_realRGBW, kSrgbOri);
+    d->GetLabel(11)->setText(Dlg("实际色域三角形超出原始色域三角形，无法计算调整系数。"));
+    d->CalculateCoef();
+    EXPECT_EQ(d->GetLabel(11)->text(), QString());
+    ExpectCoef(d->m_curCoef, kRec2020ToSrgb, 2e-6);
+}
+
 TEST_F(GamutDlg, TableEditsFollowTheirTable) {
     auto d = Open();
     SetRgbw(d->m_oriRGBW, kSrgbOri);

@@ -2,6 +2,7 @@
 // the module data's modes and zoom fitting.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +166,7 @@ TEST_F(HuecraftViewTest, RulerTicksAtHalfScale) {
     EXPECT_EQ(hor.pixelColor(10, 11), tick);
     EXPECT_EQ(hor.pixelColor(10, 9), back);
     EXPECT_EQ(hor.pixelColor(50, 9), tick);
+    EXPECT_EQ(hor.pixelColor(50, 8), back);
     EXPECT_EQ(hor.pixelColor(50, 5), back);
     EXPECT_EQ(hor.pixelColor(100, 1), tick);
     EXPECT_EQ(hor.pixelColor(15, 11), back);
@@ -179,6 +181,9 @@ TEST_F(HuecraftViewTest, RulerTicksAtHalfScale) {
     EXPECT_EQ(moved.pixelColor(50, 9), tick);
     EXPECT_EQ(moved.pixelColor(100, 1), tick);  // 400
     EXPECT_EQ(moved.pixelColor(10, 9), back);
+    // The last ticks count the start point in: 3280 x 20 x 0.5 - 100 =
+    // 32700 is still drawn, a long one.
+    EXPECT_EQ(moved.pixelColor(32700, 1), tick);
 }
 
 // The vertical ruler at scale 0.5: ticks run from the inner third or
@@ -215,6 +220,25 @@ TEST_F(HuecraftViewTest, RulerEdgesAndLabels) {
     viewDlg->RefreshScaleDlg();
     const QImage moved = viewDlg->GetScaleHor()->GetPixmap()->toImage();
     EXPECT_FALSE(drawn(moved, 0, 9));
+    // Scrolled by 103: tick 200 lies at -3, and its label, which would
+    // start at 1, is not drawn.
+    Bg()->SetViewStartPt(QPoint(103, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    EXPECT_FALSE(drawn(viewDlg->GetScaleHor()->GetPixmap()->toImage(), 0, 6));
+
+    // The label of tick 1000 (at 500) reads "1000": its ink ends where the
+    // four digits of a 10-pixel font end.
+    Bg()->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QImage at0 = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    QFont font;
+    font.setPixelSize(10);
+    const int advance = QFontMetrics(font).horizontalAdvance("1000");
+    int last = -1;
+    for (int x = 504; x < 540; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (at0.pixelColor(x, y) != back) last = x;
+    EXPECT_NEAR(last, 504 + advance, 3);
 }
 
 TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
