@@ -363,6 +363,26 @@ TEST_F(GamutDlg, AGoodMatrixClearsTheWarning) {
     ExpectCoef(d->m_curCoef, kRec2020ToSrgb, 2e-6);
 }
 
+// A target edit that moves a locked real colour clears its lock and its
+// switch; an original edit redoes the original companions.
+TEST_F(GamutDlg, TargetAndOriginalEditsRedoLocksAndCompanions) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    d->m_bLock[0] = true;
+    d->GetSwitch(0)->setOpen(true, false);
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(1, 1, 1, 0.62f));
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.62f);
+    EXPECT_FALSE(d->m_bLock[0]);
+    EXPECT_FALSE(d->GetSwitch(0)->isOpen());
+
+    // Red at 400: magenta = blue + red, yellow = green + red.
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(0, 1, 1, 400.0f));
+    EXPECT_FLOAT_EQ(d->m_oriCMY.GetLxy(1).m_lumi, 500.0f);
+    EXPECT_FLOAT_EQ(d->m_oriCMY.GetLxy(2).m_lumi, 1000.0f);
+    EXPECT_FLOAT_EQ(d->m_oriCMY.GetLxy(0).m_lumi, 700.0f);
+}
+
 TEST_F(GamutDlg, TableEditsFollowTheirTable) {
     auto d = Open();
     SetRgbw(d->m_oriRGBW, kSrgbOri);
