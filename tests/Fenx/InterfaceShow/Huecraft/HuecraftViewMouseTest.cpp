@@ -72,6 +72,12 @@ TEST_F(HuecraftViewMouse, OnlineSelectedSendersAreDrawnAtTheirOffsets) {
     sender.At(1).online = false;
     view->DrawWholeView();
     EXPECT_EQ(Items().size(), 2);
+    // Online but not selected on the page: not drawn either.
+    sender.At(1).online = true;
+    Runtime().SetAllDisselected(kPage);
+    Runtime().SetSenderSelected(kPage, 0);
+    view->DrawWholeView();
+    EXPECT_EQ(Items().size(), 2);
 }
 
 TEST_F(HuecraftViewMouse, ClicksAndTheRubberBandSelectOnceTheScreenIsKnown) {
