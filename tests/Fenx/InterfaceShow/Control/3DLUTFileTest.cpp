@@ -205,6 +205,18 @@ TEST_F(Cube, ASizeOfThirtyTwoSamplesEveryLine) {
     EXPECT_EQ(declared.table, plain.table);
 }
 
+// Only an upper-case TITLE names the table.
+TEST_F(Cube, OnlyAnUpperCaseTitleLineNamesTheTable) {
+    QFile f(Generate(17));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.contains("TITLE "));
+    bytes.replace("TITLE ", "Title ");
+    S3DLUTFileData data;
+    ASSERT_EQ(C3DLUTFile::Parse(bytes, data), 0u);
+    EXPECT_EQ(data.title, QString());
+}
+
 // Samples outside [0, 1] are held to it before scaling.
 TEST(LUTWord, SamplesAreHeldToTheUnitRange) {
     std::vector<float> table(4913 * 3, 0.5f);

@@ -637,6 +637,22 @@ TEST_F(Lut, SaveReportsAFailedTransfer) {
     EXPECT_TRUE(boxes.isEmpty());  // no clear: no message
 }
 
+// The import's bar belongs to the page and is handed to the caller at 25.
+TEST_F(Lut, TheImportsBarIsThePagesAndEndsAtTwentyFive) {
+    AddZ();
+    Make();
+    filePath = Cube();
+    CCustomProgressbar* bar = nullptr;
+    EXPECT_EQ(page->DoImport3DLUTFile(&bar), 0u);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), page);
+    EXPECT_EQ(bar->labelText(), QString("加载中..."));
+    EXPECT_EQ(bar->GetValue(), 25);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    delete bar;
+}
+
 // A send with a clear moves its bar to 30 and 45 after the clear's pauses,
 // to 50 on the range 50 to 100, then to 50 + n after packet n: 82 at the
 // end, not the top.
