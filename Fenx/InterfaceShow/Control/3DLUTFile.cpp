@@ -121,14 +121,19 @@ uint16_t C3DLUTFile::SetFloatToWord(float value, uint8_t integerBits, uint8_t fr
     if (!std::isfinite(value)) return 0;
     const double mag = std::fabs(double(value));
     const double whole = std::trunc(mag);
-    const uint32_t intMask = integerBits >= 32 ? 0xFFFFFFFFu : (1u << integerBits) - 1;
-    const uint32_t w = whole < 4294967296.0 ? uint32_t(whole) : 0xFFFFFFFFu;
-    uint32_t fraction = 0;
+    // Only the low 16 bits of the word stay: a field of 16 bits or more is
+    // cut arithmetically rather than shifted by its whole width.
+    const uint64_t intMask = integerBits >= 64 ? ~uint64_t(0) : (uint64_t(1) << integerBits) - 1;
+    const uint64_t w = whole < 18446744073709551616.0 ? uint64_t(whole) : ~uint64_t(0);
+    uint64_t fraction = 0;
     if (fractionBits) {
-        fraction = uint32_t(std::round((mag - whole) * double(1u << fractionBits)));
-        fraction &= (1u << fractionBits) - 1;
+        // Exact: a power of two times a double, rounded half away from zero.
+        const double scaled = std::round(std::ldexp(mag - whole, fractionBits));
+        fraction = fractionBits >= 16 ? uint64_t(std::fmod(scaled, 65536.0))
+                                      : uint64_t(scaled) & ((uint64_t(1) << fractionBits) - 1);
     }
-    return uint16_t(((w & intMask) << fractionBits) + fraction);
+    const uint64_t integer = fractionBits >= 16 ? 0 : (w & intMask) << fractionBits;
+    return uint16_t(integer + fraction);
 }
 
 int C3DLUTFile::Scale(int depth) {

@@ -50,12 +50,26 @@ TEST(GamutMapping, APointOnTheLineOfAnEdgeCountsAsInside) {
             << c.x << "," << c.y;
 }
 
+// Primaries on the slanted line y = x: a test point counts as inside only
+// on that line, wherever it lies along it. Binary fractions keep the line
+// test exact.
+TEST(GamutMapping, AnOriginalOnASlantedLineTestsPointsAgainstThatLine) {
+    const CLxy ori = Set(0.125f, 0.125f, 0.25f, 0.25f, 0.375f, 0.375f);
+    EXPECT_FALSE(
+        gamutmap::IsOutOfTriangle(ori, Set(0.0625f, 0.0625f, 0.5f, 0.5f, 0.3125f, 0.3125f)));
+    EXPECT_TRUE(
+        gamutmap::IsOutOfTriangle(ori, Set(0.125f, 0.125f, 0.25f, 0.28125f, 0.375f, 0.375f)));
+}
+
 TEST(GamutMapping, TheNearestPointOfASegment) {
     struct Case {
         float ax, ay, bx, by, px, py, wx, wy;
     } cases[] = {
         {0.1f, 0.5f, 0.5f, 0.5f, 0.3f, 0.7f, 0.3f, 0.5f},  // horizontal, inside
         {0.1f, 0.5f, 0.5f, 0.5f, 0.9f, 0.7f, 0.5f, 0.5f},  // horizontal, past b
+        {0.1f, 0.5f, 0.5f, 0.5f, 0.0f, 0.7f, 0.1f, 0.5f},  // horizontal, before a
+        {0.5f, 0.5f, 0.1f, 0.5f, 0.0f, 0.7f, 0.1f, 0.5f},  // ends swapped, before b
+        {0.2f, 0.1f, 0.2f, 0.5f, 0.0f, 0.9f, 0.2f, 0.5f},  // vertical, past b
         {0.2f, 0.1f, 0.2f, 0.5f, 0.0f, 0.0f, 0.2f, 0.1f},  // vertical, before a
         {0.0f, 0.0f, 0.4f, 0.4f, 0.4f, 0.0f, 0.2f, 0.2f},  // slanted: the foot
         {0.0f, 0.0f, 0.4f, 0.4f, 0.6f, 0.6f, 0.4f, 0.4f},  // slanted, past b

@@ -352,6 +352,37 @@ TEST_F(GamutDlg, RealBeyondTheOriginalOrWithoutChromaticityGivesNoMatrix) {
     ExpectCoef(d->m_curCoef, identity, 0);
 }
 
+// A matrix that passes its check clears the warning a refused one left.
+TEST_F(GamutDlg, AGoodMatrixClearsTheWarning) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kRec2020Ori);
+    SetRgbw(d->m_realRGBW, kSrgbOri);
+    d->GetLabel(11)->setText(Dlg("实际色域三角形超出原始色域三角形，无法计算调整系数。"));
+    d->CalculateCoef();
+    EXPECT_EQ(d->GetLabel(11)->text(), QString());
+    ExpectCoef(d->m_curCoef, kRec2020ToSrgb, 2e-6);
+}
+
+// A target edit that moves a locked real colour clears its lock and its
+// switch; an original edit redoes the original companions.
+TEST_F(GamutDlg, TargetAndOriginalEditsRedoLocksAndCompanions) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    d->m_bLock[0] = true;
+    d->GetSwitch(0)->setOpen(true, false);
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(1, 1, 1, 0.62f));
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.62f);
+    EXPECT_FALSE(d->m_bLock[0]);
+    EXPECT_FALSE(d->GetSwitch(0)->isOpen());
+
+    // Red at 400: magenta = blue + red, yellow = green + red.
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(0, 1, 1, 400.0f));
+    EXPECT_FLOAT_EQ(d->m_oriCMY.GetLxy(1).m_lumi, 500.0f);
+    EXPECT_FLOAT_EQ(d->m_oriCMY.GetLxy(2).m_lumi, 1000.0f);
+    EXPECT_FLOAT_EQ(d->m_oriCMY.GetLxy(0).m_lumi, 700.0f);
+}
+
 TEST_F(GamutDlg, TableEditsFollowTheirTable) {
     auto d = Open();
     SetRgbw(d->m_oriRGBW, kSrgbOri);
@@ -367,6 +398,41 @@ TEST_F(GamutDlg, TableEditsFollowTheirTable) {
     EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.x(), 0.62f);
     EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.62f);
     EXPECT_TRUE(d->GetRadio(7)->isChecked());
+}
+
+// A value equal to the present one is refused but keeps the colour it was
+// typed for as the one being edited.
+TEST_F(GamutDlg, ARefusedEqualValueKeepsTheEditedColour) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    EXPECT_FALSE(d->ChangeRGBWCMYValue(0, 2, 2, 0.30002f));
+    EXPECT_EQ(d->m_nEditIndex, 1);
+    EXPECT_FALSE(d->ChangeRGBWCMYValue(2, 3, 5, d->m_realRGBW.m_w.m_coord.y() + 4e-5f));
+    EXPECT_EQ(d->m_nEditIndex, 3);
+}
+
+// A target change takes the target white into the real white only when the
+// white changed too.
+TEST_F(GamutDlg, ATargetChangeTakesTheWhiteOnlyWhenAsked) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    SetRgbw(d->m_realRGBW, kSrgbOri);
+    SetRgbw(d->m_destRGBW, kSrgbOri);
+    d->m_destRGBW.Setxy(0, 0.62f, 0.33f, true);
+    d->m_destRGBW.Setxy(3, 0.30f, 0.31f, true);
+    d->DoTarGamutChanged(false);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.62f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.x(), 0.3127f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.y(), 0.329f);
+    // The companions follow the real set: cyan is the green-blue midpoint,
+    // its white the real white.
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_r.m_coord.x(), 0.225f);
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_w.m_coord.x(), 0.3127f);
+    d->DoTarGamutChanged(true);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.x(), 0.30f);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.y(), 0.31f);
+    EXPECT_FLOAT_EQ(d->m_realCMY.m_w.m_coord.x(), 0.30f);
 }
 
 TEST_F(GamutDlg, OpensAtTheIdentityWithoutACard) {

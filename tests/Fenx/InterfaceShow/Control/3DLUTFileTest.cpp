@@ -3,6 +3,8 @@
 // by hand, the packets' bytes, and files that are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +55,20 @@ TEST(LUTWord, TwelveFourWordsWorkedByHand) {
     };
     for (const SCase& c : cases)
         EXPECT_EQ(C3DLUTFile::SetFloatToWord(c.value, c.i, c.f), c.word) << c.value;
+    // Fields of 32 bits and more were shifted by their whole width: the word
+    // keeps the low 16 bits of the sum. 3.25 with 32 fraction bits: 3 << 32
+    // and 0.25 * 2^32 both end above bit 15. 2^-30 + 2^-36 with 40 fraction
+    // bits: 2^10 + 2^4.
+    const SCase wide[] = {
+        {3.25f, 4, 32, 0},
+        {1.5f, 12, 40, 0},
+        {std::ldexp(1.0f, -30) + std::ldexp(1.0f, -36), 12, 40, 1040},
+        {0.75f, 4, 16, 49152},
+        {5.0f, 40, 4, 80},
+    };
+    for (const SCase& c : wide)
+        EXPECT_EQ(C3DLUTFile::SetFloatToWord(c.value, c.i, c.f), c.word)
+            << c.value << " " << int(c.f);
     EXPECT_EQ(C3DLUTFile::Scale(8), 255);
     EXPECT_EQ(C3DLUTFile::Scale(10), 1023);
     EXPECT_EQ(C3DLUTFile::Scale(12), 4095);
@@ -172,6 +188,33 @@ TEST_F(Cube, LineRulesAndRefusals) {
     EXPECT_EQ(kept.title, "old");
     EXPECT_EQ(kept.table[0], 0.25f);
     EXPECT_EQ(C3DLUTFile::Load(dir.filePath("missing.cube"), kept), 0xE083200Du);
+}
+
+// The step is (size - 1) / 16: a size of 32 gives step 1, so that a file
+// declaring 32 with exactly 4,913 data lines takes every line, in order.
+TEST_F(Cube, ASizeOfThirtyTwoSamplesEveryLine) {
+    QFile f(Generate(17));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    S3DLUTFileData plain;
+    ASSERT_EQ(C3DLUTFile::Parse(bytes, plain), 0u);
+    ASSERT_TRUE(bytes.contains("LUT_3D_SIZE 17\n"));
+    bytes.replace("LUT_3D_SIZE 17\n", "LUT_3D_SIZE 32\n");
+    S3DLUTFileData declared;
+    ASSERT_EQ(C3DLUTFile::Parse(bytes, declared), 0u);
+    EXPECT_EQ(declared.table, plain.table);
+}
+
+// Only an upper-case TITLE names the table.
+TEST_F(Cube, OnlyAnUpperCaseTitleLineNamesTheTable) {
+    QFile f(Generate(17));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.contains("TITLE "));
+    bytes.replace("TITLE ", "Title ");
+    S3DLUTFileData data;
+    ASSERT_EQ(C3DLUTFile::Parse(bytes, data), 0u);
+    EXPECT_EQ(data.title, QString());
 }
 
 // Samples outside [0, 1] are held to it before scaling.

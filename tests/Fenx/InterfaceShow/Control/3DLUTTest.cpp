@@ -637,6 +637,22 @@ TEST_F(Lut, SaveReportsAFailedTransfer) {
     EXPECT_TRUE(boxes.isEmpty());  // no clear: no message
 }
 
+// The import's bar belongs to the page and is handed to the caller at 25.
+TEST_F(Lut, TheImportsBarIsThePagesAndEndsAtTwentyFive) {
+    AddZ();
+    Make();
+    filePath = Cube();
+    CCustomProgressbar* bar = nullptr;
+    EXPECT_EQ(page->DoImport3DLUTFile(&bar), 0u);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), page);
+    EXPECT_EQ(bar->labelText(), QString("加载中..."));
+    EXPECT_EQ(bar->GetValue(), 25);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    delete bar;
+}
+
 // A send with a clear moves its bar to 30 and 45 after the clear's pauses,
 // to 50 on the range 50 to 100, then to 50 + n after packet n: 82 at the
 // end, not the top.
@@ -654,6 +670,22 @@ TEST_F(Lut, ClearedSendMovesItsBarByOnePerPacket) {
     for (int n = 0; n < 33; ++n) expected << qMakePair(12, n == 0 ? 50 : 49 + n);
     EXPECT_EQ(pauses, expected);
     EXPECT_EQ(bar.GetValue(), 82);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeBegin, 50);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeEnd, 100);
+}
+
+// The strength goes out as tenths cut toward zero; the names are saved only
+// after the device took them.
+TEST_F(Lut, StrengthTenthsAreCutAndNamesSavedOnlyWhenTaken) {
+    AddZ();
+    Make();
+    R()->strength = 55.59f;
+    EXPECT_EQ(page->DoSender3DLUTStrength(false), 0u);
+    EXPECT_EQ(sender.calls, (QStringList{"SetSender3DLUTStrength(0,113,0,0,555)"}));
+    Clear();
+    sender.lutNameResult = 0xE0830000;
+    EXPECT_EQ(page->DoSend3DLUTFileName(true), 0xE0830000u);
+    EXPECT_EQ(sender.calls, (QStringList{"SetSender3DLUTName(0,113,0,0)"}));
 }
 
 // Names go in GBK, 128 bytes each; a name that fills its field has no zero.

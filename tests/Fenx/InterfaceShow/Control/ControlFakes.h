@@ -151,6 +151,7 @@ public:
     uint32_t lutStrengthResult = 0;
     uint32_t lutBitWidthResult = 0;
     uint32_t lutDataResult = 0;
+    uint32_t lutNameResult = 0;
     int lutFailFrom = 0;
     uint32_t SetSender3DLUTOnOff(S3DLUTOnOff* r, int i) override {
         calls << QString("SetSender3DLUTOnOff(%1,%2,%3,%4,%5)")
@@ -186,7 +187,7 @@ public:
                      .arg(r->videoIndex)
                      .arg(r->unread);
         lutNames << *r;
-        return 0;
+        return lutNameResult;
     }
     uint32_t SetSender3DLUTData(S3DLUTData* r, int i) override {
         calls << QString("SetSender3DLUTData(%1,%2,%3)")

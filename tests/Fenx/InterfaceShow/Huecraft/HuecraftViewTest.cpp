@@ -2,6 +2,8 @@
 // the module data's modes and zoom fitting.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -164,6 +166,7 @@ TEST_F(HuecraftViewTest, RulerTicksAtHalfScale) {
     EXPECT_EQ(hor.pixelColor(10, 11), tick);
     EXPECT_EQ(hor.pixelColor(10, 9), back);
     EXPECT_EQ(hor.pixelColor(50, 9), tick);
+    EXPECT_EQ(hor.pixelColor(50, 8), back);
     EXPECT_EQ(hor.pixelColor(50, 5), back);
     EXPECT_EQ(hor.pixelColor(100, 1), tick);
     EXPECT_EQ(hor.pixelColor(15, 11), back);
@@ -178,6 +181,9 @@ TEST_F(HuecraftViewTest, RulerTicksAtHalfScale) {
     EXPECT_EQ(moved.pixelColor(50, 9), tick);
     EXPECT_EQ(moved.pixelColor(100, 1), tick);  // 400
     EXPECT_EQ(moved.pixelColor(10, 9), back);
+    // The last ticks count the start point in: 3280 x 20 x 0.5 - 100 =
+    // 32700 is still drawn, a long one.
+    EXPECT_EQ(moved.pixelColor(32700, 1), tick);
 }
 
 // The vertical ruler at scale 0.5: ticks run from the inner third or
@@ -214,6 +220,25 @@ TEST_F(HuecraftViewTest, RulerEdgesAndLabels) {
     viewDlg->RefreshScaleDlg();
     const QImage moved = viewDlg->GetScaleHor()->GetPixmap()->toImage();
     EXPECT_FALSE(drawn(moved, 0, 9));
+    // Scrolled by 103: tick 200 lies at -3, and its label, which would
+    // start at 1, is not drawn.
+    Bg()->SetViewStartPt(QPoint(103, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    EXPECT_FALSE(drawn(viewDlg->GetScaleHor()->GetPixmap()->toImage(), 0, 6));
+
+    // The label of tick 1000 (at 500) reads "1000": its ink ends where the
+    // four digits of a 10-pixel font end.
+    Bg()->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QImage at0 = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    QFont font;
+    font.setPixelSize(10);
+    const int advance = QFontMetrics(font).horizontalAdvance("1000");
+    int last = -1;
+    for (int x = 504; x < 540; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (at0.pixelColor(x, y) != back) last = x;
+    EXPECT_NEAR(last, 504 + advance, 3);
 }
 
 TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
@@ -413,6 +438,113 @@ TEST_F(HuecraftViewTest, ZoomFittingRowsOfTheLayerRuleAndTheCabinetHeight) {
     AddTile(s, 0, QRect(0, 2000, 100, 380), 0);
     CModuleDataHuecraft::m_instance->AutoSetScale();
     EXPECT_FLOAT_EQ(Bg()->GetViewScaling(nullptr), 0.24f);
+}
+
+// The container: horizontal ruler above the view, vertical ruler at its
+// left, nothing in the corner, no margins or gaps, on a (40, 40, 40) ground.
+TEST_F(HuecraftViewTest, TheContainerLaysOutTheRulersBesideTheView) {
+    auto* grid = qobject_cast<QGridLayout*>(viewDlg->layout());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->itemAtPosition(0, 1), nullptr);
+    EXPECT_EQ(grid->itemAtPosition(0, 1)->widget(), viewDlg->GetScaleHor());
+    ASSERT_NE(grid->itemAtPosition(1, 0), nullptr);
+    EXPECT_EQ(grid->itemAtPosition(1, 0)->widget(), viewDlg->GetScaleVer());
+    ASSERT_NE(grid->itemAtPosition(1, 1), nullptr);
+    EXPECT_EQ(grid->itemAtPosition(1, 1)->widget(), view);
+    EXPECT_EQ(grid->itemAtPosition(0, 0), nullptr);
+    EXPECT_EQ(grid->contentsMargins(), QMargins(0, 0, 0, 0));
+    EXPECT_EQ(grid->spacing(), 0);
+    EXPECT_EQ(viewDlg->palette().color(QPalette::Window), QColor(40, 40, 40));
+    EXPECT_TRUE(viewDlg->autoFillBackground());
+    EXPECT_EQ(viewDlg->GetScaleVer()->minimumWidth(), 14);
+    EXPECT_EQ(viewDlg->GetScaleVer()->maximumWidth(), 14);
+    EXPECT_EQ(viewDlg->GetScaleHor()->minimumHeight(), 14);
+    EXPECT_EQ(viewDlg->GetScaleHor()->maximumHeight(), 14);
+}
+
+// A fresh ruler takes the scale from the design background but starts at
+// (0, 0) whatever start point the background holds; it keeps a picture
+// large enough when resized again.
+TEST_F(HuecraftViewTest, AFreshRulerTakesTheStoredScaleAndStartsAtTheOrigin) {
+    ASSERT_TRUE(Bg()->SetViewScaling(3.0f, QPoint(-1, -1)));
+    ASSERT_FLOAT_EQ(Bg()->GetViewScaling(nullptr), 3.0f);
+    Bg()->SetViewStartPt(QPoint(100, 0), false, QSize(1920, 1080));
+    CHuecraftScaleDlg ruler(nullptr);
+    EXPECT_EQ(ruler.styleSheet(), QString("background-color:rgb(17,17,17); color:white"));
+    ruler.resize(600, 14);
+    ruler.show();
+    QApplication::processEvents();
+    ASSERT_EQ(ruler.GetPixmap()->size(), QSize(32768, 14));
+    ruler.DrawScale(false);
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    // Scale 3: unit 2, ticks 6 pixels apart from 0.
+    QImage img = ruler.GetPixmap()->toImage();
+    EXPECT_EQ(img.pixelColor(0, 1), tick);
+    EXPECT_EQ(img.pixelColor(6, 11), tick);
+    EXPECT_EQ(img.pixelColor(10, 11), back);
+    ruler.resize(300, 14);
+    img = ruler.GetPixmap()->toImage();
+    EXPECT_EQ(img.pixelColor(6, 11), tick);
+}
+
+// The base lines run the whole usable length: 16384 - 14 on the vertical
+// ruler, 32768 - 14 on the horizontal one (here between two ticks).
+TEST_F(HuecraftViewTest, RulerBaseLinesRunTheWholeLength) {
+    Show();
+    viewDlg->SetScale(0.5f);
+    Bg()->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    const QImage ver = viewDlg->GetScaleVer()->GetPixmap()->toImage();
+    ASSERT_EQ(ver.height(), 16384);
+    EXPECT_EQ(ver.pixelColor(13, 16365), tick);
+    EXPECT_EQ(ver.pixelColor(12, 16365), back);
+    const QImage hor = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    ASSERT_EQ(hor.width(), 32768);
+    EXPECT_EQ(hor.pixelColor(32745, 13), tick);
+    EXPECT_EQ(hor.pixelColor(32745, 12), back);
+}
+
+// The vertical ruler's labels are turned by 90 degrees: "200" runs down
+// the strip from 4 pixels below its tick at 100, nothing stands above it.
+TEST_F(HuecraftViewTest, VerticalRulerLabelsRunDownTheStrip) {
+    Show();
+    viewDlg->SetScale(0.5f);
+    Bg()->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QColor back(40, 40, 40);
+    const QImage ver = viewDlg->GetScaleVer()->GetPixmap()->toImage();
+    const auto drawn = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (ver.pixelColor(x, y) != back) return true;
+        return false;
+    };
+    EXPECT_FALSE(drawn(0, 9, 92, 99));
+    EXPECT_TRUE(drawn(0, 9, 105, 109));
+    EXPECT_TRUE(drawn(0, 9, 111, 119));
+}
+
+// The zoom of the tool bar keeps the top-left corner and leaves the anchor
+// under the mouse; the zoom fitting keeps whatever anchor the view had.
+TEST_F(HuecraftViewTest, SetScaleRestoresTheAnchorOnlyAfterKeepingTheTopLeft) {
+    view->setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    viewDlg->SetScale(1.5f);
+    EXPECT_FLOAT_EQ(Scale(), 1.5f);
+    EXPECT_EQ(view->transformationAnchor(), QGraphicsView::AnchorViewCenter);
+    // Without an anchor the scaling leaves the scroll position, and so the
+    // start point the rulers count from, where it was.
+    Show();
+    view->horizontalScrollBar()->setValue(1000);
+    view->verticalScrollBar()->setValue(500);
+    Bg()->SetLockLeftTopScaling(true);
+    viewDlg->SetScale(2.0f);
+    EXPECT_FLOAT_EQ(Scale(), 2.0f);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 1000);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 500);
+    EXPECT_FLOAT_EQ(Bg()->GetViewScaling(nullptr), 2.0f);
+    EXPECT_EQ(view->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
+    EXPECT_FALSE(Bg()->GetLockLeftTopScaling());
 }
 
 }  // namespace

@@ -209,6 +209,21 @@ TEST_F(TileColor, StatusFollowsSupportAndTheEnableByte) {
     EXPECT_EQ(noCoef->GetTileGamutStatus(), 7);  // no coefficient record: untouched
 }
 
+// A full redraw takes the read-back statuses first: the drawn item of a
+// cabinet whose card reports an enabled gamut is selectable.
+TEST_F(TileColor, ARedrawTakesTheStatusesBeforeItDraws) {
+    CTile* tile = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    bright.AddCoef(0, 0, 0, true);
+    receiver.gamut << Key(0, 0, 0);
+    ASSERT_EQ(tile->GetTileGamutStatus(), 0);
+    view->DrawWholeView();
+    EXPECT_EQ(tile->GetTileGamutStatus(), 1);
+    const QList<QGraphicsItem*> items = view->GetScene()->items();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(items[0]->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
 // The item painted alone into a picture: its fill, and the mark only once
 // the screen information has been read.
 TEST_F(TileColor, ItemsPaintTheirFillAndStatusMark) {
