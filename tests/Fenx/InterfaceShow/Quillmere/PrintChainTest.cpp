@@ -40,6 +40,14 @@ protected:
         }
         return lines;
     }
+    // The links between the receivers of a multi-receiver cabinet.
+    QList<QLineF> ReceiverLinks() const {
+        QList<QLineF> links;
+        for (const SShape& l : device->Of(CShapeRecorder::Line))
+            if (l.pen.color() == QColor(250, 250, 160, 200))
+                links << QLineF(l.points.at(0), l.points.at(1));
+        return links;
+    }
     QList<QPolygonF> Arrowheads() const {
         QList<QPolygonF> heads;
         for (const SShape& s : device->Of(CShapeRecorder::Polygon)) {
@@ -278,10 +286,7 @@ TEST_F(PrintChainTest, FreeReceiversLinkWithoutArrowAndTheChainLeavesTheLastRece
     AddTile(s, 0, 300, 0, 100, 100, false, 1);
     Draw(s, 400, 100);
 
-    QList<QLineF> links;
-    for (const SShape& l : device->Of(CShapeRecorder::Line))
-        if (l.pen.color() == QColor(250, 250, 160, 200))
-            links << QLineF(l.points.at(0), l.points.at(1));
+    const QList<QLineF> links = ReceiverLinks();
     ASSERT_EQ(links.size(), 1);
     ExpectPoint(links.at(0).p1(), QPointF(66, 150));
     ExpectPoint(links.at(0).p2(), QPointF(150, 150));
@@ -313,10 +318,7 @@ TEST_F(PrintChainTest, ReceiversLaterInTheChainLinkFromTheirCentres) {
     t->SetBeMultiFixedLine(true);
     Draw(s, 400, 100);
 
-    QList<QLineF> links;
-    for (const SShape& l : device->Of(CShapeRecorder::Line))
-        if (l.pen.color() == QColor(250, 250, 160, 200))
-            links << QLineF(l.points.at(0), l.points.at(1));
+    const QList<QLineF> links = ReceiverLinks();
     ASSERT_EQ(links.size(), 1);
     ExpectPoint(links.at(0).p1(), QPointF(250, 150));
     ExpectPoint(links.at(0).p2(), QPointF(350, 150));

@@ -769,6 +769,15 @@ uint32_t Entry8(const uint8_t* t, int level, int colour) {
     return (uint32_t(t[3 * at]) << 16) | (uint32_t(t[3 * at + 1]) << 8) | t[3 * at + 2];
 }
 
+// The AXS6018's three colour bytes of the custom block (bytes 50 to 52).
+void SetAxsColourBytes(CHWParamRcvGeneral& cfg, uint8_t red, uint8_t green, uint8_t blue) {
+    SChipCustomPlus plus = cfg.GetChipCustomPlus();
+    plus.data[50] = red;
+    plus.data[51] = green;
+    plus.data[52] = blue;
+    cfg.SetChipCustomPlus(plus);
+}
+
 // The brightness a library reports, and its gamma maximum 4000, start 10 and
 // step 3 (library suffix "6618" or "6619").
 void AnswerGammaQueries(CFake& fake, int bright, const std::string& lib) {
@@ -1018,11 +1027,7 @@ TEST(ChipLibFake, AXS6018CountsWithScreenShake) {
     CHWParamRcvGeneral cfg;
     cfg.SetChipType(263);
     ASSERT_TRUE(cfg.CreateAXS6018Lib());
-    SChipCustomPlus plus = cfg.GetChipCustomPlus();
-    plus.data[50] = 1;
-    plus.data[51] = 2;
-    plus.data[52] = 3;
-    cfg.SetChipCustomPlus(plus);
+    SetAxsColourBytes(cfg, 1, 2, 3);
     const SChipCustomPlus used = cfg.GetChipCustomPlus();
     cfg.m_screenShake = 0x82;  // on, three bits
     const int g = cfg.GetGrayLevel();
@@ -1090,11 +1095,7 @@ TEST(ChipLibFake, AXS6018TenBitTableKeepsTheColours) {
     CHWParamRcvGeneral cfg;
     cfg.SetChipType(263);
     ASSERT_TRUE(cfg.CreateAXS6018Lib());
-    SChipCustomPlus plus = cfg.GetChipCustomPlus();
-    plus.data[50] = 3;
-    plus.data[51] = 2;
-    plus.data[52] = 1;
-    cfg.SetChipCustomPlus(plus);
+    SetAxsColourBytes(cfg, 3, 2, 1);
     const SChipCustomPlus used = cfg.GetChipCustomPlus();
     cfg.m_screenShake = 0;
     cfg.m_gammaCalcMethod = 1;
