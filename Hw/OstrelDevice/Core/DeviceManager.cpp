@@ -209,6 +209,7 @@ CDeviceSet* CDeviceManager::FindSet(const GUID& id) {
 }
 
 uint32_t CDeviceManager::SetCurDeviceSet(GUID id) {
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     if (!FindSet(id)) return RC_NO_OBJECT;
     m_curDeviceSetID = id;
     return RC_OK;
@@ -226,6 +227,7 @@ void CDeviceManager::RediscoverIfDirty() {
 uint32_t CDeviceManager::ChangeCurDeviceSet(unsigned int addr) {
     RediscoverIfDirty();
     if (addr == 0) return RC_NO_SUCH_ADDRESS;
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     for (auto* s : m_deviceSets) {
         std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
         if (all.empty()) continue;
@@ -245,6 +247,7 @@ uint32_t CDeviceManager::GetCurDeviceIP(unsigned int* addr) {
         *addr = m_curDeviceIP;
         return RC_OK;
     }
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     CDeviceSet* s = FindSet(m_curDeviceSetID);
     if (!s) return RC_NO_SUCH_SET;
     std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
@@ -256,6 +259,7 @@ uint32_t CDeviceManager::GetCurDeviceIP(unsigned int* addr) {
 
 int CDeviceManager::GetDeviceSetIPList(GUID id, unsigned int* addrs) {
     RediscoverIfDirty();
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     CDeviceSet* s = FindSet(id);
     if (!s) return 0;
     std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
@@ -265,12 +269,15 @@ int CDeviceManager::GetDeviceSetIPList(GUID id, unsigned int* addrs) {
 
 IDeviceSet* CDeviceManager::GetCurDeviceSet() {
     RediscoverIfDirty();
+    // A discovery on another thread swaps the sets under the lock.
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     if (CDeviceSet* s = FindSet(m_curDeviceSetID)) return s;
     return m_deviceSets.empty() ? nullptr : m_deviceSets.front();
 }
 
 IDeviceSet* CDeviceManager::GetDeviceSet(GUID id) {
     RediscoverIfDirty();
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     return FindSet(id);
 }
 
@@ -282,6 +289,7 @@ void CDeviceManager::GetSameIPAddr(unsigned int* addrs, int* count) {
 
 void CDeviceManager::ManuallyAddDevice(SMAPrcInfo* info) {
     if (!info) return;
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     if (!FindSet(m_curDeviceSetID) && !m_deviceSets.empty())
         m_curDeviceSetID = m_deviceSets.front()->GetID();
 }
@@ -289,6 +297,7 @@ void CDeviceManager::ManuallyAddDevice(SMAPrcInfo* info) {
 void CDeviceManager::ManuallyDeleteDevice(unsigned int) {}
 
 bool CDeviceManager::IsSameIPAddrExist() {
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     return !m_sameIPAddrs.empty();
 }
 
@@ -596,6 +605,7 @@ void CDeviceManager::ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records) 
 }
 
 std::vector<CDeviceSet*> CDeviceManager::GetDeviceSets() {
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     return m_deviceSets;
 }
 
