@@ -209,7 +209,7 @@ CDeviceSet* CDeviceManager::FindSet(const GUID& id) {
 }
 
 uint32_t CDeviceManager::SetCurDeviceSet(GUID id) {
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     if (!FindSet(id)) return RC_NO_OBJECT;
     m_curDeviceSetID = id;
     return RC_OK;
@@ -227,7 +227,7 @@ void CDeviceManager::RediscoverIfDirty() {
 uint32_t CDeviceManager::ChangeCurDeviceSet(unsigned int addr) {
     RediscoverIfDirty();
     if (addr == 0) return RC_NO_SUCH_ADDRESS;
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     for (auto* s : m_deviceSets) {
         std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
         if (all.empty()) continue;
@@ -247,7 +247,7 @@ uint32_t CDeviceManager::GetCurDeviceIP(unsigned int* addr) {
         *addr = m_curDeviceIP;
         return RC_OK;
     }
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     CDeviceSet* s = FindSet(m_curDeviceSetID);
     if (!s) return RC_NO_SUCH_SET;
     std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
@@ -259,7 +259,7 @@ uint32_t CDeviceManager::GetCurDeviceIP(unsigned int* addr) {
 
 int CDeviceManager::GetDeviceSetIPList(GUID id, unsigned int* addrs) {
     RediscoverIfDirty();
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     CDeviceSet* s = FindSet(id);
     if (!s) return 0;
     std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
@@ -269,15 +269,15 @@ int CDeviceManager::GetDeviceSetIPList(GUID id, unsigned int* addrs) {
 
 IDeviceSet* CDeviceManager::GetCurDeviceSet() {
     RediscoverIfDirty();
-    // A discovery on another thread swaps the sets under the lock.
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    // A discovery on another thread swaps the sets under their own mutex.
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     if (CDeviceSet* s = FindSet(m_curDeviceSetID)) return s;
     return m_deviceSets.empty() ? nullptr : m_deviceSets.front();
 }
 
 IDeviceSet* CDeviceManager::GetDeviceSet(GUID id) {
     RediscoverIfDirty();
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     return FindSet(id);
 }
 
@@ -289,7 +289,7 @@ void CDeviceManager::GetSameIPAddr(unsigned int* addrs, int* count) {
 
 void CDeviceManager::ManuallyAddDevice(SMAPrcInfo* info) {
     if (!info) return;
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     if (!FindSet(m_curDeviceSetID) && !m_deviceSets.empty())
         m_curDeviceSetID = m_deviceSets.front()->GetID();
 }
@@ -297,7 +297,7 @@ void CDeviceManager::ManuallyAddDevice(SMAPrcInfo* info) {
 void CDeviceManager::ManuallyDeleteDevice(unsigned int) {}
 
 bool CDeviceManager::IsSameIPAddrExist() {
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     return !m_sameIPAddrs.empty();
 }
 
@@ -526,6 +526,7 @@ uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
         if (m_setUsers == 0) break;
         g.unlock();
     }
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     m_sameIPAddrs.clear();
     for (unsigned int ip : repeats)
         if (std::find(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), ip) == m_sameIPAddrs.end())
@@ -605,11 +606,12 @@ void CDeviceManager::ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records) 
 }
 
 std::vector<CDeviceSet*> CDeviceManager::GetDeviceSets() {
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     return m_deviceSets;
 }
 
 void CDeviceManager::RebuildFromNewRecords(const SDiscoverySettings& settings) {
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     UpdateLocalDeviceInfos(true, settings);
     AddNewLocalDeviceSet(settings);
     UpdateLocalDeviceSets(settings);
@@ -952,6 +954,7 @@ void CDeviceManager::SortDeviceSet() {
 }
 
 void CDeviceManager::TearDown() {
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     for (auto* s : m_deviceSets) delete s;
     m_deviceSets.clear();
     std::set<CDeviceChainIO*> links;

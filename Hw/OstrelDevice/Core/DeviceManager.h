@@ -163,6 +163,10 @@ private:
     static bool InManualList(const SDiscoverySettings& settings, unsigned int addr);
 
     std::recursive_mutex m_lock;
+    // The set list and the repeated addresses: a discovery swaps them under
+    // this mutex, the lookups read them under it. Apart from the engine lock,
+    // which callers hold across their waits.
+    std::recursive_mutex m_setsMutex;
     std::vector<CDeviceSet*> m_deviceSets;
     std::vector<SDeviceInfo*> m_localDeviceInfos;
     std::vector<SDeviceInfo*> m_newDeviceInfos;

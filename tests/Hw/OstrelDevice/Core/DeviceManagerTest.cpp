@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -58,45 +57,6 @@ TEST_F(DeviceManager, LockIsRecursiveAndExcludesOtherThreads) {
     m->Unlock();
     other.join();
     EXPECT_TRUE(got);
-}
-
-// A discovery on another thread swaps the sets under the manager's lock; the
-// queries that look a set up wait for it rather than walk a list being
-// rebuilt (the window's one-sender detection met freed sets that way).
-TEST_F(DeviceManager, SetQueriesWaitWhileTheSetsAreSwapped) {
-    CDeviceManager* m = Manager();
-    m->GetCurDeviceSet();  // the list is clean afterwards: no search below
-    const struct {
-        const char* name;
-        std::function<void()> query;
-    } queries[] = {
-        {"GetCurDeviceSet", [m] { m->GetCurDeviceSet(); }},
-        {"GetDeviceSet", [m] { m->GetDeviceSet(GUID{}); }},
-        {"SetCurDeviceSet", [m] { m->SetCurDeviceSet(GUID{}); }},
-        {"GetDeviceSetIPList", [m] { m->GetDeviceSetIPList(GUID{}, nullptr); }},
-        {"ChangeCurDeviceSet", [m] { m->ChangeCurDeviceSet(0x0100007Fu); }},
-        {"GetCurDeviceIP",
-         [m] {
-             unsigned addr = 0;
-             m->GetCurDeviceIP(&addr);
-         }},
-        {"IsSameIPAddrExist", [m] { m->IsSameIPAddrExist(); }},
-    };
-    for (const auto& q : queries) {
-        ASSERT_TRUE(m->Lock());
-        std::atomic<bool> answered{false};
-        std::thread other([&] {
-            q.query();
-            answered = true;
-        });
-        // Only the wrong outcome can come of the pause: with the lock held
-        // the query cannot answer however long it is given.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(answered) << q.name << " walked the sets while they were swapped";
-        m->Unlock();
-        other.join();
-        EXPECT_TRUE(answered) << q.name;
-    }
 }
 
 // The play-box password of a default record is a setting: it starts as

@@ -1,6 +1,7 @@
 // Device discovery: the probe and its answers, the detections, the search
 // strategies and the play-box query. Devices are loopback simulators whose
 // answers are written here as bytes of the probe, detection and JSON layouts.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -334,6 +335,42 @@ void SearchWhileAnotherThreadHoldsTheLock(bool broadcast) {
     devices.Check(m);
 }
 }  // namespace
+
+// The window looks its sets up while the detection thread's search drops
+// them: each lookup meets the list before or after the swap, never a set
+// being freed (a one-sender detection of the window met freed sets).
+TEST_F(Discovery, SetLookupsBesideASearchThatDropsTheSets) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    STwoSenders devices;
+    devices.Script(false);
+    CDeviceManager* m = Manager(enDetectSpecifiedIP, 1, true);
+    unsigned int ips[] = {Ip("127.0.0.2"), Ip("127.0.0.3")};
+    int ports[] = {9099, 9099};
+    ASSERT_EQ(m->SpecialDiscoveryProcessors(ips, ports, 2, nullptr), RC_OK);
+    ASSERT_EQ(Sets(m).size(), 2u);
+    std::atomic<bool> done{false};
+    std::atomic<long> lookups{0};
+    std::thread window([&] {
+        while (!done) {
+            if (IDeviceSet* set = m->GetCurDeviceSet())
+                m->GetDeviceSetIPList(set->GetID(), nullptr);
+            m->GetDeviceSet(GUID{});
+            ++lookups;
+        }
+    });
+    unsigned int silent = Ip("127.0.0.9");
+    int port = 9099;
+    m->SpecialDiscoveryProcessors(&silent, &port, 1, nullptr);
+    done = true;
+    window.join();
+    EXPECT_GT(lookups.load(), 0);
+    EXPECT_TRUE(Sets(m).empty());
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+}
 
 TEST_F(Discovery, TheSearchRunsWhileAnotherThreadHoldsTheLock) {
     FENX_REQUIRE_ISOLATED_NETWORK();
