@@ -169,11 +169,12 @@ TEST(VideoOutSplitLines, CopyTakesEveryFieldComparisonOnlyTheLines) {
 // of -1 means no line but still counts as a selection to clear.
 TEST(VideoOutSplitLines, SelectionOfOtherDirectionsAndOfNoLine) {
     CVideoOutSetSplitData s;
-    EXPECT_TRUE(s.SetSelectSpiltLine(static_cast<EnSpiltLieneType>(5), 3));
+    // 3 is the one other value the type can hold (its range is 0 to 3).
+    EXPECT_TRUE(s.SetSelectSpiltLine(static_cast<EnSpiltLieneType>(3), 3));
     EnSpiltLieneType type = enSpiltLineLevel;
     int index = 0;
     s.GetSelectSpiltLine(type, index);
-    EXPECT_EQ(static_cast<int>(type), 5);
+    EXPECT_EQ(static_cast<int>(type), 3);
     EXPECT_EQ(index, 3);
     EXPECT_TRUE(s.GetIsExistSelectSpiltLine());
     EXPECT_TRUE(s.SetSelectSpiltLine(enSpiltLineVertical, -1));
