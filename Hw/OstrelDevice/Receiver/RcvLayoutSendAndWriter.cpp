@@ -398,20 +398,20 @@ uint32_t CRcvLayoutSendAndWriter::PrepareRecords(bool mirrored) {
             PortOrigin(m_pRcvLayout, src, p, m_bManualPortArea, ox, oy);
             for (int n = 0; n < m; ++n) {
                 for (int j = 0; j < k; ++j) {
+                    // A place of the chain that no receiver holds (a card
+                    // number missing from a layout file, or a card not in
+                    // use) gets no record: the room is one record a
+                    // receiver, and a card's record goes to its own place.
+                    SRcvRegionData d;
+                    if (chain[size_t(j)] < 0 ||
+                        !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d))
+                        continue;
                     // Room was counted from the per-port counts; never write past it.
                     if (made >= m_nConnCount) break;
                     SRcvConnectionRecord& r = m_pConnRecords[made++];
                     r.sender = s;
                     r.port = uint8_t(p);
                     r.position = n * k + j;
-                    SRcvRegionData d;
-                    if (chain[size_t(j)] < 0 ||
-                        !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d)) {
-                        // A place of the chain that no receiver holds.
-                        r.left = r.top = r.right = r.bottom = 0;
-                        r.held = false;
-                        continue;
-                    }
                     r.left = uint16_t(d.x - ox);
                     r.top = uint16_t(d.y - oy);
                     r.right = uint16_t(r.left + d.width);

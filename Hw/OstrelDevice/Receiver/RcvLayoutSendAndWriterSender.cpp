@@ -37,6 +37,16 @@ SUSCAreaInfo AreaInfo(const SRect& r) {
     return a;
 }
 
+// The entry of a place between records that no receiver holds.
+SRcvConnectionRecord GapRecord(const SRcvConnectionRecord& next) {
+    SRcvConnectionRecord r;
+    r.sender = next.sender;
+    r.port = next.port;
+    r.left = r.top = r.right = r.bottom = 0;
+    r.held = false;
+    return r;
+}
+
 SRect Enlarged(SRect r) {
     if (r.right - r.left <= 127 && r.bottom - r.top <= 127) {
         r.right = r.left + 128;
@@ -286,21 +296,35 @@ uint32_t CRcvLayoutSendAndWriter::SendConnectionRecords(int sender,
         filled = 0;
         return rc;
     };
-    for (int k = 0; k < count; ++k) {
-        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - k : k];
-        if (r.sender != sender) continue;
+    int next = 0;  // the port's next place
+    auto put = [&](const SRcvConnectionRecord& r, int position) -> uint32_t {
         if (r.port != port || filled == 128) {
             const uint32_t rc = send();
             if (rc != RC_OK) return rc;
             port = r.port;
         }
-        if (filled == 0) block.mode = uint8_t(r.position / 128);
+        if (filled == 0) block.mode = uint8_t(position / 128);
         uint16_t* e = block.entries[filled++];
         e[0] = r.left;
         e[1] = r.top;
         e[2] = r.right;
         e[3] = r.bottom;
         e[4] = r.reserved;
+        return RC_OK;
+    };
+    for (int k = 0; k < count; ++k) {
+        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - k : k];
+        if (r.sender != sender) continue;
+        if (r.port != port) next = 0;
+        // A place of the chain that no receiver holds has no record; its
+        // entry stays, empty, so that each card keeps its place.
+        for (; !lastFirst && next < r.position; ++next) {
+            const uint32_t rc = put(GapRecord(r), next);
+            if (rc != RC_OK) return rc;
+        }
+        const uint32_t rc = put(r, r.position);
+        if (rc != RC_OK) return rc;
+        next = r.position + 1;
     }
     return send();
 }
@@ -320,7 +344,12 @@ uint32_t CRcvLayoutSendAndWriter::WalkPortBlocks(
             }
             port = r.port;
             filled = 0;
+            last = -1;
         }
+        // A place of the chain that no receiver holds has no record; its
+        // entry stays, empty, so that each card keeps its place.
+        for (int gap = last + 1; !lastFirst && gap < r.position && filled < 128; ++gap)
+            entry(GapRecord(r), filled++);
         last = r.position;
         // A block holds 128 receivers; the limits keep a port within them.
         if (filled == 128) continue;

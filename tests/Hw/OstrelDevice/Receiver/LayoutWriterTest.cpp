@@ -973,6 +973,52 @@ TEST_F(LayoutSave, TablesGoPerPortInBlocksOf128) {
     EXPECT_TRUE(sim.Unexpected().empty());
 }
 
+// Regression: a port whose chain had a gap (a card number missing from a
+// layout file) got an empty record at the gap, and the room, one record a
+// card, ran out before port 1's card: place 2 got an empty area written,
+// port 1's card kept its old one, and the read-back, of the records made,
+// found nothing amiss. Each card gets its record at its own place; the
+// sender's table keeps place 2, empty.
+TEST_F(LayoutSave, AChainWithAGapWritesEveryCardAndNothingAtTheGap) {
+    Fill(layout, {{0, 0, 0, 0, 0, 16, 16, kInited},
+                  {0, 0, 1, 16, 0, 16, 16, kInited},
+                  {0, 0, 3, 48, 0, 16, 16, kInited},
+                  {0, 1, 0, 0, 0, 16, 16, kInited}});
+    auto table = [](unsigned port, const std::string& entries) {
+        std::string t = Hex("9E 00") + char(port) + Hex("05 08 00 00") + entries;
+        t.resize(1287, '\0');
+        return WithSum(t);
+    };
+    sim.ExpectUdp(table(
+        0, Entry(0, 0, 16, 16) + Entry(16, 0, 32, 16) + Entry(0, 0, 0, 0) + Entry(48, 0, 64, 16)));
+    sim.ExpectUdp(table(1, Entry(0, 0, 16, 16)));
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    // Each card's records go to the card itself, none to all of a port.
+    w->m_bSendRealTimePacks = false;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    ASSERT_EQ(w->DoWriteConnectionToEeprom(), RC_OK);
+    w->ConfirmConnectionRecords(false);
+    EXPECT_TRUE(w->m_unconfirmed.empty());
+    EXPECT_EQ(w->DoWriteConnectionToSender(0), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500))) << "the two tables";
+    // The cards' packets (19, card, 85 write or 44 read) as "op port.card".
+    std::vector<std::string> cards;
+    for (const std::string& f : Got())
+        if (f.size() > 10 && uint8_t(f[5]) == 0x19)
+            cards.push_back((uint8_t(f[10]) == 0x85 ? "write " : "read ") +
+                            std::to_string(uint8_t(f[2])) + "." +
+                            std::to_string(uint8_t(f[8]) << 8 | uint8_t(f[9])));
+    const std::vector<std::string> placed = {"0.0", "0.1", "0.3", "1.0"};
+    std::vector<std::string> want;
+    for (const char* op : {"write ", "write "})
+        for (const std::string& c : placed) want.push_back(op + c);
+    for (const std::string& c : placed) want.insert(want.end(), 2, "read " + c);
+    EXPECT_EQ(cards, want);
+}
+
 TEST_F(LayoutSave, ReceiversThatDoNotAnswerAtAUsedPort) {
     // The sender answers no detection: no card is found on port 0.
     auto w = Writer();
@@ -2178,6 +2224,50 @@ TEST(LayoutWriterRecords, CascadeCountTwoDoublesTheRecordsAndZeroReadsAsOne) {
             EXPECT_EQ(w.m_pConnRecords[i].position, i);
             EXPECT_EQ(w.m_pConnRecords[i].left, 10 * (i % 3));
         }
+    }
+}
+
+// A place of a port's chain that no receiver holds, a card number missing
+// or a card not in use, gets no record, and each card's record keeps its
+// place: card 3 at place 3, its cascade copy at chain length + 3.
+TEST(LayoutWriterRecords, APlaceNoCardHoldsGetsNoRecord) {
+    using Place = std::pair<int, int>;  // port, position
+    const uint8_t off = kInited | layouttest::kNoUse;
+    const struct {
+        const char* what;
+        uint8_t card2;  // flags of a card 2 on port 0, 0 for none
+        int cascade;
+        std::vector<Place> records;
+    } cases[] = {
+        {"card 2 missing", 0, 1, {{0, 0}, {0, 1}, {0, 3}, {1, 0}}},
+        {"card 2 not in use", off, 1, {{0, 0}, {0, 1}, {0, 3}, {1, 0}}},
+        {"cascade copies", 0, 2, {{0, 0}, {0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 7}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Rcv> rcvs = {{0, 0, 0, 0, 0, 10, 10, kInited},
+                                 {0, 0, 1, 10, 0, 10, 10, kInited},
+                                 {0, 0, 3, 30, 0, 10, 10, kInited},
+                                 {0, 1, 0, 100, 0, 10, 10, kInited}};
+        if (c.card2) rcvs.push_back({0, 0, 2, 20, 0, 10, 10, c.card2});
+        CRcvLayout l;
+        Fill(l, rcvs);
+        l.SetAutoCalPortArea(true);
+        NoCascade(l, 0, 0, c.cascade);
+        NoCascade(l, 0, 1, 1);
+        CTestWriter w(&l);
+        w.Lists();
+        ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+        ASSERT_EQ(w.PrepareData(), RC_OK);
+        std::vector<Place> got;
+        for (int i = 0; i < w.m_nConnCount; ++i) {
+            const SRcvConnectionRecord& r = w.m_pConnRecords[i];
+            got.push_back({r.port, r.position});
+            // The card at place p of port 0 lies at 10 p; port 1's at its corner.
+            EXPECT_EQ(r.left, r.port == 0 ? 10 * (r.position % 4) : 0) << i;
+            EXPECT_TRUE(r.held) << i;
+        }
+        EXPECT_EQ(got, c.records);
     }
 }
 
