@@ -133,6 +133,24 @@ bool CExcuteSaveLayout::SaveLayout() {
         }
     }
 
+    // The image the cards keep has a 16-bit block length: a wall it cannot
+    // describe with these senders and ports is refused before anything is
+    // written, not failed in the engine with no word of why.
+    const int limit = m_pLayout->GetImageRecordLimit();
+    if (!demo && total > limit) {
+        if (m_pBar) m_pBar->End();
+        if (m_bSave)
+            CCustomMessageBox::information(
+                nullptr,
+                QObject::tr("带固定备份输出口的主控，连接关系的数据不能超过65535字节，按当前的主控"
+                            "和输出口最多可保存%1张接收卡（每张接收卡在备份输出口上另占一条记录），"
+                            "当前有%2张。连接关系未保存。")
+                    .arg(limit / 2)
+                    .arg(cards),
+                CMB_Ok, CMB_Ok);
+        return false;
+    }
+
     if (m_bSave) {
         const QString text = GetErrorText();
         if (!text.isEmpty() && m_bPortChecks) {

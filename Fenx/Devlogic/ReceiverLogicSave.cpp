@@ -304,6 +304,14 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     }
     if (!demo)
         for (const auto& pair : backupPairs) layout->SetBackupSender(pair.first, pair.second);
+    // The image the cards keep has a 16-bit block length: a wall it cannot
+    // describe with these senders and ports is refused before anything is
+    // written, not failed in the engine with no word of why.
+    if (!demo && total > layout->GetImageRecordLimit())
+        return fail(QObject::tr("连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1"
+                                "张接收卡，当前有%2张。连接关系未保存。")
+                        .arg(layout->GetImageRecordLimit())
+                        .arg(total));
 
     int next = 0;
     for (int i = 0; i < senders; ++i) {

@@ -852,5 +852,13 @@ Speed %1 rpm</translation>
         <source>连接关系最多可保存%1张接收卡，当前有%2张。连接关系未保存。</source>
         <translation>A connection can hold at most %1 receiving cards; this one has %2. The connection was not saved.</translation>
     </message>
+    <message>
+        <source>带固定备份输出口的主控，连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1张接收卡（每张接收卡在备份输出口上另占一条记录），当前有%2张。连接关系未保存。</source>
+        <translation>On a sender with fixed backup ports the connection data cannot pass 65,535 bytes: with these senders and output ports a connection can hold at most %1 receiving cards (each receiving card takes a second record on its backup port); this one has %2. The connection was not saved.</translation>
+    </message>
+    <message>
+        <source>连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1张接收卡，当前有%2张。连接关系未保存。</source>
+        <translation>The connection data cannot pass 65,535 bytes: with these senders and output ports a connection can hold at most %1 receiving cards; this one has %2. The connection was not saved.</translation>
+    </message>
 </context>
 </TS>

@@ -357,6 +357,10 @@ public:
     // The same for a caller that keeps the capacity: the bytes after the
     // compressed payload are left as they are.
     uint32_t SaveToBufferEx(uint8_t* buffer, uint32_t length, int withContainer);
+    // The most receiver records an image can carry beside this layout's
+    // sender entries, port count and output-offset blocks (the block length
+    // has 16 bits); 0 when these alone leave no room.
+    int GetImageRecordLimit() const;
     uint32_t SaveToFile(const char* path);
     // A refused image leaves the layout as it was.
     uint32_t LoadFromBufferEx(const uint8_t* buffer, uint32_t length);

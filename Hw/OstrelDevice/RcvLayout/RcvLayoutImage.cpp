@@ -119,6 +119,14 @@ uint32_t CRcvLayout::GetFileLength(bool withContainer) const {
     return GetSaveNeedBufLen() + (withContainer ? 40 : 4);
 }
 
+int CRcvLayout::GetImageRecordLimit() const {
+    const uint32_t ports = PortsPerSender(m_pSenderInfo);
+    const uint64_t fixed = 4 + kFixedBody +
+                           uint64_t(m_pSenderInfo.size()) * (kSenderBlock + kPortRecord * ports) +
+                           64u * uint64_t(GetOutOffsetCount());
+    return fixed >= kMaxBlock ? 0 : static_cast<int>((kMaxBlock - fixed) / kRecordSize);
+}
+
 // The block with the body, compressed. A block longer than its 16-bit
 // length field can say is refused: it could not be read back.
 uint32_t CRcvLayout::BuildPayload(std::vector<uint8_t>& packed, uint32_t& payloadLength) const {

@@ -35,8 +35,8 @@ public:
 TEST_F(ConnectionSave, OnePortIsLaidOutHandedOverAndPolled) {
     ASSERT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
     EXPECT_TRUE(texts.empty());
-    ASSERT_EQ(Op().layouts.size(), 1u);
-    const SHandOver& h = Op().layouts[0];
+    ASSERT_EQ(RSet().ops.layouts.size(), 1u);
+    const SHandOver& h = RSet().ops.layouts[0];
     EXPECT_EQ(h.regions, (std::vector<SRegion>{{0, 0, 0, 0, 0, 64, 32, 1},
                                                {1, 0, 0, 64, 0, 64, 32, 1},
                                                {2, 0, 0, 128, 0, 64, 32, 1}}));
@@ -62,8 +62,8 @@ TEST_F(ConnectionSave, OnePortIsLaidOutHandedOverAndPolled) {
 TEST_F(ConnectionSave, BackupPortIsWrittenLastFirstAndItsFlagCachedAfterwards) {
     Port(0, 1)->SetBeBackupDest(GetProjectData()->GetSender(0)->GetId(), 0);
     ASSERT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
-    ASSERT_EQ(Op().layouts.size(), 1u);
-    const auto& r = Op().layouts[0].regions;
+    ASSERT_EQ(RSet().ops.layouts.size(), 1u);
+    const auto& r = RSet().ops.layouts[0].regions;
     ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(std::vector<SRegion>(r.begin() + 3, r.end()),
               (std::vector<SRegion>{{0, 0, 1, 128, 0, 64, 32, 0},
@@ -232,7 +232,7 @@ TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
         r.setup(*this);
         EXPECT_EQ(Logic().SavePortConnection(0, -1, &bar, true), r.code);
         EXPECT_EQ(texts, std::vector<QString>{r.question});
-        EXPECT_TRUE(Op().layouts.empty());
+        EXPECT_TRUE(RSet().ops.layouts.empty());
     }
     // Yes to all three goes on and saves.
     answer = CMB_Yes;
@@ -241,7 +241,7 @@ TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
     Cabinets(0, 2, 2, 1024, 400, 0, 64);  // port 3 still leaves the canvas
     EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_OK);
     EXPECT_EQ(texts.size(), 3u);
-    EXPECT_EQ(Op().layouts.size(), 1u);
+    EXPECT_EQ(RSet().ops.layouts.size(), 1u);
 }
 
 TEST_F(ConnectionSave, PortsOfSeveralSendersInOneQuestion) {
@@ -261,9 +261,9 @@ TEST_F(ConnectionSave, SendingOnlyAsksNothing) {
     Cabinets(0, 3, 1, 64, 32, 1900, 0);
     EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
     EXPECT_TRUE(texts.empty());
-    ASSERT_EQ(Op().layouts.size(), 1u);
-    EXPECT_TRUE(Op().layouts[0].param.bSendOnly);
-    EXPECT_EQ(Op().layouts[0].regions.size(), 6u);
+    ASSERT_EQ(RSet().ops.layouts.size(), 1u);
+    EXPECT_TRUE(RSet().ops.layouts[0].param.bSendOnly);
+    EXPECT_EQ(RSet().ops.layouts[0].regions.size(), 6u);
 }
 
 TEST_F(ConnectionSave, NoSenderOrNoEngine) {
@@ -286,7 +286,7 @@ TEST_F(ConnectionSave, MoreReceiversThanTheLayoutCanNumberAreRefused) {
     Detected(0, 0, 1);
     answer = CMB_Yes;
     EXPECT_EQ(Logic().SavePortConnection(-1, -1, nullptr, true), RC_GENERAL_FAILURE);
-    EXPECT_TRUE(Op().layouts.empty());
+    EXPECT_TRUE(RSet().ops.layouts.empty());
 }
 
 class FixedBackupSave : public CReceiverFixture {
@@ -456,6 +456,65 @@ TEST_F(FixedBackupSave, BelowTheCanvasIsAskedAboutWithTheDialogHidden) {
     EXPECT_EQ(bar.visible, (std::vector<bool>{false, true}));
     EXPECT_EQ(RSet().ops.layouts.size(), 1u);
 }
+
+// The layout image's block length has 16 bits: beside one sender block of
+// P ports it holds (65,535 - 4 - 77 - (32 + 28 P)) / 15 records, one a card,
+// or two on a sender with fixed backup ports, whose block carries 2 P ports:
+// 4,342 cards on ten ports, 4,352 on five, 2,143 on a fixed-backup sender
+// of 20 (4,286 records). The limit reaches the engine; one card more is
+// refused before the hand-over, with both counts.
+struct SWall {
+    int ports, type, cards;
+    bool refused;
+};
+
+void PrintTo(const SWall& w, std::ostream* os) {
+    *os << w.cards << " cards on " << w.ports << " ports of type " << w.type;
+}
+
+class ImageLimitSave : public CReceiverFixture, public testing::WithParamInterface<SWall> {
+protected:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        const SWall& w = GetParam();
+        Senders(enSenderZ, 1, w.ports, w.type);
+        for (int p = 0; p < w.ports; ++p) {
+            const int k = w.cards / w.ports + (p < w.cards % w.ports ? 1 : 0);
+            Cabinets(0, p, k, 1, 1, 0, p);
+            Detected(0, p, k);
+        }
+    }
+};
+
+TEST_P(ImageLimitSave, PastItIsRefusedBeforeTheHandOver) {
+    const SWall& w = GetParam();
+    const bool fixed = w.type == 35;
+    const uint32_t rc = Logic().SavePortConnection(0, -1, nullptr, true);
+    if (!w.refused) {
+        EXPECT_EQ(rc, RC_OK);
+        EXPECT_TRUE(texts.empty());
+        ASSERT_EQ(RSet().ops.layouts.size(), 1u);
+        EXPECT_EQ(RSet().ops.layouts[0].regions.size(), size_t(fixed ? 2 * w.cards : w.cards));
+        return;
+    }
+    EXPECT_EQ(rc, RC_GENERAL_FAILURE);
+    const QString text =
+        fixed ? QStringLiteral(
+                    "带固定备份输出口的主控，连接关系的数据不能超过65535字节，按当前的"
+                    "主控和输出口最多可保存%1张接收卡（每张接收卡在备份输出口上另占一"
+                    "条记录），当前有%2张。连接关系未保存。")
+              : QStringLiteral(
+                    "连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1"
+                    "张接收卡，当前有%2张。连接关系未保存。");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].toStdString(), text.arg(w.cards - 1).arg(w.cards).toStdString());
+    EXPECT_TRUE(RSet().ops.layouts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, ImageLimitSave,
+                         testing::Values(SWall{10, 40, 4342, false}, SWall{10, 40, 4343, true},
+                                         SWall{5, 40, 4352, false}, SWall{5, 40, 4353, true},
+                                         SWall{20, 35, 2143, false}, SWall{20, 35, 2144, true}));
 
 TEST(ExcuteSaveLayoutText, NumbersAndRuns) {
     QString out;

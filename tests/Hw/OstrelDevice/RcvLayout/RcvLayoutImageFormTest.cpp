@@ -390,6 +390,38 @@ TEST(RcvLayoutImageForm, OversizedAndShortSaves) {
     EXPECT_EQ(small, std::vector<uint8_t>(before.size(), 0x33));
 }
 
+// The records an image holds beside the layout's sender blocks (32 + 28 P
+// bytes each) and output-offset blocks (64 each), worked by hand from
+// 65,535 - 4 - 77: such a layout saves, one record more is refused.
+TEST(RcvLayoutImageForm, RecordLimitOfTheSixteenBitBlock) {
+    const struct {
+        int senders, ports, offsets, limit;
+    } cases[] = {
+        {1, 0, 0, 4361},   // 65,422 / 15
+        {1, 10, 0, 4342},  // 65,142 / 15
+        {2, 10, 0, 4322},  // 64,830 / 15
+        {1, 10, 2, 4334},  // 65,014 / 15
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.senders << " senders, " << c.ports << " ports, "
+                                        << c.offsets << " offsets");
+        for (const int n : {c.limit, c.limit + 1}) {
+            CRcvLayout l;
+            Fill(l, std::vector<Rcv>(size_t(n), Rcv{0, 0, 0, 0, 0, 8, 8, kInited}));
+            ASSERT_TRUE(l.ChangeSenderInfoV2(uint16_t(c.senders)));
+            l.ChangeSenderPort(uint16_t(c.ports));
+            for (int k = 0; k < c.offsets; ++k)
+                l.GetRcvRegion(k)->flags |= CRcvLayout::FLAG_OUT_OFFSET;
+            EXPECT_EQ(l.GetImageRecordLimit(), c.limit);
+            std::vector<uint8_t> buf(l.GetFileLength(true));
+            int length = static_cast<int>(buf.size());
+            EXPECT_EQ(l.SaveToBufferEx(buf.data(), length, true),
+                      n == c.limit ? RC_OK : RC_CANNOT_SERVE)
+                << n;
+        }
+    }
+}
+
 TEST(RcvLayoutImageForm, FreeListToGrid) {
     struct {
         const char* name;
