@@ -1410,6 +1410,14 @@
         <source>垂直方向接收卡数量无法合并到指定类型的一箱多卡类型。</source>
         <translation>The receiving cards down cannot be merged into the chosen multi-card cabinet type.</translation>
     </message>
+    <message>
+        <source>单输出口的箱体不能超过1024个。</source>
+        <translation>One output port cannot have more than 1024 cabinets.</translation>
+    </message>
+    <message>
+        <source>拖出的%1个箱体已减为%2个。</source>
+        <translation>The block of %1 cabinets drawn was cut to %2.</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarDlg</name>

@@ -211,7 +211,12 @@ private:
     void FinishRefresh();
     // The block a drag-add covers now: its first corner and count, cut at
     // the scene's edges and to the cabinets the port may still take.
-    bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);
+    // drawn, when given: the cabinets of the block before the port's limit
+    // cut it.
+    bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection,
+                      int* drawn = nullptr);
+    // Tells of a dragged block the port's limit cut from drawn to kept.
+    void InformBlockCut(int drawn, int kept);
     void ClearAddPreview();
     // The press on a handle; true when it started a count change (the press
     // goes no further).

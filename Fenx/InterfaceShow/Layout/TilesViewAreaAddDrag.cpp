@@ -103,7 +103,7 @@ QPoint CTilesViewArea::GetRectFromTileCountChanging(QSize count, int type, int i
 }
 
 bool CTilesViewArea::AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type,
-                                  BYTE& connection) {
+                                  BYTE& connection, int* drawn) {
     if (!g_pRuntimeData) return false;
     QPoint press, current;
     if (!g_pRuntimeData->GetAddTileDrageInfo(type, size, press, current, count, connection))
@@ -128,6 +128,7 @@ bool CTilesViewArea::AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5
     }
     if (x0 + cols * w > kSceneWidth) cols = (kSceneWidth - x0) / w;
     if (y0 + rows * h > kSceneHeight) rows = (kSceneHeight - y0) / h;
+    if (drawn) *drawn = qMax(cols, 0) * qMax(rows, 0);
     while (cols > 0 && m_nAddPressCount + cols * rows > LAYOUT_PORT_TILE_LIMIT) --cols;
     start = QPoint(x0, y0);
     count = QSize(cols, rows);
@@ -194,11 +195,13 @@ void CTilesViewArea::AddTileByAdd(QPoint viewPos) {
     QSize count, size;
     SMD5 type;
     BYTE connection = 0;
-    const bool block = AddDragBlock(start, count, size, type, connection);
+    int drawn = 0;
+    const bool block = AddDragBlock(start, count, size, type, connection, &drawn);
     g_pRuntimeData->SetAddTileDrageValid(false, MD5_NULL, QSize(0, 0));
     CSender* s = g_pProjectData->GetCurrentSender();
     CPort* port = CModuleDataLayout::m_instance->GetCurPort();
-    if (!block || !s || !port || count.width() * count.height() < 1) return;
+    const int kept = count.width() * count.height();
+    if (!block || !s || !port || kept < 1) return;
 
     SAddTileInfo info;
     info.senderId = s->GetId();
@@ -224,6 +227,14 @@ void CTilesViewArea::AddTileByAdd(QPoint viewPos) {
         g_pIQuarvelindLabel->RefreshWindow(0x5800, false, false, false);
         g_pIQuarvelindLabel->RefreshWindow(0x400, false, false, false);
     }
+    InformBlockCut(drawn, kept);
+}
+
+// A block the port's limit cut is told, not kept short without a word.
+void CTilesViewArea::InformBlockCut(int drawn, int kept) {
+    if (drawn <= kept) return;
+    Inform(tr("单输出口的箱体不能超过1024个。") + "\n" +
+           tr("拖出的%1个箱体已减为%2个。").arg(drawn).arg(kept));
 }
 
 void CTilesViewArea::CreateAddTileCursor() {

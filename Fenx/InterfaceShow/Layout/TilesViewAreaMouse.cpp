@@ -376,8 +376,18 @@ void CTilesViewArea::mouseReleaseEvent(QMouseEvent* event) {
     const EnSpecialOpType mode = Mode();
     CModuleDataLayout* data = CModuleDataLayout::m_instance;
     if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) {
-        if (event->button() == Qt::LeftButton && !m_addPreviewTiles.isEmpty())
+        if (event->button() == Qt::LeftButton && !m_addPreviewTiles.isEmpty()) {
             AddTileByAdd(event->pos());
+        } else if (event->button() == Qt::LeftButton) {
+            // Nothing to add: a block the port's limit cut to nothing is told.
+            QPoint start;
+            QSize count, size;
+            SMD5 type;
+            BYTE connection = 0;
+            int drawn = 0;
+            if (AddDragBlock(start, count, size, type, connection, &drawn))
+                InformBlockCut(drawn, count.width() * count.height());
+        }
         viewport()->setCursor(Qt::ArrowCursor);
     } else if (m_changeCount.bActive) {
         AddTileByChange();

@@ -225,7 +225,8 @@ TEST_F(AddCabinet, TheBlockIsCutAtTheTopRightAndBottomSceneEdges) {
 
 // The port limit of 1024 cabinets: a 10 x 10 block onto 1004 keeps the two
 // columns that reach 1024 exactly; onto 1020, no column of ten fits and
-// nothing is added.
+// nothing is added; onto 924 all of it fits. A block the limit cut is told
+// (regression: it was cut without a word).
 class AddCabinetLimit : public AddCabinet, public ::testing::WithParamInterface<QList<int>> {};
 
 TEST_P(AddCabinetLimit, ABlockReachingTheLimitExactlyIsAddedOnePastIsNot) {
@@ -236,12 +237,20 @@ TEST_P(AddCabinetLimit, ABlockReachingTheLimitExactlyIsAddedOnePastIsNot) {
     Press(QPointF(2000, 100));
     MoveTo(QPointF(2095, 195));
     EXPECT_EQ(View()->AddPreviewTiles().size(), preview);
+    shown.clear();
     Release(QPointF(2095, 195));
     EXPECT_EQ(Tiles(s, 0).GetCount(), after);
+    const QStringList told =
+        preview < 100
+            ? QStringList{QString("单输出口的箱体不能超过1024个。\n拖出的100个箱体已减为%1个。")
+                              .arg(preview)}
+            : QStringList{};
+    EXPECT_EQ(shown, told);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldCabinets, AddCabinetLimit,
-                         ::testing::Values(QList<int>{1004, 20, 1024}, QList<int>{1020, 0, 1020}));
+                         ::testing::Values(QList<int>{1004, 20, 1024}, QList<int>{1020, 0, 1020},
+                                           QList<int>{924, 100, 1024}));
 
 // A type whose card file holds a receivers-in-cabinet block makes the
 // dragged cabinets multi-card cabinets with that file's grid, line and
