@@ -1680,6 +1680,30 @@ TEST_F(ZLayoutSave, SaveSendsFlagsPacksAreasEepromFlashCopyTableAndSaveInOrder) 
     EXPECT_EQ(zi->portAreas[0].height, 128);
 }
 
+// A chain with a gap: the Z table keeps the empty place, card 3 at entry 3
+// and the count of places, as each card's own record now stands at its place.
+TEST_F(ZLayoutSave, TheTableOfAChainWithAGapKeepsTheEmptyPlace) {
+    Make(40, 2);
+    Fill(layout, {{0, 0, 0, 0, 0, 16, 16, kInited},
+                  {0, 0, 1, 16, 0, 16, 16, kInited},
+                  {0, 0, 3, 48, 0, 16, 16, kInited},
+                  {0, 1, 0, 0, 0, 16, 16, kInited}});
+    const std::string e0 = Entry(0, 0, 16, 16);
+    sim.ExpectUdp(
+        ZCmd(0x64,
+             ZBlock(0, 4, {e0, Entry(16, 0, 32, 16), Entry(0, 0, 0, 0), Entry(48, 0, 64, 16)})),
+        {});
+    sim.ExpectUdp(ZCmd(0x64, ZBlock(1, 1, {e0})), {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->DoWriteConnectionToNewSender(0), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
 TEST_F(ZLayoutSave, SendOnlyGivesFlagsPacksAreasAndTheTableWithoutSave) {
     Make(40, 2);
     const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
