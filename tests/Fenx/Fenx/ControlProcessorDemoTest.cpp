@@ -408,6 +408,20 @@ TEST_F(ControlProcessorDemo, TheProcessorsOwnFileShowsAtOnceAndExportsTheSameAga
     EXPECT_EQ(light->GetValueBox()->value(), 60.0);
     EXPECT_EQ(picture->GetSpin(1)->value(), 70.0);
 
+    // The same file imported from the video-source page: the control page
+    // shows it when it comes back.
+    light->GetSlider()->setValue(30);
+    picture->GetSpin(1)->setValue(45);
+    Settle();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+    Settle();
+    boxes.clear();
+    EXPECT_TRUE(m_host->ImportProcessorParam(Sender()->GetId(), enHwProcessorV));
+    EXPECT_EQ(boxes, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    ShowTab(kGeneralTab);
+    EXPECT_EQ(light->GetValueBox()->value(), 60.0);
+    EXPECT_EQ(picture->GetSpin(1)->value(), 70.0);
+
     m_savePath = m_dir.filePath("second.vp");
     ASSERT_NO_FATAL_FAILURE(TreeAction(kExportOne));
     auto bytes = [](const QString& path) {
