@@ -89,10 +89,8 @@ TEST_F(SenderQuery, BrightnessPerFamily) {
         // Linear with the better-grey byte on: 128/255 = 50.2 %; off, on the
         // 2.5 curve: (128/255)^2.5 = 17.9 %. The reply carries no feature
         // byte: the record's stays 0, and the switch alone decides.
-        {"on: linear", 128, 1, 50, true},
-        {"on (3): linear", 128, 3, 50, true},
-        {"off: power 2.5", 128, 0, 18, false},
-        {"full", 255, 0, 100, false},
+        {"on: linear", 128, 1, 50, true},      {"on (3): linear", 128, 3, 50, true},
+        {"off: power 2.5", 128, 0, 18, false}, {"full", 255, 0, 100, false},
         {"full, linear", 255, 3, 100, true},
     };
     for (const SCase& c : sCases) {

@@ -409,8 +409,9 @@ TEST_F(ProcessorParamTest, AudioAbsentFromTheFileKeepsTheProcessorsAudio) {
     EXPECT_EQ(s->GetInputVolume(), 7);
     EXPECT_EQ(s->GetInputAudioV().slotNum, 0);
     s->SetInputAudioV({1, 2, 3, 4, 5});
-    ASSERT_EQ(Read(s, "<InputAudioParamV><InputAudioboardType>9</InputAudioboardType>"
-                      "</InputAudioParamV>"),
+    ASSERT_EQ(Read(s,
+                   "<InputAudioParamV><InputAudioboardType>9</InputAudioboardType>"
+                   "</InputAudioParamV>"),
               0u);
     EXPECT_EQ(s->GetInputAudioV().boardType, 9);
     EXPECT_EQ(s->GetInputAudioV().slotNum, 0);
