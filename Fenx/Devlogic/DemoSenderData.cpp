@@ -401,6 +401,9 @@ void CDemoSenderData::SetToYarrowin() {
     v.addr[0][1] = v.addr[1][1] = 0x00FFFFFFu;
     v.addr[0][2] = v.addr[1][2] = 192u | 168u << 8 | 1u << 16 | 1u << 24;
     for (int g = 0; g < 16; ++g) v.portGroups[g].brightness = 10000;
+    // A processor numbers its ten frame entries by their place, as every
+    // frame setting it takes names them: a file sent back changes nothing.
+    for (int k = 0; k < 10; ++k) v.frequencyFrame.entries[k].byte0 = uint8_t(k);
     v.groupCount = 1;
     v.groups.resize(1);
     SScreenGroupVInfo& s = v.groups[0];

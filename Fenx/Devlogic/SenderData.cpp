@@ -706,8 +706,8 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
                                 .arg(QString::number(double(r->armVersionMinor), 'f', 1));
         data.bLocked = (r->stateFlags >> 4) & 1;
         data.bBlack = !(r->stateFlags & 1);
-        // The S record carries no better-grey support byte.
-        data.bBetterGray = false;
+        // The better-grey byte alone: the reply names no support bits.
+        data.bBetterGray = r->betterGray != 0;
         data.bCnntFromSender = r->layoutFromProcessor != 0;
         data.bVideoOutput = false;
         data.bSupportSaveProject = false;

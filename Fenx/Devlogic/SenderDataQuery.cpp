@@ -25,10 +25,10 @@ int RoundHalfAway(double v) {
     return int(std::lround(v));
 }
 
-// Bits 3 and 4 of the feature byte say the sender has better grey at all;
-// only then does its switch count.
+// The better-grey byte of the detect reply alone, as the engine's own
+// brightness reads it: the reply carries no feature byte naming support.
 bool SBetterGray(const SSenderCardInfo& s) {
-    return (s.featureFlags & 0x18) == 0x18 && s.betterGray != 0;
+    return s.betterGray != 0;
 }
 
 // The test mode the open project keeps for the sender with this device ID.

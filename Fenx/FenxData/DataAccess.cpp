@@ -62,6 +62,14 @@ void DataMarkProjectModified() {
     if (undo) undo->PrjModify();
 }
 
+void DataReleaseSenderHistory(const QUuid& senderId) {
+    CRuntimeData* runtime = GetRuntimeData();
+    CProjectUndoRedo* undo = runtime ? runtime->GetUndoRedoInfo() : nullptr;
+    if (!undo) return;
+    undo->SenderUndoRedoRelease(senderId);
+    undo->PrjModify();
+}
+
 bool DataDetectBySpecifiedAddresses() {
     const CConfigData* config = GetConfigData();
     return config && static_cast<int>(config->GetDetectStrategy()) == 2;

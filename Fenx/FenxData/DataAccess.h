@@ -26,6 +26,9 @@ void DataAddParameterFile(const QString& name, const SMD5& md5);
 QString DataProductPath(const SMD5& type);
 // Marks the open project modified in the undo store.
 void DataMarkProjectModified();
+// Drops a deleted sender's undo history (its steps no longer count as
+// unsaved) and marks the project modified by the deletion.
+void DataReleaseSenderHistory(const QUuid& senderId);
 // Whether the detect strategy is "specified addresses".
 bool DataDetectBySpecifiedAddresses();
 // The pending sender-group id of the run-time state, if one is set.

@@ -361,6 +361,8 @@ bool CProjectData::DeleteSender(int index, bool ask, bool keepPictureNames, bool
     CSender* s = GetSender(index);
     if (!s) return false;
     const int n = m_senders.size();
+    // Its history would count as unsaved for ever: no save reaches it.
+    DataReleaseSenderHistory(s->GetId());
     DeleteSender(s->GetId());
     if (m_senders.size() == 1) m_senders.first()->SetOffset(QSize(0, 0));
     const int c = GetCurSenderIndex();

@@ -228,7 +228,11 @@ uint32_t CProjectData::ReadSingleProcessorParam(QDomDocument doc, QDomElement* e
     const QDomElement other = Child(P, "DeviceOtherParamsXmlRoot");
     if (!other.isNull())
         s.SetSignalAbnormal(SwitchOf(other, "DeviceOtherParamVideoAbnormalColseOut"));
-    ReadAudioParam(P, s);
+    // A file written without the input-audio flag holds no audio: the
+    // processor's own source and volumes stay, never read back as 0.
+    if (!Child(P, "InputAudioParam").isNull() || !Child(P, "InputAudioParamV").isNull() ||
+        !Child(P, "AudioVolumeParam").isNull())
+        ReadAudioParam(P, s);
     QDomElement cube = Child(P, "ColorCubeParamRoot");
     if (!cube.isNull()) LoadColorCubeParam(doc, cube, sender, true);
     QDomElement curve = Child(P, "ColorCurveParamRoot");

@@ -82,24 +82,21 @@ TEST_F(SenderQuery, BrightnessPerFamily) {
     struct SCase {
         const char* what;
         uint32_t byte;
-        uint8_t betterGray, features;
+        uint8_t betterGray;
         int percent;
         bool gray;
     } sCases[] = {
-        // Linear only with both support bits and the switch: 128/255 = 50.2 %;
-        // otherwise (128/255)^2.5 = 17.9 %.
-        {"supported, on: linear", 128, 1, 0x18, 50, true},
-        {"bit 3 clear: power 2.5", 128, 1, 0x10, 18, false},
-        {"bit 4 clear: power 2.5", 128, 1, 0x08, 18, false},
-        {"supported, off: power 2.5", 128, 0, 0xFF, 18, false},
-        {"full", 255, 0, 0, 100, false},
-        {"full, linear", 255, 3, 0x18, 100, true},
+        // Linear with the better-grey byte on: 128/255 = 50.2 %; off, on the
+        // 2.5 curve: (128/255)^2.5 = 17.9 %. The reply carries no feature
+        // byte: the record's stays 0, and the switch alone decides.
+        {"on: linear", 128, 1, 50, true},      {"on (3): linear", 128, 3, 50, true},
+        {"off: power 2.5", 128, 0, 18, false}, {"full", 255, 0, 100, false},
+        {"full, linear", 255, 3, 100, true},
     };
     for (const SCase& c : sCases) {
         SSenderCardInfo r = SRecord(1, 7);
         r.brightness = c.byte;
         r.betterGray = c.betterGray;
-        r.featureFlags = c.features;
         s = {r};
         Detect(enSenderS);
         EXPECT_EQ(Store().GetSenderBrightness(1), c.percent) << c.what;

@@ -377,14 +377,22 @@ TEST_F(SenderSettings, SSettersSendToTheSendersAndKeepTheValue) {
     EXPECT_EQ(S(0)->brightness, 127u) << "255 x (193/255)^2.5, rounded";
     EXPECT_EQ(S(0)->betterGray, 3);
 
-    // Only a sender whose feature byte has better grey (bits 3 and 4) takes
-    // the switch: 50 % is then linear, 128.
-    S(0)->featureFlags = 0x18;
-    S(1)->featureFlags = 0x08;
+    // The better-grey byte decides, as the sender reports it: 50 % is then
+    // linear, 128; a sender whose switch is off stays on the 2.5 curve.
+    sim->ExpectUdp(S1(0, 0x80, Hex("80")));
+    sim->ExpectUdp(S1(1, 0x80, Hex("80")));
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 50, false), RC_OK);
+    Done("brightness with better grey");
+    EXPECT_EQ(S(0)->brightness, 128u);
+    EXPECT_EQ(S(1)->brightness, 128u);
+    int second[] = {1};
+    sim->ExpectUdp(S1(1, 0x18, Hex("00")));
+    EXPECT_EQ(Logic().SetBetterGrayEnable(second, 1, false, false), RC_OK);
+    Done("better grey off on sender 1");
     sim->ExpectUdp(S1(0, 0x80, Hex("80")));
     sim->ExpectUdp(S1(1, 0x80, Hex("C1")));
     EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 50, false), RC_OK);
-    Done("brightness with better grey");
+    Done("brightness, better grey on one sender");
     EXPECT_EQ(S(0)->brightness, 128u);
     EXPECT_EQ(S(1)->brightness, 193u);
     EXPECT_EQ(Store().GetSenderBrightness(0), 50);

@@ -519,6 +519,14 @@ TEST_F(SenderStore, MonitoringRecordOfAnSSenderAndAVideoProcessor) {
     EXPECT_EQ(d.bBrightnessValue, 18) << "round((128/255)^2.5 x 100)";
     EXPECT_EQ(d.portCnntRcvInfo[0], 0x5);
     EXPECT_EQ(d.portBackupInfo[0], 0x3);
+    EXPECT_FALSE(d.bBetterGray);
+    // The better-grey byte on: linear, as the engine's own brightness reads.
+    r.betterGray = 1;
+    s.prc.s.records = {r};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    Store().CopyDataToMonitor(4, d);
+    EXPECT_TRUE(d.bBetterGray);
+    EXPECT_EQ(d.bBrightnessValue, 50) << "round(128/255 x 100)";
 
     CFakeDeviceSet& v = Set(enProcessorV, 1);
     engine.current = 1;

@@ -378,4 +378,65 @@ TEST_F(ControlProcessorDemo, ImportingTheExportedFileKeepsEveryInputOfTheTree) {
     EXPECT_EQ(third->edid.width, 1920);
 }
 
+// The processor itself chosen (no input): its own file brought back shows
+// on the page at once, and exporting again writes the same file.
+TEST_F(ControlProcessorDemo, TheProcessorsOwnFileShowsAtOnceAndExportsTheSameAgain) {
+    m_window->show();
+    ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+    Settle();
+    ShowTab(kGeneralTab);
+    ASSERT_LT(GetRuntimeData()->GetSelInputIndex(), 0) << "the processor, not an input";
+    auto* light = m_window->findChild<CLightAdjWidget*>();
+    auto* picture = m_window->findChild<CPicAdjustWidget*>();
+    ASSERT_TRUE(light && picture);
+    ASSERT_TRUE(light->GetSlider()->isEnabled());
+    light->GetSlider()->setValue(60);
+    picture->GetSpin(1)->setValue(70);
+    Settle();
+    ASSERT_EQ(light->GetValueBox()->value(), 60.0);
+
+    m_savePath = m_dir.filePath("first.vp");
+    ASSERT_NO_FATAL_FAILURE(TreeAction(kExportOne));
+    light->GetSlider()->setValue(25);
+    picture->GetSpin(1)->setValue(40);
+    Settle();
+    ASSERT_EQ(light->GetValueBox()->value(), 25.0);
+    m_openPath = m_savePath;
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(TreeAction(kImportOne));
+    EXPECT_EQ(boxes, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    EXPECT_EQ(light->GetValueBox()->value(), 60.0);
+    EXPECT_EQ(picture->GetSpin(1)->value(), 70.0);
+
+    // The same file imported from the video-source page: the control page
+    // shows it when it comes back.
+    light->GetSlider()->setValue(30);
+    picture->GetSpin(1)->setValue(45);
+    Settle();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+    Settle();
+    boxes.clear();
+    EXPECT_TRUE(m_host->ImportProcessorParam(Sender()->GetId(), enHwProcessorV));
+    EXPECT_EQ(boxes, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    ShowTab(kGeneralTab);
+    EXPECT_EQ(light->GetValueBox()->value(), 60.0);
+    EXPECT_EQ(picture->GetSpin(1)->value(), 70.0);
+
+    m_savePath = m_dir.filePath("second.vp");
+    ASSERT_NO_FATAL_FAILURE(TreeAction(kExportOne));
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray first = bytes(m_dir.filePath("first.vp"));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, bytes(m_savePath));
+    if (first != bytes(m_savePath)) {
+        QProcess diff;
+        diff.start("diff", {m_dir.filePath("first.vp"), m_savePath});
+        diff.waitForFinished(30000);
+        ADD_FAILURE() << diff.readAllStandardOutput().left(4000).toStdString();
+    }
+}
+
 }  // namespace

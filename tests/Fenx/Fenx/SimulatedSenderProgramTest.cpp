@@ -514,11 +514,14 @@ TEST_P(SeededSenderProgram, ProjectSenderHoldsWhatTheDeviceAnswers) {
     ASSERT_NE(s, nullptr);
     if (Family() == 'S') {
         const std::string a = m_sim->SDetectBlock();
-        // Brightness on the 2.5 curve, colour temperature high then low.
+        // Brightness linear with the better-grey byte on, else on the 2.5
+        // curve; colour temperature high then low.
         const double level = uint8_t(a[0x25]) / 255.0;
+        const bool gray = a[0x28] != 0;
         const std::vector<SField> sFields{
-            {"brightness", double(RoundHalfAway(std::pow(level, 2.5) * 100.0)),
+            {"brightness", double(RoundHalfAway((gray ? level : std::pow(level, 2.5)) * 100.0)),
              double(s->GetBrightness())},
+            {"better grey", double(gray), double(s->IsBetterGray())},
             {"colour temperature", double(uint8_t(a[0x2F]) * 256 + uint8_t(a[0x30])),
              double(s->GetColorTempValue())},
             {"blackout", double(a[0x24] == 0), double(s->IsBlackout())},

@@ -7,6 +7,7 @@
 #include "CustomMessageBox.h"
 #include "ProjectManagement.h"
 #include "ProjectTestSupport.h"
+#include "ProjectUndoRedo.h"
 #include "TestEnv.h"
 
 namespace {
@@ -33,6 +34,30 @@ protected:
     QStringList m_texts;
     StandardButton m_answer = CMB_Yes;
 };
+
+// A deleted sender's edits left the project "modified" after every later
+// save: the delete drops its history, and the deletion itself is unsaved.
+TEST_F(DeleteSenderTest, TheDeletedSendersHistoryNoLongerCountsAfterASave) {
+    Senders(2);
+    CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
+    CSender* second = P()->GetSender(1);
+    const QUuid id = second->GetId();
+    ASSERT_TRUE(undo->SenderUndoRedoInit(P()->GetSender(0)));
+    ASSERT_TRUE(undo->SenderUndoRedoInit(second));
+    PlaceTile(second, 0, 0, 0, 10, 10);
+    ASSERT_TRUE(undo->AddOneStepToSender(1, CSenderRecordItem::Operation_Type_Add_Tiles));
+    ASSERT_TRUE(undo->SetAsSaveStep());
+    PlaceTile(second, 0, 10, 0, 10, 10);
+    ASSERT_TRUE(undo->AddOneStepToSender(1, CSenderRecordItem::Operation_Type_Add_Tiles));
+    ASSERT_TRUE(undo->IsModidfied());
+
+    P()->SetCurrentSender(0);
+    ASSERT_TRUE(P()->DeleteSender(1, false, true, false, nullptr));
+    EXPECT_EQ(undo->GetSenderUndoRedoFromID(id), nullptr);
+    EXPECT_TRUE(undo->IsModidfied()) << "the deletion is not saved yet";
+    ASSERT_TRUE(undo->SetAsSaveStep());
+    EXPECT_FALSE(undo->IsModidfied());
+}
 
 TEST_F(DeleteSenderTest, RenamesPicturesAndSelectsTheFollowingSender) {
     Senders(3);

@@ -394,6 +394,45 @@ TEST_F(ProcessorParamTest, RoundTripOfAVideoProcessor) {
     EXPECT_EQ(b->GetInputAudioV().boardIndex, 3);
 }
 
+// A processor written without the input-audio flag: its own file must not
+// zero the headphone volume and the audio source it never held.
+TEST_F(ProcessorParamTest, AudioAbsentFromTheFileKeepsTheProcessorsAudio) {
+    CSender* s = AddProcessor();
+    ASSERT_EQ(Read(s, "<OtherParam><AdvancedParam/></OtherParam>"), 0u);
+    EXPECT_EQ(s->GetInputVolume(), 30);
+    EXPECT_EQ(s->GetInputAudioV().slotNum, 1);
+    EXPECT_EQ(s->GetInputAudioV().sourceIndex, 5);
+    // With any one of the three present the file speaks for audio: what it
+    // lacks reads 0.
+    ASSERT_EQ(Read(s, "<AudioVolumeParam><HeadphoneVolume>7</HeadphoneVolume></AudioVolumeParam>"),
+              0u);
+    EXPECT_EQ(s->GetInputVolume(), 7);
+    EXPECT_EQ(s->GetInputAudioV().slotNum, 0);
+    s->SetInputAudioV({1, 2, 3, 4, 5});
+    ASSERT_EQ(Read(s,
+                   "<InputAudioParamV><InputAudioboardType>9</InputAudioboardType>"
+                   "</InputAudioParamV>"),
+              0u);
+    EXPECT_EQ(s->GetInputAudioV().boardType, 9);
+    EXPECT_EQ(s->GetInputAudioV().slotNum, 0);
+    EXPECT_EQ(s->GetInputVolume(), 0);
+
+    // The whole road: export without the flag, import into the same processor.
+    s->SetInputVolume(50);
+    s->SetInputAudioV({2, 3, 4, 5, 6});
+    SSupportOptionsInfo sup;
+    ASSERT_TRUE(s->GetProcessorSupportInfo(sup));
+    sup.flags[9] = false;  // input audio
+    s->SetProcessorSupportInfo(sup);
+    Prepare({0});
+    const QDomElement rec = Export().firstChildElement("Processor_1");
+    ASSERT_FALSE(rec.isNull());
+    EXPECT_TRUE(rec.firstChildElement("AudioVolumeParam").isNull());
+    ASSERT_TRUE(P()->ImportMutiProcessorParam(Path("out.vp"), QUuid()));
+    EXPECT_EQ(s->GetInputVolume(), 50);
+    EXPECT_EQ(s->GetInputAudioV().boardIndex, 4);
+}
+
 TEST_F(ProcessorParamTest, MatchingAndMessages) {
     const struct {
         int senders;
