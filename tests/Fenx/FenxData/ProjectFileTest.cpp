@@ -1529,6 +1529,45 @@ TEST_F(ProjectFileTest, SavingAllStoredProjects) {
     EXPECT_EQ(dialog.value(), 99);  // 3 x (100 div 3)
 }
 
+// A project that cannot be saved (a folder stands where its file would go,
+// or the whole folder cannot be made) fails the call and is named with its
+// file and why; the others are still saved.
+TEST_F(ProjectFileTest, SavingAllStoredProjectsNamesEachOneNotSaved) {
+    CProjectManagement* m = GetProjectManagement();
+    for (const char* name : {"Hall", "Stage"}) {
+        CProjectData d;
+        d.SetID(QUuid::createUuid());
+        d.SetDeviceSetName(name);
+        d.AddSender(new CSender);
+        m->AddProject(&d);
+    }
+    const QString folder = Path("all");
+    QDir().mkpath(folder + "/Hall.prj");
+    QString picked = folder;
+    CProjectManagement::SetFolderPicker([&picked]() { return picked; });
+    EXPECT_FALSE(m->SaveMutiProject(nullptr));
+    ASSERT_EQ(m->GetSaveFailures().size(), 1);
+    EXPECT_EQ(m->GetSaveFailures()[0].name, QString("Hall"));
+    EXPECT_EQ(m->GetSaveFailures()[0].path, folder + "/Hall.prj");
+    EXPECT_EQ(
+        m->GetSaveFailures()[0].reason,
+        QCoreApplication::translate("QObject", "写入文件“%1”失败。").arg(folder + "/Hall.prj"));
+    EXPECT_TRUE(QFileInfo(folder + "/Stage.prj").isFile());
+    // Below a plain file no folder can be made, not even by root.
+    ASSERT_TRUE(fenxtest::WriteFile(Path("plain").toStdString(), "x"));
+    picked = Path("plain") + "/all";
+    EXPECT_FALSE(m->SaveMutiProject(nullptr));
+    const QString missing =
+        QCoreApplication::translate("QObject", "文件夹“%1”不存在。").arg(picked);
+    ASSERT_EQ(m->GetSaveFailures().size(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(m->GetSaveFailures()[i].reason, missing);
+    // Cancelled: nothing is left over from the last call.
+    picked.clear();
+    EXPECT_FALSE(m->SaveMutiProject(nullptr));
+    EXPECT_TRUE(m->GetSaveFailures().isEmpty());
+    CProjectManagement::SetFolderPicker(nullptr);
+}
+
 // ---- every saved project opens again ----
 
 // Fills `ports` ports of the sender with `each` cabinets of 8 x 8.
