@@ -190,5 +190,13 @@
         <source>写入文件“%1”失败。</source>
         <translation>The file &quot;%1&quot; could not be written.</translation>
     </message>
+    <message>
+        <source>工程不能保存在程序的临时文件夹“%1”中，请选择其他位置。</source>
+        <translation>A project cannot be saved in the program's temporary folder &quot;%1&quot;. Choose another place.</translation>
+    </message>
+    <message>
+        <source>工程文件在程序的临时文件夹“%1”中，打开它会删除它。请先把它复制到其他位置。</source>
+        <translation>The project file is in the program's temporary folder &quot;%1&quot;, and opening it would delete it. Copy it to another place first.</translation>
+    </message>
 </context>
 </TS>

@@ -97,33 +97,12 @@ QString Desktop() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-// The place a path names on disk, links followed: the deepest part that
-// exists is resolved and the rest is appended, so a target that is yet to
-// be made compares with the folders it would land in. No trailing slash.
-QString ResolvedPath(const QString& path) {
-    QString rest;
-    QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (;;) {
-        const QString real = QFileInfo(at).canonicalFilePath();
-        if (!real.isEmpty()) return rest.isEmpty() ? real : QDir::cleanPath(real + '/' + rest);
-        const int slash = at.lastIndexOf('/');
-        if (slash <= 0) return QDir::cleanPath(at + '/' + rest);
-        rest = rest.isEmpty() ? at.mid(slash + 1) : at.mid(slash + 1) + '/' + rest;
-        at = at.left(slash);
-    }
-}
-
-// Whether inner is outer or lies below it, both as ResolvedPath gives them.
-bool Within(const QString& inner, const QString& outer) {
-    return inner == outer || outer == "/" || inner.startsWith(outer + '/');
-}
-
 // Whether replacing what lies at target would remove files of the library:
 // the target is in the library's folder, or the library in the target.
 bool HoldsLibrary(const QString& target) {
-    const QString library = ResolvedPath(CProductDirectorySet::GetRootDir());
-    const QString place = ResolvedPath(target);
-    return Within(place, library) || Within(library, place);
+    const QString library = CProductDirectorySet::GetRootDir();
+    return CConstantData::IsPathWithin(target, library) ||
+           CConstantData::IsPathWithin(library, target);
 }
 
 // Files up to this size are read once, for the digest and for the copy.
@@ -609,7 +588,7 @@ bool CTileTypeManageDlg::ExportFolder(QTreeWidgetItem* item, const QString& path
     // Refused before anything is asked or removed: a copy into the group's
     // own folder would walk into itself, and replacing a folder that is or
     // holds library folders removes the very types being exported.
-    if (Within(ResolvedPath(target), ResolvedPath(record.strPath))) {
+    if (CConstantData::IsPathWithin(target, record.strPath)) {
         m_strExportRefused =
             tr("不能把型号组“%1”导出到它自己的文件夹中，未导出。请选择其他文件夹。")
                 .arg(record.strName);
