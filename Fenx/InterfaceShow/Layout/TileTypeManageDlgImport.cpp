@@ -596,7 +596,12 @@ bool CTileTypeManageDlg::ExportFolder(QTreeWidgetItem* item, const QString& path
     }
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
-        if (HoldsLibrary(target)) {
+        // A link in the target's place is what goes, not what it leads to.
+        const bool hitsLibrary =
+            existing.isSymLink() ? CConstantData::IsPathWithin(existing.absolutePath(),
+                                                               CProductDirectorySet::GetRootDir())
+                                 : HoldsLibrary(target);
+        if (hitsLibrary) {
             m_strExportRefused = tr("覆盖“%1”会删除型号库的文件，未导出。请选择型号库之外的位置。")
                                      .arg(QDir::toNativeSeparators(target));
             return false;
@@ -604,7 +609,6 @@ bool CTileTypeManageDlg::ExportFolder(QTreeWidgetItem* item, const QString& path
         if (CCustomMessageBox::question(this, tr("当前路径下已存在该文件夹，是否覆盖？"), CMB_YesNo,
                                         CMB_No) != CMB_Yes)
             return false;
-        // A link is replaced, not the folder it leads to.
         if (existing.isSymLink()) {
             if (!QFile::remove(target)) return false;
         } else if (existing.isDir() && !QDir(target).removeRecursively()) {

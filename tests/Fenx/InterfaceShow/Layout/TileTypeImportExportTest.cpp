@@ -290,16 +290,17 @@ TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
 // a link too), is refused with its reason before anything is asked or
 // removed: the library's files and the tree stay as they were.
 TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
-    const QMap<QString, QByteArray> library = {
-        {"G/A.rcvp", "a"}, {"G/B.rcvbp", "b"}, {"G/S/U.rcvp", "u"}, {"S/V.rcvp", "v"}};
+    const QMap<QString, QByteArray> library = {{"G/A.rcvp", "a"},
+                                               {"G/B.rcvbp", "b"},
+                                               {"G/S/U.rcvp", "u"},
+                                               {"S/V.rcvp", "v"},
+                                               {"LedConfig/L.rcvp", "l"}};
     for (auto it = library.begin(); it != library.end(); ++it)
         Put(Library() + it.key(), it.value());
     Set().LoadProductInfo();
     CTileTypeManageDlg dlg;
     QDir().mkpath(outside);
     ASSERT_TRUE(QFile::link(Library(), outside + "lib"));
-    QDir().mkpath(outside + "up");
-    ASSERT_TRUE(QFile::link(QDir::cleanPath(Library()), outside + "up/G"));
     ASSERT_TRUE(QFile::link(Library() + "G/A.rcvp", outside + "A.rcvp"));
     const QString intoItself =
         Msg("不能把型号组“%1”导出到它自己的文件夹中，未导出。请选择其他文件夹。");
@@ -316,8 +317,8 @@ TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
         {"a group into a link to the library", "G", outside + "lib", intoItself.arg("G")},
         {"the root into the library's folder", nullptr, Library(), intoItself.arg(Msg("所有型号"))},
         {"a sub-group over a group of that name", "S", Library(), overLibrary.arg(Library() + "S")},
-        {"a group over a link that holds the library", "G", outside + "up",
-         overLibrary.arg(outside + "up/G")},
+        {"a group over the library's folder, which holds it", "LedConfig",
+         QDir::cleanPath(Library() + ".."), overLibrary.arg(QDir::cleanPath(Library()))},
         {"a type onto its own file", "A", Library() + "G/A.rcvp",
          overLibrary.arg(Library() + "G/A.rcvp")},
         {"a type onto a link to its file", "A", outside + "A.rcvp",
@@ -340,28 +341,36 @@ TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
         for (auto it = library.begin(); it != library.end(); ++it)
             EXPECT_EQ(ReadFile(Library() + it.key()), it.value()) << it.key().toStdString();
         const QStringList left = QDir(Library()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        EXPECT_EQ(left, QStringList({"G", "S"}));
-        for (const char* type : {"A", "B", "U", "V"}) EXPECT_NE(Find(dlg, type), nullptr) << type;
+        EXPECT_EQ(left, QStringList({"G", "LedConfig", "S"}));
+        for (const char* type : {"A", "B", "U", "V", "L"})
+            EXPECT_NE(Find(dlg, type), nullptr) << type;
     }
 }
 
 // A link in the target's place is what the user agreed to replace: the
-// link goes, the folder it leads to keeps its files.
+// link goes, the folder it leads to keeps its files, the library too.
 TEST_F(TileTypeImportExportTest, ExportOverALinkReplacesTheLinkOnly) {
     Put(Library() + "G/A.rcvp", "a");
     Set().LoadProductInfo();
     CTileTypeManageDlg dlg;
-    Put(outside + "kept/K.txt", "kept");
-    QDir().mkpath(outside + "out");
-    ASSERT_TRUE(QFile::link(outside + "kept", outside + "out/G"));
-    dlg.Tree()->setCurrentItem(Find(dlg, "G"));
-    folder = outside + "out";
-    answers = {CMB_Yes};
-    dlg.Export();
-    EXPECT_EQ(shown, QStringList({Msg("当前路径下已存在该文件夹，是否覆盖？"), Msg("导出成功。")}));
-    EXPECT_EQ(ReadFile(outside + "kept/K.txt"), "kept");
-    EXPECT_FALSE(QFileInfo(outside + "out/G").isSymLink());
-    EXPECT_EQ(ReadFile(outside + "out/G/A.rcvp"), "a");
+    const QString kept = Put(outside + "kept/K.txt", "kept");
+    for (const QString& leadsTo : {outside + "kept", QDir::cleanPath(Library())}) {
+        SCOPED_TRACE(leadsTo.toStdString());
+        QDir(outside + "out").removeRecursively();
+        QDir().mkpath(outside + "out");
+        ASSERT_TRUE(QFile::link(leadsTo, outside + "out/G"));
+        dlg.Tree()->setCurrentItem(Find(dlg, "G"));
+        folder = outside + "out";
+        shown.clear();
+        answers = {CMB_Yes};
+        dlg.Export();
+        EXPECT_EQ(shown,
+                  QStringList({Msg("当前路径下已存在该文件夹，是否覆盖？"), Msg("导出成功。")}));
+        EXPECT_EQ(ReadFile(kept), "kept");
+        EXPECT_EQ(ReadFile(Library() + "G/A.rcvp"), "a");
+        EXPECT_FALSE(QFileInfo(outside + "out/G").isSymLink());
+        EXPECT_EQ(ReadFile(outside + "out/G/A.rcvp"), "a");
+    }
 }
 
 // A file the user made read-only is refused, never removed or replaced, and
