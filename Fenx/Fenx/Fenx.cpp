@@ -173,6 +173,16 @@ void CFenx::closeEvent(QCloseEvent* event) {
             QProgressDialog progress(tr("正在保存工程..."), QString(), 0, 100, this);
             progress.setWindowModality(Qt::ApplicationModal);
             if (!g_pProjectManagement->SaveMutiProject(&progress)) {
+                // A project that could not be saved keeps the program open:
+                // closing would lose its changes.
+                QStringList lines;
+                for (const CProjectManagement::SSaveFailure& f :
+                     g_pProjectManagement->GetSaveFailures())
+                    lines << tr("工程“%1”未保存：%2").arg(f.name, f.reason);
+                if (!lines.isEmpty())
+                    CCustomMessageBox::information(
+                        this, tr("有工程未能保存，程序没有关闭。\n%1").arg(lines.join("\n")),
+                        CMB_Ok, CMB_Ok, 0x7FFFFFFF);  // stays until read
                 event->ignore();
                 return;
             }

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -76,6 +77,25 @@ QString CConstantData::GetHelpPath() {
     return EnsureParent(QCoreApplication::applicationDirPath() +
                         (InterfaceIsChinese() ? QString::fromUtf8("/Language/使用手册.pdf")
                                               : QString("/Language/UserManual.pdf")));
+}
+
+QString CConstantData::ResolvedPath(const QString& path) {
+    QString rest;
+    QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (;;) {
+        const QString real = QFileInfo(at).canonicalFilePath();
+        if (!real.isEmpty()) return rest.isEmpty() ? real : QDir::cleanPath(real + '/' + rest);
+        const int slash = at.lastIndexOf('/');
+        if (slash <= 0) return QDir::cleanPath(at + '/' + rest);
+        rest = rest.isEmpty() ? at.mid(slash + 1) : at.mid(slash + 1) + '/' + rest;
+        at = at.left(slash);
+    }
+}
+
+bool CConstantData::IsPathWithin(const QString& inner, const QString& outer) {
+    const QString in = ResolvedPath(inner);
+    const QString out = ResolvedPath(outer);
+    return in == out || out == "/" || in.startsWith(out + '/');
 }
 
 QString CConstantData::GetTmpFilePath() {

@@ -41,6 +41,13 @@ public:
     // The documents folder followed by "/Fenx".
     static QString GetDataDir();
 
+    // The place a path names on disk, links followed: the deepest part that
+    // exists is resolved and the rest appended, so a place yet to be made
+    // compares with the folders it would land in. No trailing slash.
+    static QString ResolvedPath(const QString& path);
+    // Whether inner is outer or lies below it, both resolved so.
+    static bool IsPathWithin(const QString& inner, const QString& outer);
+
 private:
     static SMD5 FromDigest(const QByteArray& digest);
 };

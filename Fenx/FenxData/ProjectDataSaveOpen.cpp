@@ -152,6 +152,16 @@ std::unique_ptr<QLockFile> LockTempFolder() {
     if (!lock->tryLock(kTempFolderWaitMs)) return nullptr;
     return lock;
 }
+
+// The folders a save or an open empties before it fills them: a project
+// file kept in one of them would be removed by the program.
+QString WorkFolderHolding(const QString& path) {
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    for (const QString& folder : {AssemblyFolder(), temp + "unpacking/"})
+        if (CConstantData::IsPathWithin(path, folder)) return QDir::cleanPath(folder);
+    return QString();
+}
+
 }  // namespace
 
 bool CProjectData::HasTileRotated() {
@@ -175,6 +185,14 @@ bool CProjectData::HasTileRotated() {
 }
 
 bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress, QString* reason) {
+    const QString work = WorkFolderHolding(path);
+    if (!work.isEmpty()) {
+        if (reason)
+            *reason = QCoreApplication::translate(
+                          "QObject", "工程不能保存在程序的临时文件夹“%1”中，请选择其他位置。")
+                          .arg(QDir::toNativeSeparators(work));
+        return false;
+    }
     // The bar moves a port at a time: a wall on one sender is most of a save.
     QString why;
     const bool ok = BesideBar(progress, [&](const std::function<void(int)>& report) {
@@ -271,6 +289,14 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
         }
     } give{why, reason};
     const QString file = QString::fromUtf8(path);
+    const QString work = WorkFolderHolding(file);
+    if (!work.isEmpty()) {
+        why = QCoreApplication::translate(
+                  "QObject",
+                  "工程文件在程序的临时文件夹“%1”中，打开它会删除它。请先把它复制到其他位置。")
+                  .arg(QDir::toNativeSeparators(work));
+        return false;
+    }
     QByteArray head;
     {
         QFile f(file);

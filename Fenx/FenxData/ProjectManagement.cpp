@@ -1,6 +1,8 @@
 #include "ProjectManagement.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QProgressDialog>
 
@@ -11,6 +13,23 @@ CProjectManagement::FolderPicker& Picker() {
     static CProjectManagement::FolderPicker picker;
     return picker;
 }
+// Why nothing could be saved at path when the save itself gave no reason.
+QString WhyNotSaved(const QString& folder, const QString& path) {
+    const QFileInfo place(folder);
+    if (!place.isDir())
+        return QCoreApplication::translate("QObject", "文件夹“%1”不存在。")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return QCoreApplication::translate("QObject", "文件“%1”是只读的。")
+            .arg(QDir::toNativeSeparators(path));
+    if (!place.isWritable())
+        return QCoreApplication::translate("QObject", "不能在文件夹“%1”中写入文件。")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    return QCoreApplication::translate("QObject", "写入文件“%1”失败。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 }  // namespace
 
 void CProjectManagement::SetFolderPicker(FolderPicker picker) {
@@ -60,6 +79,7 @@ bool CProjectManagement::SaveMutiProject(QProgressDialog* dialog) {
                                                    QCoreApplication::translate("QObject", "选取"),
                                                    QString(), QFileDialog::ShowDirsOnly);
     }
+    m_saveFailures.clear();
     if (folder.isEmpty()) return false;
     if (!folder.endsWith('/')) folder += '/';
     if (dialog) dialog->show();
@@ -68,10 +88,14 @@ bool CProjectManagement::SaveMutiProject(QProgressDialog* dialog) {
         CProjectData* p = m_projects[i];
         if (p->GetDeviceSetName().isEmpty()) continue;
         // The name comes from the device, so it only ever names a file in the folder.
-        p->SaveProjectToFile(folder + CProjectData::SafeBaseName(p->GetDeviceSetName()) + ".prj",
-                             nullptr);
+        const QString path = folder + CProjectData::SafeBaseName(p->GetDeviceSetName()) + ".prj";
+        QString reason;
+        if (!p->SaveProjectToFile(path, nullptr, &reason))
+            m_saveFailures.append(
+                SSaveFailure{p->GetDeviceSetName(), path,
+                             reason.isEmpty() ? WhyNotSaved(folder, path) : reason});
         if (dialog) dialog->setValue((i + 1) * (100 / count));
     }
     if (dialog) dialog->hide();
-    return true;
+    return m_saveFailures.isEmpty();
 }

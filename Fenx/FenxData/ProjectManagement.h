@@ -27,7 +27,16 @@ public:
     int GetProjectCount() const { return m_projects.size(); }
     bool GetNeedSave() const { return m_bNeedSave; }
     void SetNeedSave(bool on) { m_bNeedSave = on; }
+    // False when no folder was picked, or when a project could not be
+    // saved; the others are still saved, and the failures are kept for the
+    // caller to name.
     bool SaveMutiProject(QProgressDialog* dialog);
+    struct SSaveFailure {
+        QString name;    // the project's device-set name
+        QString path;    // the file it was to be saved in
+        QString reason;  // why, as a sentence for the user
+    };
+    const QList<SSaveFailure>& GetSaveFailures() const { return m_saveFailures; }
 
     // Seam for unattended runs: when set, it answers the folder question.
     using FolderPicker = std::function<QString()>;
@@ -36,4 +45,5 @@ public:
 private:
     CProjectArray m_projects;
     bool m_bNeedSave = false;
+    QList<SSaveFailure> m_saveFailures;
 };

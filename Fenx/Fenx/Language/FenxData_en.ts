@@ -174,5 +174,29 @@
         <source>该文件的输出口%1有箱体，而主控只有%2个输出口。</source>
         <translation>Port %1 of the file holds cabinets, but the sender has only %2 ports.</translation>
     </message>
+    <message>
+        <source>文件夹“%1”不存在。</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>文件“%1”是只读的。</source>
+        <translation>The file &quot;%1&quot; is read-only.</translation>
+    </message>
+    <message>
+        <source>不能在文件夹“%1”中写入文件。</source>
+        <translation>Files cannot be written in the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>写入文件“%1”失败。</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>工程不能保存在程序的临时文件夹“%1”中，请选择其他位置。</source>
+        <translation>A project cannot be saved in the program's temporary folder &quot;%1&quot;. Choose another place.</translation>
+    </message>
+    <message>
+        <source>工程文件在程序的临时文件夹“%1”中，打开它会删除它。请先把它复制到其他位置。</source>
+        <translation>The project file is in the program's temporary folder &quot;%1&quot;, and opening it would delete it. Copy it to another place first.</translation>
+    </message>
 </context>
 </TS>

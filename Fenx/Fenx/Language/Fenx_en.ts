@@ -11,6 +11,16 @@
         <source>正在保存工程...</source>
         <translation>Saving the project...</translation>
     </message>
+    <message>
+        <source>工程“%1”未保存：%2</source>
+        <translation>The project &quot;%1&quot; was not saved: %2</translation>
+    </message>
+    <message>
+        <source>有工程未能保存，程序没有关闭。
+%1</source>
+        <translation>Some projects could not be saved; the program stays open.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CHotkeyDlg</name>

@@ -1271,6 +1271,14 @@
         <source>这些文件不是可读的箱体参数文件，未导入：(%1)。</source>
         <translation>These files are not readable cabinet parameter files and were not imported: (%1).</translation>
     </message>
+    <message>
+        <source>覆盖“%1”会删除型号库的文件，未导出。请选择型号库之外的位置。</source>
+        <translation>Overwriting &quot;%1&quot; would delete files of the model library; nothing was exported. Choose a place outside the model library.</translation>
+    </message>
+    <message>
+        <source>不能把型号组“%1”导出到它自己的文件夹中，未导出。请选择其他文件夹。</source>
+        <translation>The model group &quot;%1&quot; cannot be exported into its own folder; nothing was exported. Choose another folder.</translation>
+    </message>
 </context>
 <context>
     <name>CTilesViewArea</name>

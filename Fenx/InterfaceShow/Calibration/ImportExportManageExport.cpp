@@ -208,7 +208,8 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
     const QFileInfo place(folder);
     if ((!words && kind != n + "fCoef") || !place.isDir() || !place.isWritable()) return failed();
     QDir dir(target);
-    if (!dir.exists()) {
+    const QFileInfo existing(folder + name);
+    if (!existing.exists() && !existing.isSymLink()) {
         if (!QDir().mkpath(target)) return failed();
     } else {
         if (CCustomMessageBox::information(
@@ -217,7 +218,10 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
                     .arg(name),
                 CMB_Yes | CMB_No, StandardButton(1), kNoAutoClose) != CMB_Yes)
             return kOk;
-        if (!dir.removeRecursively() || !QDir().mkpath(target)) return failed();
+        // A link in the folder's place goes, never the files it leads to.
+        const bool gone = existing.isSymLink() || !existing.isDir() ? QFile::remove(folder + name)
+                                                                    : dir.removeRecursively();
+        if (!gone || !QDir().mkpath(target)) return failed();
     }
     if (!g_pProjectData->GetSender(s)) return kFailed;
     CCustomProgressbar bar(parent, false);

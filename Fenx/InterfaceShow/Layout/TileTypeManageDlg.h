@@ -136,6 +136,9 @@ private:
     QStringList m_lstRepeatType;
     // Files whose copy failed, named in the report.
     QStringList m_lstCopyFailed;
+    // Why a group export was refused before it wrote anything; empty when
+    // it was not.
+    QString m_strExportRefused;
     // The last type a folder import added, selected when it ends, and the
     // library's types by path and digest while it runs.
     QTreeWidgetItem* m_pLastImported = nullptr;

@@ -97,6 +97,14 @@ QString Desktop() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+// Whether replacing what lies at target would remove files of the library:
+// the target is in the library's folder, or the library in the target.
+bool HoldsLibrary(const QString& target) {
+    const QString library = CProductDirectorySet::GetRootDir();
+    return CConstantData::IsPathWithin(target, library) ||
+           CConstantData::IsPathWithin(library, target);
+}
+
 // Files up to this size are read once, for the digest and for the copy.
 constexpr qint64 kHeldBytes = 16 << 20;
 
@@ -536,9 +544,12 @@ void CTileTypeManageDlg::Export() {
         while (path.startsWith('/')) path.remove(0, 1);
         path.prepend('/');
         m_lstCopyFailed.clear();
+        m_strExportRefused.clear();
         const bool done = ExportFolder(current, path);
         if (done)
             Notice(this, tr("导出成功。"));
+        else if (!m_strExportRefused.isEmpty())
+            Notice(this, m_strExportRefused);
         else if (m_lstCopyFailed.isEmpty())
             Notice(this, tr("导出失败。"));
         else
@@ -551,7 +562,13 @@ void CTileTypeManageDlg::Export() {
                                  multi ? "File(*.rcvbp)" : "File(*.rcvp)");
     if (target.isEmpty()) return;
     if (QFileInfo(target).suffix().isEmpty()) target += extension;
-    if (QFileInfo(target) == QFileInfo(record.strPath)) return;  // onto itself
+    // The type's own file, or another type the tree lists, is never
+    // written over: the library would no longer match its files.
+    if (QFileInfo::exists(target) && HoldsLibrary(target)) {
+        Notice(this, tr("覆盖“%1”会删除型号库的文件，未导出。请选择型号库之外的位置。")
+                         .arg(QDir::toNativeSeparators(target)));
+        return;
+    }
     if (CopyOver(record.strPath, target)) return;
     const QString readOnly = ReadOnlySaveTarget(target);
     if (readOnly.isEmpty())
@@ -568,12 +585,35 @@ bool CTileTypeManageDlg::ExportFolder(QTreeWidgetItem* item, const QString& path
     const sTreeItem record = Record(item);
     if (record.strName.isEmpty()) return false;
     const QString target = WithSlash(path) + record.strName;
-    if (QFileInfo::exists(target)) {
+    // Refused before anything is asked or removed: a copy into the group's
+    // own folder would walk into itself, and replacing a folder that is or
+    // holds library folders removes the very types being exported.
+    if (CConstantData::IsPathWithin(target, record.strPath)) {
+        m_strExportRefused =
+            tr("不能把型号组“%1”导出到它自己的文件夹中，未导出。请选择其他文件夹。")
+                .arg(record.strName);
+        return false;
+    }
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink()) {
+        // A link in the target's place is what goes, not what it leads to.
+        const bool hitsLibrary =
+            existing.isSymLink() ? CConstantData::IsPathWithin(existing.absolutePath(),
+                                                               CProductDirectorySet::GetRootDir())
+                                 : HoldsLibrary(target);
+        if (hitsLibrary) {
+            m_strExportRefused = tr("覆盖“%1”会删除型号库的文件，未导出。请选择型号库之外的位置。")
+                                     .arg(QDir::toNativeSeparators(target));
+            return false;
+        }
         if (CCustomMessageBox::question(this, tr("当前路径下已存在该文件夹，是否覆盖？"), CMB_YesNo,
                                         CMB_No) != CMB_Yes)
             return false;
-        QDir existing(target);
-        if (existing.exists() && !existing.removeRecursively()) return false;
+        if (existing.isSymLink()) {
+            if (!QFile::remove(target)) return false;
+        } else if (existing.isDir() && !QDir(target).removeRecursively()) {
+            return false;
+        }
     }
     if (!QDir().mkpath(target + "/")) return false;
     bool all = true;

@@ -67,6 +67,7 @@
 #include "DemoReceiverData.h"
 #include "DemoSenderData.h"
 #include "ProjectData.h"
+#include "ProjectManagement.h"
 #include "Tile.h"
 #include "QMenuArea.h"
 #include "QStatusArea.h"
@@ -1035,6 +1036,49 @@ public:
 
 // Coefficients changed on the calibration page (a card marked) and seams
 // on the soft-edge page (the data marked) are asked about on Quit, New and
+// Several stored projects with changes, Yes to saving them all on close,
+// into a folder that cannot be made (its parent is a plain file, which stops
+// root too): each project is named with why, and the window stays open.
+TEST_F(MainWindow, SavingAllOnCloseStaysOpenWhenAProjectIsNotSaved) {
+    CProjectManagement* stored = GetProjectManagement();
+    for (const char* name : {"Hall", "Stage"}) {
+        CProjectData d;
+        d.SetID(QUuid::createUuid());
+        d.SetDeviceSetName(name);
+        stored->AddProject(&d);
+    }
+    stored->SetNeedSave(true);
+    const QString home = QString::fromStdString(fenxtest::HomeDir());
+    ASSERT_TRUE(fenxtest::WriteFile((home + "/plain").toStdString(), "x"));
+    QString folder = home + "/plain/projects";
+    CProjectManagement::SetFolderPicker([&folder] { return folder; });
+    const QString asked = Tr("CFenx", "有工程已修改，是否全部保存？");
+    const QString why = Tr("QObject", "文件夹“%1”不存在。").arg(folder);
+    const QString line = Tr("CFenx", "工程“%1”未保存：%2");
+    {
+        SHook hook(CMB_Yes);
+        EXPECT_FALSE(m_window->close());
+        EXPECT_EQ(
+            hook.texts,
+            QStringList({asked, Tr("CFenx", "有工程未能保存，程序没有关闭。\n%1")
+                                    .arg(line.arg("Hall", why) + "\n" + line.arg("Stage", why))}));
+    }
+    EXPECT_TRUE(stored->GetNeedSave());
+    // Into a folder that takes them, the window closes.
+    folder = home + "/projects";
+    QDir().mkpath(folder);
+    {
+        SHook hook(CMB_Yes);
+        EXPECT_TRUE(m_window->close());
+        EXPECT_EQ(hook.texts, QStringList{asked});
+    }
+    EXPECT_TRUE(QFileInfo(folder + "/Hall.prj").isFile());
+    EXPECT_TRUE(QFileInfo(folder + "/Stage.prj").isFile());
+    CProjectManagement::SetFolderPicker(nullptr);
+    stored->SetNeedSave(false);
+    stored->ClearProject();
+}
+
 // Open, the project itself saved: cancel keeps the window and the marks,
 // no drops them and goes on, yes has the pages send them (each page's save
 // is asked) and goes on only when they went.

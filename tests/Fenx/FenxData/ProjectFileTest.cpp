@@ -1529,6 +1529,90 @@ TEST_F(ProjectFileTest, SavingAllStoredProjects) {
     EXPECT_EQ(dialog.value(), 99);  // 3 x (100 div 3)
 }
 
+// The folders a save or an open empties first never hold the user's
+// project: a save there is refused, and so is an open of a file there, which
+// stays where it is.
+TEST_F(ProjectFileTest, AProjectIsNeverKeptInTheFoldersTheProgramEmpties) {
+    P()->AddSender(new CSender);
+    const QString temp = QDir::cleanPath(CConstantData::GetProjectParamFileTemp());
+    const QString saved = Path("kept.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(saved, nullptr));
+    ASSERT_TRUE(QFile::link(temp, Path("temp")));
+    struct SCase {
+        const char* what;
+        QString path, folder;
+    };
+    const SCase cases[] = {
+        {"the save's assembly folder", temp + "/project/x.prj", temp + "/project"},
+        {"the open's unpacking folder", temp + "/unpacking/x.prj", temp + "/unpacking"},
+        {"through a link", Path("temp") + "/project/sub/x.prj", temp + "/project"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString reason;
+        EXPECT_FALSE(P()->SaveProjectToFile(c.path, nullptr, &reason));
+        EXPECT_EQ(reason, QCoreApplication::translate(
+                              "QObject", "工程不能保存在程序的临时文件夹“%1”中，请选择其他位置。")
+                              .arg(c.folder));
+        EXPECT_FALSE(QFileInfo::exists(c.path));
+        QDir().mkpath(QFileInfo(c.path).absolutePath());
+        ASSERT_TRUE(QFile::copy(saved, c.path));
+        QString version;
+        reason.clear();
+        EXPECT_FALSE(
+            P()->LoadProjectFromFile(c.path.toUtf8().constData(), version, nullptr, &reason));
+        EXPECT_EQ(reason,
+                  QCoreApplication::translate("QObject",
+                                              "工程文件在程序的临时文件夹“%1”中，打开它会删除它。"
+                                              "请先把它复制到其他位置。")
+                      .arg(c.folder));
+        EXPECT_TRUE(QFileInfo(c.path).isFile());
+        EXPECT_EQ(P()->GetSenderCount(), 1);
+        QFile::remove(c.path);
+    }
+    EXPECT_TRUE(P()->SaveProjectToFile(saved, nullptr));
+    EXPECT_TRUE(Load(saved));
+}
+
+// A project that cannot be saved (a folder stands where its file would go,
+// or the whole folder cannot be made) fails the call and is named with its
+// file and why; the others are still saved.
+TEST_F(ProjectFileTest, SavingAllStoredProjectsNamesEachOneNotSaved) {
+    CProjectManagement* m = GetProjectManagement();
+    for (const char* name : {"Hall", "Stage"}) {
+        CProjectData d;
+        d.SetID(QUuid::createUuid());
+        d.SetDeviceSetName(name);
+        d.AddSender(new CSender);
+        m->AddProject(&d);
+    }
+    const QString folder = Path("all");
+    QDir().mkpath(folder + "/Hall.prj");
+    QString picked = folder;
+    CProjectManagement::SetFolderPicker([&picked]() { return picked; });
+    EXPECT_FALSE(m->SaveMutiProject(nullptr));
+    ASSERT_EQ(m->GetSaveFailures().size(), 1);
+    EXPECT_EQ(m->GetSaveFailures()[0].name, QString("Hall"));
+    EXPECT_EQ(m->GetSaveFailures()[0].path, folder + "/Hall.prj");
+    EXPECT_EQ(
+        m->GetSaveFailures()[0].reason,
+        QCoreApplication::translate("QObject", "写入文件“%1”失败。").arg(folder + "/Hall.prj"));
+    EXPECT_TRUE(QFileInfo(folder + "/Stage.prj").isFile());
+    // Below a plain file no folder can be made, not even by root.
+    ASSERT_TRUE(fenxtest::WriteFile(Path("plain").toStdString(), "x"));
+    picked = Path("plain") + "/all";
+    EXPECT_FALSE(m->SaveMutiProject(nullptr));
+    const QString missing =
+        QCoreApplication::translate("QObject", "文件夹“%1”不存在。").arg(picked);
+    ASSERT_EQ(m->GetSaveFailures().size(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(m->GetSaveFailures()[i].reason, missing);
+    // Cancelled: nothing is left over from the last call.
+    picked.clear();
+    EXPECT_FALSE(m->SaveMutiProject(nullptr));
+    EXPECT_TRUE(m->GetSaveFailures().isEmpty());
+    CProjectManagement::SetFolderPicker(nullptr);
+}
+
 // ---- every saved project opens again ----
 
 // Fills `ports` ports of the sender with `each` cabinets of 8 x 8.

@@ -269,6 +269,27 @@ TEST_F(CoefExportByReceiver, AnExistingFolderIsReplacedOnlyAfterYes) {
     EXPECT_EQ(files.Calls().size(), 3);
 }
 
+// A link where the folder would go is replaced by the folder; what it leads
+// to keeps its files.
+TEST_F(CoefExportByReceiver, AnExistingLinkIsReplacedNotTheFolderItLeadsTo) {
+    QStringList asked;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        asked << box->Text();
+        box->Answer(box->Buttons() & CMB_Yes ? CMB_Yes : CMB_Ok);
+    });
+    CImportExportManage manage(parent.get());
+    const QString folder = NextFolder();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("elsewhere"));
+    const QString kept = MakeFile("elsewhere/kept.txt");
+    ASSERT_TRUE(QFile::link(dir.path() + "/elsewhere", dir.path() + "/" + folder));
+    EXPECT_EQ(manage.ExportRcv("9wCoef", parent.get()), 0);
+    EXPECT_EQ(asked,
+              QStringList({Msg("存在同名文件夹%1 是否覆盖").arg(folder), Msg("导出成功。")}));
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_FALSE(QFileInfo(dir.path() + "/" + folder).isSymLink());
+    EXPECT_EQ(files.Calls().size(), 3);
+}
+
 // The kind was checked only after the old folder was gone.
 TEST_F(CoefExportByReceiver, AKindItCannotWriteKeepsTheExistingFolder) {
     QStringList asked;

@@ -285,6 +285,94 @@ TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
     EXPECT_EQ(ReadFile(outside + "out/" + Msg("所有型号") + "/T.rcvp"), "t");
 }
 
+// An export that would land in the exported group, or replace a folder or
+// file of the library (the group's own folder, the library's folder, through
+// a link too), is refused with its reason before anything is asked or
+// removed: the library's files and the tree stay as they were.
+TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
+    const QMap<QString, QByteArray> library = {{"G/A.rcvp", "a"},
+                                               {"G/B.rcvbp", "b"},
+                                               {"G/S/U.rcvp", "u"},
+                                               {"S/V.rcvp", "v"},
+                                               {"LedConfig/L.rcvp", "l"}};
+    for (auto it = library.begin(); it != library.end(); ++it)
+        Put(Library() + it.key(), it.value());
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    QDir().mkpath(outside);
+    ASSERT_TRUE(QFile::link(Library(), outside + "lib"));
+    ASSERT_TRUE(QFile::link(Library() + "G/A.rcvp", outside + "A.rcvp"));
+    const QString intoItself =
+        Msg("不能把型号组“%1”导出到它自己的文件夹中，未导出。请选择其他文件夹。");
+    const QString overLibrary = Msg("覆盖“%1”会删除型号库的文件，未导出。请选择型号库之外的位置。");
+    struct SCase {
+        const char* what;
+        const char* item;
+        QString place;  // the folder, or the file for a type
+        QString refusal;
+    };
+    const SCase cases[] = {
+        {"a group into the library's folder", "G", Library(), intoItself.arg("G")},
+        {"a group into its own folder", "G", Library() + "G", intoItself.arg("G")},
+        {"a group into a link to the library", "G", outside + "lib", intoItself.arg("G")},
+        {"the root into the library's folder", nullptr, Library(), intoItself.arg(Msg("所有型号"))},
+        {"a sub-group over a group of that name", "S", Library(), overLibrary.arg(Library() + "S")},
+        {"a group over the library's folder, which holds it", "LedConfig",
+         QDir::cleanPath(Library() + ".."), overLibrary.arg(QDir::cleanPath(Library()))},
+        {"a type onto its own file", "A", Library() + "G/A.rcvp",
+         overLibrary.arg(Library() + "G/A.rcvp")},
+        {"a type onto a link to its file", "A", outside + "A.rcvp",
+         overLibrary.arg(outside + "A.rcvp")},
+        {"a type onto another type", "A", Library() + "S/V.rcvp",
+         overLibrary.arg(Library() + "S/V.rcvp")},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTreeWidgetItem* item = c.item ? Find(dlg, c.item) : dlg.RootItem();
+        // The sub-group S, not the group of that name at the top.
+        if (c.item && QString(c.item) == "S") item = Find(dlg, "U")->parent();
+        ASSERT_NE(item, nullptr);
+        dlg.Tree()->setCurrentItem(item);
+        folder = saveAs = c.place;
+        shown.clear();
+        answers = {CMB_Yes};
+        dlg.Export();
+        EXPECT_EQ(shown, QStringList{c.refusal});
+        for (auto it = library.begin(); it != library.end(); ++it)
+            EXPECT_EQ(ReadFile(Library() + it.key()), it.value()) << it.key().toStdString();
+        const QStringList left = QDir(Library()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, QStringList({"G", "LedConfig", "S"}));
+        for (const char* type : {"A", "B", "U", "V", "L"})
+            EXPECT_NE(Find(dlg, type), nullptr) << type;
+    }
+}
+
+// A link in the target's place is what the user agreed to replace: the
+// link goes, the folder it leads to keeps its files, the library too.
+TEST_F(TileTypeImportExportTest, ExportOverALinkReplacesTheLinkOnly) {
+    Put(Library() + "G/A.rcvp", "a");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    const QString kept = Put(outside + "kept/K.txt", "kept");
+    for (const QString& leadsTo : {outside + "kept", QDir::cleanPath(Library())}) {
+        SCOPED_TRACE(leadsTo.toStdString());
+        QDir(outside + "out").removeRecursively();
+        QDir().mkpath(outside + "out");
+        ASSERT_TRUE(QFile::link(leadsTo, outside + "out/G"));
+        dlg.Tree()->setCurrentItem(Find(dlg, "G"));
+        folder = outside + "out";
+        shown.clear();
+        answers = {CMB_Yes};
+        dlg.Export();
+        EXPECT_EQ(shown,
+                  QStringList({Msg("当前路径下已存在该文件夹，是否覆盖？"), Msg("导出成功。")}));
+        EXPECT_EQ(ReadFile(kept), "kept");
+        EXPECT_EQ(ReadFile(Library() + "G/A.rcvp"), "a");
+        EXPECT_FALSE(QFileInfo(outside + "out/G").isSymLink());
+        EXPECT_EQ(ReadFile(outside + "out/G/A.rcvp"), "a");
+    }
+}
+
 // A file the user made read-only is refused, never removed or replaced, and
 // the message names it (the linked file when exported through a link); a
 // writable one is replaced whole.
