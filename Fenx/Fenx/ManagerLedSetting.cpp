@@ -318,7 +318,10 @@ bool CManagerLedSetting::RefreshWindow(uint32_t mask, bool sidePanelPartial, boo
         const uint32_t bits = m_pendingMask;
         m_pendingMask = 0;
         if ((bits & REFRESH_TITLE_BAR) && m_pMenuArea) m_pMenuArea->RefreshWindow();
-        if ((bits & REFRESH_STATUS_BAR) && m_pStatusArea) m_pStatusArea->RefreshWindow();
+        // The counts and the current sender's name follow every change of the
+        // project's senders and of their states, which many commands make
+        // without naming the status bar (a deletion, a detection round).
+        if (m_pStatusArea) m_pStatusArea->RefreshWindow();
         if ((bits & REFRESH_OUTPUT_PREVIEW) && m_pPreview && m_pPreview->isVisible())
             m_pPreview->Refresh();
         if (IFenxLabel* page = GetPage(m_curPage))

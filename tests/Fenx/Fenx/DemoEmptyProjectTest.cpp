@@ -21,6 +21,7 @@
 #include "Fenx.h"
 #include "FenxData.h"
 #include "Layout.h"
+#include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeView.h"
@@ -243,4 +244,52 @@ TEST_F(DemoEmptyProject, DetectDevicesFillsTheStatusBar) {
     const QString name = GetProjectData()->GetShowSenderName(0, true);
     ASSERT_FALSE(name.isEmpty());
     EXPECT_TRUE(text.endsWith(Tr("QStatusArea", "当前主控：%1").arg(name))) << text.toStdString();
+}
+
+// A sender deleted from the layout tree: the status bar counts what is left
+// and names the sender now current (it kept the old count and the deleted
+// sender's name until another refresh asked for it).
+TEST_F(DemoEmptyProject, DeletingASenderUpdatesTheStatusBar) {
+    QPushButton* b = StartButton("新建工程");
+    ASSERT_NE(b, nullptr);
+    b->click();
+    Settle();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    auto* info = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    ASSERT_NE(info, nullptr);
+    info->DetectButton()->click();
+    Settle();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    auto* tree = m_window->findChild<CLayoutTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    tree->UpdateTree();
+    ASSERT_NE(tree->SenderItem(0), nullptr);
+    tree->setCurrentItem(tree->SenderItem(0));
+    tree->RightMenuSlots(1, 1);  // add one sender
+    Settle();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
+    const QString deleted = GetProjectData()->GetShowSenderName(1, true);
+    tree->UpdateTree();
+    ASSERT_NE(tree->SenderItem(1), nullptr);
+    tree->clearSelection();
+    tree->setCurrentItem(tree->SenderItem(1));
+    Settle();
+    m_host->RefreshWindow(REFRESH_STATUS_BAR, false, false, false);
+    ASSERT_TRUE(
+        m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(2)));
+    CCustomMessageBox::SetShowHook(
+        [](CCustomMessageBox* box) { box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok); });
+    tree->RightMenuSlots(3, -1);
+    Settle();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    const QString text = m_host->GetStatusArea()->GetText();
+    EXPECT_TRUE(text.contains(Tr("QStatusArea", "主控数量：%1").arg(1))) << text.toStdString();
+    const QString name = GetProjectData()->GetShowSenderName(0, true);
+    EXPECT_TRUE(text.endsWith(Tr("QStatusArea", "当前主控：%1").arg(name))) << text.toStdString();
+    if (name != deleted) {
+        EXPECT_FALSE(text.endsWith(Tr("QStatusArea", "当前主控：%1").arg(deleted)));
+    }
 }
