@@ -754,6 +754,10 @@
         <source>导入失败。%1</source>
         <translation>Import failed. %1</translation>
     </message>
+    <message>
+        <source>导出失败。</source>
+        <translation>Export failed.</translation>
+    </message>
 </context>
 <context>
     <name>CColorCurveFile</name>
