@@ -1372,6 +1372,10 @@
         <source>音频输入</source>
         <translation>Audio input</translation>
     </message>
+    <message>
+        <source>设置失败。</source>
+        <translation>Setting failed.</translation>
+    </message>
 </context>
 <context>
     <name>CLightAdjWidget</name>
