@@ -75,6 +75,12 @@ uint32_t Swap(uint32_t v) {
     return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
 }
 
+int SPortCount(const SSenderCardInfo& s) {
+    static const int kFour[] = {1, 2, 7, 8, 10, 11, 12, 14, 23};
+    const int code = s.senderType & 0xFF;
+    return OneOf(code, kFour) ? 4 : code == 18 ? 6 : 2;
+}
+
 QString NoSignal() {
     return QObject::tr("无信号");
 }
@@ -91,10 +97,7 @@ int CSenderData::GetPortCount(unsigned int id) const {
     switch (CurrentFamily()) {
         case EFamily::S: {
             const SSenderCardInfo* s = GetSenderInfoById(id);
-            if (!s) return 4;
-            static const int kFour[] = {1, 2, 7, 8, 10, 11, 12, 14, 23};
-            const int code = s->senderType & 0xFF;
-            return OneOf(code, kFour) ? 4 : code == 18 ? 6 : 2;
+            return s ? SPortCount(*s) : 4;
         }
         case EFamily::Z: {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
@@ -256,8 +259,8 @@ bool CSenderData::IsPortConnectRcv(unsigned int id, int port) const {
     if (const SSenderCardInfo* s = CurS(id)) {
         static const int kCounted[] = {6, 7, 10, 11, 14};
         if (OneOf(s->senderType & 0xFF, kCounted)) return HasReceivers(id, port);
-        // The S record keeps no connection mask: every port counts as connected.
-        return port >= 0;
+        // The S record keeps no connection mask: each of its own ports counts as connected.
+        return port >= 0 && port < SPortCount(*s);
     }
     return false;
 }
@@ -288,12 +291,16 @@ bool CSenderData::IsPortDisable(unsigned int id, int port) const {
         const SProcessorVInfo* v = GetProcessorVinfoById(id);
         if (!v || v->portCount < 1) return false;
         const int n = std::min(v->portCount, 160);
-        for (int j = 0; j < n; ++j) {
-            if (port >= 0 && j != port) continue;
-            const SVOutputPortEntry* p = FindOutPort(v, j);
-            if (!p) continue;
-            if (port >= 0) return p->disabled != 0;
-            if (p->disabled) return true;
+        if (port >= 0) {
+            const SVOutputPortEntry* p = port < n ? FindOutPort(v, port) : nullptr;
+            return p && p->disabled != 0;
+        }
+        // Any port: every entry counts, a port number may be listed on several boards.
+        for (int b = 0; b < ListedBoards(v); ++b) {
+            const SBoardInfo& e = v->boards[b];
+            if (!e.present || e.boardClass != 5) continue;
+            for (const SVOutputPortEntry& p : e.ports)
+                if (p.portNum >= 0 && p.portNum < n && p.disabled) return true;
         }
         return false;
     }

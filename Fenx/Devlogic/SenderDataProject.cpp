@@ -361,7 +361,9 @@ SPortGroupParam CSenderData::PortGroupsOf(unsigned int id, bool isV) const {
         if (!z) continue;
         for (int p = 0; p < ports && p < 256; ++p)
             if ((info.groups[g].portMask[p / 8] >> (p % 8)) & 1) {
-                e.brightness = int(uint16_t(GetSenderPortBrightCoef(id, p) * 100.0f));
+                // Rounded: 0.53 is held as 0.52999..., which a cut makes 52.
+                const double x = double(GetSenderPortBrightCoef(id, p)) * 100.0;
+                e.brightness = x > 0 ? int(std::min(x, 65535.0) + 0.5) : 0;
                 break;
             }
     }

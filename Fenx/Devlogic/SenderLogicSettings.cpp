@@ -7,6 +7,7 @@
 #include <QTextCodec>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
@@ -947,38 +948,54 @@ uint32_t CSenderLogic::WriteProjectFromFileToCard(int index, QString path,
 uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_NO_TARGET)
     if (cls == enProcessorV) {
-        // Sent through the first target; every target keeps the source.
+        // One request a processor, as with the volume: a processor that
+        // refuses keeps its record and its project sender their old source,
+        // and the first refusal is what the caller hears.
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
         uint32_t rc = RC_OK;
-        if (!demo) {
-            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
-            SVSetAudioSwitch p;
-            p.audioSwitch = position.sourceType == 0 ? 0 : position.sourceType == 240 ? 2 : 1;
-            p.slotNum = int32_t(position.slotNum);
-            p.boardType = position.boardType;
-            p.boardIndex = position.boardIndex;
-            p.sourceType = int32_t(position.sourceType);
-            p.sourceIndex = position.sourceIndex;
-            rc = m_pProcessorVOP->SetInputAudioSwitch(t.ids[0], p);
+        std::vector<unsigned> refused;
+        for (int k = 0; k < t.n; ++k) {
+            uint32_t one = RC_OK;
+            if (!demo) {
+                SVSetAudioSwitch p;
+                p.audioSwitch = position.sourceType == 0 ? 0 : position.sourceType == 240 ? 2 : 1;
+                p.slotNum = int32_t(position.slotNum);
+                p.boardType = position.boardType;
+                p.boardIndex = position.boardIndex;
+                p.sourceType = int32_t(position.sourceType);
+                p.sourceIndex = position.sourceIndex;
+                one = m_pProcessorVOP->SetInputAudioSwitch(t.ids[k], p);
+            }
+            if (one != RC_OK) {
+                if (rc == RC_OK) rc = one;
+                refused.push_back(t.ids[k]);
+                continue;
+            }
+            if (SProcessorVInfo* v = VRecord(t.ids[k])) {
+                v->audioSource.slotNum = uint32_t(position.slotNum);
+                v->audioSource.boardType = position.boardType;
+                v->audioSource.boardIndex = position.boardIndex;
+                v->audioSource.sourceType = position.sourceType;
+                v->audioSource.sourceIndex = position.sourceIndex;
+            }
         }
-        if (rc == RC_OK)
-            FOR_V((v->audioSource.slotNum = uint32_t(position.slotNum),
-                   v->audioSource.boardType = position.boardType,
-                   v->audioSource.boardIndex = position.boardIndex,
-                   v->audioSource.sourceType = position.sourceType,
-                   v->audioSource.sourceIndex = position.sourceIndex))
-        // The project takes the source whatever the processor answered.
-        ToProject(indexes, count, [&](CSender& s) {
+        std::vector<int> taken;
+        auto take = [&](int i) {
+            if (std::find(refused.begin(), refused.end(), IdOf(i)) == refused.end())
+                taken.push_back(i);
+        };
+        if (!indexes && count == -1) {
+            for (int i = 0; g_pProjectData && i < g_pProjectData->GetSenderCount(); ++i) take(i);
+        } else if (indexes) {
+            for (int k = 0; k < count; ++k) take(indexes[k]);
+        }
+        ToProject(taken.data(), int(taken.size()), [&](CSender& s) {
             SSignalPosInfo kept = position;
             s.SetInputAudioV(kept);
         });
-        if (save) {
-            // Saved whatever the send gave, but a refused send is not
-            // reported as done.
-            const uint32_t saved = SaveParamToSenders(t.ids, t.n);
-            if (rc != RC_OK) return rc;
-            return saved;
-        }
-        return rc;
+        // Saved whatever the sends gave, but a refused send is not reported as done.
+        const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_NO_FIELD;
     uint32_t rc = RC_OK;

@@ -460,7 +460,9 @@ double Step(void* model) {
     uint32_t t32[128];
     uint16_t t16[256];
     unsigned char bytes[512];
-    GetOEArray(-1, nullptr, &count, t32, t16, bytes);
+    // A step whose tables were refused counts the words in place; the image
+    // built after the search refuses them again and says so.
+    (void)GetOEArray(-1, nullptr, &count, t32, t16, bytes);
     return reinterpret_cast<double (*)()>(model)();
 }
 

@@ -202,7 +202,11 @@ void RunLatchX(int modeIndex, const Frame& f, const Setup& s, const modeparafors
     else if (usepuredelta_ == 2)
         built = fns.r0Delta(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
     // No builder runs for any other choice: nothing is written.
-    if (built != kSc9935Ok || fns.calc(&blk, &data_9935_16t16) != kSc9935Ok) return;
+    if (usepuredelta_ != 0 && usepuredelta_ != 2) return;
+    if (built != kSc9935Ok || fns.calc(&blk, &data_9935_16t16) != kSc9935Ok) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     format_dm_data_new_uni_9936(&data_9935_16t16);
     Finish(modeIndex, f, s, mode.pulse_min, true);
 }
@@ -286,8 +290,10 @@ void oe_16t16_calc_for_9935C_mode_0(int modeIndex, OeSlot*, int*, uint32_t*, uin
     blk.base_oe = u;
     blk.oe_unit = u;
     if (Calc9935c_OeR0_x1(&blk, &data_9935_16t16, 0, 0, blk.r0_scale) != kSc9935Ok ||
-        sc9935c_16t16_calc_x1_1248(&blk, &data_9935_16t16) != kSc9935Ok)
+        sc9935c_16t16_calc_x1_1248(&blk, &data_9935_16t16) != kSc9935Ok) {
+        m_nOeTablesRefused = 1;
         return;
+    }
     format_dm_data_new_uni_9936(&data_9935_16t16);
     Finish(modeIndex, f, {{b, b, b, b}, false, LevelError::AllRed, false}, b, true);
 }

@@ -18,6 +18,7 @@
 #include "configDLL6619.h"
 
 int usepuredelta_ = 0;
+int m_nOeTablesRefused = 0;
 
 namespace {
 
@@ -150,6 +151,7 @@ int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_t* table32, uint1
     Set16to16Version(m_n16to16Version);
 
     const int i = modeIndex;
+    m_nOeTablesRefused = 0;
     switch (row->calc) {
         case OeCalc::k9931:
             oe_16t16_calc_for_9931(i);
@@ -177,6 +179,9 @@ int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_t* table32, uint1
             oe_16t16_calc_for_9918(i, work, count, table32, table16, bytes);
             break;
     }
+    // Tables that were refused are not there to build an image from: the
+    // words of an earlier calculation would go out as if they were these.
+    if (m_nOeTablesRefused != 0) return 7;
     if (row->set4Oe) Set4Oe();
     if (row->calc == OeCalc::k9935B) clac_hdr_2084_gamma();
     if (row->checkFixOE) CheckFixOE();

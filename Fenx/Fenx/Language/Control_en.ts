@@ -754,6 +754,10 @@
         <source>导入失败。%1</source>
         <translation>Import failed. %1</translation>
     </message>
+    <message>
+        <source>导出失败。</source>
+        <translation>Export failed.</translation>
+    </message>
 </context>
 <context>
     <name>CColorCurveFile</name>
@@ -1367,6 +1371,10 @@
     <message>
         <source>音频输入</source>
         <translation>Audio input</translation>
+    </message>
+    <message>
+        <source>设置失败。</source>
+        <translation>Setting failed.</translation>
     </message>
 </context>
 <context>

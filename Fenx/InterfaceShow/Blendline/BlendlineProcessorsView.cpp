@@ -56,7 +56,7 @@ void CBlendlineProcessorsView::InitView() {
 void CBlendlineProcessorsView::RefreshWindow() {
     m_pScene->clear();
     QList<int> senders;
-    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelectedSenders(senders);
+    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelSenderArray(senders);
     if (!g_pProjectData) return;
     for (int index : senders) {
         CSender* s = g_pProjectData->GetSender(index);

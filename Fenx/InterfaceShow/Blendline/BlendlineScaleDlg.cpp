@@ -168,7 +168,7 @@ void CBlendlineScaleDlg::leaveEvent(QEvent* event) {
 void CBlendlineScaleDlg::mousePressEvent(QMouseEvent* event) {
     CModuleDataBlendline* data = g_pModuleDataBlendline;
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
-    if (!InSeamMode() || !data || !cali || data->IsSelectByCabinet()) return;
+    if (!InSeamMode() || !data || !cali || data->IsSelectByReceiver()) return;
     QPoint point(qRound(event->localPos().x()), qRound(event->localPos().y()));
     data->ViewMapToScene(point);
     if (m_bVertical)

@@ -31,7 +31,7 @@ void CBlendlineTileItem::SetTileRect(const QRect& bound) {
 }
 
 void CBlendlineTileItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const bool cabinets = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool cabinets = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     const bool modules = g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->IsModuleMode();
     const QRectF r = rect();
     const bool marked = isSelected() && cabinets;

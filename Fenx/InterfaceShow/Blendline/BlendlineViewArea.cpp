@@ -38,7 +38,7 @@ bool SeamModeEntered() {
     return g_pAdvancedBlendlineLogic && g_pAdvancedBlendlineLogic->IsEnterBlendlineMode();
 }
 bool CabinetPicking() {
-    return g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    return g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
 }
 CDesignBackground* Back() {
     return g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;

@@ -36,7 +36,7 @@ bool GotInfo() {
     return g_pRuntimeData && g_pRuntimeData->IsGotScreenInfo();
 }
 bool Cabinets() {
-    return g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    return g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
 }
 bool ViewMove() {
     return g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_ViewMove;
@@ -272,7 +272,7 @@ void CBlendlineViewArea::keyPressEvent(QKeyEvent* event) {
             g_pRuntimeData->SelectAllRecvBySenderFlag(enBlendlineDlg);
             HostRefresh(0x5800);
         } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            ops.StepSeamBrightness(key == Qt::Key_PageUp);
+            ops.StepBrightness(key == Qt::Key_PageUp);
         } else {
             QGraphicsView::keyPressEvent(event);
         }
@@ -306,7 +306,7 @@ void CBlendlineViewArea::keyPressEvent(QKeyEvent* event) {
         }
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            ops.StepSeamBrightness(key == Qt::Key_PageUp);
+            ops.StepBrightness(key == Qt::Key_PageUp);
             break;
         default:
             QGraphicsView::keyPressEvent(event);

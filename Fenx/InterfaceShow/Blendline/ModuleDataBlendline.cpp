@@ -35,13 +35,13 @@ bool CModuleDataBlendline::SetSectionStartActive(bool on) {
     return true;
 }
 
-bool CModuleDataBlendline::SetSelectByCabinet(bool on) {
+bool CModuleDataBlendline::SetSelectByReceiver(bool on) {
     if (m_bSelectByReceiver == on) return false;
     m_bSelectByReceiver = on;
     return true;
 }
 
-void CModuleDataBlendline::FitView() {
+void CModuleDataBlendline::AdaptiveScaling() {
     if (!g_pRuntimeData || !g_pProjectData) return;
     CDesignBackground* back = g_pRuntimeData->GetDesignBackground();
     if (!back) return;
@@ -82,7 +82,7 @@ void CModuleDataBlendline::ViewMapToScene(QPoint& point) {
     if (m_pViewDlg) m_pViewDlg->MapToScene(point);
 }
 
-bool CModuleDataBlendline::GetSelectedSenders(QList<int>& out) {
+bool CModuleDataBlendline::GetSelSenderArray(QList<int>& out) {
     if (!m_pTreeDlg) {
         out.clear();
         return false;

@@ -23,8 +23,8 @@ public:
     bool IsSectionStartActive() const { return m_bSectionStartActive; }
     // The setters of the two modes answer whether the value changed.
     bool SetSectionStartActive(bool on);
-    bool IsSelectByCabinet() const { return m_bSelectByReceiver; }
-    bool SetSelectByCabinet(bool on);
+    bool IsSelectByReceiver() const { return m_bSelectByReceiver; }
+    bool SetSelectByReceiver(bool on);
     bool IsMouseInCurveWnd() const { return m_bMouseInCurveWnd; }
     void SetMouseInCurveWnd(bool on) { m_bMouseInCurveWnd = on; }
     bool IsShowCrossLine() const { return m_bShowCrossLine; }
@@ -35,13 +35,13 @@ public:
     void SetSeamSelLevel(int level) { m_seamSelLevel = level; }
 
     // Fits the zoom of the current view to its content.
-    void FitView();
+    void AdaptiveScaling();
     // Viewport pixels of the current view to its scene, rounded; unchanged
     // while there is no view dialog.
     void ViewMapToScene(QPoint& point);
     // The processors the tree's selection stands for; false and an empty
     // list while there is no tree.
-    bool GetSelectedSenders(QList<int>& out);
+    bool GetSelSenderArray(QList<int>& out);
 
     bool m_bSectionStartActive = true;
     bool m_bSelectByReceiver = false;

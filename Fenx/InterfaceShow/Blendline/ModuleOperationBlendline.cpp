@@ -61,22 +61,22 @@ void CModuleOperationBlendline::RunOperation(int kind, QWidget* parent) {
             }
             break;
         case enOpSelectCabinet:
-            if (!data || data->IsSelectByCabinet()) break;
+            if (!data || data->IsSelectByReceiver()) break;
             if (cali) {
                 cali->CancelAllSel(true);
                 cali->SetLineSection(false);
             }
             if (g_pRuntimeData) g_pRuntimeData->CancelAllSelectForBlendline(enBlendlineDlg);
-            if (data->SetSelectByCabinet(true)) {
+            if (data->SetSelectByReceiver(true)) {
                 if (cali) cali->SetSelType(kSelectModeTile);
                 HostRefresh(0x5800, false, true);
             }
             break;
         case enOpSelectSeam:
-            if (!data || !data->IsSelectByCabinet()) break;
+            if (!data || !data->IsSelectByReceiver()) break;
             if (g_pRuntimeData) g_pRuntimeData->CancelAllSelectForBlendline(enBlendlineDlg);
             if (cali) cali->CancelAllModuleSel();
-            if (data->SetSelectByCabinet(false)) {
+            if (data->SetSelectByReceiver(false)) {
                 if (cali) cali->SetSelType(kSelectModeTileSeam);
                 HostRefresh(0x5800, false, true);
             }
@@ -100,7 +100,7 @@ void CModuleOperationBlendline::RunOperation(int kind, QWidget* parent) {
     }
 }
 
-void CModuleOperationBlendline::StepSeamBrightness(bool up) {
+void CModuleOperationBlendline::StepBrightness(bool up) {
     if (!g_pSenderLogic || !g_pProjectData || !g_pRuntimeData) return;
     const int current = g_pSenderLogic->GetSenderBrightness(g_pProjectData->GetCurSenderIndex());
     int next = 0;

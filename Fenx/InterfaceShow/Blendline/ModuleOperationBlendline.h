@@ -51,7 +51,7 @@ public:
     bool DoOperation(int kind, QWidget* parent = nullptr, int a1 = -1, int a2 = -1, int a3 = -1,
                      int a4 = -1, int a5 = -1, int a6 = -1);
     // Page Up (up) and Page Down: the selected processors' brightness by 5 %.
-    void StepSeamBrightness(bool up);
+    void StepBrightness(bool up);
 
     // Maps a pressed seam hot key to its fixed key and modifiers.
     bool TranslateSeamHotKey(bool& ctrl, bool& shift, bool& alt, int& key);

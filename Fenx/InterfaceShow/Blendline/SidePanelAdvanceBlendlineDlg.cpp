@@ -255,7 +255,7 @@ int CSidePanelAdvanceBlendlineDlg::WorkingProcessor() const {
 
 void CSidePanelAdvanceBlendlineDlg::UpdateSelectedProcessors() {
     QList<int> list;
-    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelectedSenders(list);
+    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelSenderArray(list);
     g_pRuntimeData->SetAllDisselected(enBlendlineDlg);
     for (int s : list) g_pRuntimeData->SetSenderSelected(enBlendlineDlg, s);
     if (list == m_listProcessor) return;
@@ -281,7 +281,7 @@ void CSidePanelAdvanceBlendlineDlg::RefreshWindow() {
         g_pAdvancedBlendlineLogic->BlendlineRelease(false);
         seam = g_pAdvancedBlendlineLogic->IsEnterBlendlineMode();
     }
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     if (!seam) {
         bool changed = false;
         if (byCabinet)
@@ -417,7 +417,7 @@ void CSidePanelAdvanceBlendlineDlg::RefreshMultiSeam() {
 
 void CSidePanelAdvanceBlendlineDlg::RefreshResetMenu() {
     const bool seam = g_pAdvancedBlendlineLogic->IsEnterBlendlineMode();
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     const bool hasLine = g_pCaliBlendlineLogic->CurLineGetLine() != nullptr;
     const bool hasCabinet = GetSelectedCabinetCount() > 0;
     const bool selected = byCabinet ? hasCabinet : hasLine;
@@ -575,7 +575,7 @@ void CSidePanelAdvanceBlendlineDlg::GetScreenInfo() {
         g_pRuntimeData->SetGotScreenInfo(true);
         if (s_firstFit && g_pModuleDataBlendline) {
             s_firstFit = false;
-            g_pModuleDataBlendline->FitView();
+            g_pModuleDataBlendline->AdaptiveScaling();
         }
     }
     if (m_listProcessor.size() == 1) {

@@ -117,8 +117,7 @@ void CSidePanelAdvanceBlendlineDlg::ActionSlots(int action, int subType) {
 void CSidePanelAdvanceBlendlineDlg::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
         g_pModuleDataBlendline) {
-        g_pModuleDataBlendline->m_moduleOperation.StepSeamBrightness(event->key() ==
-                                                                     Qt::Key_PageUp);
+        g_pModuleDataBlendline->m_moduleOperation.StepBrightness(event->key() == Qt::Key_PageUp);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -191,7 +190,7 @@ void CSidePanelAdvanceBlendlineDlg::ModifyBorder(bool reset, bool set, float val
 void CSidePanelAdvanceBlendlineDlg::AdjustSelection(int action) {
     static const float kSteps[] = {0.0f, -0.4f, -1.0f, 1.0f, 0.4f};
     const float v = kSteps[action - 7];
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     if (!byCabinet) {
         if (action == 7)
             g_pCaliBlendlineLogic->CurEdgeValueSet(0);
@@ -337,7 +336,7 @@ void CSidePanelAdvanceBlendlineDlg::PopResetMenu() {
 }
 
 void CSidePanelAdvanceBlendlineDlg::Reset(int subType) {
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     if (!byCabinet) {
         if (subType == 3) {
             if (CCustomMessageBox::question(this, tr("重置后数据将不可恢复，是否继续？"), CMB_YesNo,

@@ -238,8 +238,7 @@ void CSidePanelNormalBlendlineDlg::resizeEvent(QResizeEvent* event) {
 void CSidePanelNormalBlendlineDlg::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
         g_pModuleDataBlendline) {
-        g_pModuleDataBlendline->m_moduleOperation.StepSeamBrightness(event->key() ==
-                                                                     Qt::Key_PageUp);
+        g_pModuleDataBlendline->m_moduleOperation.StepBrightness(event->key() == Qt::Key_PageUp);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -287,7 +286,7 @@ void CSidePanelNormalBlendlineDlg::RefreshWindow() {
         !g_pCaliBlendlineLogic || !g_pAdvancedBlendlineLogic)
         return;
     const bool multi = IsMulti();
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     for (int i : {2, 3, 4, 6, 7}) m_listGroup[i]->setVisible(!multi);
     m_listGroup[5]->setVisible(!multi && !byCabinet);
     if (multi)
@@ -329,7 +328,7 @@ void CSidePanelNormalBlendlineDlg::RefreshSingleView() {
         m_bHasTiles = false;
         if (seam) g_pAdvancedBlendlineLogic->BlendlineRelease(false);
     }
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     if (!active) {
         if (byCabinet) {
             if (g_pRuntimeData->CancelAllSelectForBlendline(enBlendlineDlg)) HostRefresh(0x4000);
@@ -397,7 +396,7 @@ void CSidePanelNormalBlendlineDlg::RebuildResetMenu(bool active) {
         connect(m_pResetMenu->addAction(text), &QAction::triggered, this,
                 [this, sub] { ActionSlots(505, sub); });
     };
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     if (byCabinet && g_pRuntimeData->IsTileSelectedForBlendline(enBlendlineDlg)) {
         add(tr("重置选中箱体"), 1);
         m_pResetMenu->addSeparator();
@@ -518,7 +517,7 @@ void CSidePanelNormalBlendlineDlg::RefreshCorrectState() {
     bool moduleOk = g_pCaliBlendlineLogic->IsMoudleValid();
     if (multi && moduleOk && g_pModuleDataBlendline) {
         QList<int> senders;
-        g_pModuleDataBlendline->GetSelectedSenders(senders);
+        g_pModuleDataBlendline->GetSelSenderArray(senders);
         for (int s : senders) moduleOk = moduleOk && g_pReceiverLogic->FindValidModule(s, -1);
     }
     QMenu* menu = m_listMenu[0];

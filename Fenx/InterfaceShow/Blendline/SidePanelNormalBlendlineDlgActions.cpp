@@ -211,7 +211,7 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectStateMulti(int subType) {
     bool source = false;
     Target(subType, state, source);
     QList<int> senders;
-    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelectedSenders(senders);
+    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelSenderArray(senders);
     if (!(m_bSameAcrossSenders && m_nCorrectState == state && m_bCoefFromModule == source)) {
         CCustomProgressbar bar(this);
         bar.setLabelText(tr("设置..."));
@@ -414,7 +414,7 @@ void CSidePanelNormalBlendlineDlg::Reset(int subType) {
     auto openMenu = [this] {
         RunMenu(m_pResetMenu, m_pResetButton->mapToGlobal(QPoint(0, m_pResetButton->height())));
     };
-    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool byCabinet = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     if (byCabinet) {
         switch (subType) {
             case 0:

@@ -198,7 +198,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
         g_pRuntimeData->SetGotScreenInfo(true);
         if (s_fitSingle && g_pModuleDataBlendline) {
             s_fitSingle = false;
-            g_pModuleDataBlendline->FitView();
+            g_pModuleDataBlendline->AdaptiveScaling();
         }
     }
     m_bProtectModuleCoef = true;
@@ -211,7 +211,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfoMulti() {
     g_pReceiverLogic->RcvSingleSetCorrectRelease();
     if (DetectAllBesideBar(g_pSenderLogic, true, this) == kNoDeviceType) return;
     QList<int> senders;
-    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelectedSenders(senders);
+    if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelSenderArray(senders);
     if (senders.isEmpty()) return;
     m_listButton[0]->setEnabled(false);
     auto* bar = new CCustomProgressbar(this);
@@ -293,7 +293,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfoMulti() {
     HostRefresh(0xFFFFFFFF);
     if (ok && s_fitMulti && g_pModuleDataBlendline) {
         s_fitMulti = false;
-        g_pModuleDataBlendline->FitView();
+        g_pModuleDataBlendline->AdaptiveScaling();
     }
 }
 

@@ -189,7 +189,7 @@ void CToolBarBlendline::RefreshWindow() {
     m_buttons[4]->setChecked(cali && cali->IsLineSection());
     m_buttons[4]->setEnabled(cali && cali->CurLineGetLine() != nullptr);
     for (int i : {2, 3, 5, 6}) m_buttons[i]->setEnabled(!locked);
-    const bool cabinets = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
+    const bool cabinets = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
     m_buttons[3]->setChecked(cabinets);
     m_buttons[2]->setChecked(!cabinets);
     const EnSpecialOpType op = g_pRuntimeData ? g_pRuntimeData->GetSpecialOpType() : eSot_Normal;

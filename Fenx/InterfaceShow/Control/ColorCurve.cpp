@@ -312,7 +312,7 @@ void CColorCurve::DoExportCurve() {
     data.open = s->GetColorCurveEnable(slot, source);
     data.curves = 4;
     for (int c = 0; c < 4; ++c) s->GetColorCurveAdjPoint(c, data.points[c], slot, source);
-    CColorCurveFile::Save(path, data);
+    if (!CColorCurveFile::Save(path, data)) Inform(this, tr("导出失败。"));
 }
 
 bool CColorCurve::DoImportCurve() {

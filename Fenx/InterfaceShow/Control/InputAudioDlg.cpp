@@ -195,7 +195,10 @@ void CInputAudioDlg::OnComboSeled(int sourceIndex) {
     QVector<int> list;
     const int count = Targets(list);
     if (count == 0) return;
-    g_pSenderLogic->SetInputAudio(count < 0 ? nullptr : list.data(), count, m_sources[sourceIndex],
-                                  true);
+    const uint32_t rc = g_pSenderLogic->SetInputAudio(count < 0 ? nullptr : list.data(), count,
+                                                      m_sources[sourceIndex], true);
     SetInputAudioStatus();
+    // The drop-down shows the reading sender only: another selected one that
+    // refused the source would otherwise go unnoticed.
+    if (rc != 0) Inform(this, tr("设置失败。"));
 }

@@ -120,8 +120,8 @@ uint32_t CCaliDataIO::DoWriteFCCLToMoudle(int count, int* ports, int* cards, uin
         // Tells the caller that the cards' SDRAM road was taken.
         if (m_pProgressWatcher && m_pProgressWatcher->pReserved)
             *static_cast<uint8_t*>(m_pProgressWatcher->pReserved) = 1;
-        AddFCCLDataForWriteToRcv(false, true);
-        rc = 0;
+        rc = AddFCCLDataForWriteToRcv(false, true);
+        if (rc) return rc;
     } else {
         rc = AddFCCLDataForWriteToMoudle(count, ports, cards, modules);
         if (rc) return rc;

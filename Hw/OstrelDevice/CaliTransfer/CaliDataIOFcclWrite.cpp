@@ -59,7 +59,9 @@ uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(int port, int card, bool chroma, bool
     m_portList.unique();
     m_fcclChip = chip;
     m_fcclChroma = chroma;
-    AddFCCLDataForWriteToRcv(false, false);
+    // A card that cannot take its data is refused before anything is sent,
+    // not left out of a write that reports success.
+    if (const uint32_t rc = AddFCCLDataForWriteToRcv(false, false)) return rc;
     if (IsSupportSDRAM()) return WriteFCCLToRcvBySDRAM(chroma, chip);
     return DoWriteFCCLDataToRcv(chroma, chip);
 }
@@ -67,14 +69,18 @@ uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(int port, int card, bool chroma, bool
 uint32_t CCaliDataIO::AddFCCLDataForWriteToRcv(bool, bool moduleLayout) {
     m_ccpData.Clear();
     const int bpp = FcclBytesPerPixel(moduleLayout);
+    uint32_t rc = 0;
     for (const SRcvCardInfo* c : m_rcvInfos) {
+        // A card left without an item gets no data: the caller hears of it.
         if (!c || c->areaWidth <= 0 || c->areaHeight <= 0 ||
-            int64_t(c->areaWidth) * c->areaHeight > ONE_RCV_COEF_PIXEL_MAX_COUNT)
+            int64_t(c->areaWidth) * c->areaHeight > ONE_RCV_COEF_PIXEL_MAX_COUNT) {
+            rc = kBadArgument;
             continue;
+        }
         m_ccpData.AddRcvCCCoef(c->portIndex, c->rcvIndex, CardRect(*c),
                                c->areaWidth * c->areaHeight * bpp, false);
     }
-    return 0;
+    return rc;
 }
 
 SRect CCaliDataIO::CardRect(const SRcvCardInfo& c) {
@@ -155,6 +161,8 @@ uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(bool chroma, bool chip) {
             if (IsNeedCancel()) return kCancelled;
         }
     }
+    // Every port is reloaded; the first refusal is the answer, a later
+    // port's success does not hide it.
     uint32_t rc = 0;
     for (int port : m_portList) {
         m_sleep(10);
@@ -162,7 +170,8 @@ uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(bool chroma, bool chip) {
         NotifyProgress(false);
         SLocalParamInfo info;
         info.flags = 16;
-        rc = uint32_t(m_pReceiverOP->ReLoadLocalParam(m_senderID, port, -1, info));
+        const uint32_t one = uint32_t(m_pReceiverOP->ReLoadLocalParam(m_senderID, port, -1, info));
+        if (!rc) rc = one;
     }
     return rc;
 }
@@ -231,10 +240,14 @@ uint32_t CCaliDataIO::WriteFCCLToRcvBySDRAM(bool chroma, bool chip) {
     if (chunks <= 0) return kBadArgument;
     if (!m_pCaliCoef) return kNoCoefSet;
     const uint64_t delay = uint64_t(CeilDiv(length, 0x10000)) * 1000;
+    // A card with more data than it takes is refused before anything is
+    // sent, as on the direct road, not skipped in a write that succeeds.
     std::vector<SCCCoefDataItem*> items;
     for (int j = 0; j < m_ccpData.GetCount(); ++j) {
         SCCCoefDataItem* item = m_ccpData.GetItem(j);
-        if (item && item->m_validLen <= limit) items.push_back(item);
+        if (!item) continue;
+        if (item->m_validLen > limit) return kBadArgument;
+        items.push_back(item);
     }
     std::vector<bool> saved(items.size(), false);
     uint64_t a = 0, b = 0;

@@ -172,6 +172,23 @@ TEST_F(ProjectVideoZ, GradingListsComeFromTheRecordInTheirUnits) {
     EXPECT_EQ(fresh->table16[0], 0) << "no table where the project had none";
 }
 
+// A group's brightness is the coefficient of its first port in hundredths,
+// rounded: 0.53 and 0.59 lie just below in single precision.
+TEST_F(ProjectVideoZ, PortGroupBrightnessIsRoundedToHundredths) {
+    SNewSenderCardInfo& r = Rec();
+    const float coefs[] = {0.53f, 0.59f, 0.994f, 1.0f};
+    r.portGroupCount = 4;
+    for (int g = 0; g < 4; ++g) {
+        r.portGroups[g].groupPortMask[0] = uint8_t(1 << g);
+        r.portBrightCoef[g] = coefs[g];
+    }
+    Store().UpDateDataToProjectSender();
+    SPortGroupParam groups;
+    ASSERT_TRUE(Project().GetPortGroupInfo(groups));
+    const int want[] = {53, 59, 99, 100};
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(groups.groups[g].brightness, want[g]) << g;
+}
+
 TEST_F(ProjectVideoZ, WithoutSupportTheCubeStaysAndTheLutsEmpty) {
     SInputVideoColorCubeParam kept;
     kept.pos.slotNumber = 5;

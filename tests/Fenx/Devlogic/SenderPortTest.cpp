@@ -260,6 +260,42 @@ TEST_F(SenderPort, ProcessorBoardsAndAddress) {
     EXPECT_EQ(zip.ipAddr, 0x0A01A8C0u) << "first number in the lowest byte";
 }
 
+// A port number may be listed on several output boards: a disabled entry on
+// a later board marks the processor as having a disabled port; the mark of
+// one port stays that of its first entry.
+TEST_F(SenderPort, ProcessorDisabledPortOnALaterBoard) {
+    SProcessorVInfo v = VRecord(1, 0x20002);
+    v.portCount = 4;
+    v.boardCount = 2;
+    v.boards[0].present = 1;
+    v.boards[0].boardClass = 5;
+    v.boards[0].ports = {{1, 1, 0, 0, 0, 0, 64, 64}};
+    v.boards[1].present = 1;
+    v.boards[1].boardClass = 5;
+    v.boards[1].ports = {{1, 1, 0, 1, 64, 0, 64, 64}};
+    SProcessorVInfo beyond = v;
+    beyond.processorID = 2;
+    beyond.boards[1].ports = {{4, 1, 0, 1, 64, 0, 64, 64}};  // past the port count
+    DetectV({v, beyond});
+    EXPECT_TRUE(Store().IsPortDisable(1, -1));
+    EXPECT_FALSE(Store().IsPortDisable(1, 1)) << "the first entry of port 1";
+    EXPECT_FALSE(Store().IsPortDisable(2, -1));
+}
+
+// The S record keeps no receiver mask: an S sender's own ports count as
+// connected, numbers past its port count do not.
+TEST_F(SenderPort, SSenderConnectsOnlyItsOwnPorts) {
+    DetectS({SRecord(1, 18), SRecord(2, 3)});
+    const struct {
+        unsigned id;
+        int port;
+        bool connected;
+    } cases[] = {{1, 0, true}, {1, 5, true},  {1, 6, false}, {1, -1, false},
+                 {2, 1, true}, {2, 2, false}, {2, 7, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Store().IsPortConnectRcv(c.id, c.port), c.connected) << c.id << " " << c.port;
+}
+
 // A processor that takes its address automatically but reports no address
 // in use is named by its configured one (it gave 0.0.0.0, and a parameter
 // file exported with it matched no processor on import); the mode stays.

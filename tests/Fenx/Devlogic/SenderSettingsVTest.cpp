@@ -606,8 +606,39 @@ TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
     EXPECT_EQ(Sent(), (Names{"save@0"}));
 }
 
+// Each selected processor gets the audio source in a request of its own;
+// one that refuses keeps its old source in its record and in the project,
+// and its refusal is the answer.
+TEST_F(SenderSettingsV, AudioSourceGoesToEachProcessor) {
+    SSignalPosInfo pos;
+    pos.slotNum = 4;
+    pos.sourceType = 33;
+    pos.sourceIndex = 2;
+    vop.failStep = "audio";
+    vop.failOnly = 0;
+    EXPECT_EQ(Logic().SetInputAudio(nullptr, -1, pos, false), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"audio@0", "audio@1"}));
+    EXPECT_EQ(vop.steps[1].group, 4);
+    EXPECT_EQ(vop.steps[1].value, 1);
+    EXPECT_EQ(vop.steps[1].extra, 2);
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->audioSource.sourceType, 0u);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->audioSource.sourceType, 33u);
+    EXPECT_EQ(Project(0).GetInputAudioV().sourceType, 0) << "refused: the old source";
+    EXPECT_EQ(Project(1).GetInputAudioV().sourceType, 33);
+    EXPECT_EQ(Project(1).GetInputAudioV().slotNum, 4);
+
+    vop.steps.clear();
+    vop.failOnly = 1;
+    int second[] = {1};
+    EXPECT_EQ(Logic().SetInputAudio(second, 1, pos, false), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"audio@1"}));
+    vop.failStep.clear();
+    EXPECT_EQ(Logic().SetInputAudio(second, 1, pos, false), RC_OK);
+    EXPECT_EQ(Project(0).GetInputAudioV().sourceType, 0) << "not selected";
+}
+
 TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
-    // Audio through the first processor: mode 2 for source type 240.
+    // Audio to each processor: mode 2 for source type 240.
     SSignalPosInfo pos;
     pos.slotNum = 3;
     pos.sourceType = 240;
@@ -615,10 +646,10 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     ASSERT_EQ(Logic().SetInputAudio(nullptr, -1, pos, false), RC_OK);
     ASSERT_EQ(Logic().SetVolume(nullptr, -1, 4, 9, false), RC_OK);
     ASSERT_EQ(Logic().SetSignalAbnormal(nullptr, -1, true, false), RC_OK);
-    EXPECT_EQ(Sent(), (Names{"audio@0", "volume@0", "volume@1", "abnormal@0"}));
-    EXPECT_EQ(vop.steps[0].group, 3);
-    EXPECT_EQ(vop.steps[0].value, 2);
-    EXPECT_EQ(vop.steps[2].extra, 9);
+    EXPECT_EQ(Sent(), (Names{"audio@0", "audio@1", "volume@0", "volume@1", "abnormal@0"}));
+    EXPECT_EQ(vop.steps[1].group, 3);
+    EXPECT_EQ(vop.steps[1].value, 2);
+    EXPECT_EQ(vop.steps[3].extra, 9);
     EXPECT_EQ(vop.idLists.back(), (std::vector<unsigned>{0, 1}));
     const SProcessorVInfo& v1 = *Store().GetProcessorVinfoById(1);
     EXPECT_EQ(v1.audioSource.sourceType, 240u);
@@ -629,12 +660,12 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     EXPECT_EQ(v1.signalAbnormal, 1);
 
     // A refused audio send with save: the save still goes, the refusal is
-    // what the caller hears, and the project takes the source.
+    // what the caller hears.
     vop.steps.clear();
     vop.failStep = "audio";
     pos.sourceType = 0;
     EXPECT_EQ(Logic().SetInputAudio(nullptr, -1, pos, true), vop.failCode);
-    EXPECT_EQ(Sent(), (Names{"audio@0", "save@0"}));
+    EXPECT_EQ(Sent(), (Names{"audio@0", "audio@1", "save@0"}));
     EXPECT_EQ(v1.audioSource.sourceType, 240u) << "the processor record keeps the old source";
     vop.failStep.clear();
 

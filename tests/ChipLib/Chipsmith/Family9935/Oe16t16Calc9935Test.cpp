@@ -1496,6 +1496,38 @@ TEST_F(Calc9935Test, EveryCalculatorRunsFromTheDispatch) {
     }
 }
 
+// A 9935C whose delta OE/R0 routine refuses its tables (here: no gamma to
+// shape the gray levels by) writes no OE word, and the dispatch says so: the image
+// is not built from the words of an earlier calculation. The words the
+// calculation writes are those a run with a gamma changes.
+TEST_F(Calc9935Test, Refused9935cTablesAreReportedByTheDispatch) {
+    Row(17, 0);
+    m_n9739Mode = 6;
+    m_nJianModeNuvalo = 1;
+    m_n16to16Version = 2;
+    m_ResultTable[0].mode9935.tNumber9935 = 13;
+    m_nScan = 64;     // 10-bit shift tables,
+    m_nMinPulse = 5;  // where this width runs the delta OE/R0 routine
+    m_dGammaPara = 0.0;
+    for (int w = 0; w < 4096; ++w) usMain[w] = uint16_t(w * 7);
+    const std::vector<uint16_t> before(usMain, usMain + 4096);
+    g_builderCalls.clear();
+    EXPECT_EQ(GetOEArray(0, nullptr, nullptr, nullptr, nullptr, nullptr), 7);
+    ASSERT_EQ(g_builderCalls.size(), 1u);
+    EXPECT_EQ(g_builderCalls[0].name, "Calc9935c_OeR0_delta");
+    EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, 13);
+    const std::vector<uint16_t> refused(usMain, usMain + 4096);
+    m_dGammaPara = 2.2;
+    EXPECT_EQ(GetOEArray(0, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    int written = 0;
+    for (size_t w = 0; w < refused.size(); ++w) {
+        if (usMain[w] == refused[w]) continue;
+        ++written;
+        EXPECT_EQ(refused[w], before[w]) << "word " << w;
+    }
+    EXPECT_GT(written, 0);
+}
+
 }  // namespace
 
 namespace {

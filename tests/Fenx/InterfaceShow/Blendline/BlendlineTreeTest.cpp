@@ -87,7 +87,7 @@ TEST_F(BlendlineTreeTest, ListsGroupsThenUngroupedProcessors) {
     EXPECT_EQ(all, (QList<int>{0, 1, 2, 3}));
     SelectOnly({group});
     QList<int> members;
-    EXPECT_TRUE(Data().GetSelectedSenders(members));
+    EXPECT_TRUE(Data().GetSelSenderArray(members));
     EXPECT_EQ(members, (QList<int>{1, 3}));
 }
 

@@ -19,8 +19,8 @@ TEST_F(ModuleDataBlendlineTest, ModeSettersReportOnlyAChange) {
         bool initial;
     };
     const SCase cases[] = {
-        {"select by receiver", &CModuleDataBlendline::SetSelectByCabinet,
-         &CModuleDataBlendline::IsSelectByCabinet, false},
+        {"select by receiver", &CModuleDataBlendline::SetSelectByReceiver,
+         &CModuleDataBlendline::IsSelectByReceiver, false},
         {"section start", &CModuleDataBlendline::SetSectionStartActive,
          &CModuleDataBlendline::IsSectionStartActive, true},
     };
@@ -37,7 +37,7 @@ TEST_F(ModuleDataBlendlineTest, ModeSettersReportOnlyAChange) {
 TEST_F(ModuleDataBlendlineTest, NoTreeGivesFalseAndAnEmptyList) {
     ASSERT_EQ(Data().m_pTreeDlg, nullptr);
     QList<int> list{3, 4};
-    EXPECT_FALSE(Data().GetSelectedSenders(list));
+    EXPECT_FALSE(Data().GetSelSenderArray(list));
     EXPECT_TRUE(list.isEmpty());
     // Without a view dialog a point stays as it is.
     QPoint p(12, 34);
@@ -53,14 +53,14 @@ TEST_F(ModuleDataBlendlineTest, MultiViewWithNothingSelectedFitsFullHd) {
     // Client 1001 x 601: the largest zoom with 1001 > 1920 z + 20 and
     // 601 > 1080 z + 20 is 0.51 (0.52 needs 1018.4).
     SetClient(3, 1001, 601);
-    Data().FitView();
+    Data().AdaptiveScaling();
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 0.51f);
     ASSERT_EQ(host.Masks(), QList<uint32_t>{0x9000});
 
     // Selected, the 4000-pixel processor widens the content: 981 / 4000.
     host.refreshes.clear();
     Runtime().SetSenderSelected(enBlendlineDlg, 0);
-    Data().FitView();
+    Data().AdaptiveScaling();
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 0.24f);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ModuleDataBlendlineTest, MultiViewContentReachesTheLayoutOffset) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.offset.width());
         s->SetOffset(c.offset);
-        Data().FitView();
+        Data().AdaptiveScaling();
         EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), c.zoom);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(ModuleDataBlendlineTest, SingleViewOfABypassProcessorFitsItsLayer) {
                                        size = QSize(3840, 2160);
                                        return true;
                                    }});
-        Data().FitView();
+        Data().AdaptiveScaling();
         EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), c.zoom);
     }
 }
@@ -131,7 +131,7 @@ TEST_F(ModuleDataBlendlineTest, SingleViewTakesTheTileBoundWhereLarger) {
     AddGrid(s, 5, 1, 1000);
     Project().SetCurrentSender(0);
     SetClient(2, 2000, 1200);
-    Data().FitView();
+    Data().AdaptiveScaling();
     // Content 4999 x 1080: 1980 / 4999 = 0.396.
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 0.39f);
 }
@@ -140,7 +140,7 @@ TEST_F(ModuleDataBlendlineTest, SingleViewWithoutCurrentSenderDoesNothing) {
     ASSERT_EQ(Project().GetSenderCount(), 0);
     SetClient(2, 2000, 1200);
     Back().SetViewScaling(0.3f, QPoint(-1, -1));
-    Data().FitView();
+    Data().AdaptiveScaling();
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 0.3f);
     EXPECT_TRUE(host.refreshes.isEmpty());
 }

@@ -60,7 +60,7 @@ TEST_F(ModuleOperationBlendlineTest, PickingModesActOnlyOnAChange) {
     EXPECT_TRUE(host.refreshes.isEmpty());
 
     Ops().DoOperation(enOpSelectCabinet);
-    EXPECT_TRUE(Data().IsSelectByCabinet());
+    EXPECT_TRUE(Data().IsSelectByReceiver());
     EXPECT_EQ(cali.calls, (QStringList{"CancelAllSel(1)", "SetLineSection(0)", "SetSelType(0)"}));
     ASSERT_EQ(host.refreshes.size(), 1);
     EXPECT_EQ(host.refreshes[0].mask, 0x5800u);
@@ -73,7 +73,7 @@ TEST_F(ModuleOperationBlendlineTest, PickingModesActOnlyOnAChange) {
     EXPECT_TRUE(host.refreshes.isEmpty());
 
     Ops().DoOperation(enOpSelectSeam);
-    EXPECT_FALSE(Data().IsSelectByCabinet());
+    EXPECT_FALSE(Data().IsSelectByReceiver());
     EXPECT_EQ(cali.calls, (QStringList{"CancelAllModuleSel", "SetSelType(2)"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5800});
 }
@@ -107,7 +107,7 @@ TEST_F(ModuleOperationBlendlineTest, BrightnessStepsByFiveWithinTheRange) {
         sender.brightness = c.current;
         sender.calls.clear();
         host.refreshes.clear();
-        Ops().StepSeamBrightness(c.up);
+        Ops().StepBrightness(c.up);
         EXPECT_EQ(sender.calls, QStringList{QString("SetBrightness([0,2],%1,1)").arg(c.sent)});
         EXPECT_EQ(host.Masks(), QList<uint32_t>{0x800});
     }

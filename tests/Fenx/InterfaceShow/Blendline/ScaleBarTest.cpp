@@ -64,12 +64,12 @@ TEST_F(ScaleBarTest, ClicksPickOnlyInSeamModeAndSeamPicking) {
     cali.edgeFirst = QPoint(0, 256);
     Press(QPoint(5, 256));  // soft-edge mode not entered
     advanced.entered = true;
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     Press(QPoint(5, 256));  // cabinet picking
     EXPECT_TRUE(cali.calls.isEmpty());
     EXPECT_TRUE(host.refreshes.isEmpty());
 
-    Data().SetSelectByCabinet(false);
+    Data().SetSelectByReceiver(false);
     cali.SetLine(false, 256, 0, 512);
     Press(QPoint(5, 256));
     EXPECT_EQ(cali.calls, (QStringList{"GetEdgeLineFromSenderTile(5,(-1,256),0,1)",

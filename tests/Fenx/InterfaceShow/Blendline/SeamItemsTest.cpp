@@ -56,7 +56,7 @@ TEST_F(SeamItemsTest, CabinetFillFollowsSelectionAndPicking) {
     item.setSelected(true);
     ExpectColour(Paint(item, QSize(120, 60)).pixelColor(50, 25), QColor(160, 163, 173, 200));
     // Selected in cabinet picking: blue inside, a purple outline.
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     const QImage picked = Paint(item, QSize(120, 60));
     ExpectColour(picked.pixelColor(50, 25), QColor(100, 100, 200, 200));
     // The outline's four lines at x 0 and 100, y 0 and 50.
@@ -79,7 +79,7 @@ TEST_F(SeamItemsTest, ModuleGridOnlyForWholeMultiples) {
     EXPECT_FALSE(ColumnsDiffer(none, 64, 32));
     EXPECT_FALSE(RowsDiffer(none, 64, 32, 96));  // its edge is at 100
     // Cabinet picking draws no grid either.
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     EXPECT_FALSE(ColumnsDiffer(Paint(whole, QSize(130, 130)), 64, 32));
 }
 

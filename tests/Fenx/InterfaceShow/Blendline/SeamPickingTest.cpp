@@ -170,7 +170,7 @@ TEST_F(SeamPickingTest, CtrlAInCabinetPickingSelectsEveryCabinet) {
     AddTile(s, 0, 64, 0, 64, 64, 1);
     Runtime().SetAllDisselected(enBlendlineDlg);
     Runtime().SetSenderSelected(enBlendlineDlg, 0);
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     ASSERT_FALSE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
@@ -212,7 +212,7 @@ TEST_F(SeamPickingTest, ContextMenuRowsFollowTheirConditions) {
         SCOPED_TRACE(c.rows.join(",").toStdString());
         ShowPages(c.normal, true);
         GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, c.locked);
-        Data().SetSelectByCabinet(c.cabinet);
+        Data().SetSelectByReceiver(c.cabinet);
         advanced.entered = c.entered;
         tile->SetSelected(c.tiles, enBlendlineDlg, -1);
         cali.hasLine = c.seam;
@@ -285,7 +285,7 @@ TEST_F(SeamPickingTest, TheBandSelectsTheCabinetsItCrosses) {
     AddTile(s, 0, 128, 0, 64, 64, 2);
     Runtime().SetAllDisselected(enBlendlineDlg);
     Runtime().SetSenderSelected(enBlendlineDlg, 0);
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     view->RefreshWindow();
     const QPoint from = view->mapFromScene(QPointF(10, 10));
     const QPoint to = view->mapFromScene(QPointF(70, 30));

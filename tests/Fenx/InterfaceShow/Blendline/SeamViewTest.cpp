@@ -156,7 +156,7 @@ TEST_F(SeamViewTest, ShiftWheelScrollsAcrossAndSelectionAndLeaveTellTheOthers) {
     Tiles().first()->setSelected(true);
     EXPECT_TRUE(host.refreshes.isEmpty());
     Tiles().first()->setSelected(false);
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     Tiles().first()->setSelected(true);
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0x800});
 
@@ -241,7 +241,7 @@ TEST_F(SeamViewTest, EnteringPicksTheDragAndTheCrossLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << c.byCabinet << c.entered);
         Runtime().SetSpecialOpType(c.op);
-        Data().SetSelectByCabinet(c.byCabinet);
+        Data().SetSelectByReceiver(c.byCabinet);
         advanced.entered = c.entered;
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(view, &enter);
@@ -250,7 +250,7 @@ TEST_F(SeamViewTest, EnteringPicksTheDragAndTheCrossLines) {
         EXPECT_EQ(Data().IsShowCrossLine(), c.cross);
     }
     Runtime().SetSpecialOpType(eSot_Normal);
-    Data().SetSelectByCabinet(false);
+    Data().SetSelectByReceiver(false);
 }
 
 // The corner between the scroll bars is filled only while both show.

@@ -464,7 +464,7 @@ TEST_F(SidePanelNormalTest, ResetAllSeamsAsksOnlyInSeamPickingAndNormalModeRelea
         {false, CMB_Yes, {"重置后数据将不可恢复，是否继续？"}, {"ResetBlendline(0,-1,-1,0)"}, true},
     };
     for (const auto& c : cases) {
-        ::g_pModuleDataBlendline->SetSelectByCabinet(c.byCabinet);
+        ::g_pModuleDataBlendline->SetSelectByReceiver(c.byCabinet);
         questionAnswer = c.answer;
         messages.clear();
         cali.calls.clear();
@@ -476,7 +476,7 @@ TEST_F(SidePanelNormalTest, ResetAllSeamsAsksOnlyInSeamPickingAndNormalModeRelea
         EXPECT_EQ(cali.calls.contains("NormalBlendlineFlagAdd(2)"), c.flagged);
         EXPECT_EQ(host.Masks(), QList<uint32_t>{0x85000u});
     }
-    ::g_pModuleDataBlendline->SetSelectByCabinet(false);
+    ::g_pModuleDataBlendline->SetSelectByReceiver(false);
     receiver.calls.clear();
     host.refreshes.clear();
     panel->ActionSlots(1);
@@ -1125,10 +1125,10 @@ TEST_F(SidePanelNormalTest, RefreshShowsTheGroupsOfTheViewAndThePicking) {
         return s;
     };
     EXPECT_EQ(shown(), "11111111");
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     panel->RefreshWindow();
     EXPECT_EQ(shown(), "11111011");
-    Data().SetSelectByCabinet(false);
+    Data().SetSelectByReceiver(false);
     Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
     panel->RefreshWindow();
     EXPECT_EQ(shown(), "11000000");
@@ -1309,14 +1309,14 @@ TEST_F(SidePanelNormalTest, RefreshReleasesTheSeamModeAndDropsThePicking) {
     panel->RefreshWindow();
     EXPECT_EQ(advanced.calls.filter("BlendlineRelease"), QStringList{"BlendlineRelease(0)"});
 
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     Runtime().SelectAllRecvBySenderFlag(enBlendlineDlg);
     ASSERT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
     host.refreshes.clear();
     panel->RefreshWindow();
     EXPECT_FALSE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000u});
-    Data().SetSelectByCabinet(false);
+    Data().SetSelectByReceiver(false);
 }
 
 // The mode and seam buttons, all active in seam-repair mode on a picked
@@ -1360,14 +1360,14 @@ TEST_F(SidePanelNormalTest, ResetMenuOffersThePickedSelection) {
     cali.SetLine(true, 64, 0, 64);
     panel->RefreshWindow();
     EXPECT_EQ(items(), (QStringList{"重置选中缝隙", "-", "重置所有缝隙"}));
-    Data().SetSelectByCabinet(true);
+    Data().SetSelectByReceiver(true);
     panel->RefreshWindow();
     EXPECT_EQ(items(), QStringList{"重置所有缝隙"});
     Runtime().SelectAllRecvBySenderFlag(enBlendlineDlg);
     ASSERT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
     panel->RefreshWindow();
     EXPECT_EQ(items(), (QStringList{"重置选中箱体", "-", "重置所有缝隙"}));
-    Data().SetSelectByCabinet(false);
+    Data().SetSelectByReceiver(false);
 }
 
 // Page Up and Page Down on the panel step the brightness of the senders

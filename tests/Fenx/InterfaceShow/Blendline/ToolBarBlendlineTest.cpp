@@ -92,9 +92,9 @@ TEST_F(ToolBarBlendlineTest, SectionRefusedChangesNothing) {
 
 TEST_F(ToolBarBlendlineTest, ButtonsRunTheirOperations) {
     bar->Button(3)->click();
-    EXPECT_TRUE(Data().IsSelectByCabinet());
+    EXPECT_TRUE(Data().IsSelectByReceiver());
     bar->Button(2)->click();
-    EXPECT_FALSE(Data().IsSelectByCabinet());
+    EXPECT_FALSE(Data().IsSelectByReceiver());
     bar->Button(6)->click();
     EXPECT_EQ(Runtime().GetSpecialOpType(), eSot_ViewMove);
     bar->Button(5)->click();

@@ -766,6 +766,22 @@ TEST_F(Curves, ExportWritesTheStoredPoints) {
     EXPECT_EQ(dir.path() + "/c.cld", dir.filePath("c.cld"));
 }
 
+// An export that cannot write its file says so; one that can says nothing.
+TEST_F(Curves, AnExportThatCannotWriteSaysSo) {
+    AddZ();
+    Make();
+    QTemporaryDir dir;
+    filePath = dir.filePath("missing/c.cld");
+    page->ExportButton()->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("导出失败。")});
+    EXPECT_FALSE(QFile::exists(filePath));
+    boxes.clear();
+    filePath = dir.filePath("c.cld");
+    page->ExportButton()->click();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(QFile::exists(filePath));
+}
+
 class CurveImport : public Curves {
 protected:
     void Write(const QByteArray& text) {

@@ -908,12 +908,15 @@ TEST_F(InputAudio, ChosenSourceIsSentAndTheReportShown) {
     entries[5]->trigger();
     EXPECT_EQ(net.calls, QStringList{"SetInputAudio([0,1],0.0.0.240.0,1)"});
     EXPECT_EQ(dlg.SourceBox()->text(), "音频输入");
-    // Refused: the text goes back to what the sender reports.
+    EXPECT_TRUE(boxes.isEmpty());
+    // Refused: the text goes back to what the sender reports, and the
+    // refusal is said (it may come from a selected sender the box does not show).
     net.calls.clear();
     net.refuseAudio = true;
     entries[1]->trigger();
     EXPECT_EQ(net.calls.size(), 1);
     EXPECT_EQ(dlg.SourceBox()->text(), "音频输入");
+    EXPECT_EQ(boxes, QStringList{"设置失败。"});
     // All processors: to all senders.
     net.refuseAudio = false;
     net.calls.clear();

@@ -529,6 +529,48 @@ TEST_F(DirectWrite, FcclEveryPortIsReloaded) {
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 6064.0f);
 }
 
+// The cards' operations of the sender, whose reload of port 0 the link
+// refuses.
+struct CReloadRefusedOnPort0 : CReceiverOP {
+    using CReceiverOP::CReceiverOP;
+    uint64_t ReLoadLocalParam(uint32_t sender, int port, int receiver,
+                              SLocalParamInfo& info) override {
+        reloads.push_back(port);
+        if (port == 0) return RC_SEND_FAILED;
+        return CReceiverOP::ReLoadLocalParam(sender, port, receiver, info);
+    }
+    std::vector<int> reloads;
+};
+
+// A refused reload of port 0 is the answer, though port 1 is still
+// reloaded after it and takes it.
+TEST_F(DirectWrite, FcclRefusedReloadOfAnEarlierPortIsTheAnswer) {
+    AddCard(0, 3, 1, 1);
+    AddCard(1, 2, 1, 1);
+    auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+    auto* info = dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo());
+    CReloadRefusedOnPort0 rop(op, info, s->set->GetDeviceSetIO());
+    CCaliDataIO refusing(&rop, op, info, s->set->GetDeviceSetIO());
+    refusing.SetSleep([](unsigned) {});
+    refusing.SetClock([] { return uint64_t(0); });
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(refusing.SetCorrectCoefPtr(0, &set), 0u);
+    std::string page(3, '\x3F');
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 3, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 3, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 3, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"))));
+    EXPECT_EQ(refusing.WriteFCCLToRcv(nullptr, 255, 0xFFFF, false, false), RC_SEND_FAILED);
+    EXPECT_EQ(rop.reloads, (std::vector<int>{0, 1}));
+}
+
 TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
     AddCard(1, 2, 2, 1);
     CCNewBrightCorrectCoef set;

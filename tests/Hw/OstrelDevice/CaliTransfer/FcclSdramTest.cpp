@@ -137,23 +137,20 @@ TEST_F(FcclSdram, ASaveNeverReportedGivesUpAfter43Seconds) {
     EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
 }
 
-// More than 0x80000 pixels give the card no item: nothing to send. A card
-// of 0x80000 pixels has an item, but of 1.5 MiB, past the 768 KiB a card
-// takes: only the other card goes through the SDRAM.
-TEST_F(FcclSdram, CardsWithTooMuchDataAreLeftOut) {
+// A card that cannot take its data (more than 0x80000 pixels, or 0x80000
+// pixels in 1.5 MiB, past the 768 KiB a card takes) is refused before
+// anything goes out, alone or beside a card that could take its data.
+TEST_F(FcclSdram, CardsWithTooMuchDataAreRefused) {
     QuickSender();
     SRcvCardInfo* big = AddCard(1, 3, 1024, 513, 20, 0x04);
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 3, false, false), 0xE0830000u);
-    EXPECT_TRUE(slept.empty());
-
-    big->areaHeight = 512;
-    savedCards.push_back(big);
-    savedCards.push_back(AddCard(1, 2, 2, 1, 20, 0x04));
+    AddCard(1, 2, 2, 1, 20, 0x04);
     TwoPixelSet();
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 6)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("01 00 3F 3F 3F 3F"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 6)));
-    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 0xFFFF, false, false), 0u);
+    for (int height : {513, 512}) {
+        big->areaHeight = height;
+        EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 0xFFFF, false, false), 0xE0830000u) << height;
+    }
+    EXPECT_TRUE(slept.empty());
 }
 
 // Chip bytes of blue, green, red and a zero, then the order to take the
