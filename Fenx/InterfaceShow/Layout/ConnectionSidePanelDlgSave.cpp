@@ -135,7 +135,8 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
 }
 
 // The first sender the save addresses that no device answers for, -1 when
-// none: the current one, or of all senders each with cabinets.
+// none: the current one, or of all senders each with cabinets or backing up
+// another's (a backup sender holds none of its own, yet takes the wall).
 int CConnectionSidePanelDlg::OfflineSaveTarget(int mode) const {
     if (!g_pSenderLogic || !g_pProjectData) return -1;
     const int current = g_pProjectData->GetCurSenderIndex();
@@ -143,9 +144,12 @@ int CConnectionSidePanelDlg::OfflineSaveTarget(int mode) const {
         CSender* sender = g_pProjectData->GetSender(i);
         if (!sender || (mode != 2 && i != current) || g_pSenderLogic->IsSenderOnline(i)) continue;
         if (mode != 2) return i;
-        for (int p = 0; p < sender->GetPortCount(); ++p)
-            if (CPort* port = sender->GetPort(p))
-                if (port->m_portProject.GetTileSet()->GetCount() > 0) return i;
+        for (int p = 0; p < sender->GetPortCount(); ++p) {
+            const CPort* port = sender->GetPort(p);
+            if (!port) continue;
+            if (port->m_portProject.GetTileSet()->GetCount() > 0) return i;
+            if (port->m_bBackupDest && port->m_backupSrcSenderId != sender->GetId()) return i;
+        }
     }
     return -1;
 }

@@ -1074,6 +1074,24 @@ TEST_F(SidePanel, SavingAllSendersNamesTheFirstUnnumberedPort) {
         << "the current sender alone is complete";
 }
 
+// A backup sender holds no cabinets of its own; offline, saving all senders
+// names it as the one-sender save does (it said only that no chosen sender
+// was found).
+TEST_F(SidePanel, SavingAllSendersNamesAnOfflineBackupSender) {
+    CSender* s = OpenPanel();
+    CSender* backup = AddSender(4);
+    panelSender.At(1).ports = 4;
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    backup->GetPort(0)->m_bBackupDest = true;
+    backup->GetPort(0)->m_backupSrcSenderId = s->GetId();
+    panelSender.At(1).online = false;
+    Panel()->SaveConnection(2);
+    EXPECT_EQ(shown, QStringList{
+                         Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(2)});
+    EXPECT_FALSE(Saved());
+    EXPECT_FALSE(prcv.calls.contains("SavePortConnection(-1,-1)"));
+}
+
 // Saving all senders weighs every online sender's ports afresh and names
 // the first one over its load; a save that passes goes to all senders at
 // once.
