@@ -1696,5 +1696,9 @@
         <source>%1,无法建立备份关系。</source>
         <translation>%1; the backup cannot be set up.</translation>
     </message>
+    <message>
+        <source>主控%1有自己的箱体，设为备份主控后这些箱体将被删除，且不能撤销。是否继续？</source>
+        <translation>Sender %1 has cabinets of its own: as a backup sender it loses them, and this cannot be undone. Continue?</translation>
+    </message>
 </context>
 </TS>

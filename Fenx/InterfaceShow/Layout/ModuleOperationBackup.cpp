@@ -45,6 +45,30 @@ void Inform(const QString& text) {
     CCustomMessageBox::information(BoxParent(), text, CMB_Ok, CMB_Ok, 0x7FFFFFFF);
 }
 
+// A sender that becomes a backup loses its own cabinets, and no undo brings
+// them back: the user says so first. True when none would be lost.
+bool WallsMayGo(const QList<int>& backups) {
+    QStringList numbers;
+    for (int b : backups) {
+        CSender* s = g_pProjectData ? g_pProjectData->GetSender(b) : nullptr;
+        if (!s) continue;
+        for (int p = 0; p < SENDER_PORT_SLOTS; ++p) {
+            if (s->GetPort(p)->m_portProject.GetTileSet()->GetCount() > 0) {
+                numbers << QString::number(b + 1);
+                break;
+            }
+        }
+    }
+    if (numbers.isEmpty()) return true;
+    return CCustomMessageBox::question(
+               BoxParent(),
+               QCoreApplication::translate(
+                   "QObject",
+                   "主控%1有自己的箱体，设为备份主控后这些箱体将被删除，且不能撤销。是否继续？")
+                   .arg(numbers.join(",")),
+               CMB_YesNo, CMB_No) == CMB_Yes;
+}
+
 // Bit n of the hardware's port mask stands for port n; ports past the mask
 // set no bit.
 void PortMask(uint8_t* mask, int first, int last) {
@@ -252,6 +276,7 @@ void CModuleOperation::DoBackupMenuEx(int code) {
     } else if (code >= 4 && code < 259) {
         DoPortBackup(code - 4);
     } else if (code >= 259 && code < 514) {
+        if (code - 259 != CurIndex() && !WallsMayGo({CurIndex()})) return;
         DoSenderBackup(code - 259, CurIndex(), false);
     }
 }
@@ -470,6 +495,15 @@ bool CModuleOperation::ApplyBackupRelationship() {
         return true;
     }
     if (CModuleDataLayout::m_instance->CheckMBRelation()) {
+        CModuleDataLayout* data = CModuleDataLayout::m_instance;
+        int mains = 0, backups = 0;
+        data->GetMBSenderCount(mains, backups);
+        QList<int> taking;
+        for (int r = 0; r < mains && r < backups; ++r) {
+            const int m = data->GetMBSenderIndex(true, r), b = data->GetMBSenderIndex(false, r);
+            if (m >= 0 && b >= 0 && m != b) taking << b;
+        }
+        if (!WallsMayGo(taking)) return false;
         CancelAllSenderBackup();
         // A row refused by its receivers leaves the table unapplied.
         return SetSenderBackup();

@@ -138,7 +138,23 @@ TEST_F(Backups, SenderBackupFromTheMenu) {
     AddTile(backup, 0, 64, 0, 64, 64);  // a step that changes the layout
     ASSERT_TRUE(undo->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
 
+    // Its own cabinets would go and no undo brings them back: asked first,
+    // and a No keeps everything.
+    const QString ask = QString::fromUtf8(
+        "主控2有自己的箱体，设为备份主控后这些箱体将被删除，且不能撤销。是否继续？");
+    answers = {CMB_No};
     Op().DoBackupMenuEx(259 + 0);
+    EXPECT_EQ(shown, QStringList{ask});
+    EXPECT_EQ(Tiles(backup, 0).GetCount(), 2u);
+    EXPECT_FALSE(backup->GetPort(0)->m_bBackupDest);
+    EXPECT_TRUE(third->GetPort(2)->m_bBackupDest);
+    EXPECT_TRUE(sender.backupWrites.isEmpty());
+    EXPECT_NE(undo->GetSenderUndoRedoFromID(backup->GetId()), nullptr);
+
+    shown.clear();
+    answers = {CMB_Yes};
+    Op().DoBackupMenuEx(259 + 0);
+    EXPECT_EQ(shown, QStringList{ask});
     EXPECT_EQ(undo->GetSenderUndoRedoFromID(backup->GetId()), nullptr)
         << "the backup sender's history is dropped";
     for (int j = 0; j < SENDER_PORT_SLOTS; ++j) ASSERT_TRUE(Mirrors(backup, j, main, j)) << j;
@@ -300,6 +316,24 @@ TEST_F(Backups, TableOfSeveralSenders) {
     EXPECT_TRUE(Mirrors(SenderAt(0), 1, SenderAt(3), 1));
     EXPECT_TRUE(sender.backupWrites.contains(W(2, false, kAll, false, false)));
     EXPECT_TRUE(sender.backupWrites.contains(W(3, false, kAll, false, false)));
+
+    // A backup sender with cabinets of its own: asked once, before anything
+    // is released; No leaves the pairs as they were.
+    AddTile(SenderAt(2), 1, 0, 0, 64, 64);
+    sender.backupWrites.clear();
+    d.ClearAllSender();
+    ASSERT_TRUE(d.SetMBSender(0, 0, 1));
+    ASSERT_TRUE(d.SetMBSender(1, 0, 2));
+    answers = {CMB_No};
+    EXPECT_FALSE(Op().ApplyBackupRelationship());
+    EXPECT_EQ(shown,
+              QStringList{QString::fromUtf8(
+                  "主控3有自己的箱体，设为备份主控后这些箱体将被删除，且不能撤销。是否继续？")});
+    EXPECT_TRUE(Mirrors(SenderAt(0), 1, SenderAt(3), 1)) << "the old pair stays";
+    EXPECT_EQ(Tiles(SenderAt(2), 1).GetCount(), 1u);
+    EXPECT_TRUE(sender.backupWrites.isEmpty());
+    shown.clear();
+    SenderAt(2)->GetPort(1)->m_portProject.GetTileSet()->DeleteAllTiles();
 
     // A row with one side only is refused with the message.
     d.ClearAllSender();
