@@ -459,10 +459,12 @@ if stops:
 # same on the quiet disk in this run: the window waits for no flush.
 quiet = row("BM_MonitorStartStopSlowDisk/0/iterations:5",
             "longest gap, monitoring Start and Stop, quiet disk",
-            lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms)")
+            lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms;"
+                      f" {b['cabinets']:.0f} cabinets)")
 busy = row("BM_MonitorStartStopSlowDisk/1/iterations:5",
            "longest gap, monitoring Start and Stop, slow disk",
-           lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms)")
+           lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms;"
+                     f" {b['cabinets']:.0f} cabinets)")
 if quiet and busy:
     r = busy["gap_ms"] / max(quiet["gap_ms"], 1e-3)
     print(f"{'  slow disk / quiet disk':<52} {r:8.2f}   goal about 1")
