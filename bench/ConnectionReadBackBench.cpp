@@ -375,14 +375,17 @@ void BM_LoopbackReadBackAndSaveLongestGap(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DemoReadBackLongestGap)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoReadBackLongestGap)
+    ->Iterations(fenxbench::Iterations(5))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeviceReadBackAndSaveLongestGap)
-    ->Iterations(3)
+    ->Iterations(fenxbench::Iterations(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LoopbackReadBackAndSaveLongestGap)
-    ->Iterations(2)
+    ->Iterations(fenxbench::Iterations(2))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -416,23 +416,26 @@ void BM_MonitorStartStopSlowDisk(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShellRoundsGap)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShellRoundsGap)
+    ->Arg(20000)
+    ->Iterations(fenxbench::Iterations(3))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonitorStopGap)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
-    ->Iterations(5)
+    ->Iterations(fenxbench::Iterations(5))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonitorStartStopSlowDisk)
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(5)
+    ->Iterations(fenxbench::Iterations(5))
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ShellProjectGap)
     ->Args({0, 20000})
     ->Args({1, 20000})
-    ->Iterations(3)
+    ->Iterations(fenxbench::Iterations(3))
     ->Unit(benchmark::kMillisecond);
 
 FENX_BENCH_MAIN()
