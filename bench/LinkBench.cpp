@@ -324,8 +324,11 @@ void FaultyPath(benchmark::State& state, int reads, int clean, double loss, doub
                 int lateMin, int lateMax, double dup) {
     reads = fenxbench::Work(reads, 20);
     clean = fenxbench::Work(clean, 10);
+    // A path without late replies fails no read whose reply came, unless the
+    // machine holds a reply past the time-out: the short form, beside the
+    // whole test suite, keeps the real time-outs.
     const char* env = std::getenv("FENX_LATE_SCALE");
-    const double scale = env ? std::atof(env) : 0.1;
+    const double scale = env ? std::atof(env) : fenxbench::Once() && late == 0 ? 1.0 : 0.1;
     if (!fenxtest::NetworkIsolated() || scale <= 0) {
         state.SkipWithError("needs a loopback-only network namespace");
         return;

@@ -233,8 +233,15 @@ void BM_ShellRoundsGap(benchmark::State& state) {
                 }
             };
             for (auto _ : state) tenSteps(act);
-            const int rounds =
-                host->GetAutoDetect() ? host->GetAutoDetect()->GetDiscoveryRounds() : 0;
+            // A loaded machine may run fewer rounds beside the actions (the
+            // short form has a third of them): the second is waited for.
+            auto roundsRun = [&] {
+                return host->GetAutoDetect() ? host->GetAutoDetect()->GetDiscoveryRounds() : 0;
+            };
+            QElapsedTimer waited;
+            waited.start();
+            while (roundsRun() < 2 && waited.elapsed() < 60000) Settle(50);
+            const int rounds = roundsRun();
             host->StopAutoDetect();
             // The same actions without rounds, the reference of this run.
             double alone = 0;
