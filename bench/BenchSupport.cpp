@@ -10,10 +10,13 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace fenxbench {
 namespace {
@@ -106,6 +109,40 @@ bool RunBenchmarks() {
     CErrorNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return !reporter.Failed();
+}
+
+bool Once() {
+    const char* once = std::getenv("FENX_BENCH_ONCE");
+    return once && *once && std::string(once) != "0";
+}
+
+int64_t Iterations(int64_t n) {
+    return Once() ? 1 : n;
+}
+
+double MinTime(double seconds) {
+    // Google Benchmark takes no zero here: a nanosecond is passed at once.
+    return Once() ? 1e-9 : seconds;
+}
+
+int Repetitions(int n) {
+    return Once() ? 1 : n;
+}
+
+int Work(int n, int few) {
+    return Once() ? std::min(n, few) : n;
+}
+
+bool RunProgram(int argc, char** argv) {
+    // The flag goes first, so that one the program is given wins.
+    std::string once = "--benchmark_min_time=0";
+    std::vector<char*> args(argv, argv + argc);
+    if (Once() && !args.empty()) args.insert(args.begin() + 1, once.data());
+    args.push_back(nullptr);
+    int count = int(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return false;
+    return RunBenchmarks();
 }
 
 double LongestEventLoopGapMs(const std::function<void()>& work) {

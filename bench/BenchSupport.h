@@ -29,6 +29,27 @@ int Run(const std::string& command);
 // display the flags ask for; false when any row met an error.
 bool RunBenchmarks();
 
+// The short form the test command runs, where FENX_BENCH_ONCE is set (to
+// anything but 0): every case once, on the least work that still goes
+// through it, so that a case that meets an error fails the tests within
+// seconds. Its figures mean nothing. The registrations ask for their counts
+// through these, e.g. BENCHMARK(BM_X)->Iterations(fenxbench::Iterations(5)).
+bool Once();
+// n, or 1 in the short form.
+int64_t Iterations(int64_t n);
+// seconds, or the least in the short form (one iteration).
+double MinTime(double seconds);
+// n, or 1 in the short form.
+int Repetitions(int n);
+// A count of work inside a case: n, or few in the short form.
+int Work(int n, int few);
+
+// Parses the flags (in the short form after a minimum time of nothing, so
+// that a case without fixed iterations runs once; the program's own flags
+// may still say otherwise) and runs the benchmarks; false when a flag is
+// unknown or a row met an error.
+bool RunProgram(int argc, char** argv);
+
 // Runs work on the GUI thread beside a timer ticking every 5 ms there; the
 // longest stretch in ms between two ticks, or the last one and the end.
 double LongestEventLoopGapMs(const std::function<void()>& work);
@@ -36,12 +57,10 @@ double LongestEventLoopGapMs(const std::function<void()>& work);
 }  // namespace fenxbench
 
 // main() of a benchmark program: it exits non-zero when a row met an error.
-#define FENX_BENCH_MAIN()                                                   \
-    int main(int argc, char** argv) {                                       \
-        fenxbench::Start(argc, argv);                                       \
-        ::benchmark::Initialize(&argc, argv);                               \
-        if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
-        const bool clean = fenxbench::RunBenchmarks();                      \
-        ::benchmark::Shutdown();                                            \
-        return clean ? 0 : 1;                                               \
+#define FENX_BENCH_MAIN()                                     \
+    int main(int argc, char** argv) {                         \
+        fenxbench::Start(argc, argv);                         \
+        const bool clean = fenxbench::RunProgram(argc, argv); \
+        ::benchmark::Shutdown();                              \
+        return clean ? 0 : 1;                                 \
     }

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kGridWidth = 4096;
 constexpr int kGridHeight = 2160;
+// The rows streamed: the short form takes a few, not the 480 MB file.
+int GridHeight() {
+    static const int rows = fenxbench::Work(kGridHeight, 16);
+    return rows;
+}
 constexpr int kPorts = 64;
 constexpr int kPerPhase = 32 * 32;  // a 64 x 64 block
 constexpr int kPortWords = 12 * kPerPhase + kPerPhase / 2;
@@ -32,7 +37,7 @@ const std::string& CoefFile() {
         FILE* f = std::fopen(p.c_str(), "wb");
         if (f == nullptr) return std::string();
         std::fputs("[VU30]\r\n", f);
-        for (int y = 0; y < kGridHeight; ++y)
+        for (int y = 0; y < GridHeight(); ++y)
             for (int x = 0; x < kGridWidth; ++x)
                 std::fprintf(f, "%d,%d,0.98,0.01,0.01,0.02,0.97,0.01,0.01,0.02,0.96\r\n", x, y);
         std::fclose(f);
@@ -69,7 +74,7 @@ void BM_Cali9904CoefStream(benchmark::State& state) {
         if (scaler_rgb(in.c_str(), out.c_str(), 0, 0.9, 1.0, 1.1, 2.0, 1.0) != 0)
             state.SkipWithError("scaling failed");
     state.counters["lines_per_s"] =
-        benchmark::Counter(static_cast<double>(kGridWidth) * kGridHeight * state.iterations(),
+        benchmark::Counter(static_cast<double>(kGridWidth) * GridHeight() * state.iterations(),
                            benchmark::Counter::kIsRate);
     std::remove(out.c_str());
 }
@@ -80,7 +85,7 @@ void BM_CopyCommand(benchmark::State& state) {
     for (auto _ : state)
         if (fenxbench::Run("cp '" + in + "' '" + out + "'") != 0) state.SkipWithError("cp failed");
     state.counters["lines_per_s"] =
-        benchmark::Counter(static_cast<double>(kGridWidth) * kGridHeight * state.iterations(),
+        benchmark::Counter(static_cast<double>(kGridWidth) * GridHeight() * state.iterations(),
                            benchmark::Counter::kIsRate);
     std::remove(out.c_str());
 }
@@ -152,7 +157,7 @@ void BM_PlainConversionLoop(benchmark::State& state) {
         if (!PlainScaling(in, out)) state.SkipWithError("plain conversion failed");
     if (ReadAll(out) != ReadAll(ours)) state.SkipWithError("the plain loop gave other bytes");
     state.counters["lines_per_s"] =
-        benchmark::Counter(static_cast<double>(kGridWidth) * kGridHeight * state.iterations(),
+        benchmark::Counter(static_cast<double>(kGridWidth) * GridHeight() * state.iterations(),
                            benchmark::Counter::kIsRate);
     std::remove(out.c_str());
     std::remove(ours.c_str());
@@ -172,9 +177,20 @@ void BM_Cali9904StreamFiles(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Cali9904CoefStream)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_PlainConversionLoop)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_CopyCommand)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_Cali9904StreamFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cali9904CoefStream)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(2))
+    ->UseRealTime();
+BENCHMARK(BM_PlainConversionLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(2))
+    ->UseRealTime();
+BENCHMARK(BM_CopyCommand)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(2))
+    ->UseRealTime();
+BENCHMARK(BM_Cali9904StreamFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(3));
 
 FENX_BENCH_MAIN();

@@ -162,20 +162,28 @@ void BM_Lz4CommandDecompress(benchmark::State& state) {
 }
 
 // Argument: bytes per point, 6 for brightness, 18 for chroma.
-BENCHMARK(BM_Export)->Arg(6)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Export)
+    ->Arg(6)
+    ->Arg(18)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(3));
 BENCHMARK(BM_Lz4CommandCompress)
     ->Arg(6)
     ->Arg(18)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
-BENCHMARK(BM_Import)->Arg(6)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Iterations(fenxbench::Iterations(3));
+BENCHMARK(BM_Import)
+    ->Arg(6)
+    ->Arg(18)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(3));
 BENCHMARK(BM_Lz4CommandDecompress)
     ->Arg(6)
     ->Arg(18)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(fenxbench::Iterations(3));
 
 }  // namespace
 

@@ -351,29 +351,41 @@ void BM_LoopbackReadBackAndSaveLongestGap(benchmark::State& state) {
         worst = std::max(worst, gap);
         state.SetIterationTime(gap / 1e3);
     }
-    // Every answer was asked for, and each save reached the sender's flash
-    // and was said to have succeeded.
+    // Every answer was asked for, each save reached the sender's flash, and
+    // each round said that its read back and then its save succeeded.
     int saves = 0;
     for (const auto& r : device.sim.Received())
         saves += r.bytes.compare(0, 5, fenxtest::Hex("98 FF 00 2A FA")) == 0;
     const int n = int(state.iterations());
-    if (!device.sim.WaitDone(std::chrono::milliseconds(1000)) || saves != n || texts.size() != n ||
-        texts.count(QString("保存成功。")) != n)
-        state.SkipWithError("the read back and save did not go through the loopback device");
+    QStringList said;
+    for (int i = 0; i < n; ++i) said << QString("回读成功。") << QString("保存成功。");
+    if (!device.sim.WaitDone(std::chrono::milliseconds(1000)) || saves != n || texts != said) {
+        const QString why =
+            QString(
+                "the read back and save did not go through the loopback device (%1 of %2 "
+                "saves reached the flash; said: %3)")
+                .arg(saves)
+                .arg(n)
+                .arg(texts.join(" | "));
+        state.SkipWithError(why.toStdString().c_str());
+    }
     state.counters["gap_ms"] = worst;
     state.counters["gap_to_50ms_goal"] = worst / kGoalMs;
 }
 
 }  // namespace
 
-BENCHMARK(BM_DemoReadBackLongestGap)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoReadBackLongestGap)
+    ->Iterations(fenxbench::Iterations(5))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeviceReadBackAndSaveLongestGap)
-    ->Iterations(3)
+    ->Iterations(fenxbench::Iterations(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LoopbackReadBackAndSaveLongestGap)
-    ->Iterations(2)
+    ->Iterations(fenxbench::Iterations(2))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

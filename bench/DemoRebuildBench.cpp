@@ -188,7 +188,7 @@ void BM_TipCycle(benchmark::State& state) {
 BENCHMARK(BM_TipCycle)
     ->Arg(10000)
     ->Arg(20000)
-    ->Repetitions(7)
+    ->Repetitions(fenxbench::Repetitions(7))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

@@ -195,6 +195,7 @@ std::string CardReply(unsigned page) {
 // long a read after a timed-out one took (median and longest), in real
 // seconds (the scaled times divided by the scale).
 void LateReplies(benchmark::State& state, int reads, double late, int lateMin, int lateMax) {
+    reads = fenxbench::Work(reads, 20);
     const char* env = std::getenv("FENX_LATE_SCALE");
     const double scale = env ? std::atof(env) : 0.1;
     if (!fenxtest::NetworkIsolated() || scale <= 0) {
@@ -321,8 +322,13 @@ void BM_UdpFifthLateBy05To10s(benchmark::State& state) {
 // seconds. The clean phase is the reference of the same run.
 void FaultyPath(benchmark::State& state, int reads, int clean, double loss, double late,
                 int lateMin, int lateMax, double dup) {
+    reads = fenxbench::Work(reads, 20);
+    clean = fenxbench::Work(clean, 10);
+    // A path without late replies fails no read whose reply came, unless the
+    // machine holds a reply past the time-out: the short form, beside the
+    // whole test suite, keeps the real time-outs.
     const char* env = std::getenv("FENX_LATE_SCALE");
-    const double scale = env ? std::atof(env) : 0.1;
+    const double scale = env ? std::atof(env) : fenxbench::Once() && late == 0 ? 1.0 : 0.1;
     if (!fenxtest::NetworkIsolated() || scale <= 0) {
         state.SkipWithError("needs a loopback-only network namespace");
         return;
@@ -455,8 +461,14 @@ void BM_UdpDelayedDuplicatesAlone(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UsbPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UdpPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UsbPacedCommands)
+    ->UseRealTime()
+    ->MinTime(fenxbench::MinTime(2.0))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UdpPacedCommands)
+    ->UseRealTime()
+    ->MinTime(fenxbench::MinTime(2.0))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UdpEveryReplyLate)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UdpEveryReplyLateBy05To5s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UdpFifthLateBy05To5s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -232,8 +232,16 @@ void BM_PageSwitchBack(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PageSelectAll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PageZoomStep)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_PageSwitchBack)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PageSelectAll)->Unit(benchmark::kMillisecond)->Iterations(fenxbench::Iterations(5));
+BENCHMARK(BM_PageZoomStep)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(10));
+BENCHMARK(BM_PageSwitchBack)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(fenxbench::Iterations(5));
 
 FENX_BENCH_MAIN()

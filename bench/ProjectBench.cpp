@@ -239,32 +239,35 @@ void BM_UndoWholeMoves(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UndoWholeMoves)->Arg(20000)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoWholeMoves)
+    ->Arg(20000)
+    ->Iterations(fenxbench::Iterations(200))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectSave)
     ->Arg(2500)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(fenxbench::MinTime(0.5));
 BENCHMARK(BM_ProjectOpen)
     ->Arg(2500)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(fenxbench::MinTime(0.5));
 BENCHMARK(BM_ProjectGap)
     ->Args({0, 20000})
     ->Args({1, 20000})
-    ->Iterations(3)
+    ->Iterations(fenxbench::Iterations(3))
     ->Unit(benchmark::kMillisecond);
 // Fewer steps than the history keeps, so none is dropped.
 BENCHMARK(BM_UndoStepBytes)
     ->Arg(50)
     ->Arg(500)
     ->Arg(5000)
-    ->Iterations(20)
+    ->Iterations(fenxbench::Iterations(20))
     ->Unit(benchmark::kMicrosecond);
 
 FENX_BENCH_MAIN()

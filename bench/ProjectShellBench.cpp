@@ -29,6 +29,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <unistd.h>
 
 #include "BenchSupport.h"
@@ -36,6 +37,7 @@
 #include "AutoDetectThread.h"
 #include "ConfigData.h"
 #include "ConnectionViewDlg.h"
+#include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "ShellGlobal.h"
 #include "ToolBarDlg.h"
@@ -55,6 +57,7 @@
 #include "PortProject.h"
 #include "ProjectData.h"
 #include "Sender.h"
+#include "TileSet.h"
 #include "TilesViewArea.h"
 
 namespace {
@@ -230,8 +233,15 @@ void BM_ShellRoundsGap(benchmark::State& state) {
                 }
             };
             for (auto _ : state) tenSteps(act);
-            const int rounds =
-                host->GetAutoDetect() ? host->GetAutoDetect()->GetDiscoveryRounds() : 0;
+            // A loaded machine may run fewer rounds beside the actions (the
+            // short form has a third of them): the second is waited for.
+            auto roundsRun = [&] {
+                return host->GetAutoDetect() ? host->GetAutoDetect()->GetDiscoveryRounds() : 0;
+            };
+            QElapsedTimer waited;
+            waited.start();
+            while (roundsRun() < 2 && waited.elapsed() < 60000) Settle(50);
+            const int rounds = roundsRun();
             host->StopAutoDetect();
             // The same actions without rounds, the reference of this run.
             double alone = 0;
@@ -266,6 +276,41 @@ void BM_ShellRoundsGap(benchmark::State& state) {
 // The demo model the program opens without a sender.
 constexpr int kDemoSenderType = 21;
 
+// The monitoring page of a demo project whose cabinets are the demo cards,
+// read back as the layout page's read back places them: monitoring watches
+// cards (a project without cabinets asks first whether to start at all).
+// Null with the reason when it cannot be had; cabinets gets their number.
+CMonitoring* OpenMonitoringPage(CManagerLedSetting* host, int* cabinets, std::string* why) {
+    // The product's settings that offer the monitoring page.
+    const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+    QFile file(ini);
+    const bool offered = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write("[Config]\nSupportMonitor=1\nShowMonitor=1\n") > 0 &&
+                         (file.close(), true) && GetConfigData() && GetConfigData()->Load_UI(ini);
+    host->RefreshWindow(0xFFFFFFFF, false, false, false);
+    if (!offered || !host->StartDemoProject(kDemoSenderType) || !g_pMonitorLogic) {
+        *why = "no monitoring page";
+        return nullptr;
+    }
+    CSender* sender = GetProjectData()->GetSender(0);
+    CTileSet placed;
+    if (!fenx::g_pReceiverLogic ||
+        fenx::g_pReceiverLogic->ReadbackConnection(-1, -1, nullptr) != 0 || !sender ||
+        !sender->GetTileSet(placed) || placed.GetCount() == 0) {
+        *why = "the demo cards were not read back as cabinets";
+        return nullptr;
+    }
+    *cabinets = placed.GetCount();
+    host->RefreshWindow(0xFFFFFFFF, false, false, false);
+    CMonitoring* page = nullptr;
+    if (!host->SwitchInterfaceType(enMonitorDlg) ||
+        !(page = dynamic_cast<CMonitoring*>(host->GetPage(enMonitorDlg)))) {
+        *why = "no monitoring page";
+        return nullptr;
+    }
+    return page;
+}
+
 void BM_MonitorStopGap(benchmark::State& state) {
     const int after = int(state.range(0));
     QStringList boxes;
@@ -278,19 +323,11 @@ void BM_MonitorStopGap(benchmark::State& state) {
         CManagerLedSetting* host = window.GetHost();
         window.resize(1600, 900);
         window.show();
-        CMonitoring* page = nullptr;
-        // The product's settings that offer the monitoring page.
-        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
-        QFile file(ini);
-        const bool offered = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                             file.write("[Config]\nSupportMonitor=1\nShowMonitor=1\n") > 0 &&
-                             (file.close(), true) && GetConfigData() &&
-                             GetConfigData()->Load_UI(ini);
-        host->RefreshWindow(0xFFFFFFFF, false, false, false);
-        if (!offered || !host->StartDemoProject(kDemoSenderType) ||
-            !host->SwitchInterfaceType(enMonitorDlg) ||
-            !(page = dynamic_cast<CMonitoring*>(host->GetPage(enMonitorDlg))) || !g_pMonitorLogic) {
-            state.SkipWithError("no monitoring page");
+        std::string why;
+        int cabinets = 0;
+        CMonitoring* page = OpenMonitoringPage(host, &cabinets, &why);
+        if (!page) {
+            state.SkipWithError(why.c_str());
         } else {
             CMonitorToolBarDlg* bar = page->GetToolBarDlg();
             Settle(200);
@@ -309,6 +346,7 @@ void BM_MonitorStopGap(benchmark::State& state) {
             }
             state.counters["gap_ms"] = longest;
             state.counters["after_ms"] = double(after);
+            state.counters["cabinets"] = double(cabinets);
         }
         if (!boxes.isEmpty())
             state.SkipWithError(("a message box: " + boxes.join(" | ")).toStdString().c_str());
@@ -342,20 +380,13 @@ void BM_MonitorStartStopSlowDisk(benchmark::State& state) {
         CManagerLedSetting* host = window.GetHost();
         window.resize(1600, 900);
         window.show();
-        CMonitoring* page = nullptr;
-        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
-        QFile file(ini);
-        const bool offered = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                             file.write("[Config]\nSupportMonitor=1\nShowMonitor=1\n") > 0 &&
-                             (file.close(), true) && GetConfigData() &&
-                             GetConfigData()->Load_UI(ini);
-        host->RefreshWindow(0xFFFFFFFF, false, false, false);
         // A user's own page lock, kept through monitoring.
         if (GetConfigData()) GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
-        if (!offered || !host->StartDemoProject(kDemoSenderType) ||
-            !host->SwitchInterfaceType(enMonitorDlg) ||
-            !(page = dynamic_cast<CMonitoring*>(host->GetPage(enMonitorDlg))) || !g_pMonitorLogic) {
-            state.SkipWithError("no monitoring page");
+        std::string why;
+        int cabinets = 0;
+        CMonitoring* page = OpenMonitoringPage(host, &cabinets, &why);
+        if (!page) {
+            state.SkipWithError(why.c_str());
         } else {
             CMonitorToolBarDlg* bar = page->GetToolBarDlg();
             Settle(200);
@@ -379,6 +410,7 @@ void BM_MonitorStartStopSlowDisk(benchmark::State& state) {
             state.counters["start_ms"] = start;
             state.counters["stop_ms"] = stop;
             state.counters["gap_ms"] = std::max(start, stop);
+            state.counters["cabinets"] = double(cabinets);
         }
         if (!boxes.isEmpty())
             state.SkipWithError(("a message box: " + boxes.join(" | ")).toStdString().c_str());
@@ -391,23 +423,26 @@ void BM_MonitorStartStopSlowDisk(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShellRoundsGap)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShellRoundsGap)
+    ->Arg(20000)
+    ->Iterations(fenxbench::Iterations(3))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonitorStopGap)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
-    ->Iterations(5)
+    ->Iterations(fenxbench::Iterations(5))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonitorStartStopSlowDisk)
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(5)
+    ->Iterations(fenxbench::Iterations(5))
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ShellProjectGap)
     ->Args({0, 20000})
     ->Args({1, 20000})
-    ->Iterations(3)
+    ->Iterations(fenxbench::Iterations(3))
     ->Unit(benchmark::kMillisecond);
 
 FENX_BENCH_MAIN()

@@ -143,7 +143,7 @@ BENCHMARK(BM_SectionsOpen)
     ->Args({0, 160000})
     ->Args({1, 160000})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(fenxbench::MinTime(0.5));
 // The third reader here is the nesting count of the colour files.
 BENCHMARK(BM_ManyAttributes)
     ->ArgsProduct({{80000, 300000}, {WholeReader, OpenAsSections, OpenInOnePort}})

@@ -12,14 +12,23 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Every program, each with its exit status counted; the last three work
-# with device sets (the loopback simulator among them) and run only inside a
-# private network namespace. The widget ones run offscreen.
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_xml bench_calicoef
-  bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas
-  bench_graycode bench_16t16 bench_sc9931 bench_chromaticity bench_edid_send bench_library_import
-  bench_paramfile bench_page_select_all bench_demo bench_link bench_connection_readback)
-LOCAL_COUNT=$((${#PROGRAMS[@]} - 3))
+# Every program bench/CMakeLists.txt builds (the list it writes, where the
+# tests of the tree come from too), each with its exit status counted; those
+# that work with device sets (the loopback simulator among them) come last
+# and run only inside a private network namespace. The widget ones run
+# offscreen. The main window's program runs on its own after them.
+LIST=build/bench/programs.txt
+if [ ! -s "$LIST" ]; then
+  echo "No benchmark programs configured ($LIST): is Google Benchmark (libbenchmark-dev) installed?"
+  exit 1
+fi
+LOCAL=() NETWORKED=()
+while read -r name needs; do
+  case "$name" in '' | bench_project_shell) continue ;; esac
+  if [ "${needs:-}" = network ]; then NETWORKED+=("$name"); else LOCAL+=("$name"); fi
+done <"$LIST"
+PROGRAMS=("${LOCAL[@]}" "${NETWORKED[@]}")
+LOCAL_COUNT=${#LOCAL[@]}
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}" bench_project_shell
 
 OUT="$ROOT/build/bench/results"
@@ -459,10 +468,12 @@ if stops:
 # same on the quiet disk in this run: the window waits for no flush.
 quiet = row("BM_MonitorStartStopSlowDisk/0/iterations:5",
             "longest gap, monitoring Start and Stop, quiet disk",
-            lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms)")
+            lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms;"
+                      f" {b['cabinets']:.0f} cabinets)")
 busy = row("BM_MonitorStartStopSlowDisk/1/iterations:5",
            "longest gap, monitoring Start and Stop, slow disk",
-           lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms)")
+           lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms;"
+                     f" {b['cabinets']:.0f} cabinets)")
 if quiet and busy:
     r = busy["gap_ms"] / max(quiet["gap_ms"], 1e-3)
     print(f"{'  slow disk / quiet disk':<52} {r:8.2f}   goal about 1")
