@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPair>
+#include <QPolygonF>
 #include <QVector>
 
 #include "LayoutExport.h"
@@ -267,6 +268,23 @@ private:
     QGraphicsTextItem* m_pSizeLabel = nullptr;
     QList<QGraphicsLineItem*> m_gridLines;
     QGraphicsPolygonItem* m_pLayerItem = nullptr;
+    // What the background items show, while m_pCanvasItem stands.
+    struct SBackground {
+        QSize canvas;
+        bool picture = false;
+        qint64 pictureKey = 0;
+        bool stretch = false;
+        int alpha = 0;
+        QString family;
+        QPolygonF layers;
+        QSize cell;  // empty: no grid
+        bool operator==(const SBackground& o) const {
+            return canvas == o.canvas && picture == o.picture && pictureKey == o.pictureKey &&
+                   stretch == o.stretch && alpha == o.alpha && family == o.family &&
+                   layers == o.layers && cell == o.cell;
+        }
+    };
+    SBackground m_background;
     // Painted at the view's bottom-right corner.
     QImage m_levelMarkImage;
     // The links of the port chains, below and above selected cabinets.
