@@ -408,9 +408,14 @@ void CTilesViewArea::ItemChanged() {
     const QList<QGraphicsItem*> selected = scene()->selectedItems();
     int port = -2;
     if (!selected.isEmpty()) {
-        CTileSet all, tiles;
-        s->GetTileSet(all);
-        all.GetSelTileSet(tiles, enLayoutDesignDlg);
+        // The selected cabinets port by port, not a copy of the whole wall
+        // first: a click on a wall of thousands runs this.
+        CTileSet tiles;
+        for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+            CTileSet port;
+            s->GetPort(i)->m_portProject.GetTileSet()->GetSelTileSet(port, enLayoutDesignDlg);
+            tiles.AddFromOther(port);
+        }
         const QRect bound = tiles.GetBound();
         for (QGraphicsItem* item : selected) {
             auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
