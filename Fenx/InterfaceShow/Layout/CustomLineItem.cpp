@@ -7,9 +7,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
 
-CCustomLineItem::CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent)
+CCustomLineItem::CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent,
+                                 GraphicsItemFlags extra)
     : QGraphicsLineItem(parent), m_pFrom(from), m_pTo(to) {
-    setFlags(ItemIsFocusable | ItemSendsGeometryChanges);
+    setFlags(ItemIsFocusable | ItemSendsGeometryChanges | extra);
     auto* a = qgraphicsitem_cast<CCustomRectItem*>(from);
     auto* b = qgraphicsitem_cast<CCustomRectItem*>(to);
     if (a && b) setLine(QLineF(a->GetExitPoint(), b->GetEntryPoint()));

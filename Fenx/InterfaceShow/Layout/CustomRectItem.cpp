@@ -31,6 +31,7 @@
 using namespace layout;
 
 bool CCustomRectItem::s_bBuilding = false;
+QSize CCustomRectItem::s_buildCanvas;
 quint64 CCustomRectItem::s_geometryGeneration = 0;
 
 namespace {
@@ -207,7 +208,9 @@ void CCustomRectItem::Init() {
     m_gridPen = GridPen();
     m_lastScaling = float(transform().m11());
     // A bypassed processor's single layer is its canvas.
-    const QSize canvas = CurSender() ? CTilesViewArea::CurCanvasSize() : QSize(1920, 1080);
+    const QSize canvas = s_bBuilding && s_buildCanvas.isValid() ? s_buildCanvas
+                         : CurSender()                          ? CTilesViewArea::CurCanvasSize()
+                                                                : QSize(1920, 1080);
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
 }
 

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPolygonF>
 #include <QVector>
+#include <vector>
 
 #include "LayoutExport.h"
 #include "MD5.h"
@@ -204,7 +205,7 @@ private:
     void Inform(const QString& text);
     void SetCanvasSize();
     // What a build reads of the project and the page, as last built.
-    QVector<qint64> CanvasState();
+    std::vector<qint64> CanvasState();
     // The port project whose groups a port shows: its backup source's for a
     // backup port whose source is there, else its own.
     static CPortProject* GroupsProject(CPort* port);
@@ -253,7 +254,7 @@ private:
     int m_nAddPressCount = 0;
     bool m_bRebuilding = false;
     int m_nBuilds = 0;
-    QVector<qint64> m_builtState;
+    std::vector<qint64> m_builtState;
     // Select-all sets every item's selection first and runs the selection's
     // bookkeeping once at the end, not once for each item.
     bool m_bSelectingAll = false;
