@@ -124,7 +124,8 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 // where it lies when it moves up or down a level.
 QVariant CCustomLineItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemZValueHasChanged || change == ItemVisibleHasChanged) {
-        if (auto* layer = CCustomLinkLayer::Of(this)) layer->LinkChanged(boundingRect());
+        auto* layer = CCustomLinkLayer::Of(this);
+        if (layer && !layer->IsQuiet()) layer->LinkChanged(boundingRect());
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

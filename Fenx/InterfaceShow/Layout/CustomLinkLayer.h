@@ -34,6 +34,7 @@ public:
     // The layers are about to go with their links (a rebuild clearing the
     // scene): the links' last changes repaint nothing.
     void Retire();
+    bool IsQuiet() const { return (m_pLower ? m_pLower : this)->m_bQuiet; }
     // Shows again the links whose two cabinets both show.
     void ShowLinksOfShownCabinets();
     // The layer holding a link, or null.

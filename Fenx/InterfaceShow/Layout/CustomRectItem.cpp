@@ -86,6 +86,9 @@ T Shared(QHash<QRgb, T>& cache, const QColor& colour, Make make) {
 }  // namespace
 
 QBrush SharedBrush(const QColor& colour) {
+    // The colour of a cabinet or port not yet given one: shared too.
+    static const QBrush unset{QColor()};
+    if (!colour.isValid()) return unset;
     static QHash<QRgb, QBrush> brushes;
     return Shared(brushes, colour, [](const QColor& c) { return QBrush(c); });
 }
