@@ -333,7 +333,9 @@ void BM_SelectionRatio(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SelectionRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Twenty rounds: the bare view's clicks take a few milliseconds, and on a
+// loaded machine five of them let one stall decide the ratio.
+BENCHMARK(BM_SelectionRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
 // Zoom 0.1, 0.3 and 1.0 at 10,000 cabinets; at zoom 1.0 also 5,000 and
 // 20,000 with the same cabinets in view, so that a frame's cost shows
 // whether it follows the wall or what is in view.

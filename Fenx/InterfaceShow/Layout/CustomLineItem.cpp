@@ -7,9 +7,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
 
-CCustomLineItem::CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent)
+CCustomLineItem::CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent,
+                                 GraphicsItemFlags extra)
     : QGraphicsLineItem(parent), m_pFrom(from), m_pTo(to) {
-    setFlags(ItemIsFocusable | ItemSendsGeometryChanges);
+    setFlags(ItemIsFocusable | ItemSendsGeometryChanges | extra);
     auto* a = qgraphicsitem_cast<CCustomRectItem*>(from);
     auto* b = qgraphicsitem_cast<CCustomRectItem*>(to);
     if (a && b) setLine(QLineF(a->GetExitPoint(), b->GetEntryPoint()));
@@ -123,7 +124,8 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 // where it lies when it moves up or down a level.
 QVariant CCustomLineItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemZValueHasChanged || change == ItemVisibleHasChanged) {
-        if (auto* layer = CCustomLinkLayer::Of(this)) layer->LinkChanged(boundingRect());
+        auto* layer = CCustomLinkLayer::Of(this);
+        if (layer && !layer->IsQuiet()) layer->LinkChanged(boundingRect());
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

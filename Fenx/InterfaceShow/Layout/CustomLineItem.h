@@ -11,7 +11,10 @@
 
 class LAYOUT_EXPORT CCustomLineItem : public QGraphicsLineItem {
 public:
-    CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent = nullptr);
+    // `extra` joins the link's own flags in one change (a link for a layer
+    // is made with ItemHasNoContents).
+    CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent = nullptr,
+                    GraphicsItemFlags extra = GraphicsItemFlags());
 
     void SetDrawColor(QColor colour);
     QColor GetDrawColor() const { return m_drawColor; }

@@ -50,11 +50,22 @@ void CCustomLinkLayer::AddLink(CCustomLineItem* link) {
         m_pLower->AddLink(link);
         return;
     }
-    link->setFlag(ItemHasNoContents, true);
+    if (!link->flags().testFlag(ItemHasNoContents)) link->setFlag(ItemHasNoContents, true);
+    // Hidden under the holder, the link tells of its visibility change:
+    // what that asks for is done here once.
+    const bool quiet = m_bQuiet;
+    m_bQuiet = true;
     link->setParentItem(m_pHolder);
+    m_bQuiet = quiet;
     m_links << link;
     m_bDirty = true;
-    Grow(link->boundingRect());
+    const QRectF area = link->boundingRect();
+    Grow(area);
+    if (scene()) LinkChanged(area);
+}
+
+void CCustomLinkLayer::Retire() {
+    Lower()->m_bQuiet = true;
 }
 
 const QList<CCustomLineItem*>& CCustomLinkLayer::Links() const {
@@ -74,6 +85,7 @@ void CCustomLinkLayer::Grow(const QRectF& area) {
 
 void CCustomLinkLayer::LinkChanged(const QRectF& area) {
     CCustomLinkLayer* lower = Lower();
+    if (lower->m_bQuiet) return;
     if (!lower->m_bRefreshing) lower->m_bDirty = true;
     lower->Grow(area);
     lower->update(area);

@@ -31,6 +31,10 @@ public:
     const QList<CCustomLineItem*>& Links() const;
     // A link's stacking value or line changed: repaint where it lies.
     void LinkChanged(const QRectF& area);
+    // The layers are about to go with their links (a rebuild clearing the
+    // scene): the links' last changes repaint nothing.
+    void Retire();
+    bool IsQuiet() const { return (m_pLower ? m_pLower : this)->m_bQuiet; }
     // Shows again the links whose two cabinets both show.
     void ShowLinksOfShownCabinets();
     // The layer holding a link, or null.
@@ -81,6 +85,8 @@ private:
     quint64 m_generation = 0;
     bool m_bDirty = true;
     bool m_bRefreshing = false;
+    // Set while a link joins and once retired: LinkChanged does nothing.
+    bool m_bQuiet = false;
     QRectF m_bound;
     // The cells: a grid over m_cellArea, row by row.
     QVector<QVector<int>> m_cells;

@@ -31,6 +31,7 @@
 using namespace layout;
 
 bool CCustomRectItem::s_bBuilding = false;
+QSize CCustomRectItem::s_buildCanvas;
 quint64 CCustomRectItem::s_geometryGeneration = 0;
 
 namespace {
@@ -85,6 +86,9 @@ T Shared(QHash<QRgb, T>& cache, const QColor& colour, Make make) {
 }  // namespace
 
 QBrush SharedBrush(const QColor& colour) {
+    // The colour of a cabinet or port not yet given one: shared too.
+    static const QBrush unset{QColor()};
+    if (!colour.isValid()) return unset;
     static QHash<QRgb, QBrush> brushes;
     return Shared(brushes, colour, [](const QColor& c) { return QBrush(c); });
 }
@@ -136,12 +140,23 @@ void AfterLastDeselection() {
     if (op) op->UpdateSelTileCountItem();
 }
 
+namespace {
+bool SelectionValue(const QVariant& value) {
+    // The view hands the selection over as an unsigned number, which
+    // toBool() would convert through the type system, once per item of a
+    // selection cleared on a wall of thousands.
+    return value.userType() == QMetaType::UInt ? value.toUInt() != 0 : value.toBool();
+}
+}  // namespace
+
 void CountSelection(QGraphicsItem* item, QGraphicsItem::GraphicsItemChange change,
                     const QVariant& value) {
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
-        AddSelected(item->scene(), value.toBool() ? 1 : -1);
-    } else if (item->isSelected()) {
+        AddSelected(item->scene(), SelectionValue(value) ? 1 : -1);
+    } else if (change == QGraphicsItem::ItemSceneChange ||
+               change == QGraphicsItem::ItemSceneHasChanged) {
         // A selected item keeps its flag when it leaves a scene or joins one.
+        if (!item->isSelected()) return;
         if (change == QGraphicsItem::ItemSceneChange) AddSelected(item->scene(), -1);
         if (change == QGraphicsItem::ItemSceneHasChanged)
             AddSelected(value.value<QGraphicsScene*>(), 1);
@@ -196,7 +211,9 @@ void CCustomRectItem::Init() {
     m_gridPen = GridPen();
     m_lastScaling = float(transform().m11());
     // A bypassed processor's single layer is its canvas.
-    const QSize canvas = CurSender() ? CTilesViewArea::CurCanvasSize() : QSize(1920, 1080);
+    const QSize canvas = s_bBuilding && s_buildCanvas.isValid() ? s_buildCanvas
+                         : CurSender()                          ? CTilesViewArea::CurCanvasSize()
+                                                                : QSize(1920, 1080);
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
 }
 
@@ -559,7 +576,10 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (MovesLinks(change)) GeometryChanged();
     CountSelection(this, change, value);
-    if (!scene() || s_bBuilding) return QGraphicsRectItem::itemChange(change, value);
+    // Only a move and a selection are handled here; the other changes of a
+    // click on a wall of thousands pass straight on.
+    if ((change != ItemPositionChange && change != ItemSelectedChange) || !scene() || s_bBuilding)
+        return QGraphicsRectItem::itemChange(change, value);
     const bool single = SpecialOp() == eSot_SingleCabinet;
     const bool ungrouped = !m_pTile || m_pTile->GetGroupId().isNull();
     if (change == ItemPositionChange && (!parentItem() || single)) {
@@ -580,7 +600,7 @@ QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& 
         return p;
     }
     if (change == ItemSelectedChange) {
-        const bool selected = value.toBool();
+        const bool selected = SelectionValue(value);
         setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
         if (m_pTile && (ungrouped || single || SpecialOp() == eSot_Demarcate))
             m_pTile->SetSelected(selected, enLayoutDesignDlg, -1);
@@ -591,6 +611,9 @@ QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& 
             if (ungrouped && SelectedCanvasItems(scene()) <= 1) AfterLastDeselection();
             m_selOffset = QPoint(0, 0);
         }
+        // The same answer as a truth value, which the view reads back
+        // without a conversion.
+        return QGraphicsRectItem::itemChange(change, QVariant(selected));
     }
     return QGraphicsRectItem::itemChange(change, value);
 }

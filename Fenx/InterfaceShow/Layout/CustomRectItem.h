@@ -4,6 +4,7 @@
 // written straight back into the tile.
 #include <QBrush>
 #include <QGraphicsRectItem>
+#include <QSize>
 #include <QPen>
 
 #include "LayoutExport.h"
@@ -106,6 +107,10 @@ public:
     // Set by the canvas while it builds its items from the project: their
     // state is then taken from the project and written nowhere.
     static bool s_bBuilding;
+    // The canvas a build's cabinets are checked against, read once for the
+    // build (through the device logic) instead of once per cabinet; invalid
+    // outside a build.
+    static QSize s_buildCanvas;
     // Counts changes of any cabinet's or group's place, shape, visibility or
     // draw type: the links work out their paths again only after one.
     static quint64 s_geometryGeneration;

@@ -97,24 +97,34 @@ bool CShortCutkeyOPLayout::NeedDrawGrid(QSize* cell) {
     if (!g_pConfigData || !g_pConfigData->IsShowGrid() || !g_pProjectData) return false;
     CSender* s = g_pProjectData->GetCurrentSender();
     if (!s) return false;
-    CTileSet all, tiles;
-    s->GetTileSet(all);
-    all.GetSelTileSet(tiles, enLayoutDesignDlg);
-    if (tiles.GetCount() == 0) {
+    // The selected cabinets of the sender decide, else those of the current
+    // port; all of one size, read in place (a press asks this on a wall of
+    // thousands).
+    QSize common;
+    int seen = 0;
+    bool mixed = false;
+    auto take = [&](const CTile* t) {
+        if (t->GetWidth() == 0 && t->GetHeight() == 0) mixed = true;
+        if (seen > 0 && t->GetSize() != common) mixed = true;
+        common = t->GetSize();
+        ++seen;
+    };
+    for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS && !mixed; ++i) {
+        const CTileSet* set = s->GetPort(i)->m_portProject.GetTileSet();
+        for (int k = 0; k < set->GetCount() && !mixed; ++k) {
+            const CTile* t = set->GetTile(k);
+            if (t && t->IsSelected(enLayoutDesignDlg)) take(t);
+        }
+    }
+    if (seen == 0) {
         CPort* port =
             CModuleDataLayout::m_instance ? CModuleDataLayout::m_instance->GetCurPort() : nullptr;
-        if (port) tiles.AddFromOther(*port->m_portProject.GetTileSet());
+        const CTileSet* set = port ? port->m_portProject.GetTileSet() : nullptr;
+        for (int k = 0; set && k < set->GetCount() && !mixed; ++k) {
+            if (const CTile* t = set->GetTile(k)) take(t);
+        }
     }
-    if (tiles.GetCount() == 0) return false;
-    QSize common;
-    for (int i = 0; i < tiles.GetCount(); ++i) {
-        const CTile* t = tiles.GetTile(i);
-        if (!t) continue;
-        if (t->GetWidth() == 0 && t->GetHeight() == 0) return false;
-        if (i > 0 && t->GetSize() != common) return false;
-        common = t->GetSize();
-    }
-    if (common.width() == 0 || common.height() == 0) return false;
+    if (mixed || seen == 0 || common.width() == 0 || common.height() == 0) return false;
     if (cell) *cell = common;
     return true;
 }

@@ -123,12 +123,14 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     m_bRebuilding = true;
     m_bSyncTreeOnSelect = false;
     CCustomRectItem::s_bBuilding = true;
+    CCustomRectItem::s_buildCanvas = CurSender() ? CurCanvasSize() : QSize(1920, 1080);
     ClearAllItems();
     BuildStep();
     DrawBackground(mask);
     AutoAddItem();
     BuildStep();
     CCustomRectItem::s_bBuilding = false;
+    CCustomRectItem::s_buildCanvas = QSize();
     m_bRebuilding = false;
     SetCursorType();
     ItemChanged();
@@ -193,6 +195,9 @@ void CTilesViewArea::ClearAllItems() {
     m_countPreviewTiles.clear();
     m_countPreviewLines.clear();
     m_pCountPreviewGroup = nullptr;
+    // The links' visibility changes of the polish below and of the clear
+    // need no repaint.
+    if (m_pLinkLayer) m_pLinkLayer->Retire();
     m_pLinkLayer = m_pUpperLinkLayer = nullptr;
     // The taken-out cabinets go back into their groups.
     m_single = SSingleCabinetParam();
@@ -377,7 +382,7 @@ void CTilesViewArea::AutoSetLine() {
             CCustomRectItem* from = chain[size_t(i)];
             CCustomRectItem* to = chain[size_t(i + 1)];
             if (!from || !to) continue;
-            auto* line = new CCustomLineItem(from, to);
+            auto* line = new CCustomLineItem(from, to, nullptr, QGraphicsItem::ItemHasNoContents);
             line->SetPortIndex(port.key());
             if (i == 0) from->SetDrawType(0);
             if (i == c - 2) {
@@ -408,9 +413,14 @@ void CTilesViewArea::ItemChanged() {
     const QList<QGraphicsItem*> selected = scene()->selectedItems();
     int port = -2;
     if (!selected.isEmpty()) {
-        CTileSet all, tiles;
-        s->GetTileSet(all);
-        all.GetSelTileSet(tiles, enLayoutDesignDlg);
+        // The selected cabinets port by port, not a copy of the whole wall
+        // first: a click on a wall of thousands runs this.
+        CTileSet tiles;
+        for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+            CTileSet port;
+            s->GetPort(i)->m_portProject.GetTileSet()->GetSelTileSet(port, enLayoutDesignDlg);
+            tiles.AddFromOther(port);
+        }
         const QRect bound = tiles.GetBound();
         for (QGraphicsItem* item : selected) {
             auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QMap>
 #include <QPair>
+#include <QPolygonF>
 #include <QVector>
+#include <vector>
 
 #include "LayoutExport.h"
 #include "MD5.h"
@@ -203,7 +205,7 @@ private:
     void Inform(const QString& text);
     void SetCanvasSize();
     // What a build reads of the project and the page, as last built.
-    QVector<qint64> CanvasState();
+    std::vector<qint64> CanvasState();
     // The port project whose groups a port shows: its backup source's for a
     // backup port whose source is there, else its own.
     static CPortProject* GroupsProject(CPort* port);
@@ -257,7 +259,7 @@ private:
     int m_nAddPressCount = 0;
     bool m_bRebuilding = false;
     int m_nBuilds = 0;
-    QVector<qint64> m_builtState;
+    std::vector<qint64> m_builtState;
     // Select-all sets every item's selection first and runs the selection's
     // bookkeeping once at the end, not once for each item.
     bool m_bSelectingAll = false;
@@ -272,6 +274,23 @@ private:
     QGraphicsTextItem* m_pSizeLabel = nullptr;
     QList<QGraphicsLineItem*> m_gridLines;
     QGraphicsPolygonItem* m_pLayerItem = nullptr;
+    // What the background items show, while m_pCanvasItem stands.
+    struct SBackground {
+        QSize canvas;
+        bool picture = false;
+        qint64 pictureKey = 0;
+        bool stretch = false;
+        int alpha = 0;
+        QString family;
+        QPolygonF layers;
+        QSize cell;  // empty: no grid
+        bool operator==(const SBackground& o) const {
+            return canvas == o.canvas && picture == o.picture && pictureKey == o.pictureKey &&
+                   stretch == o.stretch && alpha == o.alpha && family == o.family &&
+                   layers == o.layers && cell == o.cell;
+        }
+    };
+    SBackground m_background;
     // Painted at the view's bottom-right corner.
     QImage m_levelMarkImage;
     // The links of the port chains, below and above selected cabinets.

@@ -108,6 +108,36 @@ QPolygonF CTilesViewArea::CalcLayersPolygon() {
 
 void CTilesViewArea::DrawBackground(unsigned int flags) {
     if (!scene()) return;
+    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    SBackground wanted;
+    if (s) {
+        wanted.canvas = CurCanvasSize();
+        const QString file =
+            CConstantData::GetSenderBKImgName(g_pProjectData->GetCurSenderIndex(), true);
+        if (s->GetBKImgShow() && QFile::exists(file)) {
+            // The picture read once is kept until a refresh asks for the file.
+            if ((flags & 0x20000) || m_backgroundPicture.isNull()) m_backgroundPicture.load(file);
+            wanted.picture = !m_backgroundPicture.isNull() && !wanted.canvas.isEmpty();
+        }
+        if (wanted.picture) {
+            wanted.pictureKey = m_backgroundPicture.cacheKey();
+            wanted.stretch = s->GetBKImgStretch();
+            wanted.alpha = s->GetBKImgAlpha();
+        }
+        wanted.family = GetFontFamily();
+        wanted.layers = CalcLayersPolygon();
+        CShortCutkeyOPLayout* op = CModuleOperation::m_pInstance
+                                       ? CModuleOperation::m_pInstance->GetShortCutkeyOP()
+                                       : nullptr;
+        QSize cell;
+        if (op && op->NeedDrawGrid(&cell) && cell.width() > kMinGridCell &&
+            cell.height() > kMinGridCell)
+            wanted.cell = cell;
+    }
+    // A press draws the background again: items showing the same stay, as
+    // taking canvas-wide lines out of the index of a large wall and putting
+    // them back costs more than the rest of the click.
+    if (s && m_pCanvasItem && wanted == m_background) return;
     for (QGraphicsItem* item : QList<QGraphicsItem*>{m_pCanvasItem, m_pWidthLabel, m_pHeightLabel,
                                                      m_pSizeLabel, m_pLayerItem, m_pPictureItem}) {
         if (!item) continue;
@@ -123,44 +153,33 @@ void CTilesViewArea::DrawBackground(unsigned int flags) {
         delete line;
     }
     m_gridLines.clear();
-
-    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
     if (!s) return;
-    const QSize canvas = CurCanvasSize();
-    const int w = canvas.width(), h = canvas.height();
+    m_background = wanted;
+
+    const int w = wanted.canvas.width(), h = wanted.canvas.height();
     m_pCanvasItem = scene()->addRect(0, 0, w, h, QPen(QColor(45, 45, 45)), QColor(45, 45, 45));
     m_pCanvasItem->setZValue(kBackgroundZ);
 
-    const QString file =
-        CConstantData::GetSenderBKImgName(g_pProjectData->GetCurSenderIndex(), true);
-    if (s->GetBKImgShow() && QFile::exists(file)) {
-        // The picture read once is kept until a refresh asks for the file.
-        if ((flags & 0x20000) || m_backgroundPicture.isNull()) m_backgroundPicture.load(file);
-        if (!m_backgroundPicture.isNull() && w > 0 && h > 0) {
-            m_pPictureItem = new QGraphicsPixmapItem(QPixmap::fromImage(CanvasPicture(
-                m_backgroundPicture, w, h, s->GetBKImgStretch(), s->GetBKImgAlpha())));
-            m_pPictureItem->setPos(0, 0);
-            m_pPictureItem->setZValue(kBackgroundZ);
-            scene()->addItem(m_pPictureItem);
-        }
+    if (wanted.picture) {
+        m_pPictureItem = new QGraphicsPixmapItem(QPixmap::fromImage(
+            CanvasPicture(m_backgroundPicture, w, h, wanted.stretch, wanted.alpha)));
+        m_pPictureItem->setPos(0, 0);
+        m_pPictureItem->setZValue(kBackgroundZ);
+        scene()->addItem(m_pPictureItem);
     }
 
     m_pWidthLabel = Label(QString::number(w), "Segoe UI", QPointF(w, 0));
-    m_pHeightLabel = Label(QString::number(h), GetFontFamily(), QPointF(0, h));
-    m_pSizeLabel = Label(QString("%1x%2").arg(w).arg(h), GetFontFamily(), QPointF(w, h));
+    m_pHeightLabel = Label(QString::number(h), wanted.family, QPointF(0, h));
+    m_pSizeLabel = Label(QString("%1x%2").arg(w).arg(h), wanted.family, QPointF(w, h));
     scene()->addItem(m_pWidthLabel);
     scene()->addItem(m_pHeightLabel);
     scene()->addItem(m_pSizeLabel);
 
-    m_pLayerItem = scene()->addPolygon(CalcLayersPolygon(), Qt::NoPen, QColor(130, 130, 130, 80));
+    m_pLayerItem = scene()->addPolygon(wanted.layers, Qt::NoPen, QColor(130, 130, 130, 80));
     m_pLayerItem->setZValue(kBackgroundZ);
 
-    QSize cell;
-    CShortCutkeyOPLayout* op =
-        CModuleOperation::m_pInstance ? CModuleOperation::m_pInstance->GetShortCutkeyOP() : nullptr;
-    if (!op || !op->NeedDrawGrid(&cell) || cell.width() <= kMinGridCell ||
-        cell.height() <= kMinGridCell)
-        return;
+    const QSize cell = wanted.cell;
+    if (cell.isEmpty()) return;
     QPen pen(QColor(130, 130, 130), 0, Qt::CustomDashLine, Qt::SquareCap, Qt::BevelJoin);
     pen.setDashPattern({2, 2, 2, 2});
     auto add = [&](QLineF l) {

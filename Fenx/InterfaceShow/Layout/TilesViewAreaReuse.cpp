@@ -59,11 +59,12 @@ CPortProject* CTilesViewArea::GroupsProject(CPort* port) {
 
 // Everything a build reads from the project and the page's state, in the
 // order it reads it. Kept whole rather than hashed: two states that differ
-// never compare equal.
-QVector<qint64> CTilesViewArea::CanvasState() {
-    QVector<qint64> out;
+// never compare equal. Taken after every build, a dozen entries a cabinet:
+// appended inline.
+std::vector<qint64> CTilesViewArea::CanvasState() {
+    std::vector<qint64> out;
     CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
-    auto add = [&out](qint64 v) { out << v; };
+    auto add = [&out](qint64 v) { out.push_back(v); };
     // Two 32-bit values in one entry (a negative one too: no signed shift).
     auto pair = [](qint64 high, qint64 low) {
         return qint64((quint64(quint32(high)) << 32) | quint32(low));

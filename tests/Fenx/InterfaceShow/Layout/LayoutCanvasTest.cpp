@@ -1163,6 +1163,79 @@ TEST_F(Canvas, GridOfTheCabinetSize) {
     EXPECT_EQ(lines.last(), QLineF(150, 0, 150, 299));
 }
 
+// A press draws the background again without a rebuild: each change of
+// what it shows appears, and with none its items stay as they are.
+TEST_F(Canvas, TheBackgroundDrawnAgainFollowsWhatItShows) {
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(300, 300));
+    GetConfigData()->SetShowGrid(true);
+    ASSERT_NE(MakePage(), nullptr);
+    CTile* a = AddTile(s, 0, 0, 0, 128, 128);
+    CTile* b = AddTile(s, 0, 128, 0, 100, 100);
+    const QString file = CConstantData::GetSenderBKImgName(0, true);
+    QImage picture(QSize(50, 40), QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    View()->UpdataFromTile(0x4000);
+    auto grid = [&] {
+        QList<QLineF> lines;
+        for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
+        return lines;
+    };
+    ASSERT_TRUE(grid().isEmpty()) << "cabinets of two sizes";
+    struct SCase {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> check;
+    };
+    QGraphicsRectItem* canvas = nullptr;
+    const std::vector<SCase> cases = {
+        {"nothing changed", [] {}, [&] { EXPECT_EQ(View()->GetCanvasItem(), canvas); }},
+        {"one size selected", [&] { a->SetSelected(true, kPage, -1); },
+         [&] {
+             EXPECT_EQ(grid(), QList<QLineF>({QLineF(0, 128, 299, 128), QLineF(0, 256, 299, 256),
+                                              QLineF(128, 0, 128, 299), QLineF(256, 0, 256, 299)}));
+         }},
+        {"the canvas's size", [&] { s->SetCanvasSize(QSize(400, 200)); },
+         [&] {
+             EXPECT_EQ(View()->GetCanvasItem()->rect(), QRectF(0, 0, 400, 200));
+             ASSERT_EQ(View()->GetSizeLabels().size(), 3);
+             EXPECT_EQ(View()->GetSizeLabels()[2]->toPlainText(), "400x200");
+             EXPECT_EQ(grid(), QList<QLineF>({QLineF(0, 128, 399, 128), QLineF(128, 0, 128, 199),
+                                              QLineF(256, 0, 256, 199), QLineF(384, 0, 384, 199)}));
+         }},
+        {"two sizes selected", [&] { b->SetSelected(true, kPage, -1); },
+         [&] { EXPECT_TRUE(grid().isEmpty()); }},
+        {"the picture shown", [&] { s->SetBKImgShow(true); },
+         [&] {
+             ASSERT_NE(View()->GetPictureItem(), nullptr);
+             EXPECT_EQ(View()->GetPictureItem()->pixmap().size(), QSize(50, 40));
+         }},
+        {"stretched", [&] { s->SetBKImgStretch(true); },
+         [&] {
+             ASSERT_NE(View()->GetPictureItem(), nullptr);
+             EXPECT_EQ(View()->GetPictureItem()->pixmap().size(), QSize(400, 200));
+         }},
+        {"another opacity", [&] { s->SetBKImgAlpha(0); },
+         [&] {
+             ASSERT_NE(View()->GetPictureItem(), nullptr);
+             const QImage shown = View()->GetPictureItem()->pixmap().toImage();
+             EXPECT_EQ(qAlpha(shown.convertToFormat(QImage::Format_ARGB32).pixel(10, 10)), 0);
+         }},
+        {"hidden", [&] { s->SetBKImgShow(false); },
+         [&] { EXPECT_EQ(View()->GetPictureItem(), nullptr); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas = View()->GetCanvasItem();
+        c.change();
+        View()->DrawBackground(0);
+        ASSERT_NE(View()->GetCanvasItem(), nullptr);
+        c.check();
+    }
+    QFile::remove(file);
+}
+
 TEST_F(Canvas, WheelZoomAndSideScroll) {
     AddSender(4);
     ASSERT_NE(MakePage(), nullptr);
