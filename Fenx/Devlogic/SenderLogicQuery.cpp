@@ -580,7 +580,19 @@ bool CSenderLogic::GetSender3DInfo(int index, SHwSender3D& out) {
     if (IsDemo())
         return g_pDemoSenderData ? g_pDemoSenderData->GetSender3DInfo(index, out)
                                  : decltype(g_pDemoSenderData->GetSender3DInfo(index, out)){};
-    return AskStore(&CSenderData::GetSender3DInfo, int(index), out);
+    if (!AskStore(&CSenderData::GetSender3DInfo, int(index), out)) return false;
+    // A Z sender reports neither its 3D placement mode nor the vertical
+    // offset: the project's stand, so settings read and sent back (a layer
+    // deleted) never send them as 0.
+    if (IsSenderZ() && g_pProjectData) {
+        if (const CSender* s = g_pProjectData->GetSender(index)) {
+            Sender3D d3;
+            s->Get3D(d3);
+            out.mode = uint8_t(d3.mode);
+            out.yOffset = uint16_t(d3.rightOffsetV);
+        }
+    }
+    return true;
 }
 
 uint8_t CSenderLogic::GetHDRStatus(int index) {

@@ -422,11 +422,13 @@ void CSender::SetLayerInfo(SLayerWndParam* layers) {
     }
     for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
         SLayerWndCompact& c = Z().layers[i];
+        // The original rectangle stays: a Z sender reports none, and a
+        // detection must not empty the project's. The flags are the
+        // device's own (its scaler bits), taken as reported.
         c.inputNumber = layers[i].sourceType;
         c.alpha = layers[i].alpha / 100.0f;
         c.flags = uint8_t((layers[i].flags[1] ? 2 : 0) | (layers[i].flags[2] ? 4 : 0));
         c.rect = layers[i].rect;
-        c.originalRect = layers[i].originalRect;
     }
 }
 

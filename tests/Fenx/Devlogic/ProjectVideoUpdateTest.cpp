@@ -297,6 +297,23 @@ TEST_F(ProjectVideoZ, TheJoinedInputIsAppendedForTwoModels) {
     }
 }
 
+// A Z sender reports no original rectangle of a layer: the one the project
+// holds (as a project file keeps it) stays after the update.
+TEST_F(ProjectVideoZ, TheProjectsOriginalLayerRectanglesStay) {
+    SNewSenderCardInfo& r = Rec();
+    const float one = 1.0f;
+    std::memcpy(r.layers[0].layerData, &one, 4);
+    r.layers[0].layerSource = 0x10;
+    r.layers[0].layerWidth = 1920;
+    r.layers[0].layerHeight = 1080;
+    Project().m_processorZParam.layers[0].originalRect = QRect(0, 0, 3840, 2160);
+    Store().UpDateDataToProjectSender();
+    SLayerWndParam layers[LAYER_WND_COUNT];
+    Project().GetLayerInfo(layers);
+    EXPECT_EQ(layers[0].rect.size(), QSize(1920, 1080));
+    EXPECT_EQ(layers[0].originalRect, QRect(0, 0, 3840, 2160));
+}
+
 // The layer's two flags are its flag byte's bits 1 and 2, one each.
 TEST_F(ProjectVideoZ, LayerFlagsAreBitsOneAndTwo) {
     SNewSenderCardInfo& r = Rec();

@@ -860,6 +860,43 @@ TEST_F(SenderSettings, ZThreeDSettingKeepsTheSwitchAndTheMarks) {
     EXPECT_FALSE(back.bEnable3D) << "off, whatever the mode";
 }
 
+// A Z sender reports neither its 3D placement mode nor the vertical offset:
+// a read after a detection gives the project's, so a page that sends the
+// settings back (deleting layers) never sends them as 0.
+TEST_F(SenderSettings, ZThreeDModeAndVerticalOffsetComeFromTheProject) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->supports3D = true;
+    auto one = [](uint8_t command, const std::string& payload) {
+        return ZFrame(command, 0, 0x01, payload);
+    };
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.mode = 2;
+    d3.xOffset = 10;
+    d3.yOffset = 20;
+    d3.delayTime = 40;
+    Expect({one(0x16, Hex("01")), one(0x59, Hex("02 0A 00 14 00")),
+            one(0x5B, Hex("00 00 00 00 00 00 00 00")), one(0x58, Hex("00 28 00 00 00"))});
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    Done("3D, mode 2");
+    // The project update from the record keeps the project's own.
+    Logic().UpDateDataSenderToProject();
+    SHwSender3D back;
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_EQ(back.mode, 2);
+    EXPECT_EQ(back.xOffset, 10);
+    EXPECT_EQ(back.yOffset, 20);
+    Expect({one(0x16, Hex("01")), one(0x59, Hex("02 0A 00 14 00")),
+            one(0x5B, Hex("00 00 00 00 00 00 00 00")), one(0x58, Hex("00 28 00 00 00"))});
+    ASSERT_EQ(Logic().SetSender3DInfo(0, back, false), RC_OK);
+    Done("3D sent back as read");
+    Sender3D project;
+    Project(0)->Get3D(project);
+    EXPECT_EQ(project.mode, 2);
+    EXPECT_EQ(project.rightOffsetV, 20);
+}
+
 TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
