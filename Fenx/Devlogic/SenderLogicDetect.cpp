@@ -270,8 +270,10 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
         if (Monitoring()) read.stage = SDetectRead::kMonitoring;
         return read;
     }
-    const QMutexLocker turn(&m_detectTurn);
+    // The use before the turn: a first use may wait for a search's swap, and
+    // must not hold the turn a thread inside a use waits for.
     const CSetUse use(manager);
+    const QMutexLocker turn(&m_detectTurn);
     ReadStarNetIPList();
     IProcessorOP* prc = nullptr;
     EnPrcClass prcClass;
@@ -404,8 +406,8 @@ SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
         return read;
     }
     if (IsDemo()) return read;
-    const QMutexLocker turn(&m_detectTurn);
     const CSetUse use(manager);
+    const QMutexLocker turn(&m_detectTurn);
     IProcessorOP* prc = nullptr;
     EnPrcClass prcClass;
     uint32_t type;
@@ -712,12 +714,12 @@ SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFla
     if (!IsProcessorV()) return read;
     read.result = RC_BAD_ARGUMENT;
     IDeviceManager* manager = DevlogicDeviceManager();
-    if (!manager || !UpdateInterface() || !g_pSenderData ||
-        !g_pSenderData->GetProcessorVinfoById(id) || !m_pProcessorOP ||
-        !m_pProcessorOP->GetProcessorVOP())
-        return read;
-    // The operations object stays while the devices are asked.
+    if (!manager) return read;
+    // The operations object stays from its lookup until the devices are asked.
     const CSetUse use(manager);
+    if (!UpdateInterface() || !g_pSenderData || !g_pSenderData->GetProcessorVinfoById(id) ||
+        !m_pProcessorOP || !m_pProcessorOP->GetProcessorVOP())
+        return read;
     IProcessorVOP& op = *m_pProcessorOP->GetProcessorVOP();
     const int group = g_pSenderData->GetProcessorVinfoById(id)->curGroupIndex;
     const auto copy = [&] {
