@@ -939,11 +939,15 @@ CProjectTransfer::SView CSenderLogic::TransferView() {
 }
 
 uint32_t CSenderLogic::ReadbackProjectFromCardToFile(int index, QString* path) {
+    // The view's operations stay until the transfer has used them.
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     return CProjectTransfer::ReadbackProjectFromCardToFile(TransferView(), index, path);
 }
 
 uint32_t CSenderLogic::WriteProjectFromFileToCard(int index, QString path,
                                                   SProgressWatcherEx2* watcher) {
+    // The view's operations stay until the transfer has used them.
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     return CProjectTransfer::WriteProjectFromFileToCard(TransferView(), index, path, watcher);
 }
 
