@@ -1,4 +1,5 @@
 #include "AdvancedBlendlineLogic.h"
+#include "DeviceSetUse.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -174,6 +175,7 @@ uint32_t CAdvancedBlendlineLogic::ReadBlendlineFromRcv(int sender, int port, int
                                                        unsigned char* data) {
     const int width = rect.right() - rect.left() + 1;
     if (width % 2 != 0 || data == nullptr) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const int height = rect.bottom() - rect.top() + 1;
     if (width <= 0 || height <= 0) return RC_OK;
@@ -205,6 +207,7 @@ uint32_t CAdvancedBlendlineLogic::WriteRect(int sender, int port, int rcv, QRect
                                             unsigned char* data, bool send) {
     const int width = rect.right() - rect.left() + 1;
     if (width % 2 != 0 || data == nullptr) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const int height = rect.bottom() - rect.top() + 1;
     if (width <= 0 || height <= 0) return RC_OK;

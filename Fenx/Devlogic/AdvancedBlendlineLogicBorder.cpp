@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdvancedBlendlineLogic.h"
+#include "DeviceSetUse.h"
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
@@ -175,6 +176,7 @@ uint32_t CAdvancedBlendlineLogic::ResetRcvBlendlineBorder(int sender, const SRcv
 
 uint32_t CAdvancedBlendlineLogic::SaveAllReset() {
     if (IsDemo()) return RC_OK;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     return uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
 }
@@ -187,6 +189,7 @@ uint32_t CAdvancedBlendlineLogic::SaveAllRecordToRcv(ICustomProgressbar* bar) {
 
 uint32_t CAdvancedBlendlineLogic::SaveAllResetToRcv(int& done, int total, ICustomProgressbar* bar) {
     if (IsDemo()) return RC_OK;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint32_t rc = uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
     SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
@@ -208,6 +211,7 @@ uint32_t CAdvancedBlendlineLogic::ResetBlendline(int sender, int port, int rcv, 
     // The normal display shows the values on screen only: what the cards
     // hold stays.
     if (!NormalDisplay()) {
+        const CDeviceSetUse setUse(DevlogicDeviceManager());
         if (!UpdateInterface()) return RC_BAD_ARGUMENT;
         if (IsDemo()) {
             if (g_pDemoReceiverData) g_pDemoReceiverData->SetBlendlineColorBright();

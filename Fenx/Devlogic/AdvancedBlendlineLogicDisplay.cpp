@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AdvancedBlendlineLogic.h"
+#include "DeviceSetUse.h"
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
@@ -116,6 +117,7 @@ uint32_t CAdvancedBlendlineLogic::GapCorrectShowPositon(int sender, bool hShown,
                                                         int x0, int x1, bool vShown,
                                                         unsigned short x, int y0, int y1,
                                                         bool refresh) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint16_t ux0 = U16(x0), ux1 = U16(x1), uy0 = U16(y0), uy1 = U16(y1);
     if (NormalDisplay()) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "AdvancedBlendlineLogic.h"
+#include "DeviceSetUse.h"
 #include "CaliBlendlineLogic.h"
 #include "BlendlineData.h"
 #include "CaliLogicCommon.h"
@@ -97,6 +98,7 @@ uint32_t CAdvancedBlendlineLogic::EnterGapCorrectMode(int sender, unsigned short
                                                       unsigned short height,
                                                       unsigned int foreground,
                                                       unsigned int background) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemo()) return RC_OK;
     unsigned int id = SenderId(sender);
@@ -128,6 +130,7 @@ uint32_t CAdvancedBlendlineLogic::EnterGapCorrectMode(int sender, unsigned short
 }
 
 uint32_t CAdvancedBlendlineLogic::LeaveGapCorrectMode(int sender) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (g_pSenderLogic == nullptr || !UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemo()) return RC_OK;
     if (m_prcClass == enProcessorV && m_pVOP != nullptr) {
@@ -200,6 +203,7 @@ bool CAdvancedBlendlineLogic::IsVideoOutputScaling() {
 
 void CAdvancedBlendlineLogic::SaveToSender() {
     SNewSenderCardInfo* r = CurZRecord();
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || r == nullptr) return;
     if (IsDemo() || m_pZOP == nullptr) return;
     unsigned int id = r->senderID;

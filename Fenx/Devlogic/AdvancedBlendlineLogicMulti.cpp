@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdvancedBlendlineLogic.h"
+#include "DeviceSetUse.h"
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
@@ -94,6 +95,7 @@ bool CAdvancedBlendlineLogic::ResetSelectRcvBlendline() {
 
 uint32_t CAdvancedBlendlineLogic::ResetAllBlendline(int sender, int port, int rcv) {
     if (IsDemo()) return RC_OK;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint64_t rc = m_pRcvOP->ReSetSeamData(SenderId(sender), port, rcv);
     if (rc != RC_OK) return uint32_t(rc);
@@ -118,6 +120,7 @@ int CAdvancedBlendlineLogic::GetMultiSeamCurLevel() {
 }
 
 uint32_t CAdvancedBlendlineLogic::GetMultiSeamInfoFormRcvInfo() {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (IsDemo() || !UpdateInterface() || m_pRcvInfo == nullptr) return RC_GENERAL_FAILURE;
     int levels = 0, current = 0;
     m_bSupportMulti = m_pRcvInfo->IsAllSupportMultiBlendline(0xFFFFFFFFu, -1, levels, current);
@@ -133,6 +136,7 @@ static uint32_t EachCard(CAdvancedBlendlineLogic& logic, int sender, bool& any, 
     any = false;
     if (sender == -1) return RC_GENERAL_FAILURE;
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (s == nullptr || !logic.UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint32_t id = SenderId(sender);
     for (int p = 0; p < s->GetPortCount(); ++p)
@@ -189,6 +193,7 @@ uint32_t CAdvancedBlendlineLogic::SetMultiSeamEnable(int sender, bool on) {
 uint32_t CAdvancedBlendlineLogic::ReadMultiSeamBrightSwitch(int sender) {
     if (sender == -1) return RC_GENERAL_FAILURE;
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (s == nullptr || !UpdateInterface()) return RC_BAD_ARGUMENT;
     for (int p = 0; p < s->GetPortCount(); ++p) {
         if (calilogic::RcvCount(sender, p) <= 0) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdvancedBlendlineLogic.h"
+#include "DeviceSetUse.h"
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
 #include "DemoReceiverData.h"
@@ -175,6 +176,7 @@ uint32_t CAdvancedBlendlineLogic::SendSeamCoefBySender(int sender, int count, fl
 
 uint32_t CAdvancedBlendlineLogic::WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values,
                                                        int n, bool, ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || m_pRcvOP == nullptr) return RC_BAD_ARGUMENT;
     const uint32_t id = calilogic::SenderId(sender);
     const bool chroma = g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->GetChroma();

@@ -1,4 +1,5 @@
 #include "CaliBlendlineLogic.h"
+#include "DeviceSetUse.h"
 
 #include <QThread>
 #include <algorithm>
@@ -133,6 +134,7 @@ bool CCaliBlendlineLogic::Release() {
 }
 
 uint32_t CCaliBlendlineLogic::SetCorrectCoefPtr(int sender) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return 0;
     if (IsDemo()) return 1;
     const uint32_t id = g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(sender, false) : 0;
@@ -140,6 +142,7 @@ uint32_t CCaliBlendlineLogic::SetCorrectCoefPtr(int sender) {
 }
 
 bool CCaliBlendlineLogic::IsSupportLowBrightCali() {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (IsDemo() || !UpdateInterface() || GetChroma()) return false;
     const int n = m_pRcvInfo->GetRcvCount();
     if (n <= 0) return false;
@@ -151,6 +154,7 @@ bool CCaliBlendlineLogic::IsSupportLowBrightCali() {
 }
 
 int CCaliBlendlineLogic::GetLowBrightCaliStatus() {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (IsDemo() || !UpdateInterface()) return 0;
     CCalibrationData* cali = GetCalibrationData();
     const int n = m_pRcvInfo->GetRcvCount();
@@ -175,6 +179,7 @@ uint32_t CCaliBlendlineLogic::SetLowBrightCaliStatus(bool enable, bool reload) {
     if (CCalibrationData* c = GetCalibrationData()) c->SetLowBrightCali(enable);
     if (!reload) return rc;
     m_sleep(200);
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || m_pRcvOP == nullptr) return RC_BAD_ARGUMENT;
     return uint32_t(m_pRcvOP->ReloadRcvBrightCaliCoef(0xFFFF, 0xFF, false));
 }

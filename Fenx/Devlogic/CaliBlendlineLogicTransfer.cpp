@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CaliBlendlineLogic.h"
+#include "DeviceSetUse.h"
 #include "CaliLogicCommon.h"
 #include "CalibrationData.h"
 #include "ColorCorrectCoef.h"
@@ -188,6 +189,7 @@ uint32_t CCaliBlendlineLogic::SendCoefToRcv(int sender, int port, int rcv, bool 
 
 uint32_t CCaliBlendlineLogic::DoSendCoefToRcv(int sender, int port, int rcv, bool option,
                                               ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
     // Arguments first: a port past the port count has no receivers either,
@@ -222,6 +224,7 @@ uint32_t CCaliBlendlineLogic::SendCoefToRcvEx(int sender, QList<unsigned int>& l
 
 uint32_t CCaliBlendlineLogic::DoSendCoefToRcvEx(int sender, QList<unsigned int>& list, bool option,
                                                 ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
     std::vector<int> ports, rcvs;
@@ -271,6 +274,7 @@ uint32_t CCaliBlendlineLogic::SendCoefToModule(int sender, int port, int rcv, bo
 
 uint32_t CCaliBlendlineLogic::DoSendCoefToModule(int sender, int port, int rcv, bool option,
                                                  ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || !Online(sender)) return RC_SENDER_OFFLINE;
     if (IsDemo()) return RC_OK;
     bool exists;
@@ -305,6 +309,7 @@ uint32_t CCaliBlendlineLogic::SendCoefToModuleEx(int sender, int port, int rcv,
 uint32_t CCaliBlendlineLogic::DoSendCoefToModuleEx(int sender, int port, int rcv,
                                                    QList<unsigned int>& list, bool option,
                                                    ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
     // Demo mode sends nothing, as the other sends.
@@ -351,6 +356,7 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromRcv(int sender, int port, int rcv, boo
     // The transfer is named one sender: a read of every sender would take
     // that one ID for all of them.
     if (sender < 0) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || g_pProjectData == nullptr ||
         g_pProjectData->GetSender(sender) == nullptr || !Online(sender))
         return RC_SENDER_OFFLINE;
@@ -406,6 +412,7 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromRcv(int sender, int port, int rcv, boo
 
 uint32_t CCaliBlendlineLogic::ReadCoefFromModule(int sender, int port, int rcv, bool option,
                                                  ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || g_pProjectData == nullptr ||
         g_pProjectData->GetSender(sender) == nullptr || !Online(sender))
         return RC_SENDER_OFFLINE;

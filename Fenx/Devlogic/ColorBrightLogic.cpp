@@ -1,4 +1,5 @@
 #include "ColorBrightLogic.h"
+#include "DeviceSetUse.h"
 
 #include <QThread>
 #include <algorithm>
@@ -162,6 +163,7 @@ uint32_t CColorBrightLogic::Walk(int sender, int port, int rcv, ICustomProgressb
 
 uint32_t CColorBrightLogic::ReadHWGamutOriginal(int sender, int port, int rcv,
                                                 ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     return Walk(sender, port, rcv, bar, [&](int s, int p, int r) -> uint32_t {
         if (g_pSenderLogic->GetSenderCount() < 1) {
@@ -211,6 +213,7 @@ uint32_t CColorBrightLogic::ReadHWGamutOriginal(int sender, int port, int rcv,
 
 uint32_t CColorBrightLogic::ReadHWGamutCoeff(int sender, int port, int rcv,
                                              ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     return Walk(sender, port, rcv, bar, [&](int s, int p, int r) -> uint32_t {
         if (g_pSenderLogic->GetSenderCount() < 1) return RC_GENERAL_FAILURE;
@@ -287,6 +290,7 @@ bool CColorBrightLogic::GetBrightRGB(int sender, int port, int rcv, CLxy* lxy) {
 
 bool CColorBrightLogic::SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy) {
     // Without the device interfaces nothing is written: not a success.
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (lxy == nullptr || !UpdateInterface()) return false;
     SColourGamutOriginal rec;
     SetHead(rec, SenderId(sender), port, rcv);
@@ -323,6 +327,7 @@ void CColorBrightLogic::RefillMemory(int sender, int port, int rcv, CLxy* lxy) {
 
 bool CColorBrightLogic::SendGamutCoef(int sender, int port, int rcv, float* values) {
     if (values == nullptr || GetGamutCoeff(sender, port, rcv) == nullptr) return false;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return false;
     SEepromColorGamutCoefEx rec;
     rec.bEnable = values[9] > 0.0f ? 1 : 0;
@@ -340,6 +345,7 @@ bool CColorBrightLogic::SendGamutCoef(int sender, int port, int rcv, float* valu
 
 bool CColorBrightLogic::SaveGamutCoefData(int sender, int port, int rcv, float* values) {
     SColourGamutCoef* cached = values ? GetGamutCoeff(sender, port, rcv) : nullptr;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (cached == nullptr || !UpdateInterface()) return false;
     if (g_pSenderLogic == nullptr || g_pSenderLogic->GetSenderCount() <= 0) return false;
     SEepromColorGamutCoef rec;
@@ -353,6 +359,7 @@ bool CColorBrightLogic::SaveGamutCoefData(int sender, int port, int rcv, float* 
 
 bool CColorBrightLogic::LoadRcvFlashBase(int sender, int port, int rcv) {
     if (IsDemo()) return true;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return false;
     m_sleep(400);
     if (g_pSenderLogic == nullptr || g_pSenderLogic->GetSenderCount() <= 0) return false;

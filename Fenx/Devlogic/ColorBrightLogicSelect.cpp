@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CaliLogicCommon.h"
+#include "DeviceSetUse.h"
 #include "ColorBrightLogic.h"
 #include "HwProcessorVInfo.h"
 #include "HwReceiverParamDefine.h"
@@ -90,6 +91,7 @@ uint32_t CColorBrightLogic::SetColorGamutAdjEnable(int sender, int port, int rcv
         port >= g_pSenderLogic->GetPortCount(sender))
         return RC_SENDER_OFFLINE;
     if (rcv < 0 || rcv >= RcvCount(sender, port)) return RC_NO_RECEIVER;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemo())
         return g_pDemoReceiverData
@@ -101,6 +103,7 @@ uint32_t CColorBrightLogic::SetColorGamutAdjEnable(int sender, int port, int rcv
 }
 
 uint32_t CColorBrightLogic::SetGamutCoefZero(int sender, int port, int rcv) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (g_pSenderLogic == nullptr || !g_pSenderLogic->IsSenderOnline(sender) || port < 0 ||
         port >= g_pSenderLogic->GetPortCount(sender))
@@ -219,6 +222,7 @@ bool CColorBrightLogic::SelectAllRecv() {
 }
 
 uint32_t CColorBrightLogic::SetGamutTestMode(int sender, int mode, int colour) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (g_pSenderLogic == nullptr || !g_pSenderLogic->IsSenderOnline(sender))
         return RC_SENDER_OFFLINE;

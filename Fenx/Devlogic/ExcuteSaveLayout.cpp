@@ -1,4 +1,5 @@
 #include "ExcuteSaveLayout.h"
+#include "DeviceSetUse.h"
 
 #include "CustomMessageBox.h"
 #include "DevlogicGlobal.h"
@@ -42,6 +43,7 @@ CExcuteSaveLayout::~CExcuteSaveLayout() = default;
 
 bool CExcuteSaveLayout::SaveLayout() {
     ISenderLogic* l = g_pSenderLogic;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!l || !m_logic.UpdateInterface()) return false;
     const bool demo = IsDemoMode();
     const int senders = std::min(m_project.GetSenderCount(), 255);

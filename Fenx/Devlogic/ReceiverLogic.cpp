@@ -1,4 +1,5 @@
 #include "ReceiverLogic.h"
+#include "DeviceSetUse.h"
 
 #include <QThread>
 #include <algorithm>
@@ -152,6 +153,7 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
     } flag{m_bDetecting};
     m_bDetecting = true;
     if (IsDemoMode()) return RC_OK;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     while (IsRealtimeCnntSending()) Sleep(10);
 
@@ -268,6 +270,7 @@ bool CReceiverLogic::GetDetectMismatch(int n, int& sender, int& port, int& found
 }
 
 uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     // A module found by an earlier detection no longer counts.
     if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->SetMoudleValid(false);
@@ -324,6 +327,7 @@ bool ModuleFits(const SModuleStateInfo& m, const SRcvModuleStateInfo& card) {
 }  // namespace
 
 bool CReceiverLogic::FindValidModule(int sender, int port) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (IsDemoMode() || !UpdateInterface()) return false;
     IDeviceInfo* info = m_pDeviceSet ? m_pDeviceSet->GetDeviceInfo() : nullptr;
     IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
@@ -363,6 +367,7 @@ bool CReceiverLogic::FindValidModule(int sender, int port) {
 }
 
 bool CReceiverLogic::IsModuleExist(int sender, int port, int rcv) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || IsDemoMode()) return false;
     IDeviceInfo* info = m_pDeviceSet ? m_pDeviceSet->GetDeviceInfo() : nullptr;
     IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
@@ -555,6 +560,7 @@ bool CReceiverLogic::IsHasRcvData() {
     return Live(false, [](CReceiverData& d) { return d.IsHasRcvData(); });
 }
 uint32_t CReceiverLogic::ClearRcvCableError(int sender, int port, int) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemoMode()) return RC_OK;
     return uint32_t(m_pRcvOP->ResetRcvStatisticalData(Id(sender), port));
@@ -584,6 +590,7 @@ void CReceiverLogic::SetCalibrationEnable(bool enable) {
 
 uint32_t CReceiverLogic::ReadRcvParamToFile(int sender, int port, unsigned short rcv,
                                             QString path) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     return CRcvParamFileOps::ReadRcvParamToFile(UpdateInterface() ? ReceiverOP() : nullptr,
                                                 Id(sender), sender, port, rcv, path);
 }

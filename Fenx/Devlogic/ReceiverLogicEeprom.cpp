@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "BlendlineData.h"
+#include "DeviceSetUse.h"
 #include "CaliBlendlineLogic.h"
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
@@ -105,6 +106,7 @@ void EachRecord(int sender, int port, int rcv, F f) {
 }  // namespace
 
 bool CReceiverLogic::EepromSortEnable(int sender, int port, bool enable, QWidget*) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return true;
     int s = -1, p = -1;
     bool on = false;
@@ -134,6 +136,7 @@ bool CReceiverLogic::EepromSortEnable(int sender, int port, bool enable, QWidget
 bool CReceiverLogic::EepromSortRelease() {
     if (IsDemoMode()) return true;
     if (!AnySenderOnline()) return false;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return true;
     int s = -1, p = -1;
     bool on = false;
@@ -147,6 +150,7 @@ bool CReceiverLogic::EepromSortRelease() {
 }
 
 bool CReceiverLogic::EepromDemarcateEnable(int sender, int port, int rcv, bool enable) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return true;
     const int b = g_pConfigData ? g_pConfigData->GetBeaconNoBorder() : 0;
     int s = -1, p = -1, r = -1;
@@ -167,6 +171,7 @@ bool CReceiverLogic::EepromDemarcateEnable(int sender, int port, int rcv, bool e
 
 bool CReceiverLogic::EepromDemarcateRelease(bool direct, int sender, int port) {
     if (!AnySenderOnline()) return false;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return true;
     if (!m_pRcvOP) return true;
     if (direct) return MarkPosition(m_pRcvOP, Id(sender), port, 0xFFFF, 0) == RC_OK;
@@ -179,6 +184,7 @@ bool CReceiverLogic::EepromDemarcateRelease(bool direct, int sender, int port) {
 }
 
 uint32_t CReceiverLogic::SetSingleRcvLedLightTurnOn(int sender, int port, int rcv, bool on) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemoMode()) {
         const uint32_t rc = WriteLight(m_pRcvOP, Id(sender), port, rcv, !on);
@@ -194,6 +200,7 @@ uint32_t CReceiverLogic::SetSingleRcvLedLightTurnOn(int sender, int port, int rc
 
 uint32_t CReceiverLogic::SetRcvCoefSource(int sender, int port, int rcv, bool fromModule,
                                           bool reload, ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemoMode()) {
         const uint32_t id = Id(sender);
@@ -224,6 +231,7 @@ uint32_t CReceiverLogic::SetRcvCoefSource(int sender, int port, int rcv, bool fr
 
 uint32_t CReceiverLogic::GetRcvCoefSource(int sender, int port, int rcv) {
     if (sender == -1 || port == -1 || rcv == -1) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     SetCoefFromModule(false);
     if (IsDemoMode()) return RC_GENERAL_FAILURE;
@@ -236,6 +244,7 @@ uint32_t CReceiverLogic::GetRcvCoefSource(int sender, int port, int rcv) {
 
 uint32_t CReceiverLogic::SetSingleRcvCaliEnable(int sender, int port, int rcv, bool enable,
                                                 unsigned char* mode) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     SetCalibrationEnable(enable);
     const uint8_t status = mode && *mode == 1 ? 119 : mode && *mode == 2 ? 153 : 0;
@@ -273,6 +282,7 @@ uint32_t CReceiverLogic::RcvSingleSetCorrectRelease() {
 uint32_t CReceiverLogic::RcvSingleGetBlendlineEnable(int sender, int port, int rcv) {
     if (sender == -1 || port == -1 || rcv == -1) return RC_NULL_OUTPUT;
     if (!IsSupportBlendline(sender, port, rcv)) return RC_NO_FIELD;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (g_pReceiverData) g_pReceiverData->SetBlendlineEnable(false);
     if (IsDemoMode()) return RC_OK;
@@ -284,6 +294,7 @@ uint32_t CReceiverLogic::RcvSingleGetBlendlineEnable(int sender, int port, int r
 }
 
 uint32_t CReceiverLogic::SetSingleRcvBlendlineEnable(int sender, int port, int rcv, bool enable) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemoMode()) {
         const uint32_t rc = WriteSeam(m_pRcvOP, Id(sender), port, rcv, uint8_t(enable ? 2 : 0));
@@ -299,6 +310,7 @@ uint32_t CReceiverLogic::SetSingleRcvBlendlineEnable(int sender, int port, int r
 
 uint32_t CReceiverLogic::GetRcvSingleLowBrightCaliEnable(int sender, int port, int rcv) {
     if (sender == -1 || port == -1 || rcv == -1) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (g_pReceiverData) g_pReceiverData->SetLowBrightCaliEnable(false);
     Sleep(100);
@@ -312,6 +324,7 @@ uint32_t CReceiverLogic::GetRcvSingleLowBrightCaliEnable(int sender, int port, i
 
 uint32_t CReceiverLogic::SetSingleRcvLowBrightEnable(int sender, int port, int rcv, bool enable) {
     if (IsDemoMode()) return RC_OK;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint32_t rc = WriteLowBright(m_pRcvOP, Id(sender), port, rcv, enable);
     if (rc != RC_OK) return rc;

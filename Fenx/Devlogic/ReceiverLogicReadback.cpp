@@ -1,6 +1,7 @@
 // Connection read-back: the detected receiving cards become the cabinets of
 // the project's ports.
 #include "ConfigData.h"
+#include "DeviceSetUse.h"
 #include "CustomMessageBox.h"
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
@@ -45,6 +46,7 @@ CTile* NewTile(const SRcvCardInfo& r, const QUuid& senderId, int port, QPoint of
 }  // namespace
 
 uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     ISenderLogic* logic = g_pSenderLogic;
     if (!logic || !g_pProjectData) return RC_NO_RECEIVER;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ConfigData.h"
+#include "DeviceSetUse.h"
 #include "CustomMessageBox.h"
 #include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
@@ -165,6 +166,7 @@ uint32_t CReceiverLogic::PreSavePortConnection(int sender, int port, ICustomProg
 uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, int sender,
                                                  int port, ICustomProgressbar* bar, bool save,
                                                  bool show) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     ISenderLogic* l = g_pSenderLogic;
     const bool demo = IsDemoMode();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "DevlogicGlobal.h"
+#include "DeviceSetUse.h"
 #include "FeedstageLogic.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
@@ -389,6 +390,7 @@ uint32_t CSenderLogic::SetSenderColorCubeEnable(int index, uint8_t enable) {
     STargets t;
     Targets(index == -1 ? nullptr : &index, index == -1 ? -1 : 1, t);
     if (t.n == 0) return RC_NO_TARGET;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
     if (IsDemo()) return RC_OK;
@@ -401,6 +403,7 @@ uint32_t CSenderLogic::SetSenderColorCubeGamma(int index, uint16_t gamma, uint8_
     STargets t;
     Targets(index == -1 ? nullptr : &index, index == -1 ? -1 : 1, t);
     if (t.n == 0) return RC_NO_TARGET;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     const int cls = CurrentClass();
     if (cls == enProcessorV) return RC_NO_FIELD;
@@ -415,6 +418,7 @@ uint32_t CSenderLogic::SetSenderColorCubeInfo(int index, SHWColorCube& cube) {
     STargets t;
     Targets(index == -1 ? nullptr : &index, index == -1 ? -1 : 1, t);
     if (t.n == 0) return RC_NO_TARGET;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     const int cls = CurrentClass();
     if (cls == enProcessorV) return RC_NO_FIELD;
@@ -428,13 +432,14 @@ uint32_t CSenderLogic::SetSenderColorCubeInfo(int index, SHWColorCube& cube) {
 }
 
 // Colour curves and 3D LUT: one online sender.
-#define GRADING_HEAD                                   \
-    if (!UpdateInterface()) return RC_GENERAL_FAILURE; \
-    STargets t;                                        \
-    Targets(&index, 1, t);                             \
-    if (t.n == 0) return RC_NO_TARGET;                 \
-    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;   \
-    const int cls = CurrentClass();                    \
+#define GRADING_HEAD                                         \
+    const CDeviceSetUse headSetUse(DevlogicDeviceManager()); \
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;       \
+    STargets t;                                              \
+    Targets(&index, 1, t);                                   \
+    if (t.n == 0) return RC_NO_TARGET;                       \
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;         \
+    const int cls = CurrentClass();                          \
     const bool demo = IsDemo();
 
 // Z senders take curves and LUTs here; video processors take a curve table

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ConfigData.h"
+#include "DeviceSetUse.h"
 #include "DemoReceiverData.h"
 #include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
@@ -130,6 +131,7 @@ void AskItem(IProcessorZOP& op, unsigned int id, uint8_t item) {
 }  // namespace
 
 uint32_t CSenderLogic::DetectAllSenderPreset() {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || !IsSenderZ() || !m_pProcessorZOP) return 1;
     IDeviceInfo* info = m_pCurDeviceSet ? m_pCurDeviceSet->GetDeviceInfo() : nullptr;
     IProcessorInfo* prc = info ? info->GetProcessorInfo() : nullptr;
@@ -153,6 +155,7 @@ uint32_t CSenderLogic::DetectAllSenderPreset() {
 }
 
 void CSenderLogic::DetectVideoOutSplitLines(unsigned int id) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (IsDemo() || !g_pSenderData || !UpdateInterface() || !IsProcessorV() || !m_pProcessorVOP)
         return;
     std::vector<unsigned> ids;
@@ -222,19 +225,6 @@ private:
     bool m_was;
 };
 
-// Keeps a discovery from swapping the records while a detection waits on
-// the network without the manager's lock.
-class CSetUse {
-public:
-    explicit CSetUse(IDeviceManager* manager) : m_pManager(manager) { m_pManager->BeginSetUse(); }
-    ~CSetUse() { m_pManager->EndSetUse(); }
-    CSetUse(const CSetUse&) = delete;
-    CSetUse& operator=(const CSetUse&) = delete;
-
-private:
-    IDeviceManager* m_pManager;
-};
-
 }  // namespace
 
 void CSenderLogic::WaitForRealtimeSend() {
@@ -270,8 +260,10 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
         if (Monitoring()) read.stage = SDetectRead::kMonitoring;
         return read;
     }
+    // The use before the turn: a first use may wait for a search's swap, and
+    // must not hold the turn a thread inside a use waits for.
+    const CDeviceSetUse use(manager);
     const QMutexLocker turn(&m_detectTurn);
-    const CSetUse use(manager);
     ReadStarNetIPList();
     IProcessorOP* prc = nullptr;
     EnPrcClass prcClass;
@@ -404,8 +396,8 @@ SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
         return read;
     }
     if (IsDemo()) return read;
+    const CDeviceSetUse use(manager);
     const QMutexLocker turn(&m_detectTurn);
-    const CSetUse use(manager);
     IProcessorOP* prc = nullptr;
     EnPrcClass prcClass;
     uint32_t type;
@@ -529,6 +521,7 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
 }
 
 uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     STargets t;
     Targets(&index, 1, t);
@@ -712,12 +705,12 @@ SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFla
     if (!IsProcessorV()) return read;
     read.result = RC_BAD_ARGUMENT;
     IDeviceManager* manager = DevlogicDeviceManager();
-    if (!manager || !UpdateInterface() || !g_pSenderData ||
-        !g_pSenderData->GetProcessorVinfoById(id) || !m_pProcessorOP ||
-        !m_pProcessorOP->GetProcessorVOP())
+    if (!manager) return read;
+    // The operations object stays from its lookup until the devices are asked.
+    const CDeviceSetUse use(manager);
+    if (!UpdateInterface() || !g_pSenderData || !g_pSenderData->GetProcessorVinfoById(id) ||
+        !m_pProcessorOP || !m_pProcessorOP->GetProcessorVOP())
         return read;
-    // The operations object stays while the devices are asked.
-    const CSetUse use(manager);
     IProcessorVOP& op = *m_pProcessorOP->GetProcessorVOP();
     const int group = g_pSenderData->GetProcessorVinfoById(id)->curGroupIndex;
     const auto copy = [&] {

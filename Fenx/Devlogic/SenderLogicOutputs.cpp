@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DemoSenderData.h"
+#include "DeviceSetUse.h"
 #include "HwProcessorVInfo.h"
 #include "Port.h"
 #include "ProjectData.h"
@@ -334,6 +335,7 @@ uint32_t CSenderLogic::SetSenderPortBackup(int index, bool mark, uint8_t* mask, 
 }
 
 uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     STargets t;
     Targets(indexes, count, t);
@@ -373,6 +375,7 @@ uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
 // record and the project. Only a set of video processors has them.
 template <typename F>
 uint32_t CSenderLogic::SetProcessorMode(int index, F&& apply) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const unsigned id = IdOf(index);
     if (!IsDemo()) {
@@ -433,6 +436,7 @@ uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
 template <typename P, typename Send, typename Store, typename VSend, typename VStore>
 uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
                                      Store&& store, VSend&& vsend, VStore&& vstore) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -635,6 +639,7 @@ uint32_t CSenderLogic::SetFrameFeedstage(int* indexes, int count, SHwFrameFeedst
 
 uint32_t CSenderLogic::SetFixFrame(int* indexes, int count, SHwFixFrame* value, bool save) {
     if (!value) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (CurrentClass() != enSenderZ) {
         // Only Z senders fix a frame; the others are only saved.
@@ -652,6 +657,7 @@ uint32_t CSenderLogic::SetFixFrame(int* indexes, int count, SHwFixFrame* value, 
 }
 
 uint32_t CSenderLogic::SetSaveFrequencyFrameInfo(int* indexes, int count) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -661,6 +667,7 @@ uint32_t CSenderLogic::SetSaveFrequencyFrameInfo(int* indexes, int count) {
 
 uint32_t CSenderLogic::SetVirtualPix(int* indexes, int count, SZVirtualPix* value, bool) {
     if (!value) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -681,6 +688,7 @@ uint32_t CSenderLogic::SetVirtualPix(int* indexes, int count, SZVirtualPix* valu
 uint32_t CSenderLogic::SetVirtualPixOffset(int* indexes, int count, SZVirtualPixOffset* value,
                                            bool) {
     if (!value) return RC_NULL_OUTPUT;
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -705,6 +713,7 @@ uint32_t CSenderLogic::SetVirtualPixOffset(int* indexes, int count, SZVirtualPix
 
 uint32_t CSenderLogic::SetDynamicBrightnessAdjCoef(int* indexes, int count,
                                                    const SSenderPeakBrightness& value, bool save) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
     STargets t;
@@ -726,6 +735,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessAdjCoef(int* indexes, int count,
 
 uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
                                                    const SSenderPeakBrightness& value, bool save) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -781,6 +791,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
 
 uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool enable,
                                                    bool save) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -826,6 +837,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
 
 // Port groups of one video processor: no target list, no online test.
 #define PORT_GROUP_HEAD(arg)                                                             \
+    const CDeviceSetUse setUse(DevlogicDeviceManager());                                 \
     if (!UpdateInterface() || CurrentClass() != enProcessorV) return RC_GENERAL_FAILURE; \
     if (!(arg)) return RC_NULL_OUTPUT;                                                   \
     const unsigned id = IdOf(index);                                                     \
@@ -842,6 +854,7 @@ bool StoredGroup(int group) {
 }  // namespace
 
 uint32_t CSenderLogic::SetPortGroupEnable(int index, SVSetPortGroupEnable* enable) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || CurrentClass() != enProcessorV) return RC_GENERAL_FAILURE;
     if (!enable) return RC_NULL_OUTPUT;
     const unsigned id = IdOf(index);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "DevlogicGlobal.h"
+#include "DeviceSetUse.h"
 #include "HwProcessorVInfo.h"
 #include "IDeviceManager.h"
 #include "ResultCode.h"
@@ -58,12 +59,13 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
 
 // The common head of the list setters: the views, the targets and, for an
 // empty list, the setter's own answer.
-#define SETTER_HEAD(interfaceFailure, emptyList)     \
-    if (!UpdateInterface()) return interfaceFailure; \
-    STargets t;                                      \
-    Targets(indexes, count, t);                      \
-    if (t.n == 0) return emptyList;                  \
-    const bool demo = IsDemo();                      \
+#define SETTER_HEAD(interfaceFailure, emptyList)             \
+    const CDeviceSetUse headSetUse(DevlogicDeviceManager()); \
+    if (!UpdateInterface()) return interfaceFailure;         \
+    STargets t;                                              \
+    Targets(indexes, count, t);                              \
+    if (t.n == 0) return emptyList;                          \
+    const bool demo = IsDemo();                              \
     const int cls = CurrentClass();
 
 #define SAVE_IF(save)                                          \
@@ -110,13 +112,14 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
 #define S_OF(id) (g_pSenderData ? g_pSenderData->GetSenderInfoById(id) : nullptr)
 
 // The head of the single-sender setters: the views and the one target.
-#define ONE_HEAD(interfaceFailure)                   \
-    if (!UpdateInterface()) return interfaceFailure; \
-    STargets t;                                      \
-    Targets(&index, 1, t);                           \
-    if (t.n == 0) return RC_NO_TARGET;               \
-    const bool demo = IsDemo();                      \
-    const int cls = CurrentClass();                  \
-    SNewSenderCardInfo* z1 = ZRecord(t.ids[0]);      \
-    (void)z1;                                        \
+#define ONE_HEAD(interfaceFailure)                           \
+    const CDeviceSetUse headSetUse(DevlogicDeviceManager()); \
+    if (!UpdateInterface()) return interfaceFailure;         \
+    STargets t;                                              \
+    Targets(&index, 1, t);                                   \
+    if (t.n == 0) return RC_NO_TARGET;                       \
+    const bool demo = IsDemo();                              \
+    const int cls = CurrentClass();                          \
+    SNewSenderCardInfo* z1 = ZRecord(t.ids[0]);              \
+    (void)z1;                                                \
     (void)demo;

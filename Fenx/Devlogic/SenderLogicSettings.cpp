@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DemoSenderData.h"
+#include "DeviceSetUse.h"
 #include "DeviceManagerLock.h"
 #include "VideoMarkConvert.h"
 #include "DevlogicGlobal.h"
@@ -81,6 +82,7 @@ SSenderCardInfo* CSenderLogic::GetSenderInfoById(unsigned int id) {
 }
 
 uint32_t CSenderLogic::SaveParamToSenders(unsigned int* ids, int count) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     if (IsDemo()) return RC_OK;
     switch (CurrentClass()) {
@@ -903,6 +905,7 @@ uint32_t CSenderLogic::SetSyncSource(int* indexes, int count, bool source, bool 
 
 uint32_t CSenderLogic::RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
                                       ICustomProgressbar* bar) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     const bool ready = UpdateInterface();
     return CSenderRestoreFactory::RestoreSenders(*this, ready, m_restoreFactory, indexes, count,
                                                  info, bar, [] {
@@ -937,11 +940,15 @@ CProjectTransfer::SView CSenderLogic::TransferView() {
 }
 
 uint32_t CSenderLogic::ReadbackProjectFromCardToFile(int index, QString* path) {
+    // The view's operations stay until the transfer has used them.
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     return CProjectTransfer::ReadbackProjectFromCardToFile(TransferView(), index, path);
 }
 
 uint32_t CSenderLogic::WriteProjectFromFileToCard(int index, QString path,
                                                   SProgressWatcherEx2* watcher) {
+    // The view's operations stay until the transfer has used them.
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     return CProjectTransfer::WriteProjectFromFileToCard(TransferView(), index, path, watcher);
 }
 
@@ -1031,6 +1038,7 @@ uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool closeOutp
 
 uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
                                          uint8_t way, bool save) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
     STargets t;
@@ -1102,6 +1110,7 @@ uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second,
 }
 
 uint32_t CSenderLogic::SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
     if (!mask) return RC_NULL_OUTPUT;
@@ -1251,6 +1260,7 @@ uint32_t CSenderLogic::SetOutputColorDepth(int index, uint8_t depth, bool save) 
 }
 
 uint32_t CSenderLogic::SetVSyncDelay(int index, uint32_t delay) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;
@@ -1286,6 +1296,7 @@ uint32_t CSenderLogic::SetVSyncDelay(int index, uint32_t delay) {
 
 uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address,
                                        uint32_t mask, uint32_t gateway) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemo()) return RC_OK;
     if (m_pCurDeviceSet) {
@@ -1369,6 +1380,7 @@ Sender3D Project3D(const CSender& s, const SHwSender3D& settings) {
 }  // namespace
 
 uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, bool save) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return RC_NULL_OUTPUT;
@@ -1429,6 +1441,7 @@ uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, b
 }
 
 uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;
@@ -1550,6 +1563,7 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
 }
 
 uint32_t CSenderLogic::SetSenderName(int index, QString name) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;
@@ -1633,6 +1647,7 @@ uint32_t CSenderLogic::SetProcessor3DInfo(int index, unsigned int id, const SHwS
 }
 
 uint32_t CSenderLogic::SetMTU(int index, bool large) {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;

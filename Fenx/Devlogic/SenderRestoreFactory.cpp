@@ -1,4 +1,5 @@
 #include "SenderRestoreFactory.h"
+#include "DeviceSetUse.h"
 
 #include <chrono>
 #include <thread>
@@ -147,6 +148,7 @@ void CSenderRestoreFactory::Show(ICustomProgressbar* bar, int percent) const {
 }
 
 uint32_t CSenderRestoreFactory::RestoreFactoryOldSender() {
+    const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface() || m_pProcessorZOP || !m_pProcessorSOP) return RC_GENERAL_FAILURE;
     SResetFactory reset;
     const uint32_t result = m_pProcessorSOP->ResetFactoryByFlashOp(m_currentTarget, reset);

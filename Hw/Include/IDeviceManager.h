@@ -65,10 +65,11 @@ public:
     virtual bool CancelCurrentProgressOp(EnThreadFuncType type) = 0;
     virtual bool GetCurrentProgressOpbCancel(EnThreadFuncType type) = 0;
 
-    // Marks the current set's records as in use by an operation that waits on
-    // the network without the lock: a discovery's swap of the records waits
-    // until no use is left. Taken before the set is read under the lock; never
-    // waits itself.
+    // Marks the sets as in use by an operation that waits on the network
+    // without the lock: a discovery's swap of the records waits until no
+    // other thread's use is left, and no set is freed while a use or the lock
+    // is held anywhere. Taken before the set is read. A first use of a thread
+    // that holds neither waits while a swap is waiting; a nested one never.
     virtual void BeginSetUse() {}
     virtual void EndSetUse() {}
 

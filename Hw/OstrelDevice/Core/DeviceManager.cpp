@@ -20,6 +20,44 @@
 
 constexpr uint32_t RC_SAME_IP = 0xE0831029u;
 
+namespace {
+// What this thread holds of the one manager: a search waits only for the
+// other threads' uses, and a thread inside a use or the lock never waits
+// for a search.
+thread_local int tl_setUses = 0;
+thread_local int tl_lockDepth = 0;
+std::atomic<void (*)()> g_lookupSeam{nullptr};
+
+class CUseScope {
+public:
+    explicit CUseScope(CDeviceManager* m) : m_m(m) { m_m->BeginSetUse(); }
+    ~CUseScope() { m_m->EndSetUse(); }
+    CUseScope(const CUseScope&) = delete;
+    CUseScope& operator=(const CUseScope&) = delete;
+
+private:
+    CDeviceManager* m_m;
+};
+
+// The set a shortcut getter reads from; the getter holds a use around it.
+IDeviceSet* GetterSet(CDeviceManager* m) {
+    IDeviceSet* s = m->GetCurDeviceSet();
+    if (void (*seam)() = g_lookupSeam.load()) seam();
+    return s;
+}
+}  // namespace
+
+class CDeviceManager::CHold {
+public:
+    explicit CHold(CDeviceManager* m) : m_m(m) { m_m->Lock(); }
+    ~CHold() { m_m->Unlock(); }
+    CHold(const CHold&) = delete;
+    CHold& operator=(const CHold&) = delete;
+
+private:
+    CDeviceManager* m_m;
+};
+
 CDeviceManager* CDeviceManager::getInstance() {
     static CDeviceManager s_manager;
     return &s_manager;
@@ -38,27 +76,97 @@ CDeviceManager::CDeviceManager()
 
 CDeviceManager::~CDeviceManager() {
     TearDown();
+    for (auto* s : m_retiredSets) delete s;
+    m_retiredSets.clear();
     delete m_pRcvParamManager;
     delete m_pRcvLayoutManager;
 }
 
 bool CDeviceManager::Lock() {
     m_lock.lock();
+    ++tl_lockDepth;
     return true;
 }
 
 void CDeviceManager::Unlock() {
+    if (tl_lockDepth > 0) --tl_lockDepth;
+    const bool last = tl_lockDepth == 0;
     m_lock.unlock();
+    if (last) FreeRetiredSets();
 }
 
 void CDeviceManager::BeginSetUse() {
-    std::lock_guard<std::mutex> g(m_useMutex);
+    std::unique_lock<std::mutex> u(m_useMutex);
+    // A use that begins while a search waits for the swap waits for it, or
+    // uses overlapping one another would keep the search out for ever. One
+    // nested in a use or the lock of this thread goes on: the search waits
+    // for that thread.
+    if (tl_setUses == 0 && tl_lockDepth == 0 && m_searchesWaiting > 0) {
+        ++m_usesWaiting;
+        m_useFree.wait(u, [this] { return m_searchesWaiting == 0; });
+        --m_usesWaiting;
+    }
     ++m_setUsers;
+    ++tl_setUses;
 }
 
 void CDeviceManager::EndSetUse() {
-    std::lock_guard<std::mutex> g(m_useMutex);
-    if (m_setUsers > 0 && --m_setUsers == 0) m_useFree.notify_all();
+    {
+        std::lock_guard<std::mutex> g(m_useMutex);
+        if (m_setUsers > 0) --m_setUsers;
+        if (tl_setUses > 0) --tl_setUses;
+        m_useFree.notify_all();
+    }
+    FreeRetiredSets();
+}
+
+void CDeviceManager::RetireSet(CDeviceSet* set) {
+    // Its links may go with their records; the set no longer reaches them.
+    if (CDeviceSetIO* io = set->GetDeviceSetIO()) io->RemoveAllChainIO();
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
+    m_retiredSets.push_back(set);
+}
+
+void CDeviceManager::FreeRetiredSets() {
+    if (tl_lockDepth > 0 || tl_setUses > 0) return;
+    // Another thread holding the lock frees them when it lets go.
+    if (!m_lock.try_lock()) return;
+    std::vector<CDeviceSet*> dead;
+    {
+        std::lock_guard<std::mutex> u(m_useMutex);
+        // No new lookup finds a retired set: with no use left now, none is
+        // read any more.
+        if (m_setUsers == 0) {
+            std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
+            dead.swap(m_retiredSets);
+        }
+    }
+    m_lock.unlock();
+    for (auto* s : dead) delete s;
+}
+
+bool CDeviceManager::IsSearchWaiting() {
+    std::lock_guard<std::mutex> u(m_useMutex);
+    return m_searchesWaiting > 0;
+}
+
+int CDeviceManager::SetUseCount() {
+    std::lock_guard<std::mutex> u(m_useMutex);
+    return m_setUsers;
+}
+
+int CDeviceManager::UsesWaitingForASearch() {
+    std::lock_guard<std::mutex> u(m_useMutex);
+    return m_usesWaiting;
+}
+
+size_t CDeviceManager::RetiredSetCount() {
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
+    return m_retiredSets.size();
+}
+
+void CDeviceManager::SetLookupSeam(void (*seam)()) {
+    g_lookupSeam = seam;
 }
 
 // ---- progress records ----
@@ -180,6 +288,7 @@ void CDeviceManager::SetTargetDevice(int kindMask) {
     // away; the change is refused until the operation has finished.
     if (!GetAllProgressbFinish()) return;
     TearDown();
+    FreeRetiredSets();
     std::lock_guard<std::mutex> s(m_settingsMutex);
     m_targetDevice = (kindMask >= 1 && kindMask <= 3) ? uint32_t(kindMask) : 1u;
 }
@@ -221,7 +330,15 @@ void CDeviceManager::RediscoverIfDirty() {
         std::lock_guard<std::mutex> s(m_settingsMutex);
         dirty = m_bDeviceSetsDirty;
     }
-    if (dirty) DiscoveryProcessors(nullptr);
+    if (!dirty) return;
+    if (tl_setUses > 0 || tl_lockDepth > 0) {
+        // The search would wait for the other threads' uses while this one
+        // holds a use or the lock they may be waiting for: the next lookup
+        // outside both searches.
+        std::lock_guard<std::mutex> u(m_useMutex);
+        if (m_setUsers > tl_setUses) return;
+    }
+    DiscoveryProcessors(nullptr);
 }
 
 uint32_t CDeviceManager::ChangeCurDeviceSet(unsigned int addr) {
@@ -283,7 +400,7 @@ IDeviceSet* CDeviceManager::GetDeviceSet(GUID id) {
 
 void CDeviceManager::GetSameIPAddr(unsigned int* addrs, int* count) {
     if (!addrs || !count) return;
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    const CHold hold(this);
     *count = CopyOutList(m_sameIPAddrs, addrs);
 }
 
@@ -322,7 +439,7 @@ uint32_t CDeviceManager::SaveRcvInfoToVHDL(void* param, bool flag) {
 
 int CDeviceManager::GetAllDeviceSetsInfo(SDeviceSetInfo* infos) {
     // A discovery replaces the sets under the lock.
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    const CHold hold(this);
     if (!infos) return int(m_deviceSets.size());
     const size_t n = std::min<size_t>(m_deviceSets.size(), kMaxListOut);
     for (size_t i = 0; i < n; ++i) {
@@ -346,35 +463,45 @@ int CDeviceManager::CopyOutList(const std::vector<unsigned int>& list, unsigned 
 
 // ---- shortcut getters ----
 
+// Each getter holds a use from the lookup to its result: a search on
+// another thread frees no set between the two.
 IDeviceInfo* CDeviceManager::GetDeviceInfo() {
-    IDeviceSet* s = GetCurDeviceSet();
+    const CUseScope use(this);
+    IDeviceSet* s = GetterSet(this);
     return s ? s->GetDeviceInfo() : nullptr;
 }
 IProcessorInfo* CDeviceManager::GetProcessorInfo() {
+    const CUseScope use(this);
     IDeviceInfo* i = GetDeviceInfo();
     return i ? i->GetProcessorInfo() : nullptr;
 }
 IProcessorSInfo* CDeviceManager::GetProcessorSInfo() {
+    const CUseScope use(this);
     IProcessorInfo* p = GetProcessorInfo();
     return p ? p->GetProcessorSInfo() : nullptr;
 }
 IProcessorZInfo* CDeviceManager::GetProcessorZInfo() {
+    const CUseScope use(this);
     IProcessorInfo* p = GetProcessorInfo();
     return p ? p->GetProcessorZInfo() : nullptr;
 }
 IProcessorVInfo* CDeviceManager::GetProcessorVInfo() {
+    const CUseScope use(this);
     IProcessorInfo* p = GetProcessorInfo();
     return p ? p->GetProcessorVInfo() : nullptr;
 }
 IReceiverInfo* CDeviceManager::GetReceiverInfo() {
+    const CUseScope use(this);
     IDeviceInfo* i = GetDeviceInfo();
     return i ? i->GetReceiverInfo() : nullptr;
 }
 IFuncCardInfo* CDeviceManager::GetFuncCardInfo() {
+    const CUseScope use(this);
     IDeviceInfo* i = GetDeviceInfo();
     return i ? i->GetFuncCardInfo() : nullptr;
 }
 IFiberSRInfo* CDeviceManager::GetFiberSRInfo() {
+    const CUseScope use(this);
     IDeviceInfo* i = GetDeviceInfo();
     return i ? i->GetFiberSRInfo() : nullptr;
 }
@@ -382,55 +509,68 @@ static IDeviceOP* OpOf(IDeviceSet* s) {
     return s ? s->GetDeviceOP() : nullptr;
 }
 IProcessorOP* CDeviceManager::GetProcessorOP() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetProcessorOP() : nullptr;
 }
 IProcessorSOP* CDeviceManager::GetProcessorSOP() {
+    const CUseScope use(this);
     IProcessorOP* p = GetProcessorOP();
     return p ? p->GetProcessorSOP() : nullptr;
 }
 IProcessorSUpgrade* CDeviceManager::GetProcessorSUpgrade() {
+    const CUseScope use(this);
     IProcessorOP* p = GetProcessorOP();
     return p ? p->GetProcessorSUpgrade() : nullptr;
 }
 IProcessorZOP* CDeviceManager::GetProcessorZOP() {
+    const CUseScope use(this);
     IProcessorOP* p = GetProcessorOP();
     return p ? p->GetProcessorZOP() : nullptr;
 }
 IProcessorZUpgrade* CDeviceManager::GetProcessorZUpgrade() {
+    const CUseScope use(this);
     IProcessorOP* p = GetProcessorOP();
     return p ? p->GetProcessorZUpgrade() : nullptr;
 }
 IProcessorVOP* CDeviceManager::GetProcessorVOP() {
+    const CUseScope use(this);
     IProcessorOP* p = GetProcessorOP();
     return p ? p->GetProcessorVOP() : nullptr;
 }
 IProcessorVUpgrade* CDeviceManager::GetProcessorVUpgrade() {
+    const CUseScope use(this);
     IProcessorOP* p = GetProcessorOP();
     return p ? p->GetProcessorVUpgrade() : nullptr;
 }
 IReceiverOP* CDeviceManager::GetReceiverOP() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetReceiverOP() : nullptr;
 }
 IReceiverUpgrade* CDeviceManager::GetReceiverUpgrade() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetReceiverUpgrade() : nullptr;
 }
 IFuncCardOP* CDeviceManager::GetFuncCardOP() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetFuncCardOP() : nullptr;
 }
 IFuncCardUpgrade* CDeviceManager::GetFuncCardUpgrade() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetFuncCardUpgrade() : nullptr;
 }
 IFiberSROP* CDeviceManager::GetFiberSROP() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetFiberSROP() : nullptr;
 }
 IFiberSRUpgrade* CDeviceManager::GetFiberSRUpgrade() {
-    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    const CUseScope use(this);
+    IDeviceOP* o = OpOf(GetterSet(this));
     return o ? o->GetFiberSRUpgrade() : nullptr;
 }
 IRcvParamManager* CDeviceManager::GetRcvParamManager() {
@@ -448,6 +588,7 @@ IRcvLayoutManager* CDeviceManager::GetRcvLayoutManager() {
 
 CDeviceChainIO* CDeviceManager::GetDeviceChainIO(EnPrcSetCnntType cnntType, unsigned int addr,
                                                  int classMask, int port) {
+    std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     for (auto* d : m_localDeviceInfos) {
         if (!d || !d->pChainIO) continue;
         if (((d->cnntType ^ cnntType) & 0xF0) != 0) continue;
@@ -515,17 +656,38 @@ uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
     // The swap waits, without the lock, for the operations that use the
     // records; one that begins after the check reads the set under the lock,
     // so after the swap.
-    std::unique_lock<std::recursive_mutex> g(m_lock, std::defer_lock);
+    // Uses this thread holds itself end only after the search: it waits for
+    // the others' alone. New first uses wait meanwhile.
+    const int own = tl_setUses;
+    {
+        std::lock_guard<std::mutex> u(m_useMutex);
+        ++m_searchesWaiting;
+    }
     for (;;) {
         {
             std::unique_lock<std::mutex> u(m_useMutex);
-            m_useFree.wait(u, [this] { return m_setUsers == 0; });
+            m_useFree.wait(u, [this, own] { return m_setUsers <= own; });
         }
-        g.lock();
-        std::lock_guard<std::mutex> u(m_useMutex);
-        if (m_setUsers == 0) break;
-        g.unlock();
+        Lock();
+        {
+            std::lock_guard<std::mutex> u(m_useMutex);
+            if (m_setUsers <= own) break;
+        }
+        Unlock();
     }
+    const uint32_t rc = SwapInSearch(found, repeats, settings);
+    {
+        std::lock_guard<std::mutex> u(m_useMutex);
+        --m_searchesWaiting;
+        m_useFree.notify_all();
+    }
+    Unlock();
+    return rc;
+}
+
+uint32_t CDeviceManager::SwapInSearch(std::vector<SDeviceInfo*>& found,
+                                      const std::vector<unsigned int>& repeats,
+                                      const SDiscoverySettings& settings) {
     std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
     m_sameIPAddrs.clear();
     for (unsigned int ip : repeats)
@@ -719,7 +881,7 @@ void CDeviceManager::RemoveRecord(size_t index) {
         // USB networking): a link about to be deleted leaves by identity too.
         if (deleteLink) DropLink(io, k->pChainIO);
         if (s->GetIPAddrs(nullptr) == 0) {
-            delete s;
+            RetireSet(s);
             m_deviceSets.erase(m_deviceSets.begin() + long(i));
             emptied = true;
             continue;
@@ -899,7 +1061,7 @@ void CDeviceManager::UpdateLocalDeviceSets(const SDiscoverySettings& settings) {
         CDeviceSet* s = m_deviceSets[i];
         CDeviceInfo* info = s->GetDeviceInfoHolder();
         if (!info || !info->IsComplete()) {
-            delete s;
+            RetireSet(s);
             m_deviceSets.erase(m_deviceSets.begin() + long(i));
             continue;
         }
@@ -941,7 +1103,7 @@ void CDeviceManager::UpdateLocalDeviceSets(const SDiscoverySettings& settings) {
                 break;
         }
         if (s->GetIPAddrs(nullptr) == 0) {
-            delete s;
+            RetireSet(s);
             m_deviceSets.erase(m_deviceSets.begin() + long(i));
             continue;
         }
@@ -955,7 +1117,7 @@ void CDeviceManager::SortDeviceSet() {
 
 void CDeviceManager::TearDown() {
     std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
-    for (auto* s : m_deviceSets) delete s;
+    for (auto* s : m_deviceSets) RetireSet(s);
     m_deviceSets.clear();
     std::set<CDeviceChainIO*> links;
     for (auto* d : m_localDeviceInfos)
@@ -970,7 +1132,7 @@ void CDeviceManager::TearDown() {
 }
 
 void CDeviceManager::ResetToDefaults() {
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    const CHold hold(this);
     TearDown();
     m_curDeviceSetID = GUID{};
     std::unique_lock<std::mutex> settings(m_settingsMutex);
@@ -991,5 +1153,6 @@ void CDeviceManager::ResetToDefaults() {
 uint32_t CDeviceManager::DisconnectWithProcessors() {
     if (!GetAllProgressbFinish()) return RC_BUSY;
     TearDown();
+    FreeRetiredSets();
     return RC_OK;
 }

@@ -130,6 +130,16 @@ public:
     void ResetToDefaults();
     // Sets in their current order, for the engine's own code.
     std::vector<CDeviceSet*> GetDeviceSets();
+    // Whether a search waits to take its records into the sets.
+    bool IsSearchWaiting();
+    // Set uses held, and first uses waiting for a search's swap.
+    int SetUseCount();
+    int UsesWaitingForASearch();
+    // Sets dropped but not yet freed: a use or the lock was held somewhere.
+    size_t RetiredSetCount();
+    // For tests: called by the shortcut getters between finding the set
+    // and reading from it.
+    static void SetLookupSeam(void (*seam)());
 
     // The address and set lists handed out carry no size; callers give room
     // for 255 or 256 entries, so no more than this many are written.
@@ -150,6 +160,9 @@ private:
     // with the settings the search ran with.
     uint32_t TakeSearch(std::vector<SDeviceInfo*>& found, const std::vector<unsigned int>& repeats,
                         const SDiscoverySettings& settings);
+    uint32_t SwapInSearch(std::vector<SDeviceInfo*>& found,
+                          const std::vector<unsigned int>& repeats,
+                          const SDiscoverySettings& settings);
     void RebuildFromNewRecords(const SDiscoverySettings& settings);
     void UpdateLocalDeviceInfos(bool prune, const SDiscoverySettings& settings);
     void AddNewLocalDeviceSet(const SDiscoverySettings& settings);
@@ -158,6 +171,12 @@ private:
     void RediscoverIfDirty();
     void TearDown();
     void RemoveRecord(size_t index);
+    // A dropped set keeps its memory, without links, until no thread holds a
+    // set use or the lock: a user may still read it.
+    void RetireSet(CDeviceSet* set);
+    void FreeRetiredSets();
+    // The lock as Lock and Unlock take it, for the engine's own holds.
+    class CHold;
     bool LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* except);
     CDeviceSet* FindSet(const GUID& id);
     static bool InManualList(const SDiscoverySettings& settings, unsigned int addr);
@@ -189,6 +208,11 @@ private:
     std::mutex m_useMutex;
     std::condition_variable m_useFree;
     int m_setUsers = 0;
+    // Searches waiting for the other threads' uses to end; a first use waits
+    // for them, so a search is never starved.
+    int m_searchesWaiting = 0;
+    int m_usesWaiting = 0;
+    std::vector<CDeviceSet*> m_retiredSets;
     SThreadFuncProgress m_progress[enTfCount];
     IRcvParamManager* m_pRcvParamManager;
     IRcvLayoutManager* m_pRcvLayoutManager;

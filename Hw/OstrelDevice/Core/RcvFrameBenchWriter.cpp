@@ -590,10 +590,14 @@ void CRcvFrameBenchWriter::CopyTemplate(FILE* in, FILE* out,
 }
 
 int CRcvFrameBenchWriter::MappingWidthOfCurrentSet() {
-    IReceiverInfo* info = CDeviceManager::getInstance()->GetReceiverInfo();
+    CDeviceManager* manager = CDeviceManager::getInstance();
+    // A search on another thread frees no set while its card is read.
+    manager->BeginSetUse();
+    IReceiverInfo* info = manager->GetReceiverInfo();
     const SRcvCardInfo* first = info ? info->GetRcvInfo(0) : nullptr;
-    if (!first) return 0;
-    return MappingWidthOfCode(first->dataRemapping);
+    const int width = first ? MappingWidthOfCode(first->dataRemapping) : 0;
+    manager->EndSetUse();
+    return width;
 }
 
 int CRcvFrameBenchWriter::MappingWidthOfCode(unsigned char byte257) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "ColorBrightLogic.h"
 #include "IColorBrightLogic.h"
@@ -272,6 +273,46 @@ TEST_F(ColorBright, GamutTestPatternsOnAZSender) {
     EXPECT_EQ(rgb.blue, 255u);
     // A sender the set does not hold.
     EXPECT_EQ(logic.SetGamutTestMode(3, 1, 0), 0xE0831222u);
+}
+
+// Records at each send whether the caller holds a set use or the lock: a
+// search on another thread frees the set only when neither is held.
+struct CUseRecordingZOP : CRecordingZOP {
+    CFakeDeviceManager* engine = nullptr;
+    std::vector<bool> guarded;
+    void Note() { guarded.push_back(engine->setUses > 0 || engine->depth > 0); }
+    uint32_t SetTestMode(unsigned int*, int, SZTestModeParam&) override {
+        Note();
+        return 0;
+    }
+    uint32_t SetAfterCaliScreenColorBright(unsigned int*, int,
+                                           SZAfterCaliScreenColorBright&) override {
+        Note();
+        return 0;
+    }
+};
+
+TEST_F(ColorBright, RequestsSendThroughTheSetInsideASetUse) {
+    CUseRecordingZOP zop;
+    zop.engine = &rcvEngine;
+    RSet().rop.prc.zop = &zop;
+    float colours[12] = {1, 0.5f, 0.5f, 1, 0.5f, 0.5f, 1, 0.5f, 0.5f, 1, 0.3f, 0.3f};
+    const struct {
+        const char* what;
+        std::function<uint32_t()> request;
+    } cases[] = {
+        {"test pattern", [&] { return logic.SetGamutTestMode(0, 15, 6); }},
+        {"measured colours",
+         [&] { return g_pSenderLogic->SetSrcBrightAndColor(0, colours, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zop.guarded.clear();
+        c.request();
+        ASSERT_EQ(zop.guarded.size(), 1u);
+        EXPECT_TRUE(zop.guarded[0]) << "sent with neither a set use nor the lock";
+        EXPECT_EQ(rcvEngine.setUses, 0) << "every use ended";
+    }
 }
 
 TEST_F(ColorBright, GamutSwitchAndNeutralCoefficients) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -336,39 +337,240 @@ void SearchWhileAnotherThreadHoldsTheLock(bool broadcast) {
 }
 }  // namespace
 
-// The window looks its sets up while the detection thread's search drops
-// them: each lookup meets the list before or after the swap, never a set
-// being freed (a one-sender detection of the window met freed sets).
-TEST_F(Discovery, SetLookupsBesideASearchThatDropsTheSets) {
+namespace {
+// A set of the Z family on a link of its own, taken in as a search would.
+void OneSet(CDeviceManager* m, const char* ip) {
+    auto* link = new CFakeLink(Ip(ip), false);
+    SDeviceInfo* r = SDeviceInfo::NewZeroed();
+    r->cnntType = enCnntTCPCascade;
+    r->prcClass = enSenderZ;
+    r->prcType = 0x33;
+    r->ipAddr = Ip(ip);
+    r->pChainIO = link;
+    std::vector<SDeviceInfo*> records{r};
+    m->ApplyDiscoveredRecords(records);
+}
+
+// A search at an address nobody answers: every set is dropped.
+uint32_t SearchThatDropsAll(CDeviceManager* m) {
+    unsigned int silent = Ip("127.0.0.9");
+    int port = 9099;
+    return m->SpecialDiscoveryProcessors(&silent, &port, 1, nullptr);
+}
+
+// Waits on a condition the engine shows no event for; the limit only ends
+// a hang.
+template <typename F>
+bool Eventually(F f) {
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (!f()) {
+        if (Clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// The seam of the shortcut getters: at the first lookup a search that drops
+// the set runs on another thread, and the getter goes on only once that
+// search has taken its records in or waits to.
+std::atomic<int> g_seamCalls{0};
+std::atomic<bool> g_searchDone{false};
+std::thread g_search;
+void SearchBetweenLookupAndRead() {
+    if (g_seamCalls++ != 0) return;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    g_search = std::thread([m] {
+        SearchThatDropsAll(m);
+        g_searchDone = true;
+    });
+    Eventually([m] { return g_searchDone || m->IsSearchWaiting(); });
+}
+}  // namespace
+
+// Each shortcut getter reads from the set it found even when a search on
+// another thread drops that set right after the lookup: the search waits.
+TEST_F(Discovery, ShortcutGettersReadTheirSetWhileASearchDropsIt) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CFakeUSBBackend usb;
     usb.sender = false;
     CTestDecoder decoder;
-    STwoSenders devices;
-    devices.Script(false);
-    CDeviceManager* m = Manager(enDetectSpecifiedIP, 1, true);
-    unsigned int ips[] = {Ip("127.0.0.2"), Ip("127.0.0.3")};
-    int ports[] = {9099, 9099};
-    ASSERT_EQ(m->SpecialDiscoveryProcessors(ips, ports, 2, nullptr), RC_OK);
-    ASSERT_EQ(Sets(m).size(), 2u);
+    using Get = bool (*)(CDeviceManager*);
+    const struct {
+        const char* what;
+        Get get;
+    } cases[] = {
+        {"GetDeviceInfo",
+         [](CDeviceManager* m) { return m->GetDeviceInfo()->GetPrcClass() == enSenderZ; }},
+        {"GetProcessorInfo", [](CDeviceManager* m) { return m->GetProcessorInfo() != nullptr; }},
+        {"GetProcessorZInfo", [](CDeviceManager* m) { return m->GetProcessorZInfo() != nullptr; }},
+        {"GetReceiverInfo", [](CDeviceManager* m) { return m->GetReceiverInfo() != nullptr; }},
+        {"GetFuncCardInfo", [](CDeviceManager* m) { return m->GetFuncCardInfo() != nullptr; }},
+        {"GetFiberSRInfo", [](CDeviceManager* m) { return m->GetFiberSRInfo() != nullptr; }},
+        {"GetProcessorOP", [](CDeviceManager* m) { return m->GetProcessorOP() != nullptr; }},
+        {"GetReceiverOP", [](CDeviceManager* m) { return m->GetReceiverOP() != nullptr; }},
+        {"GetReceiverUpgrade",
+         [](CDeviceManager* m) { return m->GetReceiverUpgrade() != nullptr; }},
+        {"GetFuncCardOP", [](CDeviceManager* m) { return m->GetFuncCardOP() != nullptr; }},
+        {"GetFiberSROP", [](CDeviceManager* m) { return m->GetFiberSROP() != nullptr; }},
+    };
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OneSet(m, "127.0.48.2");
+        ASSERT_NE(m->GetCurDeviceSet(), nullptr);
+        g_seamCalls = 0;
+        g_searchDone = false;
+        CDeviceManager::SetLookupSeam(&SearchBetweenLookupAndRead);
+        bool read = false;
+        std::thread getter([&] { read = c.get(m); });
+        getter.join();
+        CDeviceManager::SetLookupSeam(nullptr);
+        if (g_search.joinable()) g_search.join();
+        EXPECT_TRUE(read);
+        EXPECT_EQ(m->GetCurDeviceSet(), nullptr) << "the search dropped the set";
+        EXPECT_EQ(m->RetiredSetCount(), 0u) << "freed once nobody used it";
+    }
+}
+
+namespace {
+// Lookups and reads of the sets as a caller makes them, inside a set use.
+void LookAndRead(CDeviceManager* m) {
+    m->BeginSetUse();
+    if (IDeviceSet* set = m->GetCurDeviceSet()) {
+        EXPECT_EQ(set->GetPrcClass(), enSenderZ);
+        m->GetDeviceSetIPList(set->GetID(), nullptr);
+        if (IDeviceInfo* info = set->GetDeviceInfo()) info->GetProcessorInfo();
+    }
+    if (IReceiverOP* op = m->GetReceiverOP()) (void)op;
+    m->GetDeviceSet(GUID{});
+    m->EndSetUse();
+}
+}  // namespace
+
+// Several threads look their sets up and read them inside set uses while
+// searches drop the sets and others bring them back.
+TEST_F(Discovery, SetLookupsBesideSearchesThatDropTheSets) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    OneSet(m, "127.0.48.2");
     std::atomic<bool> done{false};
     std::atomic<long> lookups{0};
-    std::thread window([&] {
-        while (!done) {
-            if (IDeviceSet* set = m->GetCurDeviceSet())
-                m->GetDeviceSetIPList(set->GetID(), nullptr);
-            m->GetDeviceSet(GUID{});
-            ++lookups;
-        }
-    });
-    unsigned int silent = Ip("127.0.0.9");
-    int port = 9099;
-    m->SpecialDiscoveryProcessors(&silent, &port, 1, nullptr);
+    std::vector<std::thread> windows;
+    for (int i = 0; i < 4; ++i)
+        windows.emplace_back([&] {
+            while (!done) {
+                LookAndRead(m);
+                ++lookups;
+            }
+        });
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(SearchThatDropsAll(m), RC_OK);
+        OneSet(m, "127.0.48.2");
+    }
+    EXPECT_TRUE(Eventually([&] { return lookups.load() > 0; }));
     done = true;
-    window.join();
-    EXPECT_GT(lookups.load(), 0);
-    EXPECT_TRUE(Sets(m).empty());
+    for (auto& t : windows) t.join();
+    EXPECT_EQ(m->SetUseCount(), 0);
+    EXPECT_EQ(m->RetiredSetCount(), 0u);
+}
+
+// The first lookup of the process inside a set use runs the first search
+// without waiting for that very use; a set it drops later inside the same
+// use stays readable until the use ends.
+TEST_F(Discovery, ALookupInsideASetUseRunsTheFirstSearch) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    std::promise<void> looked;
+    std::future<void> lookedUp = looked.get_future();
+    std::thread user([&] {
+        m->BeginSetUse();
+        m->GetCurDeviceSet();
+        looked.set_value();
+        m->EndSetUse();
+    });
+    const bool returned = lookedUp.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    // A lookup stuck on its own use is let go, so that the case ends.
+    if (!returned) m->EndSetUse();
+    user.join();
+    EXPECT_TRUE(returned) << "the lookup waited for its own use";
+
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    OneSet(m, "127.0.48.2");
+    m->BeginSetUse();
+    IDeviceSet* set = m->GetCurDeviceSet();
+    ASSERT_NE(set, nullptr);
+    std::thread search([&] { SearchThatDropsAll(m); });
+    // The search waits for this use: the set is still there.
+    EXPECT_TRUE(Eventually([&] { return m->IsSearchWaiting(); }));
+    EXPECT_EQ(set->GetPrcClass(), enSenderZ);
+    m->EndSetUse();
+    search.join();
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+
+    // The same search on the thread holding the use keeps the set until the
+    // use ends.
+    OneSet(m, "127.0.48.2");
+    m->BeginSetUse();
+    set = m->GetCurDeviceSet();
+    ASSERT_NE(set, nullptr);
+    std::promise<void> searched;
+    std::future<void> searchEnded = searched.get_future();
+    // A search stuck on its own thread's use is let go, so that the case ends.
+    std::thread watchdog([&] {
+        if (searchEnded.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+            m->EndSetUse();
+    });
+    EXPECT_EQ(SearchThatDropsAll(m), RC_OK);
+    searched.set_value();
+    watchdog.join();
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+    EXPECT_EQ(m->RetiredSetCount(), 1u);
+    EXPECT_EQ(set->GetPrcClass(), enSenderZ);
+    m->EndSetUse();
+    EXPECT_EQ(m->RetiredSetCount(), 0u);
+}
+
+// Eight threads whose set uses overlap, each ending its use only while
+// another holds one: a search still takes its records in, between uses.
+TEST_F(Discovery, ASearchEndsBesideEightOverlappingSetUses) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    OneSet(m, "127.0.48.2");
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> users;
+    for (int i = 0; i < 8; ++i)
+        users.emplace_back([&] {
+            while (!stop) {
+                m->BeginSetUse();
+                if (IDeviceSet* set = m->GetCurDeviceSet()) set->GetPrcClass();
+                while (!stop && m->SetUseCount() < 2 &&
+                       !(m->IsSearchWaiting() && m->UsesWaitingForASearch() > 0))
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                m->EndSetUse();
+            }
+        });
+    std::promise<uint32_t> searched;
+    std::future<uint32_t> result = searched.get_future();
+    std::thread search([&] { searched.set_value(SearchThatDropsAll(m)); });
+    const bool ended = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    stop = true;
+    for (auto& t : users) t.join();
+    search.join();
+    EXPECT_TRUE(ended) << "the uses kept the search out";
+    EXPECT_EQ(result.get(), RC_OK);
     EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
 }
 
