@@ -163,9 +163,13 @@ void CSetDepthRateDlg::ComboBoxSelect(QAction* action) {
         m_pRate->setText(text);
     else if (text == "8bit" || text == "10bit" || text == "12bit")
         m_pDepth->setText(text);
-    if (m_pRate->text() == "50Hz") return;
     unsigned flags = 0;
-    if (!GetDialogFeedstage()->IsMustBeTmodeByOutput(CurrentSender(), flags)) return;
+    if (m_pRate->text() == "50Hz" ||
+        !GetDialogFeedstage()->IsMustBeTmodeByOutput(CurrentSender(), flags)) {
+        // A rate the outputs allow ends a warning an earlier choice gave.
+        if (!m_pWarning->isHidden()) ChangeWndSize(false);
+        return;
+    }
     const QString limit = LimitText(flags, TypeValue());
     if (!limit.isEmpty()) m_strError = limit;
     EnterWarning();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -124,6 +125,7 @@ void CBlendlineProcessorsView::mouseMoveEvent(QMouseEvent* event) {
 void CBlendlineProcessorsView::Zoom(double factor, const QPoint& at) {
     // The scene point under the mouse stays under it for this step.
     const QPointF before = mapToScene(at);
+    QScopedValueRollback<bool> zooming(m_bZooming, true);
     scale(factor, factor);
     const QPoint moved = mapFromScene(before);
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x() - at.x());
@@ -131,6 +133,7 @@ void CBlendlineProcessorsView::Zoom(double factor, const QPoint& at) {
     viewport()->update();
     if (CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr)
         back->SetViewScaling(GetScale(), QPoint(-1, -1));
+    m_bZooming = false;
     HostRefresh(0x8000);
     HostRefresh(0x1000);
 }

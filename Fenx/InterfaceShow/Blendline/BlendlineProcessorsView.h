@@ -16,6 +16,8 @@ public:
     void RefreshWindow();
     QGraphicsScene* GetScene() const { return m_pScene; }
     float GetScale() const { return float(transform().m11()); }
+    // True while a zoom of the wheel runs, before its scale is stored.
+    bool IsZooming() const { return m_bZooming; }
 
 public slots:
     void ScrollMoved();
@@ -37,4 +39,5 @@ private:
     void Zoom(double factor, const QPoint& at);
 
     QGraphicsScene* m_pScene = nullptr;
+    bool m_bZooming = false;
 };

@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -207,6 +208,9 @@ void CBlendlineViewArea::wheelEvent(QWheelEvent* event) {
         if (!g_pRuntimeData || g_pRuntimeData->GetSpecialOpType() != eSot_ViewMove)
             setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
         bool zoomed = true;
+        // The scroll bars follow the zoom and ask for a refresh before the
+        // new scale is stored; the rulers must not put the old one back.
+        QScopedValueRollback<bool> zooming(m_bZooming, true);
         if (delta > 0) {
             const double f = m * kStep > kMostScale ? kMostScale / m : kStep;
             scale(f, f);
@@ -223,6 +227,7 @@ void CBlendlineViewArea::wheelEvent(QWheelEvent* event) {
             viewport()->update();
             if (CDesignBackground* back = Back())
                 back->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
+            m_bZooming = false;
             HostRefresh(0x9000);
         }
         event->accept();

@@ -31,6 +31,8 @@ public:
     QGraphicsScene* GetScene() const { return m_pScene; }
     const QList<CSeamLineItem*>& GetSeamItems() const { return m_seamItems; }
     CSeamValueCurveWnd* GetCurveWnd() const { return m_pCurveWnd; }
+    // True while a zoom of the wheel runs, before its scale is stored.
+    bool IsZooming() const { return m_bZooming; }
     QGraphicsProxyWidget* GetCurveProxy() const { return m_pCurveProxy; }
 
 public slots:
@@ -65,6 +67,7 @@ private:
     QImage m_waterMark;
     QPointF m_bandOrigin;
     QRectF m_bandRect;
+    bool m_bZooming = false;
     bool m_bBandStarted = false;
     bool m_bBandShown = false;
     CSeamValueCurveWnd* m_pCurveWnd = nullptr;

@@ -1,6 +1,7 @@
 #include "BlendlineViewDlg.h"
 
 #include <QGridLayout>
+#include <QScopedValueRollback>
 #include <cmath>
 
 #include "BlendlineGlobal.h"
@@ -85,8 +86,11 @@ void CBlendlineViewDlg::RefreshScale() {
     // it was built again while another page had the zoom.
     CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     const float s = back ? back->GetViewScaling(nullptr) : 0.0f;
+    // A zoom under way stores its scale when it ends.
+    const bool zooming =
+        m_bZooming || m_pSeamViewArea->IsZooming() || m_pProcessorsView->IsZooming();
     if (QGraphicsView* view = Visible();
-        view && s > 0.0f && std::fabs(view->transform().m11() - double(s)) > 1e-6) {
+        view && !zooming && s > 0.0f && std::fabs(view->transform().m11() - double(s)) > 1e-6) {
         const QGraphicsView::ViewportAnchor anchor = view->transformationAnchor();
         if (back->GetLockLeftTopScaling()) view->setTransformationAnchor(QGraphicsView::NoAnchor);
         view->setTransform(QTransform::fromScale(s, s));
@@ -108,6 +112,7 @@ void CBlendlineViewDlg::SetViewScaling(float scale) {
     if (m <= 0) return;
     CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     const bool locked = back && back->GetLockLeftTopScaling();
+    QScopedValueRollback<bool> zooming(m_bZooming, true);
     if (locked) view->setTransformationAnchor(QGraphicsView::NoAnchor);
     view->scale(scale / m, scale / m);
     if (back) back->SetViewScaling(float(view->transform().m11()), QPoint(-1, -1));

@@ -43,4 +43,6 @@ private:
     CBlendlineScaleDlg* m_pScaleH = nullptr;
     CBlendlineScaleDlg* m_pScaleV = nullptr;
     CBlendlineProcessorsView* m_pProcessorsView = nullptr;
+    // An absolute zoom runs: its scroll bars' refresh finds the old scale.
+    bool m_bZooming = false;
 };

@@ -420,9 +420,17 @@ void CFeedstageLayerView::paintEvent(QPaintEvent* event) {
     if (both && !cornerWidget()) {
         auto* corner = new QLabel(this);
         corner->setStyleSheet("QLabel{background:#282828;}");
+        corner->setFixedSize(12, 12);
         setCornerWidget(corner);
     } else if (!both && cornerWidget()) {
         setCornerWidget(nullptr);
+    }
+    // The bars are 10 pixels thick: the scroll area puts the label's corner
+    // where they end, and the label is held at the view's own corner so
+    // that it lies within the view.
+    if (QWidget* corner = cornerWidget()) {
+        const QPoint at(width() - corner->width(), height() - corner->height());
+        if (corner->pos() != at) corner->move(at);
     }
     QGraphicsView::paintEvent(event);
     QPainter painter(viewport());

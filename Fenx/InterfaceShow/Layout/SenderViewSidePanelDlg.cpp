@@ -161,7 +161,8 @@ void CSenderViewSidePanelDlg::SetControlRect() {
     auto* main = new QVBoxLayout(m_pContent);
     main->setContentsMargins(10, 10, 10, 10);
     for (CCustomGroupBox* box : m_pBox) main->addWidget(box);
-    main->addStretch();
+    // The boxes grow with their contents only; the spare height is below.
+    main->addStretch(1);
     m_pScroll->setWidget(m_pContent);
 }
 

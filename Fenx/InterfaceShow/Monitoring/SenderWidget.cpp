@@ -1,6 +1,7 @@
 #include "SenderWidget.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QVariant>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +134,7 @@ void CSenderWidget::ShowData(const CSenderWidgetData& data) {
 }
 
 void CSenderWidget::Apply(int i) {
+    QScopedValueRollback<bool> applying(m_bApplying, true);
     CModuleDataMonitoring* module = CModuleDataMonitoring::m_instance;
     if (module->IsFiberIndexInvalid()) {
         const uint32_t t = m_data.m_typeValue;
@@ -147,21 +149,25 @@ void CSenderWidget::Apply(int i) {
         m_data.m_bLineSelfBackup != m_bLastLineSelfBackup ||
         m_data.m_bInnerBackup != m_bLastInnerBackup;
     if (i != -1 && keyChanged) {
-        ClearControlLayout();
-        m_lastSenderIndex = i;
-        m_lastWidth = width() - 1;
-        m_lastHeight = height() - 1;
-        m_lastTypeValue = int(m_data.m_typeValue);
-        m_lastPortCount = m_data.m_portCount;
-        m_bLastLineSelfBackup = m_data.m_bLineSelfBackup;
-        m_bLastInnerBackup = m_data.m_bInnerBackup;
-        SetControlInvisible();
-        SetControlStatus();
-        SetControlLayout();
-        // Joining a layout moves a widget to the layout's holder, which
-        // hides it; and the name is elided to its laid-out width.
-        SetControlInvisible();
-        SetControlStatus();
+        // The strip's new fixed height can have the view size it at once: a
+        // width given on the way is laid out in a second pass.
+        for (int pass = 0; pass < 2 && (pass == 0 || width() - 1 != m_lastWidth); ++pass) {
+            ClearControlLayout();
+            m_lastSenderIndex = i;
+            m_lastWidth = width() - 1;
+            m_lastHeight = height() - 1;
+            m_lastTypeValue = int(m_data.m_typeValue);
+            m_lastPortCount = m_data.m_portCount;
+            m_bLastLineSelfBackup = m_data.m_bLineSelfBackup;
+            m_bLastInnerBackup = m_data.m_bInnerBackup;
+            SetControlInvisible();
+            SetControlStatus();
+            SetControlLayout();
+            // Joining a layout moves a widget to the layout's holder, which
+            // hides it; and the name is elided to its laid-out width.
+            SetControlInvisible();
+            SetControlStatus();
+        }
         return;
     }
     SetControlInvisible();
@@ -346,6 +352,15 @@ void CSenderWidget::SetControlStatus() {
     m_pBackupArea->show();
     SetFrame(m_pBackupAreaLeft, m_pBackupAreaMiddle, m_pBackupAreaRight, 1);
     FillBackupArea();
+}
+
+// A strip refreshed before the view sized it (on its first show) was laid
+// out at its size then; the width it is given spreads its outputs anew.
+void CSenderWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_bApplying || m_lastSenderIndex == -1 || width() - 1 == m_lastWidth) return;
+    Apply(m_lastSenderIndex);
+    emit ShowLine();  // the ports moved under the cable lines
 }
 
 void CSenderWidget::SetControlLayout() {

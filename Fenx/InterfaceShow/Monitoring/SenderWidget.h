@@ -59,6 +59,7 @@ public slots:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Apply(int senderIndex);
@@ -85,6 +86,7 @@ private:
     CSenderWidgetData m_data;
     int m_lastSenderIndex = -1;
     int m_lastWidth = -1;
+    bool m_bApplying = false;
     int m_lastHeight = -1;
     int m_lastTypeValue = -1;
     int m_lastPortCount = -1;

@@ -151,6 +151,42 @@ TEST_F(DepthRateDialog, OutputLimitWarns) {
     EXPECT_EQ(dlg.GetErrorText(), "EDID的输出面积不能超过888W。");
 }
 
+// A rate the output limits allow, chosen after a warning, leaves the
+// warning layout: OK enabled again, the dialog back at 348 x 130 with the
+// buttons at (5, 80), the warning hidden and its text cleared; OK then saves.
+TEST_F(DepthRateDialog, AnAllowedRateAfterAWarningLeavesTheWarning) {
+    sender.online = true;
+    sender.typeValue = 16;  // Rostavel
+    const struct {
+        const char* name;
+        const char* rate;
+        int stored;
+    } cases[] = {
+        {"50 Hz is never checked", "50Hz", 50},
+        {"120 Hz within the limits", "120Hz", 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        feedstage.exceeded = true;
+        feedstage.flags = 0x800;
+        CSetDepthRateDlg dlg;
+        Choose(dlg, 0, "60Hz");
+        ASSERT_FALSE(Ok(dlg)->isEnabled());
+        feedstage.exceeded = false;
+        Choose(dlg, 0, c.rate);
+        EXPECT_TRUE(Ok(dlg)->isEnabled());
+        EXPECT_EQ(dlg.size(), QSize(348, 130));
+        EXPECT_EQ(Ok(dlg)->parentWidget()->pos(), QPoint(5, 80));
+        EXPECT_TRUE(dlg.GetErrorText().isEmpty());
+        for (CCustomLabel* label : dlg.findChildren<CCustomLabel*>())
+            EXPECT_FALSE(label->isVisibleTo(&dlg) &&
+                         label->text() == "输出视频区域不能超过260万像素。");
+        Ok(dlg)->click();
+        EXPECT_EQ(dlg.result(), 1);
+        EXPECT_EQ(Sender()->GetSignalFreq(), c.stored);
+    }
+}
+
 // The limit text by flag, the first of the table's bits present winning;
 // the four Rostavel-class models get the smaller area limits.
 TEST_F(DepthRateDialog, LimitTextByFlag) {

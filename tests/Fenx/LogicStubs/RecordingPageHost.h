@@ -21,8 +21,22 @@ public:
         for (const SRefresh& r : refreshes) m << r.mask;
         return m;
     }
+    // When set, a refresh is passed on to the page as the program's host
+    // does: at once, and bits asked for while it runs in a further round.
+    std::function<void(uint32_t mask, bool partial, bool layout)> page;
     bool RefreshWindow(uint32_t mask, bool partial, bool relayed, bool layout) override {
         refreshes << SRefresh{mask, partial, relayed, layout};
+        if (!page) return true;
+        if (relayed && m_bRefreshing) return false;
+        m_pendingMask |= mask;
+        if (m_bRefreshing) return true;
+        m_bRefreshing = true;
+        while (m_pendingMask) {
+            const uint32_t bits = m_pendingMask;
+            m_pendingMask = 0;
+            page(bits, partial, layout);
+        }
+        m_bRefreshing = false;
         return true;
     }
     QWidget* GetParentWnd() override { return parent; }
@@ -43,4 +57,8 @@ public:
             << QString("export(%1,%2)").arg(id.isNull() ? "null" : id.toString()).arg(deviceClass);
         return exportResult;
     }
+
+private:
+    bool m_bRefreshing = false;
+    uint32_t m_pendingMask = 0;
 };

@@ -5,13 +5,17 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QWheelEvent>
 
 #include "Blendline.h"
 #include "BlendlineFixture.h"
 #include "BlendlineProcessorsView.h"
 #include "BlendlineScaleDlg.h"
 #include "BlendlineTreeDlg.h"
+#include "BlendlineViewArea.h"
 #include "BlendlineViewDlg.h"
 #include "CustomComboBox.h"
 #include "GlobalTipsInfo.h"
@@ -99,6 +103,73 @@ TEST_F(BlendlinePageTest, MasksReachTheirParts) {
     page->RefreshWindow(0x5800, false, false);
     EXPECT_EQ(view->GetScene()->items().size(), 1);
     EXPECT_EQ(zoom->text(), "25%");
+}
+
+// Zooming moves the scroll bars, whose refresh the host passes back to the
+// page while the zoom is under way: the new zoom stays, in the view, in the
+// design background and in the tool bar, for the wheel and for the tool
+// bar's zoom box.
+TEST_F(BlendlinePageTest, AZoomKeepsThroughTheRefreshItsScrollBarsAskFor) {
+    ASSERT_NE(MakePage(), nullptr);
+    host.page = [this](uint32_t mask, bool partial, bool layout) {
+        page->RefreshWindow(mask, partial, layout);
+    };
+    page->resize(1200, 700);
+    parent->show();
+    page->show();
+    QMenu* menu = page->GetToolBar()->ZoomBox()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        const char* name;
+        bool multi;
+        const char* box;  // the zoom box's choice, else Ctrl with the wheel up
+        double to;
+    } cases[] = {
+        {"seam view, wheel", false, nullptr, 1.2},
+        {"seam view, zoom box", false, "50%", 0.5},
+        {"processors view, wheel", true, nullptr, 1.2},
+        {"processors view, zoom box", true, "50%", 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime().SetBlendlineSubDlg(c.multi ? enMultiProcessorsView : enSingleProcessorView);
+        Back().SetLockLeftTopScaling(false);
+        Back().SetViewScaling(1.0f, QPoint(-1, -1));
+        page->RefreshWindow(0xD000, false, false);  // view, rulers, tool bar
+        QCoreApplication::processEvents();
+        CBlendlineViewDlg* dlg = page->GetViewDlg();
+        QGraphicsView* view = c.multi ? static_cast<QGraphicsView*>(dlg->GetProcessorsView())
+                                      : static_cast<QGraphicsView*>(dlg->GetSeamViewArea());
+        ASSERT_TRUE(view->isVisible());
+        ASSERT_EQ(view->transform().m11(), 1.0);
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        const int h = view->horizontalScrollBar()->value();
+        const int v = view->verticalScrollBar()->value();
+        ASSERT_GT(h, 0);
+        const int before = host.refreshes.size();
+        if (c.box) {
+            for (QAction* a : menu->actions())
+                if (a->text() == c.box) a->trigger();
+        } else {
+            const QPointF at(300, 200);
+            QWheelEvent event(at, view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view->viewport(), &event);
+        }
+        QCoreApplication::processEvents();
+        // The scroll bars moved and asked for their refresh on the way.
+        EXPECT_TRUE(view->horizontalScrollBar()->value() != h ||
+                    view->verticalScrollBar()->value() != v);
+        bool scrolled = false;
+        for (int i = before; i < host.refreshes.size(); ++i)
+            scrolled = scrolled || host.refreshes[i].mask == 0x8000;
+        EXPECT_TRUE(scrolled);
+        EXPECT_NEAR(view->transform().m11(), c.to, 1e-6);
+        EXPECT_NEAR(Back().GetViewScaling(nullptr), c.to, 1e-6);
+        page->RefreshWindow(0x1000, false, false);
+        EXPECT_EQ(page->GetToolBar()->ZoomBox()->text(), QString("%1%").arg(int(c.to * 100)));
+    }
 }
 
 // The parts a mask names are refreshed in their fixed order.

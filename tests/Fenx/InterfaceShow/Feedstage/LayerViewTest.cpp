@@ -140,6 +140,30 @@ TEST_F(FeedstageViewTest, GrabShowsCanvasLinesLabelsWatermarkAndMessage) {
     EXPECT_GT(CountColour(img, QRect(0, 480, 400, 120), QColor(255, 0, 0)), 20);
 }
 
+// With both scroll bars the corner between them is a 12 x 12 label in
+// #282828; with either bar gone the label goes.
+TEST_F(FeedstageViewTest, CornerLabelOfTwelvePixelsWhileBothBarsShow) {
+    Show(1.0f);  // the 1920 x 1080 canvas overflows the 800 x 600 view
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    QWidget* corner = view->cornerWidget();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->minimumSize(), QSize(12, 12));
+    EXPECT_EQ(corner->maximumSize(), QSize(12, 12));
+    EXPECT_EQ(corner->size(), QSize(12, 12));
+    // Wider than the 10-pixel bars, it sits in the view's own bottom-right
+    // corner, whole.
+    const QPoint at = corner->mapTo(view.get(), QPoint(0, 0));
+    EXPECT_EQ(at, QPoint(view->width() - 12, view->height() - 12));
+    const QImage img = view->grab().toImage();
+    for (const QPoint& p : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
+        EXPECT_EQ(QColor(img.pixel(at + p)), QColor(0x28, 0x28, 0x28)) << p.x() << "," << p.y();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->viewport()->repaint();
+    EXPECT_EQ(view->cornerWidget(), nullptr);
+}
+
 TEST_F(FeedstageViewTest, MessagesInTheirPrecedence) {
     // Canvas past the load limit, with and without layers.
     sender.hasLoad = true;

@@ -1,4 +1,6 @@
 // The side panel of the multi-sender sub-views and the sender-type overview.
+#include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -211,3 +213,45 @@ TEST_F(SenderViewPanel, PicturesByModel) {
 }
 
 }  // namespace
+
+// The boxes keep their own height, the stretch below them takes the rest:
+// the three radio buttons stand 10 pixels apart (the backup-view button in
+// its row with the 26-pixel pin), and the panel's background shows below.
+TEST_F(SenderViewPanel, BoxesKeepTheirHeightAndTheButtonsTheirSpacing) {
+    AddSender(4);
+    AddSender(4);  // two senders: the pin shows
+    for (EDesignSubDlg sub : {enSenderTypeInfo, enMultiSendersLayout}) {
+        SCOPED_TRACE(int(sub));
+        CSenderViewSidePanelDlg* panel = Panel(sub);
+        ASSERT_NE(panel, nullptr);
+        panel->setParent(nullptr);
+        panel->resize(260, 900);
+        panel->show();
+        QCoreApplication::processEvents();
+        const int shown = sub == enMultiSendersLayout ? 4 : 1;
+        int bottom = 0;
+        for (int i = 0; i < shown; ++i) {
+            CCustomGroupBox* box = panel->GetGroupBox(i);
+            ASSERT_TRUE(box->isVisible()) << i;
+            EXPECT_EQ(box->height(), box->sizeHint().height()) << i;
+            bottom = box->mapTo(panel, QPoint(0, box->height())).y();
+        }
+        QRadioButton* r[3];
+        QRect at[3];
+        for (int i = 0; i < 3; ++i) {
+            r[i] = panel->GetRadioButton(i);
+            at[i] = QRect(r[i]->mapTo(panel, QPoint(0, 0)), r[i]->size());
+        }
+        ASSERT_TRUE(panel->GetPinButton()->isVisible());
+        EXPECT_EQ(panel->GetPinButton()->size(), QSize(26, 26));
+        const int row = qMax(r[1]->height(), 26);
+        // The row starts 10 below the first button and centres the second.
+        EXPECT_NEAR(at[1].center().y() + 0.5, at[0].bottom() + 1 + 10 + row / 2.0, 1.0);
+        EXPECT_EQ(at[2].top() - (at[0].bottom() + 1), 10 + row + 10);
+        const QImage img = panel->grab().toImage();
+        ASSERT_LT(bottom + 20, img.height());
+        EXPECT_EQ(QColor(img.pixel(130, bottom + 20)), QColor(42, 42, 42));
+        EXPECT_EQ(QColor(img.pixel(130, img.height() - 20)), QColor(42, 42, 42));
+        panel->hide();
+    }
+}

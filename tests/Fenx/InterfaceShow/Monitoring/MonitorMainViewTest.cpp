@@ -1,6 +1,7 @@
 // The monitoring main view: which arrangement a selection and view type
 // give, where the overlays lie, and the hovered cable path drawn between
 // the strips' ports and the grid's card centres.
+#include <QGridLayout>
 #include <QScrollBar>
 
 #include "DesignBackground.h"
@@ -332,3 +333,32 @@ TEST_F(MonitorMainView, ViewMoveSwitchesTheGridToHandDragging) {
 }
 
 }  // namespace
+
+// The first show of a sender: the strip is laid out at the width the view
+// gives it, not at its size before, so its port markers spread over it.
+TEST_F(MonitorMainView, TheFirstShowSpreadsThePortsOverTheStrip) {
+    AddSender(12)->SetSenderName("A");
+    SelectNode(EnProcessorNode, 0, 0);
+    SetView(ert_Receiver);
+    Refresh();
+    CSenderWidget* strip = view->SenderWidget();
+    ASSERT_EQ(strip->width(), 1000);
+    // W 999, a short name N 80: each of the 12 port columns (999 - 80 - 79) / 12.
+    EXPECT_EQ(strip->PlainGrid()->columnStretch(3), 70);
+    // Equal columns: the markers stand at one step, the last one centred in
+    // the last column at the right end of the frame's middle picture.
+    QList<int> centre;
+    for (int p = 0; p < 12; ++p) {
+        QWidget* m = strip->PlainPort(p);
+        ASSERT_FALSE(m->isHidden());
+        centre << m->mapTo(strip, QPoint(m->width() / 2, 0)).x();
+    }
+    const double step = (centre[11] - centre[0]) / 11.0;
+    for (int p = 1; p < 12; ++p) EXPECT_NEAR(centre[p] - centre[p - 1], step, 1.0) << p;
+    QWidget* middle = strip->PlainPort(0)->parentWidget();
+    const int right = middle->mapTo(strip, QPoint(middle->width(), 0)).x();
+    EXPECT_NEAR(right - centre[11], step / 2, 2.0);
+    // The 12 columns take 840 of the 1000 stretch units (50 + 80 + 30 + 840),
+    // less what the name's minimum width of 100 takes beyond its share.
+    EXPECT_GT(12 * step, 0.8 * middle->width());
+}

@@ -526,8 +526,10 @@ TEST_F(SenderWidget, PlainLayoutMarginsAndWidthShare) {
     // 1400 wide: W 1399, a short name N 80: (1399 - 80 - 79) / 12 = 103.
     EXPECT_EQ(strip->PlainGrid()->columnStretch(3), 103);
     strip->resize(1000, strip->height());
-    strip->ShowData(Plain(12));
+    // The new width alone lays the shown sender out again.
     EXPECT_EQ(strip->PlainGrid()->columnStretch(3), 70);  // (999 - 159) / 12
+    strip->ShowData(Plain(12));
+    EXPECT_EQ(strip->PlainGrid()->columnStretch(3), 70);
     strip->ShowData(Plain(60));
     EXPECT_EQ(strip->layout()->contentsMargins().left(), 10);
 }
