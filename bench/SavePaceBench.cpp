@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,7 +66,7 @@ double Seconds(Clock::time_point from) {
 class CTimedBar : public ICustomProgressbar {
 public:
     CTimedBar() { watcher.rangeEnd = 100; }
-    void Start() { m_last = Clock::now(); }
+    void Start() { m_start = m_last = Clock::now(); }
     double LongestStill() const { return std::max(m_longest, Seconds(m_last)); }
     // The value the bar stood at through its longest still stretch.
     int StillAt() const { return Seconds(m_last) > m_longest ? m_value : m_longestAt; }
@@ -77,6 +78,8 @@ public:
                 m_longestAt = m_value;
             }
             m_last = Clock::now();
+            if (std::getenv("FENX_BAR_LOG"))
+                std::fprintf(stderr, "bar %d at %.1f s\n", v, Seconds(m_start));
         }
         m_value = v;
     }
@@ -93,6 +96,7 @@ private:
     int m_longestAt = 0;
     double m_longest = 0;
     Clock::time_point m_last = Clock::now();
+    Clock::time_point m_start = m_last;
 };
 
 // The simulated Z sender found and detected by the engine's device manager.

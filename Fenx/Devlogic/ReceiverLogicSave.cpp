@@ -141,7 +141,11 @@ double VerifyShare(CRcvLayout& layout) {
     double cards = 0;
     for (const SenderPortRcvCount& c : counts)
         for (uint32_t k : c.rcvCount) cards += k;
-    const double image = double(layout.GetFileLength(true));
+    // The image as it is written, not the room kept for it.
+    std::vector<uint8_t> bytes(layout.GetFileLength(true));
+    int written = int(bytes.size());
+    if (layout.SaveToBufferEx(bytes.data(), written, true) != RC_OK || written <= 0) written = 0;
+    const double image = double(written);
     const double reads = 1 + (image > 1014 ? std::ceil((image - 1014) / 1024) : 0);
     const double verify = cards * reads;
     return verify / (verify + 3 * cards + 700);
