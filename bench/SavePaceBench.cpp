@@ -10,6 +10,8 @@
 // also prints the longest time its progress dialog did not rise (goal
 // under 10 s). The argument is the number of cards (300 for a quick look,
 // 3,000 the real figure). Run inside a loopback-only network namespace.
+// FENX_BAR_LOG=1 prints each rise of the bar, FENX_SIM_VERBOSE=1 each
+// request the simulator takes.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
