@@ -407,6 +407,25 @@ for name, b in runs.items():
     figures = "   ".join(f"{k} {b[k]:.1f}" for k in sorted(b)
                          if k.endswith("_ms") and isinstance(b[k], (int, float)))
     line(f"{name:<46} {figures}")
+# Each save beside the floor of its commands at the link's pace (one every
+# 6 ms), counted by the simulated Z sender in the run.
+print("== saves on the simulated Z sender: time / floor of the commands sent (goal <= 1.5)")
+for name, label in (("BM_ConnectionSave/300/iterations:1/manual_time", "connection save, 300 cards"),
+                    ("BM_ConnectionSave/3000/iterations:1/manual_time", "connection save, 3,000 cards"),
+                    ("BM_CalibrationSave/0/24/iterations:1/manual_time", "calibration save, 8 cards 224 x 24"),
+                    ("BM_CalibrationSave/1/24/iterations:1/manual_time", "  its read-back"),
+                    ("BM_CalibrationSave/0/192/iterations:1/manual_time", "calibration save, 8 cards 224 x 192"),
+                    ("BM_CalibrationSave/1/192/iterations:1/manual_time", "  its read-back")):
+    b = runs.get(name)
+    if b is None:
+        line(f"{label:<46} (not measured)")
+    elif b.get("error_occurred"):
+        line(f"{label:<46} ERROR {b.get('error_message', '')}")
+    else:
+        still = (f"   bar still at most {b['progress_still_s']:.1f} s (goal < 10 s)"
+                 if "progress_still_s" in b else "")
+        line(f"{label:<46} {b['to_floor']:8.2f}   ({b['time_s']:.1f} s, floor {b['floor_s']:.1f} s,"
+             f" {b['commands_per_card']:.1f} commands a card){still}")
 PY
 
 # Save and open of a 20,000-cabinet project through the program's own

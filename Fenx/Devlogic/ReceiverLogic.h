@@ -183,7 +183,10 @@ public:
                             int senderCount);
     // Reads each card's stored connection image back and compares it with
     // the layout's; 0, or 0xE0830037 with the differing cards kept.
-    uint32_t VerifySavedLayout(CRcvLayout& layout);
+    // The bar, when given, moves from `from` to `to` percent as the cards
+    // are read.
+    uint32_t VerifySavedLayout(CRcvLayout& layout, ICustomProgressbar* bar = nullptr, int from = 0,
+                               int to = 0);
     // Writes the project's backup flags into the cached sender records.
     void WriteBackupFlags(const CLayoutProject& project);
 

@@ -3,6 +3,7 @@
 // records after a successful save.
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
+#include "ProgressWatcher.h"
 #include "ExcuteSaveLayout.h"
 #include "FeedstageLogic.h"
 #include "ICustomProgressbar.h"
@@ -129,6 +131,37 @@ void PutPortArea(SProcessorVInfo& v, int port, const QRect& b) {
                     e.height = b.height();
                 }
 }
+
+// The part of a save's link time that the read-back of the cards' images
+// takes: its 1 KB reads a card against the engine's three commands a card
+// (two EEPROM writes, one read back) and its fixed waits, some 700
+// commands' time.
+double VerifyShare(CRcvLayout& layout) {
+    std::vector<SenderPortRcvCount> counts;
+    layout.GetInitedSenderPortRcvCountEx(counts);
+    double cards = 0;
+    for (const SenderPortRcvCount& c : counts)
+        for (uint32_t k : c.rcvCount) cards += k;
+    // The image as it is written, not the room kept for it.
+    std::vector<uint8_t> bytes(layout.GetFileLength(true));
+    int written = int(bytes.size());
+    if (layout.SaveToBufferEx(bytes.data(), written, true) != RC_OK || written <= 0) written = 0;
+    const double image = double(written);
+    const double reads = 1 + (image > 1014 ? std::ceil((image - 1014) / 1024) : 0);
+    const double verify = cards * reads;
+    return verify / (verify + 3 * cards + 700);
+}
+
+// The engine publishes a save's progress only to a watcher with a
+// notification object; a dialog's watcher has none, and its bar would not
+// move until the end. The engine calls nothing on it.
+class CSilentNotify : public IProgressNotify {
+public:
+    void OnStart(uint32_t, uint32_t) override {}
+    void OnProgress(uint32_t, uint32_t, int, float) override {}
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override { return 0; }
+    void OnFinish(uint32_t, uint32_t, uint64_t, int, int) override {}
+};
 
 }  // namespace
 
@@ -381,13 +414,28 @@ uint32_t CReceiverLogic::HandOverLayout(CRcvLayout* layout, ICustomProgressbar* 
     param.senderCount = senderCount;
     param.bReserved = save;
     param.bSendRealTimePacks = true;
+    // The read-back of the cards' images after the engine's end has its own
+    // share of the bar: the engine fills the bar up to where it starts.
+    const int fullEnd = watcher ? watcher->rangeEnd : 0;
+    int verifyFrom = fullEnd;
+    if (watcher && save) {
+        verifyFrom = watcher->rangeBegin +
+                     int(double(fullEnd - watcher->rangeBegin) * (1.0 - VerifyShare(*owned)));
+        watcher->rangeEnd = verifyFrom;
+    }
+    CSilentNotify silent;
+    IProgressNotify* const notify = watcher ? watcher->pNotify : nullptr;
+    if (watcher && !notify) watcher->pNotify = &silent;
     uint32_t rc = uint32_t(m_pRcvOP->SendOrSaveLayout(param));
     if (rc == RC_OK) {
         // The engine's worker reads the layout until its record reports the
         // end, with or without a dialog to move.
         while (!m_pManager->GetCurrentProgressbFinish(enTfLayout)) {
             if (bar) {
-                const int v = int(m_pManager->GetCurrentProgressValue(enTfLayout) * 100);
+                // The record reads 1 as the worker ends: the engine's part
+                // of the bar ends at its watcher's end.
+                int v = int(m_pManager->GetCurrentProgressValue(enTfLayout) * 100);
+                if (watcher) v = std::min(v, int(watcher->rangeEnd));
                 if (v > bar->GetValue()) bar->SetValue(v);
             }
             QThread::msleep(10);
@@ -395,16 +443,23 @@ uint32_t CReceiverLogic::HandOverLayout(CRcvLayout* layout, ICustomProgressbar* 
         rc = uint32_t(m_pManager->GetCurrentProgressOpRet(enTfLayout));
         if (bar && watcher) bar->SetValue(watcher->rangeEnd);
     }
+    if (watcher) {
+        watcher->rangeEnd = fullEnd;
+        watcher->pNotify = notify;
+    }
     // The image goes to the cards unanswered: a lost block leaves a card
     // with another connection, so the save counts only once read back.
     if (save) {
         m_unsaved.clear();
-        if (rc == RC_OK || rc == RC_CARD_LAYOUT_DIFFERS) rc = VerifySavedLayout(*owned);
+        if (rc == RC_OK || rc == RC_CARD_LAYOUT_DIFFERS)
+            rc = VerifySavedLayout(*owned, watcher ? bar : nullptr, verifyFrom, fullEnd);
     }
+    if (bar && watcher) bar->SetValue(fullEnd);
     return rc;
 }
 
-uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
+uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout, ICustomProgressbar* bar, int from,
+                                           int to) {
     if (!m_pRcvOP) return RC_BAD_ARGUMENT;
     // The engine read every card's EEPROM connection record back, for
     // every kind of sender.
@@ -426,9 +481,16 @@ uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
     std::vector<SenderPortRcvCount> counts;
     layout.GetInitedSenderPortRcvCountEx(counts);
     std::vector<unsigned char> read(size_t(written) + 1024);
+    int64_t cards = 0, done = 0;
+    for (const SenderPortRcvCount& c : counts)
+        for (uint32_t k : c.rcvCount) cards += k;
     for (const SenderPortRcvCount& c : counts)
         for (int p = 0; p < CRcvLayout::PORT_COUNT; ++p)
             for (uint32_t k = 0; k < c.rcvCount[p]; ++k) {
+                if (bar && cards > 0) {
+                    const int v = from + int(int64_t(to - from) * done++ / cards);
+                    if (v > bar->GetValue()) bar->SetValue(v);
+                }
                 // A card already known not to hold its record (one that did
                 // not answer costs a reply time-out each read) is not read.
                 if (listed(int(c.senderIndex), p, int(k))) continue;

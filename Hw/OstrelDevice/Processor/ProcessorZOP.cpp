@@ -81,6 +81,9 @@ void CProcessorZOP::DeleteInvalidCardInfo() {
 }
 
 void CProcessorZOP::DoSleep(unsigned int ms) {
+    // A pause of nothing: no command for the senders (the calibration
+    // writes ask for it before every page once six cards or more share it).
+    if (ms == 0) return;
     const int cnnt = m_pDeviceInfo ? int(m_pDeviceInfo->GetPrcSetCnntType()) : -1;
     if ((cnnt == enCnntTCPCascade || cnnt == enCnntTCPStarNet) && m_pDeviceSetIO) {
         // The senders behind a TCP link pause themselves.

@@ -233,13 +233,14 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
             rc = SaveProcessorSettings();
         }
     }
-    m_fElapsed = m_fTotalTime;
+    m_fElapsed = m_fTotalTime + m_fReadBackTime;
     NotifyProgress(true);
     return rc;
 }
 
 uint32_t CRcvLayoutSendAndWriter::StartSending() {
     CalculateTime();
+    m_fReadBackTime = m_bSendOnly ? 0.0f : ReadBackTime();
     m_fElapsed = 0;
     NotifyProgress(true);
     return m_bSendRealTimePacks ? SendRealTimePacks() : RC_OK;
@@ -463,7 +464,8 @@ void CRcvLayoutSendAndWriter::NotifyProgress(bool force) {
     if (!m_pWatcherCallback) return;
     const int64_t now = m_clock();
     if (!force && now - m_nLastNotifyMs < 121) return;
-    float v = m_fTotalTime > 0 ? m_fElapsed / m_fTotalTime : 1.0f;
+    const float total = m_fTotalTime + m_fReadBackTime;
+    float v = total > 0 ? m_fElapsed / total : 1.0f;
     v = (v * float(m_nProgressEnd - m_nProgressStart) + float(m_nProgressStart)) / 100.0f;
     v = std::min(1.0f, std::max(0.0f, v));
     CDeviceManager::getInstance()->SetCurrentProgressValue(enTfLayout, v);
@@ -527,29 +529,35 @@ uint32_t CRcvLayoutSendAndWriter::WriteConnectionRecords(const SRcvConnectionRec
 
 void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {
     // The EEPROM writes get no answer: a lost packet leaves the card with
-    // its former area, which only a read shows. A block that reads back
-    // other bytes gets a second read before the card counts as not holding
-    // it (a read reply names nothing to check it by). A card that does not
-    // answer a read is not asked again, and no card is read for longer
-    // than kCardReadBackBudgetMs: each try costs a reply time-out, and the
-    // link's wait for the reply it missed.
+    // its former area, which only a read shows. One read takes both blocks
+    // of a card (the bytes between them are not compared). A record that
+    // reads back other bytes gets a second read before the card counts as
+    // not holding it (a read reply names nothing to check it by). A card
+    // that does not answer a read is not asked again, and no card is read
+    // for longer than kCardReadBackBudgetMs: each try costs a reply
+    // time-out, and the link's wait for the reply it missed.
     std::vector<std::array<int, 3>>& cards = m_unconfirmed;
-    auto read = [this](const SRcvConnectionRecord& r, uint32_t address, uint32_t length,
-                       uint8_t* got) {
+    auto read = [this](const SRcvConnectionRecord& r, uint8_t* got) {
         if (m_readEeprom)
-            return m_readEeprom(SenderID(r.sender), r.port, r.position, address, length, got);
-        return m_pReceiverOP->ReadEepromFlashToBuffer(SenderID(r.sender), r.port, r.position,
-                                                      address, length, got);
+            return m_readEeprom(SenderID(r.sender), r.port, r.position, kRecordFirstAddress,
+                                kRecordSpan, got);
+        // The link spaces the reads; the cards had their pause before the
+        // first one.
+        return m_pReceiverOP->ReadEepromFlashAtLinkPace(SenderID(r.sender), r.port, r.position,
+                                                        kRecordFirstAddress, kRecordSpan, got);
     };
     // 0 holds, 1 other bytes, 2 no answer or the card's time is up.
-    auto holds = [&](const SRcvConnectionRecord& r, uint32_t address, const uint8_t* want,
-                     uint32_t length, int64_t startMs) {
+    auto holds = [&](const SRcvConnectionRecord& r, const uint8_t* first) {
+        const int64_t startMs = m_clock();
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (attempt > 0 && m_clock() - startMs >= kCardReadBackBudgetMs) return 2;
-            uint8_t got[42] = {};
-            const uint64_t rc = read(r, address, length, got);
+            uint8_t got[kRecordSpan] = {};
+            const uint64_t rc = read(r, got);
             if (rc != RC_OK) return 2;
-            if (std::memcmp(got, want, length) == 0) return 0;
+            if (std::memcmp(got, first, 42) == 0 &&
+                std::memcmp(got + kRecordSecondAddress - kRecordFirstAddress, r.offsetsSecond,
+                            32) == 0)
+                return 0;
         }
         return 1;
     };
@@ -557,6 +565,8 @@ void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {
         for (int i = 0; records && i < count; ++i) {
             const SRcvConnectionRecord& r = records[i];
             if (!r.held) continue;
+            m_fElapsed += float(m_nRecordWeight);
+            NotifyProgress(false);
             const std::array<int, 3> card = {r.sender, int(r.port), r.position};
             if (std::find(cards.begin(), cards.end(), card) != cards.end()) continue;
             uint8_t first[42];
@@ -566,16 +576,23 @@ void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {
             PutBE16(first + 6, r.bottom);
             PutBE16(first + 8, r.reserved);
             std::memcpy(first + 10, r.offsetsFirst, 32);
-            const int64_t startMs = m_clock();
-            if (holds(r, 2, first, 42, startMs) != 0 ||
-                m_clock() - startMs >= kCardReadBackBudgetMs ||
-                holds(r, 146, r.offsetsSecond, 32, startMs) != 0)
-                cards.push_back(card);
+            if (holds(r, first) != 0) cards.push_back(card);
         }
     };
     if (!m_pReceiverOP && !m_readEeprom) return;
+    // The pause an EEPROM read takes first, once for the run.
+    m_sleep(20);
     confirm(m_pConnRecords, m_nConnCount);
     if (backups) confirm(m_pBackupConnRecords, m_nBackupConnCount);
+}
+
+float CRcvLayoutSendAndWriter::ReadBackTime() const {
+    // The program's own confirmation, beside the estimate of the writes.
+    int held = 0;
+    for (int i = 0; m_pConnRecords && i < m_nConnCount; ++i) held += m_pConnRecords[i].held;
+    for (int i = 0; m_pBackupConnRecords && i < m_nBackupConnCount; ++i)
+        held += m_pBackupConnRecords[i].held;
+    return float(m_nRecordWeight) * float(held);
 }
 
 uint32_t CRcvLayoutSendAndWriter::WriteBackUpConncetion() {

@@ -109,9 +109,11 @@ public:
     // before the second ones, then the cards reload; the backup records go
     // last first.
     uint32_t WriteConnectionRecords(const SRcvConnectionRecord* records, int count, bool lastFirst);
-    // Reads each held record's two EEPROM blocks back from its card and
-    // lists the cards that do not hold them in the layout.
+    // Reads each held record's two EEPROM blocks back from its card (one
+    // read) and lists the cards that do not hold them in the layout.
     void ConfirmConnectionRecords(bool backups);
+    // The progress share of that read-back: a record's weight per card.
+    float ReadBackTime() const;
     uint32_t WriteBackUpConncetion();
 
     // ---- backup paths ----
@@ -255,9 +257,14 @@ protected:
     std::function<void(unsigned)> m_sleep;
     // The EEPROM read of the read-back (the receiver operations' unless set).
     std::function<uint64_t(uint32_t, int, int, uint32_t, uint32_t, uint8_t*)> m_readEeprom;
-    // The read-back's time for one card: its two blocks read once each, at
-    // the read's pause and reply time-out (20 + 500 ms).
+    // The read-back's time for one card: its record read twice, each at an
+    // EEPROM read's pause and reply time-out (20 + 500 ms).
     static constexpr int64_t kCardReadBackBudgetMs = 2 * (20 + 500);
+    // A record's EEPROM blocks: 42 bytes at 2, 32 at 146; one read of 176
+    // bytes from 2 holds both.
+    static constexpr uint32_t kRecordFirstAddress = 2;
+    static constexpr uint32_t kRecordSecondAddress = 146;
+    static constexpr uint32_t kRecordSpan = kRecordSecondAddress + 32 - kRecordFirstAddress;
     // Cards ({sender, port, card}) whose EEPROM record did not read back.
     std::vector<std::array<int, 3>> m_unconfirmed;
     std::function<int64_t()> m_clock;
@@ -288,6 +295,8 @@ protected:
     int m_nSenderSaveWaitMs = 1000;
     std::vector<CSendControl*> m_vecRealTimePacks;
     float m_fTotalTime = 0;
+    // The confirmation's share of the progress, beyond the estimate.
+    float m_fReadBackTime = 0;
     float m_fElapsed = 0;
     std::vector<SenderPortRcvCount> m_vecPortRcvCounts;
     std::vector<SenderPortRcvList*> m_vecPortRcvLists;

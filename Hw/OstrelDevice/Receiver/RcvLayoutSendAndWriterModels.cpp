@@ -208,7 +208,7 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSaveCorvellin(int senderCount, bool) {
         rc = m_pSenderZOP->SaveSettings(all, 1, both);
         m_sleep(5);
     }
-    m_fElapsed = m_fTotalTime;
+    m_fElapsed = m_fTotalTime + m_fReadBackTime;
     NotifyProgress(true);
     return rc;
 }

@@ -220,7 +220,7 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSaveXantrel_7U(int senderCount, bool) {
     rc = WriteSenderTables(senderCount, enProcessorV);
     if (rc != RC_OK) return rc;
     if (!m_bSendOnly) rc = SaveProcessorSettings();
-    m_fElapsed = m_fTotalTime;
+    m_fElapsed = m_fTotalTime + m_fReadBackTime;
     NotifyProgress(true);
     return rc;
 }

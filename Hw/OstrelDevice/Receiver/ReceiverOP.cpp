@@ -309,6 +309,15 @@ uint64_t CReceiverOP::ReadEepromFlashToBuffer(uint32_t sender, int port, int rec
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
     if (length > 0x7FFFFFFFu) return RC_BAD_ARGUMENT;
     SleepMs(20);
+    return ReadEepromFlashAtLinkPace(sender, port, receiver, address, length, buffer);
+}
+
+uint64_t CReceiverOP::ReadEepromFlashAtLinkPace(uint32_t sender, int port, int receiver,
+                                                uint32_t address, uint32_t length,
+                                                unsigned char* buffer) {
+    if (!buffer && length > 0) return RC_NULL_OUTPUT;
+    if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
+    if (length > 0x7FFFFFFFu) return RC_BAD_ARGUMENT;
     uint32_t len = 0;
     unsigned char* packet = nullptr;
     uint32_t rc = BulidEepromFlashOperation(&len, &packet, RcvIndex(receiver), 0x44, address,

@@ -54,6 +54,10 @@ public:
     // One call reads at most 256 bytes; a failed read leaves zeros.
     uint64_t ReadEepromFlashToBuffer(uint32_t sender, int port, int receiver, uint32_t address,
                                      uint32_t length, unsigned char* buffer) override;
+    // The same read without its 20 ms wait first: for a run of reads of
+    // many cards that the link paces anyway.
+    uint64_t ReadEepromFlashAtLinkPace(uint32_t sender, int port, int receiver, uint32_t address,
+                                       uint32_t length, unsigned char* buffer);
     // EEPROM writes: write and save (0x85), write only (0x86); then save (0x87).
     uint64_t WriteSaveDataToEepromFlash(uint32_t sender, int port, int receiver, uint32_t address,
                                         const unsigned char* data, uint32_t length) override;

@@ -52,9 +52,11 @@ TEST_F(ConnectionSave, OnePortIsLaidOutHandedOverAndPolled) {
     EXPECT_EQ(h.port0.backupSrcSender, 0xFF);
     EXPECT_EQ(h.port0.multiCntShow, 1);
     // Progress record 5: half done three times, then the end; the dialog
-    // moves to 50 once and ends at the watcher's end value.
+    // moves to 50 once, to where the read-back of the cards' images starts
+    // (their one read a card take under 1 % of the bar) and ends at the
+    // watcher's end value.
     EXPECT_EQ(rcvEngine.polls, 4);
-    EXPECT_EQ(bar.values, (std::vector<int>{50, 100}));
+    EXPECT_EQ(bar.values, (std::vector<int>{50, 99, 100}));
     const uint32_t* area = S(0)->portAreas[0];
     EXPECT_EQ((std::vector<uint32_t>(area, area + 4)), (std::vector<uint32_t>{0, 0, 192, 32}));
 }

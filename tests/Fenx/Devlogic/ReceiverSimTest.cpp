@@ -80,9 +80,11 @@ std::string Eeprom(unsigned rcv, uint32_t address, const std::string& data) {
     return p;
 }
 
-// A card EEPROM read: 19, the card, 44, address and length big-endian.
+// A card EEPROM read: 19, the card, 44, address and length big-endian; as
+// long as the length and 18 when that is above 128.
 std::string EepromRead(unsigned rcv, uint32_t address, uint32_t length) {
     std::string p = Eeprom(rcv, address, "");
+    p.resize(std::max<size_t>(128, length + 18), '\0');
     p[5] = 0x44;
     for (int i = 0; i < 4; ++i) p[size_t(10 + i)] = char(length >> (24 - 8 * i));
     return p;
@@ -338,8 +340,7 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
         // Every card of every port reloads, keeping its EEPROM items.
         SFrame(0xFF, 0xFF, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
         // Each card's EEPROM record is read back.
-        SFrame(0, 0, EepromRead(0, 2, 42)), SFrame(0, 0, EepromRead(0, 146, 32)),
-        SFrame(0, 0, EepromRead(1, 2, 42)), SFrame(0, 0, EepromRead(1, 146, 32)),
+        SFrame(0, 0, EepromRead(0, 2, 176)), SFrame(0, 0, EepromRead(1, 2, 176)),
         SFrame(0, 0, Flash(0x26, 0x23, 29, 0)), "blocks"};
     want.insert(want.end(), basic.begin(), basic.end());
     want.push_back(WithSum(table));
@@ -369,6 +370,31 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
     EXPECT_EQ(cached->r4E[3], 0);
     EXPECT_EQ(cached->portAreas[0][2], 100u);
     EXPECT_EQ(cached->portAreas[0][3], 50u);
+}
+
+// Regression: the dialog's watcher carries no notification object, so the
+// engine published nothing and the bar stood still until the save's end,
+// its read-backs of the cards included. The bar now moves while the engine
+// works, and the watcher is handed back as it came.
+TEST_F(MainRoadS, TheBarMovesDuringTheSaveAndItsWatcherComesBackAsItWas) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    ScriptSSave(*sim);
+    sim->SetUdpResponder(CCardFlash(5, SReply, 2));
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 10;
+    bar.watcher.rangeEnd = 90;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
+    ASSERT_FALSE(bar.values.empty());
+    EXPECT_EQ(bar.values.back(), 90);
+    int between = 0;
+    for (int v : bar.values) between += v > 10 && v < 90;
+    EXPECT_GE(between, 3) << "the bar moved before the end";
+    EXPECT_TRUE(std::is_sorted(bar.values.begin(), bar.values.end()))
+        << testing::PrintToString(bar.values);
+    EXPECT_EQ(bar.watcher.rangeBegin, 10);
+    EXPECT_EQ(bar.watcher.rangeEnd, 90);
+    EXPECT_EQ(bar.watcher.pNotify, nullptr);
 }
 
 // Regression: a block of the image lost on its way to one card (it goes
@@ -554,8 +580,8 @@ TEST_F(MainRoadZ, SendThenSaveTheConnection) {
             ZFrame(0, 0, 2, Eeprom(1, 146, none)),
             ZFrame(0xFFFF, 0xFF, 2, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
             // Each card's EEPROM record is read back (one reply frame asked).
-            ZRead(EepromRead(0, 2, 42)), ZRead(EepromRead(0, 146, 32)), ZRead(EepromRead(1, 2, 42)),
-            ZRead(EepromRead(1, 146, 32)), ZFrame(0, 0, 2, Flash(0x26, 0x23, 29, 0)), "blocks",
+            ZRead(EepromRead(0, 2, 176)), ZRead(EepromRead(1, 2, 176)),
+            ZFrame(0, 0, 2, Flash(0x26, 0x23, 29, 0)), "blocks",
             ZCmd(0x64, ZBlock(0, 2, {kE0, kE1})), ZCmdAll(0x10, Hex("03"))};  // save, both flags
         // The cards' answers: EE, 0, the frame's length little-endian.
         sim->SetUdpResponder(CCardFlash(

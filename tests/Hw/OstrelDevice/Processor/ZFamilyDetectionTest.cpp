@@ -349,6 +349,9 @@ TEST_F(ZFamilyDetection, ProtectedSettingsAndThePause) {
     // A pause of 300 ms asked of the senders: 0x2C 0x01.
     sim.ExpectTcp(Hex("6E 00 32 00 FF FF 00 01") + std::string(8, '\0') + std::string(32, '\xFF') +
                   Hex("2C 01"));
+    // Then a pause of 0 ms, which asks for no frame, and one of 1 ms.
+    sim.ExpectTcp(Hex("6E 00 32 00 FF FF 00 01") + std::string(8, '\0') + std::string(32, '\xFF') +
+                  Hex("01 00"));
     SZNet z("127.0.0.2");
     SZDetectPrcParam all;
     unsigned zero = 0;
@@ -381,6 +384,8 @@ TEST_F(ZFamilyDetection, ProtectedSettingsAndThePause) {
     const auto t0 = std::chrono::steady_clock::now();
     z.Op()->DoSleep(300);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
+    z.Op()->DoSleep(0);
+    z.Op()->DoSleep(1);
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
     EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected()[0];
 }

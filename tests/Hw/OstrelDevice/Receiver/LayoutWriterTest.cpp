@@ -54,6 +54,7 @@ public:
     using CRcvLayoutSendAndWriter::m_bSendOnly;
     using CRcvLayoutSendAndWriter::m_bSendRealTimePacks;
     using CRcvLayoutSendAndWriter::m_fElapsed;
+    using CRcvLayoutSendAndWriter::m_fReadBackTime;
     using CRcvLayoutSendAndWriter::m_fTotalTime;
     using CRcvLayoutSendAndWriter::m_layoutImage;
     using CRcvLayoutSendAndWriter::m_nBackupConnCount;
@@ -267,12 +268,14 @@ TEST(LayoutWriterRecords, CascadeCopiesRepeatTheRectanglesAndAnEmptyLayoutHasNon
 // reads back other bytes is read again only within one card's budget.
 TEST(LayoutWriterRecords, TheReadBackOfACardIsBoundedByOneCardsBudget) {
     const int64_t budget = CTestWriter::kCardReadBackBudgetMs;
-    // Records of the default area (0, 0)-(64, 64), no offsets: blocks as
-    // the cards keep them (left, top, right, bottom, reserved big-endian,
-    // 32 offsets; then 32 offsets).
-    std::string first(42, '\0');
-    first[5] = first[7] = 0x40;
-    const std::string second(32, '\0');
+    // Records of the default area (0, 0)-(64, 64), no offsets: the
+    // EEPROM from 2 to 177 as the cards keep it (left, top, right, bottom,
+    // reserved big-endian, 32 offsets at 2; other items, here 0xFF, up to
+    // the 32 offsets at 146).
+    std::string record(176, '\xFF');
+    record.replace(0, 42, std::string(42, '\0'));
+    record[5] = record[7] = 0x40;
+    record.replace(144, 32, std::string(32, '\0'));
     const struct {
         const char* what;
         int64_t costMs;  // clock time one read takes
@@ -286,7 +289,7 @@ TEST(LayoutWriterRecords, TheReadBackOfACardIsBoundedByOneCardsBudget) {
          false},
         {"other bytes, read again", 20, RC_OK, false, 2, false},
         {"other bytes, slowly: no time for a second read", 1100, RC_OK, false, 1, false},
-        {"the record held", 520, RC_OK, true, 2, true},
+        {"the record held: both blocks in one read", 520, RC_OK, true, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -304,10 +307,11 @@ TEST(LayoutWriterRecords, TheReadBackOfACardIsBoundedByOneCardsBudget) {
             ++reads[size_t(card)];
             spent[size_t(card)] += c.costMs;
             w.now += c.costMs;
-            const std::string& block = address == 2 ? first : second;
-            EXPECT_EQ(length, block.size());
-            if (c.rc == RC_OK) std::memcpy(got, block.data(), length);
-            if (!c.right) got[0] ^= 1;
+            EXPECT_EQ(address, 2u);
+            EXPECT_EQ(length, record.size());
+            if (c.rc == RC_OK) std::memcpy(got, record.data(), length);
+            // The second block's last byte: the first alone is not enough.
+            if (!c.right) got[175] ^= 1;
             return c.rc;
         };
         w.ConfirmConnectionRecords(false);
@@ -318,6 +322,40 @@ TEST(LayoutWriterRecords, TheReadBackOfACardIsBoundedByOneCardsBudget) {
         }
         EXPECT_EQ(w.m_unconfirmed.size(), c.held ? 0u : size_t(cards));
     }
+}
+
+// The read-back of the cards' records is the program's own, beyond the
+// estimate of the writes: it has its share of the progress, a record's
+// weight a card, and the progress rises card by card through it up to the
+// end of the bar.
+TEST(LayoutWriterRecords, ProgressRisesThroughTheReadBackOfTheRecords) {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    CRcvLayout l;
+    CTestWriter w(&l);
+    w.Counted();
+    int dummy = 0;
+    w.m_pWatcherCallback = reinterpret_cast<IProgressNotify*>(&dummy);
+    const int cards = 10;
+    w.m_nConnCount = cards;
+    w.m_pConnRecords = new SRcvConnectionRecord[cards];
+    for (int i = 0; i < cards; ++i) w.m_pConnRecords[i].position = i;
+    w.m_pConnRecords[3].held = false;  // a place no receiver holds is not read
+    EXPECT_FLOAT_EQ(w.ReadBackTime(), 9 * 20.0f);
+    w.m_fTotalTime = 180;  // the writes: half of the bar
+    w.m_fReadBackTime = w.ReadBackTime();
+    w.m_fElapsed = 180;
+    std::vector<float> seen;
+    w.m_readEeprom = [&](uint32_t, int, int, uint32_t, uint32_t, uint8_t*) {
+        seen.push_back(m->GetCurrentProgressValue(enTfLayout));
+        w.now += 200;  // past the 121 ms between two publications
+        return uint64_t(RC_NO_REPLY);
+    };
+    w.ConfirmConnectionRecords(false);
+    ASSERT_EQ(seen.size(), 9u);
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_FLOAT_EQ(seen[i], (180.0f + 20.0f * float(i + 1)) / 360.0f) << i;
+    EXPECT_FLOAT_EQ(w.m_fElapsed, w.m_fTotalTime + w.m_fReadBackTime);
+    m->SetCurrentProgressValue(enTfLayout, 0.0f);
 }
 
 TEST(LayoutWriterRecords, ProgressAtMostEvery121MsUnlessForced) {
@@ -375,9 +413,11 @@ std::string Eeprom(unsigned rcv, uint32_t address, const std::string& data) {
     return p;
 }
 
-// A card EEPROM read: 19, the card, 44, address and length big-endian.
+// A card EEPROM read: 19, the card, 44, address and length big-endian; as
+// long as the length and 18 when that is above 128.
 std::string EepromRead(unsigned rcv, uint32_t address, uint32_t length) {
     std::string p = Eeprom(rcv, address, "");
+    p.resize(std::max<size_t>(128, length + 18), '\0');
     p[5] = 0x44;
     for (int i = 0; i < 4; ++i) p[size_t(10 + i)] = char(length >> (24 - 8 * i));
     return p;
@@ -517,11 +557,8 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
     want.push_back(SFrame(0, 0, Eeprom(0xFFFF, 146, off0.substr(32))));
     want.push_back(SFrame(0, 0, Eeprom(1, 146, off1.substr(32))));
     want.push_back("reload");
-    // Each card's two EEPROM blocks are read back.
-    for (unsigned card : {0u, 1u}) {
-        want.push_back(SFrame(0, 0, EepromRead(card, 2, 42)));
-        want.push_back(SFrame(0, 0, EepromRead(card, 146, 32)));
-    }
+    // Each card's two EEPROM blocks are read back in one read, 2 to 177.
+    for (unsigned card : {0u, 1u}) want.push_back(SFrame(0, 0, EepromRead(card, 2, 176)));
     want.push_back(SFrame(0, 0, Flash(0x26, 0x23, 29, 0)));
     for (size_t b = 0; b < image.size() / 256; ++b)
         want.push_back(SFrame(0, 0, Flash(0x26, 0x85, 29, uint8_t(b), image.substr(256 * b, 256))));
@@ -582,10 +619,12 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
         ++served;
     }
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-    // 103 after each broadcast EEPROM write, 100 twice, 1, the erase and
-    // its wait, the blocks, 50 before the card areas and the save.
+    // 103 after each broadcast EEPROM write, 100 twice, 20 before the
+    // read-back, 1, the erase and its wait, the blocks, 50 before the card
+    // areas and the save.
     const long blocks = long(image.size() / 256);
-    EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10) + 50 + 1000 + 50);
+    EXPECT_EQ(w->slept,
+              2 * 103 + 100 + 100 + 20 + 1 + 5 + 3000 + blocks * (5 + 10) + 50 + 1000 + 50);
     EXPECT_EQ(layout.GetSenderInfo(0, 0)->multiCntShow, 1);
 }
 
@@ -944,7 +983,7 @@ TEST(LayoutWriterFlashCopy, WithoutLivePacksTheFirstCardIsWrittenItself) {
     EXPECT_EQ(ToHex(io.sent[0].substr(0, 6)), "19 00 00 00 00 85");
     EXPECT_EQ(ToHex(io.sent[1].substr(0, 6)), "19 00 00 00 01 85");
     const long blocks = long(w.m_layoutImage.Size() / 256);
-    EXPECT_EQ(w.slept, 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10)) << "no broadcast pauses";
+    EXPECT_EQ(w.slept, 100 + 100 + 20 + 1 + 5 + 3000 + blocks * (5 + 10)) << "no broadcast pauses";
 }
 
 TEST_F(LayoutSave, TablesGoPerPortInBlocksOf128) {
@@ -1657,8 +1696,7 @@ TEST_F(ZLayoutSave, SaveSendsFlagsPacksAreasEepromFlashCopyTableAndSaveInOrder) 
         ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 146, off0.substr(32))),
         ZFrame(0, 0, 2, 0, Eeprom(1, 146, off1.substr(32))), kReload,
         // Each card's EEPROM blocks are read back.
-        ZFrame(0, 0, 2, 1, EepromRead(0, 2, 42)), ZFrame(0, 0, 2, 1, EepromRead(0, 146, 32)),
-        ZFrame(0, 0, 2, 1, EepromRead(1, 2, 42)), ZFrame(0, 0, 2, 1, EepromRead(1, 146, 32)),
+        ZFrame(0, 0, 2, 1, EepromRead(0, 2, 176)), ZFrame(0, 0, 2, 1, EepromRead(1, 2, 176)),
         ZFrame(0, 0, 2, 0, Flash(0x26, 0x23, 29, 0))};
     const std::vector<std::string> blocks = ImageBlocks(layout);
     for (size_t b = 0; b < blocks.size(); ++b)
@@ -1671,9 +1709,10 @@ TEST_F(ZLayoutSave, SaveSendsFlagsPacksAreasEepromFlashCopyTableAndSaveInOrder) 
     EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
     ExpectInOrder(want);
     // 300 after the flags, 50 before the areas, 103 after each broadcast
-    // EEPROM write, 100 twice, 1, the erase and its wait, the blocks.
+    // EEPROM write, 100 twice, 20 before the read-back, 1, the erase and
+    // its wait, the blocks.
     EXPECT_EQ(w->slept,
-              300 + 50 + 2 * 103 + 100 + 100 + 1 + 5 + 3000 + long(blocks.size()) * (5 + 10));
+              300 + 50 + 2 * 103 + 100 + 100 + 20 + 1 + 5 + 3000 + long(blocks.size()) * (5 + 10));
     const SNewSenderCardInfo* zi = s->ZInfo()->GetSenderZInfoByID(0);
     ASSERT_NE(zi, nullptr);
     EXPECT_EQ(zi->portAreas[0].width, 128) << "the sender's record takes the area sent";
@@ -1779,11 +1818,9 @@ TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
         ZFrame(0, 23, 2, 0, Eeprom(0xFFFF, 146, off1.substr(32))),
         ZFrame(0, 23, 2, 0, Eeprom(1, 146, off0.substr(32))), kReload,
         // Both chains' cards are read back.
-        ZFrame(0, 3, 2, 1, EepromRead(0, 2, 42)), ZFrame(0, 3, 2, 1, EepromRead(0, 146, 32)),
-        ZFrame(0, 3, 2, 1, EepromRead(1, 2, 42)), ZFrame(0, 3, 2, 1, EepromRead(1, 146, 32)),
+        ZFrame(0, 3, 2, 1, EepromRead(0, 2, 176)), ZFrame(0, 3, 2, 1, EepromRead(1, 2, 176)),
         // The backup chain's records run from its far end.
-        ZFrame(0, 23, 2, 1, EepromRead(1, 2, 42)), ZFrame(0, 23, 2, 1, EepromRead(1, 146, 32)),
-        ZFrame(0, 23, 2, 1, EepromRead(0, 2, 42)), ZFrame(0, 23, 2, 1, EepromRead(0, 146, 32)),
+        ZFrame(0, 23, 2, 1, EepromRead(1, 2, 176)), ZFrame(0, 23, 2, 1, EepromRead(0, 2, 176)),
         ZFrame(0, 3, 2, 0, Flash(0x26, 0x23, 29, 0))};
     const std::vector<std::string> blocks = ImageBlocks(layout);
     for (size_t b = 0; b < blocks.size(); ++b)
@@ -1802,7 +1839,7 @@ TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
     EXPECT_TRUE(w->m_bHasPortBackup);
     ExpectInOrder(want);
     const long copy = 5 + 3000 + long(blocks.size()) * (5 + 10);
-    EXPECT_EQ(w->slept, 300 + 50 + 2 * (2 * 103 + 100 + 100) + 1 + 2 * copy + 5);
+    EXPECT_EQ(w->slept, 300 + 50 + 2 * (2 * 103 + 100 + 100) + 20 + 1 + 2 * copy + 5);
     // The sender's record keeps port 3's area: 100 x 50 enlarged to 128 x 128.
     const SZPortArea& kept = s->ZInfo()->GetSenderZInfoByID(0)->portAreas[3];
     EXPECT_EQ((std::vector<unsigned>{kept.x, kept.y, kept.width, kept.height}),
@@ -2119,10 +2156,11 @@ TEST_F(VLayoutSave, SaveErasesTheLayoutFlashWritesTheTableAndSavesWithItsWait) {
     EXPECT_EQ(ToHex(f[n - 2].second), ToHex(Table(0, true, 2, {e0, e1})));
     EXPECT_EQ(f[n - 1].second, "");
     // 50 before the areas and 12 after one, 103 after each broadcast EEPROM
-    // write, 100 twice, 1, the sector erase and its wait, the blocks, 5 s
+    // write, 100 twice, 20 before the read-back, 1, the sector erase and
+    // its wait, the blocks, 5 s
     // after the layout-flash erase, 12 after the table, 3 s after the save.
-    EXPECT_EQ(w->slept,
-              50 + 12 + 2 * 103 + 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10) + 5000 + 12 + 3000);
+    EXPECT_EQ(w->slept, 50 + 12 + 2 * 103 + 100 + 100 + 20 + 1 + 5 + 3000 + blocks * (5 + 10) +
+                            5000 + 12 + 3000);
 }
 
 TEST_F(VLayoutSave, LargeProcessorsBackUpFromPort80AndKeepTheirLimit) {
