@@ -26,6 +26,9 @@ constexpr uint32_t RC_REPLY_CHECK3 = 0xE0830036u;
 // The reply was longer than the caller's buffer: the buffer holds its first
 // bytes (as many as the caller's length), the rest is lost.
 constexpr uint32_t RC_REPLY_CUT = 0xE0830038u;
+// Writes that have no reply went out, and the sender did not answer the
+// query after them: whether they reached the cards is not known.
+constexpr uint32_t RC_SAVE_UNCONFIRMED = 0xE0830039u;
 constexpr uint32_t RC_NO_OBJECT = 0xE0830040u;  // operation object of the family missing
 constexpr uint32_t RC_FILE_SHORT = 0xE083101Au;
 // The data does not fit the storage area it is meant for; nothing was erased.

@@ -20,6 +20,7 @@
 #include "ReceiverLogic.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
+#include "SaveConfirmation.h"
 #include "Sender.h"
 #include "SenderLogic.h"
 
@@ -179,6 +180,9 @@ uint32_t CCaliBlendlineLogic::StartAndFollow(int sender, const QPoint& offset,
     if (param.pWatcher != nullptr && rc == RC_OK)
         rc = Follow(enTfSaveCaliCoef, bar, [](float v) { return int(v * 100.0); });
     if (pointed) param.pWatcher->pReserved = callerFlag;
+    // The cards do not answer the pages: the coefficients count as written
+    // once the sender still answers after them.
+    if (rc == RC_OK) return ConfirmSendersAnswer(sender, nullptr);
     return uint32_t(rc);
 }
 

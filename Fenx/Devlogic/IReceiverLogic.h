@@ -115,6 +115,9 @@ public:
     // doubled or lost answer shows only here.
     /* 80 */ virtual int GetDetectMismatchCount() { return 0; }
     /* 81 */ virtual bool GetDetectMismatch(int, int&, int&, int&, int&) { return false; }
+    // The sender that did not answer after the writes of the last parameter
+    // save (that save returned RC_SAVE_UNCONFIRMED); -1 when none.
+    /* 82 */ virtual int GetUnconfirmedSender() { return -1; }
 
 protected:
     ~IReceiverLogic() = default;

@@ -13,6 +13,7 @@
 #include "RcvParamMgt.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
+#include "SaveConfirmation.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ SHwCabinetInfo CRcvParamFileOps::GetCabinetInfo(QString path) {
 }
 
 uint32_t CRcvParamFileOps::SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar* bar,
-                                               int sender, int port, int* receivers, int count) {
+                                               int sender, int port, int* receivers, int count,
+                                               int* silent) {
+    if (silent) *silent = -1;
     CRcvParamMgt mgt(path);
     // A file that cannot be read has no parameters to send.
     if (mgt.IsError()) return RC_GENERAL_FAILURE;
@@ -93,7 +96,11 @@ uint32_t CRcvParamFileOps::SaveBasicParamToRcv(QString path, float gamma, ICusto
         else
             mgt.SetIPVersion(sender, port, -1);
     }
-    return mgt.SaveBasicParamToRcv(false, bar, 3, SenderID(sender), port, receivers, count);
+    const uint32_t rc =
+        mgt.SaveBasicParamToRcv(false, bar, 3, SenderID(sender), port, receivers, count);
+    // The cards do not answer the writes: the save counts once the sender
+    // still answers after them.
+    return rc == RC_OK ? ConfirmSendersAnswer(sender, silent) : rc;
 }
 
 uint32_t CRcvParamFileOps::IsCustomGamma(QString path, bool* out) {

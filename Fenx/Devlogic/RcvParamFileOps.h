@@ -21,8 +21,11 @@ public:
     static uint32_t ReadRcvParamToFile(IReceiverOP* op, uint32_t senderID, int sender, int port,
                                        unsigned short receiver, QString path);
     static SHwCabinetInfo GetCabinetInfo(QString path);
+    // RC_SAVE_UNCONFIRMED when a sender written to did not answer after the
+    // writes, its index in `silent`.
     static uint32_t SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar* bar,
-                                        int sender, int port, int* receivers, int count);
+                                        int sender, int port, int* receivers, int count,
+                                        int* silent = nullptr);
     static uint32_t IsCustomGamma(QString path, bool* out);
     static uint32_t SetRcvParamGammaToFile(QString path, float gamma);
     static uint32_t GetRcvParamGammaFromFile(QString path, float* out);

@@ -599,7 +599,11 @@ SHwCabinetInfo CReceiverLogic::GetCabinetInfo(QString path) {
 }
 uint32_t CReceiverLogic::SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar* bar,
                                              int sender, int port, int* rcvs, int count) {
-    return CRcvParamFileOps::SaveBasicParamToRcv(path, gamma, bar, sender, port, rcvs, count);
+    int silent = -1;
+    const uint32_t rc =
+        CRcvParamFileOps::SaveBasicParamToRcv(path, gamma, bar, sender, port, rcvs, count, &silent);
+    m_unconfirmedSender = silent;
+    return rc;
 }
 uint32_t CReceiverLogic::IsCustomGamma(QString path, bool* out) {
     return CRcvParamFileOps::IsCustomGamma(path, out);

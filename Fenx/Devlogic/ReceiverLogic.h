@@ -149,6 +149,7 @@ public:
     bool GetUnsavedRcv(int n, int& sender, int& port, int& rcv) override;
     int GetDetectMismatchCount() override;
     bool GetDetectMismatch(int n, int& sender, int& port, int& found, int& expected) override;
+    int GetUnconfirmedSender() override { return m_unconfirmedSender; }
 
     // ---- not on the interface ----
     bool UpdateInterface();
@@ -207,6 +208,7 @@ private:
     CSharedInterface<IProcessorVOP> m_pVOP;
     CSharedInterface<IReceiverOP> m_pRcvOP;
     std::atomic<bool> m_bStopDetect{false};
+    std::atomic<int> m_unconfirmedSender{-1};
     std::shared_ptr<SRealTimeCnnt> m_pRealTime;
     QFuture<void> m_worker;
     std::atomic<bool> m_bDetecting{false};

@@ -1029,6 +1029,9 @@ public:
     virtual uint32_t DetectAllProcessorNormal(bool clear) = 0;
     virtual uint32_t DetectOneProcessorNormal(unsigned int id) = 0;
     virtual ~IProcessorOP() = default;
+    // The sender's detection query, its answer kept nowhere: whether it
+    // still answers. A set without such a query answers RC_NOT_OFFERED.
+    virtual uint32_t AskProcessorAnswers(unsigned int) { return 0xE0830002u; }
 };
 
 // Function-card operations; a set without them answers RC_NOT_OFFERED.

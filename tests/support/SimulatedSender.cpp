@@ -245,6 +245,16 @@ void CSimulatedSender::Mend() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+void CSimulatedSender::FallSilent(ESilentAt at, size_t n) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    (at == ESilentAt::kAfterCardWrite ? m_writesToSilence : m_detectionsToSilence) = n;
+}
+
+bool CSimulatedSender::IsSilent() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_silent;
+}
+
 void CSimulatedSender::Stop() {
     m_stop = true;
     if (m_thread.joinable()) {
@@ -435,6 +445,7 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
     } else if (CSimCard* card = Card(port, rcv)) {
         cards.push_back(card);
     }
+    const size_t repliesBefore = replies.size();
     // A card that is not there says nothing, as on the wire.
     for (CSimCard* card : cards) {
         std::string answer;
@@ -451,6 +462,14 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         replies.push_back(std::string{char(0xEE), '\0'} + Length16(unsigned(body.size()) + 4) +
                           body);
     }
+    if (replies.size() == repliesBefore && m_writesToSilence > 0 && --m_writesToSilence == 0)
+        m_silent = true;
+}
+
+bool CSimulatedSender::AtSilentDetection() {
+    if (m_detectionsToSilence == 0 || --m_detectionsToSilence > 0) return false;
+    m_silent = true;
+    return true;
 }
 
 void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& replies) {
@@ -463,6 +482,7 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
         if (sender != 0 || f.size() < 18) return;
         Say("detection of the sender, kind " + std::to_string(uint8_t(f[16])));
         if (f[16] == 0) {
+            if (AtSilentDetection()) return;
             replies.push_back(ZDetectAnswer(sender));
         } else if (f[16] == 19) {
             replies.push_back(ZReply(0xF1, ZBlock(19, m_z.PresetsBlock())));
@@ -619,6 +639,7 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         // Detection of the sender at a cascade position (high nibble of
         // byte 2): one sender only.
         Say("detection of the sender at position " + std::to_string(uint8_t(f[2]) >> 4));
+        if (AtSilentDetection()) return;
         if ((uint8_t(f[2]) >> 4) == 0) replies.push_back(SDetectAnswer());
         return;
     }
@@ -823,6 +844,7 @@ void CSimulatedSender::HandleUdp() {
     std::vector<std::string> replies;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_silent) return;
         ++m_requests;
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
         if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
@@ -883,6 +905,7 @@ void CSimulatedSender::HandleTcp(SClient& c) {
         std::vector<std::string> replies;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_silent) continue;
             ++m_requests;
             ZFrame(f, replies);
         }

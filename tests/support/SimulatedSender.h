@@ -146,6 +146,16 @@ public:
     size_t RepeatedAnswers() { return m_faults.Repeated(); }
     // The network turns: these rates from the next answer on.
     void SetFaults(const CSimFaults::SRates& rates) { m_faults.SetRates(rates); }
+    // A device that goes silent in the middle of a job, at an event of its
+    // own rather than at a time: after the n-th card write from now on (that
+    // write kept), or at the n-th detection of the sender (that one not
+    // answered), it takes and answers nothing more, as a device switched
+    // off then; its sockets stay bound, a TCP link stays open and its
+    // heartbeat is still echoed. A card write is a card packet that asks
+    // for no answer.
+    enum class ESilentAt { kAfterCardWrite, kAtSenderDetection };
+    void FallSilent(ESilentAt at, size_t n);
+    bool IsSilent() const;
     // The network mended: no more faults, and back once the answers it
     // still delayed have gone out (or the simulator stopped), so that what
     // follows meets a sound network only.
@@ -178,6 +188,8 @@ private:
     std::string ProbeAnswer() const;
     std::string ZDetectAnswer(unsigned position) const;
     void ZFrame(const std::string& frame, std::vector<std::string>& replies);
+    // FallSilent at a detection: true when this one is the one.
+    bool AtSilentDetection();
     std::string SDetectAnswer() const;
     // S family: the detect-back block kept, a device's defaults or seeded.
     void SeedS();
@@ -206,6 +218,10 @@ private:
     std::map<uint32_t, std::string> m_senderFlash;
     std::vector<std::string> m_notUnderstood;
     size_t m_requests = 0;
+    // FallSilent: the events left until silence for each kind, 0 for none.
+    size_t m_writesToSilence = 0;
+    size_t m_detectionsToSilence = 0;
+    bool m_silent = false;
     mutable std::mutex m_mutex;
 
     int m_udp = -1;

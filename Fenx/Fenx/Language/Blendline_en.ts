@@ -819,6 +819,10 @@
         <source>请先进入修缝模式，并在视图中点击要调整的缝隙。</source>
         <translation>First enter seam adjustment with &quot;Seam&quot;, then click the seam to adjust in the view.</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarBlendline</name>

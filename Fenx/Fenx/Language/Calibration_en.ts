@@ -501,6 +501,10 @@ Output port: %1, receiving card: %2</translation>
         <source>未能读取主控%1的全部信息，请重新探测。</source>
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationToolBarDlg</name>

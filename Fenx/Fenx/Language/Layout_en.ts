@@ -898,6 +898,10 @@
         <source>保存失败。</source>
         <translation>Save failed.</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
 </context>
 <context>
     <name>CSenderBackUpTableView</name>

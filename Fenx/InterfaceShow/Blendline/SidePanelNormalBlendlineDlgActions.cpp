@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVector>
 
+#include "ResultCode.h"
 #include "BlendlineGlobal.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
@@ -333,6 +334,12 @@ void CSidePanelNormalBlendlineDlg::SaveCoef(int subType) {
                 break;
         }
         bar.End();
+    }
+    if (rc == RC_SAVE_UNCONFIRMED) {
+        CCustomMessageBox::information(this,
+                                       tr("写入后主控%1没有应答，无法确认已保存。").arg(idx + 1),
+                                       CMB_Ok, CMB_Ok, kNoAutoClose);
+        return;
     }
     if (IsFailure(rc)) {
         CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);

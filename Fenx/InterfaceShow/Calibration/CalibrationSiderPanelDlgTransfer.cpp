@@ -24,6 +24,8 @@
 
 using namespace calibration;
 
+#include "ResultCode.h"
+
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 constexpr uint32_t kLoadTooLarge = 0xE0831028;
@@ -372,6 +374,8 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
     ApplyControlStatus();
     if (r == 0) {
         Inform(this, tr("保存成功。"));
+    } else if (r == RC_SAVE_UNCONFIRMED) {
+        Inform(this, tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1));
     } else if (r == kLoadTooLarge) {
         if (g_pReceiverLogic) g_pReceiverLogic->IsReceiverOver(s, cali->GetChroma(), true);
     } else {
@@ -492,7 +496,10 @@ bool CCalibrationSiderPanelDlg::RightClickSendCoef(bool bModule) {
         bar.End();
     }
     if (m_bCancel) return false;
-    Inform(this, r == 0 ? tr("保存成功。") : tr("保存失败。"));
+    Inform(this, r == 0 ? tr("保存成功。")
+                 : r == RC_SAVE_UNCONFIRMED
+                     ? tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1)
+                     : tr("保存失败。"));
     return r == 0;
 }
 

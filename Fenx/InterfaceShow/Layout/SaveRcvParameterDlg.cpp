@@ -25,6 +25,7 @@
 #include "Product.h"
 #include "ProductDirectorySet.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
@@ -562,6 +563,10 @@ void CSaveRcvParameterDlg::ButtonClicked(int button) {
     }
     if (rc == 0)
         Inform(this, tr("保存成功。"));
+    else if (rc == RC_SAVE_UNCONFIRMED)
+        Inform(this,
+               tr("写入后主控%1没有应答，无法确认已保存。")
+                   .arg((g_pReceiverLogic ? g_pReceiverLogic->GetUnconfirmedSender() : -1) + 1));
     else if (rc == kMismatch)
         Inform(this, tr("工程数据与连接关系不一致，无法保存箱体参数。"));
     else if (rc != kCancelled && rc != 0xE0830003)

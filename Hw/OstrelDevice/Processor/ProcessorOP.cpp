@@ -71,6 +71,24 @@ uint32_t CProcessorOP::DetectOneProcessorNormal(unsigned int id) {
     return RC_BAD_ARGUMENT;
 }
 
+uint32_t CProcessorOP::AskProcessorAnswers(unsigned int id) {
+    if (!m_pDeviceInfo || !m_pDeviceSetIO) return RC_BAD_ARGUMENT;
+    const EnPrcClass cls = m_pDeviceInfo->GetPrcClass();
+    if (cls != enSenderS && cls != enSenderZ) return RC_NOT_OFFERED;
+    // The family's detection query (the Z family's with its 46-byte
+    // payload of the plain detection); the records stay as they are, so
+    // that nothing read before is lost to a sender that went silent.
+    unsigned char query[46] = {};
+    const bool z = cls == enSenderZ;
+    std::vector<unsigned char> reply(4096, 0);
+    unsigned int len = unsigned(reply.size());
+    const uint32_t rc =
+        m_pDeviceSetIO->SendReceiveData(id, 0x8000, 0, 0, 2, z ? query : nullptr,
+                                        z ? unsigned(sizeof query) : 0u, 500, reply.data(), len);
+    // A longer answer is an answer all the same.
+    return rc == RC_REPLY_CUT ? RC_OK : rc;
+}
+
 uint32_t CProcessorOP::SetScreenLock(bool locked, unsigned int* ids, int count) {
     unsigned char b = locked ? 1 : 0;
     return SendData(0x8006, &b, 1, ids, count, 1);

@@ -22,6 +22,7 @@ public:
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
     uint32_t DetectAllProcessorNormal(bool clear) override;
     uint32_t DetectOneProcessorNormal(unsigned int id) override;
+    uint32_t AskProcessorAnswers(unsigned int id) override;
 
     ~CProcessorOP() override = default;
     virtual void DoSleep(unsigned int) {}

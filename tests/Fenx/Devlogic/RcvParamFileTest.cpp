@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -403,6 +404,18 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
         sim.reset(new fenxtest::CDeviceSimulator("127.0.63.2", 9099, 0));
+        // The sender answers its detection query (AA 44, zeros to 262
+        // bytes) with 512 bytes from AA 01 while `answering` holds.
+        sim->SetUdpResponder([this](const std::string& request, std::vector<std::string>& replies) {
+            if (request != fenxtest::Hex("AA 44") + std::string(260, '\0')) return false;
+            if (answering) {
+                std::string detect(512, '\0');
+                detect[0] = char(0xAA);
+                detect[1] = 0x01;
+                replies.push_back(detect);
+            }
+            return true;
+        });
         std::string why;
         ASSERT_TRUE(sim->Start(&why)) << why;
         link.reset(new CDeviceChainIOUDP(inet_addr("127.0.63.2"), 9099));
@@ -438,6 +451,7 @@ public:
     std::unique_ptr<fenxtest::CDeviceSimulator> sim;
     std::unique_ptr<CDeviceChainIOUDP> link;
     std::unique_ptr<CDeviceSet> real;
+    std::atomic<bool> answering{true};
 };
 
 TEST_F(RcvParamSend, BasicParametersFollowRecordSix) {
@@ -461,6 +475,27 @@ TEST_F(RcvParamSend, BasicParametersFollowRecordSix) {
     CDeviceManager::getInstance()->SetCurrentProgressStart(enTfBasicParam);
     EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1), RC_BUSY);
     CDeviceManager::getInstance()->SetCurrentProgressbFinish(enTfBasicParam, true);
+}
+
+// The sender went silent: the packs still go out without an error, as the
+// cards answer none; the query after them gets no answer, and the save is
+// not called done, naming the sender.
+TEST_F(RcvParamSend, ASaveTheSenderDoesNotAnswerAfterIsUnconfirmed) {
+    const QString path = MakeFile("send.rcvp");
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    int all[] = {0xFFFF};
+    answering = false;
+    int silent = -1;
+    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1, &silent),
+              RC_SAVE_UNCONFIRMED);
+    EXPECT_EQ(silent, 0);
+    ASSERT_TRUE(sim->Sync());
+    size_t queries = 0;
+    for (const auto& r : sim->Received())
+        queries += r.bytes == fenxtest::Hex("AA 44") + std::string(260, '\0');
+    EXPECT_EQ(queries, 1u) << "one query after the writes, not one per card";
+    EXPECT_TRUE(texts.empty());
 }
 
 // Each cabinet type that ships goes to the cards of a simulated sender as

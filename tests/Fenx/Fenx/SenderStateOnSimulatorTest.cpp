@@ -762,6 +762,43 @@ TEST_P(UnsentChanges, CalibrationCoefficientsAreAskedAboutAndSavedOnNew) {
     EXPECT_EQ(at085(), int(kPorts * kCards));
     EXPECT_TRUE(m_host->GetProjectPath().isEmpty()) << "the new project followed";
 }
+// The coefficients saved from the seam page to a sender that goes silent
+// after the second card write, its link left open (Z) or its port gone
+// quiet (S): every page still goes out without an error, as the cards
+// answer none. The page names the sender whose save could not be
+// confirmed instead of calling it saved.
+class SilentDuringTheSave : public SenderStateOnSimulator {
+protected:
+    void CoefficientsNotCalledSaved() {
+        ASSERT_NO_FATAL_FAILURE(OpenSeamPage());
+        ASSERT_TRUE(ScreenInfo());
+        const char* ctx = "CSidePanelNormalBlendlineDlg";
+        EXPECT_EQ(FromSeamPage("重置为0.85"), QStringList());
+        m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAfterCardWrite, 2);
+        EXPECT_EQ(FromSeamPage("保存校正系数到接收卡"),
+                  QStringList{Tr(ctx, "写入后主控%1没有应答，无法确认已保存。").arg(1)});
+        EXPECT_TRUE(m_sim->IsSilent());
+    }
+};
+class SSilentDuringTheSave : public SilentDuringTheSave {
+protected:
+    char Model() const override { return 'S'; }
+};
+TEST_P(SilentDuringTheSave, CoefficientsSavedAreNotCalledSaved) {
+    CoefficientsNotCalledSaved();
+}
+TEST_P(SSilentDuringTheSave, CoefficientsSavedAreNotCalledSaved) {
+    CoefficientsNotCalledSaved();
+}
+INSTANTIATE_TEST_SUITE_P(Networks, SilentDuringTheSave, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) {
+                             return std::string("Sound");
+                         });
+INSTANTIATE_TEST_SUITE_P(Networks, SSilentDuringTheSave, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) {
+                             return std::string("Sound");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Networks, UnsentChanges, ::testing::Values(false),
                          [](const ::testing::TestParamInfo<bool>&) {
                              return std::string("Sound");

@@ -386,6 +386,60 @@ TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachIt
     Job(false);
 }
 
+// "Save connection" while the sender answers at the click and is silent
+// from the save's own detection on (its link left open): the save says the
+// sender is offline, once, and writes no card.
+TEST_P(ShippedCabinetTypesOnASimulatedSender, ConnectionSaveToASenderGoneSilentWritesNoCard) {
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlaceCabinets());
+    CConnectionSidePanelDlg* panel = Page()->GetConnectionSidePanelDlg();
+    ASSERT_NE(panel, nullptr);
+    const auto cards = [this] {
+        std::string kept;
+        for (unsigned c = 0; c < 3; ++c)
+            kept += m_sim->CardFlash(0, c, 0, 64 << 16) + m_sim->CardEeprom(0, c, 0, 512);
+        return kept;
+    };
+    const std::string before = cards();
+    m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAtSenderDetection, 1);
+    EXPECT_EQ(
+        Press(panel->SaveButton()),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(m_sim->IsSilent()) << "the save asked the sender nothing";
+    EXPECT_TRUE(cards() == before) << "a card was written";
+}
+
+// The parameters saved to a sender that goes silent after the second card
+// write, its link left open: the writes have no reply, so each still goes
+// out without an error; the page names the sender whose save could not be
+// confirmed instead of calling it saved.
+TEST_P(ShippedCabinetTypesOnASimulatedSender, ParametersSavedToASenderGoneSilentAreNotCalledSaved) {
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlaceCabinets());
+    CProduct* product = GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kType);
+    ASSERT_NE(product, nullptr);
+    m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAfterCardWrite, 2);
+    EXPECT_EQ(
+        SaveParameters(product),
+        QStringList{Tr("CSaveRcvParameterDlg", "写入后主控%1没有应答，无法确认已保存。").arg(1)});
+    EXPECT_TRUE(m_sim->IsSilent());
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
 TEST_P(ShippedCabinetTypesOnASimulatedSender,
        LostLateAndDuplicatedAnswersEndInTheRightResultOrAFailureTold) {
     Job(true);

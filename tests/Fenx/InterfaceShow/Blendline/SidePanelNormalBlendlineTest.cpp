@@ -20,6 +20,7 @@
 #include "ModuleDataBlendline.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "ResultCode.h"
 #include "SidePanelNormalBlendlineDlg.h"
 #include "StyleSheetDefine.h"
 #include "CustomComboBox.h"
@@ -700,6 +701,16 @@ TEST_F(SidePanelNormalTest, SaveAsksWhereTheCoefficientsGo) {
          CMB_Yes,
          0x80000001,
          {"保存失败。"},
+         {"ApplySeamData", "SendCoefToRcv(0,-1,-1,0)"},
+         false},
+        // The writes went out, the sender did not answer after them: named,
+        // and the changes stay unsaved.
+        {0,
+         false,
+         true,
+         CMB_Yes,
+         RC_SAVE_UNCONFIRMED,
+         {"写入后主控1没有应答，无法确认已保存。"},
          {"ApplySeamData", "SendCoefToRcv(0,-1,-1,0)"},
          false},
         {5, false, true, CMB_Yes, 0, {"保存失败。"}, {"ApplySeamData"}, false},

@@ -26,6 +26,7 @@
 #include "CustomSpinBox.h"
 #include "InterfaceTexts.h"
 #include "ResetCoefDlg.h"
+#include "ResultCode.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "StyleSheetDefine.h"
@@ -333,7 +334,12 @@ TEST_F(CalibrationPanel, SavePausesAutoDetectionOnlyWhileItWrites) {
         uint32_t result;
         QStringList messages;
         bool overCall;
-    } cases[] = {{kNoReply, {Panel("保存失败。")}, false}, {kLoadTooLarge, {}, true}};
+    } cases[] = {
+        {kNoReply, {Panel("保存失败。")}, false},
+        {kLoadTooLarge, {}, true},
+        // The writes went out, the sender did not answer after them.
+        {RC_SAVE_UNCONFIRMED, {Panel("写入后主控%1没有应答，无法确认已保存。").arg(1)}, false},
+    };
     for (const auto& c : cases) {
         shown.clear();
         cali.cleared.clear();
@@ -454,6 +460,15 @@ TEST_F(CalibrationPanel, MainViewSaveStopsAtTheFirstFailureAndKeepsTheMarks) {
     EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 1);
     EXPECT_TRUE(cali.cleared.isEmpty());
     EXPECT_EQ(shown, QStringList{Panel("保存失败。")});
+
+    // Not confirmed is not saved: named, and the marks stay.
+    shown.clear();
+    cali.calls.clear();
+    cali.sendResult = RC_SAVE_UNCONFIRMED;
+    panel->SlotSendCoef(SelectMode_Tile);
+    EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 1);
+    EXPECT_TRUE(cali.cleared.isEmpty());
+    EXPECT_EQ(shown, QStringList{Panel("写入后主控%1没有应答，无法确认已保存。").arg(1)});
 
     shown.clear();
     cali.calls.clear();

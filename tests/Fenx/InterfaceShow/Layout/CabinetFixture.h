@@ -150,6 +150,9 @@ public:
         writes << SWrite{path, gamma, sender, port, list};
         return writeResult;
     }
+    // The sender an unconfirmed write names.
+    int unconfirmed = -1;
+    int GetUnconfirmedSender() override { return unconfirmed; }
     bool IsRcvExist(int, int, int n) override { return !missingCards.contains(n); }
     uint32_t IsCustomGamma(QString path, bool* out) override {
         *out = customGamma.contains(path);

@@ -383,6 +383,23 @@ TEST_F(SaveRcvParameterDlgTest, AllSendersOfOneTypeInOneWrite) {
     EXPECT_FLOAT_EQ(rcv.writes[0].gamma, 2.4f);
 }
 
+// One write to every sender whose writes went out and one of which did
+// not answer after them: that sender is named, the save not called done.
+TEST_F(SaveRcvParameterDlgTest, AnUnconfirmedWriteNamesTheSenderThatDidNotAnswer) {
+    Cabinet(0, b, 0);
+    CSender* s1 = AddSender(1);
+    AddTile(s1, 0, 0, 0, 10, 10, false, 0)->SetType(b);
+    answers = {CMB_Yes};
+    rcv.writeResult = RC_SAVE_UNCONFIRMED;
+    rcv.unconfirmed = 1;
+    CSaveRcvParameterDlg dlg(QString("other.rcvp"), nullptr, enSendAllSender);
+    dlg.ButtonClicked(0);
+    ASSERT_EQ(rcv.writes.size(), 1);
+    EXPECT_EQ(rcv.writes[0].sender, -1);
+    EXPECT_EQ(shown, QStringList({Msg("所有主控下所有输出口连接的箱体型号是否一致？"),
+                                  Msg("写入后主控%1没有应答，无法确认已保存。").arg(2)}));
+}
+
 // A type the library does not know stays listed at 2.8 without a menu
 // entry; the types after it still take their gamma.
 TEST_F(SaveRcvParameterDlgTest, ATypeOutsideTheLibraryGetsNoMenuEntry) {
