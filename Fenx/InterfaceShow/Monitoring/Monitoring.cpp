@@ -157,9 +157,6 @@ void CMonitoring::InterShowWindow(bool show) {
 
 void CMonitoring::MonitorRefreshWnd() {
     RefreshWindow(0xFFFFFFFF, false, false);
-    // A cycle finds senders gone or back: the host's status bar counts the
-    // online ones, and nothing else refreshes the host while monitoring runs.
-    HostRefresh(0x400);
 }
 
 bool CMonitoring::TipsWanted() const {

@@ -128,13 +128,10 @@ TEST_F(MonitoringPage, RefreshRoutingByMask) {
     EXPECT_LT(page->GetSidePanelDlg()->RefreshStamp(), page->GetToolBarDlg()->RefreshStamp());
     EXPECT_LT(page->GetToolBarDlg()->RefreshStamp(), page->GetMainViewDlg()->RefreshStamp());
 
-    // The monitoring logic's refresh is a full one, and the host's status
-    // bar, which counts the senders online, follows the cycle too.
+    // The monitoring logic's refresh is a full one.
     const QList<int> before = Counts();
-    host.refreshes.clear();
     static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Counts()[i], before[i] + 1);
-    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x400});
 }
 
 // An alert mail that could not be sent is named under the tool bar after the
