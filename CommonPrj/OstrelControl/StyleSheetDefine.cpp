@@ -125,12 +125,14 @@ const QString g_comboxToolStyle =
     "QToolButton{background:rgb(56,56,56);border:1px solid rgb(70,70,70);"
     "color:rgb(217,219,221);padding:2px 18px 2px 6px;}"
     "QToolButton:hover{background:rgb(75,75,75);}"
+    "QToolButton:disabled{color:rgb(110,110,110);background:rgb(48,48,48);}"
     "QToolButton::menu-indicator{subcontrol-position:right center;right:4px;}";
 
 const QString g_comboxNoArrowStyle =
     "QToolButton{background:rgb(56,56,56);border:1px solid rgb(70,70,70);"
     "color:rgb(217,219,221);padding:2px 6px;}"
     "QToolButton:hover{background:rgb(75,75,75);}"
+    "QToolButton:disabled{color:rgb(110,110,110);background:rgb(48,48,48);}"
     "QToolButton::menu-indicator{image:none;}";
 
 const QString g_widgetFrameStyle =

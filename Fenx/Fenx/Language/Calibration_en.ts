@@ -200,6 +200,10 @@
 <context>
     <name>CCalibrationSiderPanelDlg</name>
     <message>
+        <source>演示模式下不可用。</source>
+        <translation>Not available in demo mode.</translation>
+    </message>
+    <message>
         <source>不启用校正</source>
         <translation>Calibration off</translation>
     </message>

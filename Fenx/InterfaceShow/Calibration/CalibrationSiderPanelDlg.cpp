@@ -529,8 +529,15 @@ void CCalibrationSiderPanelDlg::EnableRelated(bool b) {
     m_combos[2]->setEnabled(b && cards);
     m_combos[3]->setEnabled(b);
     m_combos[0]->setEnabled(b);
-    m_toolButtons[1]->setEnabled(b);
-    m_toolButtons[2]->setEnabled(b && !Demo());
+    m_pSaveAction->setEnabled(b);
+    EnableReadBack(b);
+}
+
+// The buttons follow their actions: any change of an action (a new text)
+// sets its button's state from it, so the state lives on the action.
+void CCalibrationSiderPanelDlg::EnableReadBack(bool b) {
+    m_pReadAction->setEnabled(b && !Demo());
+    m_pReadAction->setToolTip(Demo() ? tr("演示模式下不可用。") : m_pReadAction->text());
 }
 
 void CCalibrationSiderPanelDlg::ApplyControlStatus() {
@@ -603,7 +610,7 @@ void CCalibrationSiderPanelDlg::ApplyControlStatus() {
         m_combos[1]->setText(tr("全部"));
         m_combos[2]->setText(tr("全部卡"));
     }
-    m_toolButtons[2]->setEnabled(k && known && !Demo());
+    EnableReadBack(k && known);
     m_imageButtons[0]->setEnabled(true);
 }
 

@@ -115,6 +115,7 @@ private:
     void ModuleDisplay(bool checked);
     void PortChoice(int port);
     void EnableRelated(bool on);
+    void EnableReadBack(bool on);
     void UpdateModuleControls();
     bool UpdateCoefEditValue();
     void ApplyToSelection(float value, EOperation op);

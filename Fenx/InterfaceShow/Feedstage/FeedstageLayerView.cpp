@@ -490,7 +490,8 @@ void CFeedstageLayerView::resizeEvent(QResizeEvent* event) {
     if (g_resizeCount.fetch_add(1) < 2) {
         setTransformationAnchor(QGraphicsView::NoAnchor);
         AutoSetScale();
-        HostRefresh(0xC000);
+        // The fit changed the scale: the tool bar's zoom box shows it too.
+        HostRefresh(0xD000);
         setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     }
 }

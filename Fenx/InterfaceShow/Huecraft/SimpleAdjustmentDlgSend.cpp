@@ -67,8 +67,11 @@ void CSimpleAdjustmentDlg::GetCoefValue() {
         std::copy(coef, coef + 10, m_fSavedCoef);
         std::copy(coef, coef + 10, m_rules.m_fCoef);
         {
+            // Sent again once loaded: a pass that copied the set before (the
+            // read back leaves the last card's set) must not be the last.
             QMutexLocker lock(&m_mutexSave);
             std::copy(coef, coef + 10, m_fCurCoef);
+            m_bDataChanged = true;
         }
         if (m_bShowCIE) {
             g_pColorBrightLogic->GetBrightRGB(s, p, r, &m_lxyOri);

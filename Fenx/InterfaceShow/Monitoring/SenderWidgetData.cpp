@@ -71,6 +71,19 @@ void CSenderWidgetData::SetToDefault() {
 }
 
 void CSenderWidgetData::UpdateInfo(int i) {
+    Gather(i);
+    MarkOfflineOutputs();
+}
+
+void CSenderWidgetData::MarkOfflineOutputs() {
+    if (m_senderIndex < 0 || m_bOnline) return;
+    for (int p = 0; p < qMin(m_portCount, kMaxPorts); ++p)
+        if (m_portInfo[p].m_index >= 0) m_portInfo[p].m_bWarning = true;
+    for (int f = 0; f < qMin(m_fiberCount, kMaxFibers); ++f)
+        if (m_fiberInfo[f].m_index >= 0) m_fiberInfo[f].m_bWarning = true;
+}
+
+void CSenderWidgetData::Gather(int i) {
     SetToDefault();
     if (!g_pMonitorData || !g_pProjectData || !g_pRuntimeData || !g_pSenderLogic) return;
     SSnapshot d;

@@ -29,6 +29,10 @@ public:
     // choice corrected to one the model can show.
     void ChooseFibers();
 
+    // An offline sender's outputs carry no signal: each shows a warning, as
+    // its state icon shows it offline.
+    void MarkOfflineOutputs();
+
     bool IsSelfBackupDisplay() const { return m_bSupportFixedBackup && m_bLineSelfBackup; }
     bool IsInnerBackupDisplay() const { return !IsSelfBackupDisplay() && m_bInnerBackup; }
 
@@ -50,4 +54,8 @@ public:
     bool m_bCrossSenderBackup = false;
     bool m_bInnerBackup = false;
     SMonitorItemInfo m_fiberInfo[kMaxFibers];
+
+private:
+    // The records from the monitoring data, the project and the sender logic.
+    void Gather(int senderIndex);
 };

@@ -7,12 +7,16 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPrinter>
+#include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "CalibrationSiderPanelDlg.h"
 #include "CustomSwitchButton.h"
 #include "CustomToggleButton.h"
 #include "MonitorSidePanelDlg.h"
@@ -231,6 +235,44 @@ TEST_F(OtherPagesDialogs, PrintingDialogsFromTheLayoutPageFit) {
     ExpectSeen(seen,
                {"CPrintDlg", "CPrinterSelectionDlg", "CSetWaterMarkDlg", "CSetTableHeaderDlg"});
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The lightest grey of a control as drawn: an enabled button's text, or the
+// dimmed text of a disabled one.
+int Lightest(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) most = std::max(most, qGray(image.pixel(x, y)));
+    return most;
+}
+
+// Calibration in demo mode, the screen read: "回读" beside the enabled
+// "保存" cannot read from a demo device; it is drawn dimmed, not like "保存",
+// and its tip says why, in both languages. Before, it was drawn as enabled
+// and a click said nothing.
+TEST_F(OtherPagesDialogs, CalibrationReadBackInDemoModeLooksDisabledAndSaysWhy) {
+    ASSERT_TRUE(m_host->StartDemoProject(21));
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        SCOPED_TRACE(language == enLanguageEnglish ? "English" : "Chinese");
+        Language(language);
+        m_window->resize(kSizes[0]);
+        m_window->show();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enCalibrationDlg));
+        Settle();
+        GetScreenInfo("CCalibrationSiderPanelDlg");
+        auto* panel = m_window->findChild<CCalibrationSiderPanelDlg*>();
+        ASSERT_NE(panel, nullptr);
+        QToolButton* save = panel->GetToolButton(1);
+        QToolButton* read = panel->GetToolButton(2);
+        ASSERT_TRUE(save->isVisible() && save->isEnabled());
+        ASSERT_TRUE(read->isVisible());
+        EXPECT_FALSE(read->isEnabled());
+        EXPECT_LT(Lightest(read) + 60, Lightest(save)) << "drawn like the enabled save button";
+        EXPECT_EQ(read->toolTip(), language == enLanguageEnglish
+                                       ? QString("Not available in demo mode.")
+                                       : QString("演示模式下不可用。"));
+    }
 }
 
 // Calibration: the tool bar's block import and export (and the region

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "CustomComboBox.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
@@ -457,5 +458,39 @@ TEST_F(VideoSourceLayerDialogs, TheAllProcessorsNodeShowsThePresetPageAndPanel) 
         EXPECT_FALSE(page->isVisible());
     });
 }
+
+}  // namespace
+
+namespace {
+
+// The zoom box's percentage as a whole number.
+int BoxedPercent(const QString& text) {
+    QString digits = text;
+    digits.remove('%');
+    return digits.toInt();
+}
+
+// The page opened in a shown window fits the canvas to the view: the zoom
+// box shows the scale the canvas is drawn at, with no window on it (the
+// Yarrowin starts with none) as with the demo's windows. The box said 100 %
+// over a canvas drawn at about 41 % until the first window was added.
+class VideoSourceZoomBox : public VideoSourceLayerDialogs,
+                           public ::testing::WithParamInterface<int> {};
+
+TEST_P(VideoSourceZoomBox, ShowsTheScaleTheCanvasIsDrawnAt) {
+    Open(GetParam());
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    Settle();
+    const double drawn = View()->transform().m11();
+    ASSERT_LT(drawn, 0.99) << "the canvas is fitted to the view";
+    EXPECT_EQ(BoxedPercent(Bar()->ZoomBox()->text()), int(drawn * 100 + 0.0001))
+        << Bar()->ZoomBox()->text().toStdString() << " over a canvas at " << drawn;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, VideoSourceZoomBox, ::testing::Values(0x20002, 16, 35),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Model" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
 
 #include "CalibrationFixture.h"
 #include "ByPointEditPreviewDlg.h"
@@ -834,6 +836,52 @@ TEST_F(CalibrationPanel, ControlStatusFollowsTheCardsThePageAndTheRead) {
     EXPECT_EQ(panel->GetCombo(1)->text(), Panel("全部"));
     EXPECT_EQ(panel->GetCombo(2)->text(), Panel("全部卡"));
     EXPECT_FALSE(panel->GetGroup(1)->isEnabled());
+}
+
+// The lightest grey a grab shows: the text of an enabled button, the dimmed
+// text of a disabled one.
+int Lightest(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) most = std::max(most, qGray(image.pixel(x, y)));
+    return most;
+}
+
+// In demo mode the read-back button beside the enabled save button looks
+// disabled, says why in its tip, in either language, and a click on it reads
+// nothing; out of demo mode its tip is its name again.
+TEST_F(CalibrationPanel, InDemoModeReadBackLooksDisabledAndSaysWhy) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    Project().SetDemoModeEnable(true);
+    panel->ApplyControlStatus();
+    QToolButton* save = panel->GetToolButton(1);
+    QToolButton* read = panel->GetToolButton(2);
+    ASSERT_TRUE(save->isEnabled());
+    ASSERT_FALSE(read->isEnabled());
+    EXPECT_GE(Lightest(save), 200) << "the save text in light grey";
+    EXPECT_LE(Lightest(read), 130) << "the read-back text dimmed";
+    EXPECT_NE(read->grab().toImage().pixel(3, read->height() / 2),
+              save->grab().toImage().pixel(3, save->height() / 2))
+        << "a darker ground";
+    EXPECT_EQ(read->toolTip(), Panel("演示模式下不可用。"));
+    cali.transfers.clear();
+    QTest::mouseClick(read, Qt::LeftButton);
+    EXPECT_TRUE(cali.transfers.isEmpty());
+    {
+        fenxtest::CEnglishInterface english;
+        ASSERT_TRUE(english.Loaded());
+        panel->ApplyControlStatus();
+        EXPECT_EQ(read->toolTip(), "Not available in demo mode.");
+    }
+    Project().SetDemoModeEnable(false);
+    panel->ApplyControlStatus();
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_EQ(read->toolTip(), Panel("回读"));
 }
 
 // The settings menu offers the module entries when the cards take their

@@ -229,7 +229,8 @@ TEST_F(FeedstageViewInputTest, FirstResizesFitTheZoom) {
     // 1920 + 80 in 800 pixels: the largest hundredth that fits is 0.37.
     EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 0.37, 1e-4);
     EXPECT_NEAR(view->transform().m11(), 0.37, 1e-4);
-    EXPECT_TRUE(host.Masks().contains(0xC000));
+    // Canvas, rulers and the tool bar, whose zoom box shows the fit.
+    EXPECT_TRUE(host.Masks().contains(0xD000));
     // The second resize fits too: (1200 - 80) / 1920 gives 0.58; the third
     // keeps the zoom.
     view->resize(1200, 900);

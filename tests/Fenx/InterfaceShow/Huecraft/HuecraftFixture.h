@@ -201,8 +201,11 @@ public:
         *out = brights[Key(s, p, r)];
         return true;
     }
+    // Runs on every read of a card's stored set, before it answers.
+    std::function<void()> onGetCoeff;
     bool GetCoeff(int s, int p, int r, float* out) override {
         calls << "GetCoeff(" + Key(s, p, r) + ")";
+        if (onGetCoeff) onGetCoeff();
         if (!tens.contains(Key(s, p, r))) return false;
         for (int i = 0; i < 10; ++i) out[i] = tens[Key(s, p, r)][i];
         return true;

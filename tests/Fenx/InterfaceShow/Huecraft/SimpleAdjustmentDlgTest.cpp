@@ -50,6 +50,7 @@ protected:
     void TearDown() override {
         dlg.reset();
         bright.onSend = nullptr;
+        bright.onGetCoeff = nullptr;
         huecraft::SetDialogRunner(nullptr);
         CModuleDataHuecraft::m_instance->m_bOriginalKnown = false;
         CHuecraftFixture::TearDown();
@@ -410,6 +411,35 @@ TEST_F(SimpleDlg, ReadBackWritesEachCardsSetAndReloadsTheFirst) {
     EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+}
+
+// The read back leaves the last card's set in the dialog until it reloads
+// the first card's; a pass of the task that copies the set in that gap (the
+// reload's read waits here until that pass has sent to its first card) sends
+// the last card's set. The cards end showing what the dialog shows: the
+// first card's set goes out after it. Before, that stale pass was the last
+// and the cards kept the last card's set under the dialog's first.
+TEST_F(SimpleDlg, AfterAReadBackTheCardsShowTheSetTheDialogShows) {
+    bright.tens[Key(0, 0, 3)] = {0.8f, 0, 0, 0, 0.8f, 0, 0, 0, 0.8f, 1};
+    CSimpleAdjustmentDlg& d = Make();
+    ASSERT_EQ(WaitSends(4), Pass("0.9"));
+    QSemaphore staleSent;
+    bool held = false;
+    bright.onSend = [&](int n) {
+        if (n == 5) staleSent.release();
+    };
+    bright.onGetCoeff = [&] {
+        if (held || !bright.calls.contains("Load(-1,-1,-1)")) return;
+        held = true;
+        EXPECT_TRUE(staleSent.tryAcquire(1, 60000)) << "no pass after the read back's walk";
+    };
+    d.GetPushButton(0)->click();
+    ASSERT_TRUE(held);
+    ASSERT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+    const QStringList sends = WaitSends(12);
+    EXPECT_EQ(sends.mid(4, 4), Pass("0.8")) << "the forced pass of the last card's set";
+    EXPECT_EQ(sends.mid(8, 4), Pass("0.9"));
+    EXPECT_EQ(bright.LastSet(), std::vector<float>({0.9f, 0, 0, 0, 0.9f, 0, 0, 0, 0.9f}));
 }
 
 // "导出..." proposes new.amt in the gamut folder's AMT folder, made when

@@ -371,6 +371,29 @@ TEST_F(SenderWidget, FibreModePerModel) {
 
 // A plain backup port carries the warning of the port it backs up on the
 // other sender, not its own.
+// The outputs of a sender that is not online carry a warning, plain ports
+// as fibres and their ports, as its state icon shows it offline; online
+// again, they show what the monitoring data says.
+TEST_F(SenderWidget, AnOfflineSendersOutputsAllWarn) {
+    AddSender(16);
+    sender.At(0).online = false;
+    strip->RefreshWindow(0);
+    ASSERT_EQ(CSenderWidget::PicturePath(strip->StateLabel()), ":/Monitor/SenderSrc/Offline.svg");
+    for (int p = 0; p < 16; ++p) EXPECT_TRUE(strip->PlainPort(p)->IsWarning()) << p;
+    sender.At(0).online = true;
+    strip->RefreshWindow(0);
+    for (int p = 0; p < 16; ++p) EXPECT_FALSE(strip->PlainPort(p)->IsWarning()) << p;
+
+    sender.fibers = 2;
+    sender.fiberPorts = 8;
+    sender.At(0).online = false;
+    CSenderWidgetData d;
+    d.UpdateInfo(0);
+    ASSERT_TRUE(d.m_bFiberMode);
+    for (int f = 0; f < d.m_fiberCount; ++f) EXPECT_TRUE(d.m_fiberInfo[f].m_bWarning) << f;
+    for (int p = 0; p < d.m_portCount; ++p) EXPECT_TRUE(d.m_portInfo[p].m_bWarning) << p;
+}
+
 TEST_F(SenderWidget, PlainBackupPortCarriesItsSourcesWarning) {
     AddSender(4);
     AddSender(4);
