@@ -520,14 +520,16 @@ enum EPagedRead { kBasicParams, kCardFlash, kCoefficients, kSenderFlash };
 struct SRepeatFault {
     const char* name;
     bool named;  // the second read's answer once more before the third's
-    double dup;  // else this share of answers sent twice, from the seed
+    // Else these shares of the answers lost, late and sent twice, drawn
+    // from the seed.
+    double loss, late, dup;
     uint64_t seed;
 };
 const SRepeatFault kRepeatFaults[] = {
-    {"NamedPage", true, 0, 1},
-    {"Dup77", false, 0.3, 77},
-    {"Dup31", false, 0.3, 31},
-    {"Dup5", false, 0.3, 5},
+    {"NamedPage", true, 0, 0, 0, 1},
+    {"Dup77", false, 0, 0, 0.3, 77},
+    {"Dup31", false, 0, 0, 0.3, 31},
+    {"LossLateDup31", false, 0.05, 0.3, 0.3, 31},
 };
 
 // Bytes that differ from kilobyte to kilobyte (one page's answer is never
@@ -653,6 +655,8 @@ TEST_P(RepeatedAnswers, AReadNeverTakesAnotherPagesAnswer) {
     ASSERT_NO_FATAL_FAILURE(Prepare(read, &secondPage));
 
     CSimFaults::SRates faults;
+    faults.loss = fault.loss;
+    faults.late = fault.late;
     faults.dup = fault.dup;
     faults.repeatPage = fault.named ? secondPage : -1;
     sim->SetFaults(faults);
