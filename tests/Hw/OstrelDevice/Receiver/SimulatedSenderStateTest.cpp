@@ -3,6 +3,8 @@
 // presets read back in its next detection, the project stored in it read
 // back byte-equal, and calibration coefficients written to the cards and
 // read back; once on a clean network and once with lost and late replies.
+// Last, the reads of several pages over the Z family's TCP link while the
+// sender repeats answers.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
