@@ -56,6 +56,19 @@ void CSimFaults::SetRates(const SRates& rates) {
     m_rates.loss = rates.loss;
     m_rates.late = rates.late;
     m_rates.dup = rates.dup;
+    m_rates.repeatPage = rates.repeatPage;
+}
+
+bool CSimFaults::RepeatsPage(int64_t page) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (page < 0 || page != m_rates.repeatPage || m_pageRepeated) return false;
+    m_pageRepeated = true;
+    return true;
+}
+
+bool CSimFaults::PageRepeated() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pageRepeated;
 }
 
 size_t CSimFaults::Faulty() {

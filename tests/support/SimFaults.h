@@ -1,7 +1,7 @@
 #pragma once
 // The faults a simulated device puts on its replies: lost, late and
 // duplicated, each at its own rate, drawn from a seeded generator so that a
-// run can be repeated.
+// run can be repeated; and one put at a named flash page on every run.
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -15,6 +15,12 @@ public:
         double late = 0;
         double dup = 0;
         uint64_t seed = 1;
+        // Not a rate: the answer to the first read of this flash page (of
+        // 256 bytes: a card's page, high << 8 | low, or the sender's own
+        // flash at 256 times it) goes out once more right before the next
+        // answer, in one write with it on a stream: a late copy of one
+        // page's answer met by the next page's request. -1: none.
+        int64_t repeatPage = -1;
     };
     struct SVerdict {
         bool lost = false;
@@ -28,6 +34,10 @@ public:
     SRates Rates();
     // New rates from the next draw on (the sequence goes on).
     void SetRates(const SRates& rates);
+    // True once, for the first read of the page named in the rates.
+    bool RepeatsPage(int64_t page);
+    // That read came.
+    bool PageRepeated();
     // Draws that lost, delayed or repeated the reply.
     size_t Faulty();
     // Each fault apart: replies lost, and of those not lost the ones
@@ -45,6 +55,7 @@ private:
     size_t m_lost = 0;
     size_t m_late = 0;
     size_t m_repeated = 0;
+    bool m_pageRepeated = false;
     std::mutex m_mutex;
 };
 

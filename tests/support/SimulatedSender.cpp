@@ -167,6 +167,14 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
                 *error = a + " wants a rate from 0 to 1: " + v;
                 return false;
             }
+        } else if (a == "--repeat-page") {
+            char* end = nullptr;
+            const unsigned long long page = std::strtoull(v, &end, 0);
+            if (!end || *end || !*v || page > 0xFFFFFFull) {
+                *error = std::string("--repeat-page wants a flash page from 0 to 16777215: ") + v;
+                return false;
+            }
+            o->faults.repeatPage = int64_t(page);
         } else if (a == "--state-seed") {
             o->stateSeed = std::strtoull(v, nullptr, 10);
         } else if (a == "--seed") {
@@ -446,6 +454,9 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         cards.push_back(card);
     }
     const size_t repliesBefore = replies.size();
+    // A flash read (packet 6 or 38, operation 0x44 at 5, the page at 7-8).
+    if ((code == 6 || code == 38) && p.size() >= 10 && uint8_t(p[5]) == 0x44)
+        m_readPage = int64_t(uint8_t(p[7])) << 8 | uint8_t(p[8]);
     // A card that is not there says nothing, as on the wire.
     for (CSimCard* card : cards) {
         std::string answer;
@@ -506,6 +517,9 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
             return;
         }
         std::string read;
+        // A read (0x43 or 0x44 at 17): the address at 18-21.
+        if (uint8_t(f[17]) == 0x43 || uint8_t(f[17]) == 0x44)
+            m_readPage = int64_t(Le16At(f, 18) | Le16At(f, 20) << 16) >> 8;
         if (!m_z.TakeFlash(f.substr(16), &read))
             m_notUnderstood.push_back("flash command " + std::to_string(uint8_t(f[17])));
         if (!read.empty()) replies.push_back(ZReply(0x07, read));
@@ -764,6 +778,7 @@ std::string CSimulatedSender::SFlashCommand(const std::string& f) {
         }
         case 0x55:  // read 256 bytes
         case 0x96:
+            m_readPage = int64_t(address >> 8);
             answer += SenderFlashLocked(address, 256);
             break;
         case 0x71:  // the ARM flash's 1 KB, not kept
@@ -782,23 +797,54 @@ std::string CSimulatedSender::SFlashCommand(const std::string& f) {
 }
 
 void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
-                             const std::vector<std::string>& replies) {
+                             const std::vector<std::string>& replies, int64_t readPage) {
     const auto now = std::chrono::steady_clock::now();
+    // The named page's answer again, ahead of this one's first reply.
+    std::vector<std::string> before;
+    if (!replies.empty() && !m_repeat.empty() && m_repeatFd == fd) before.swap(m_repeat);
+    if (!replies.empty() && m_faults.RepeatsPage(readPage)) {
+        m_repeat = replies;
+        m_repeatFd = fd;
+    }
     // A stream loses, delays or repeats a request's whole answer; datagrams
     // each go their own way.
     CSimFaults::SVerdict v;
     if (tcp && !replies.empty()) v = m_faults.Draw();
-    for (const std::string& r : replies) {
-        if (!tcp) v = m_faults.Draw();
-        if (v.lost) continue;
-        auto due = now + v.delay;
+    auto latest = [&](std::chrono::steady_clock::time_point due) {
         // A stream keeps its order: what follows a late reply waits for it.
         if (tcp)
             for (const SOutgoing& o : m_outgoing)
                 if (o.fd == fd && o.tcp) due = std::max(due, o.due);
-        SOutgoing o{due, fd, tcp, {}, r};
+        return due;
+    };
+    for (size_t i = 0; i < replies.size(); ++i) {
+        if (!tcp) v = m_faults.Draw();
+        SOutgoing o{latest(now + v.delay), fd, tcp, {}, replies[i]};
         if (to) o.to = *to;
+        // The repeated answer is never lost. On a stream it goes in the same
+        // write as the reply, so that both are there together however the
+        // threads run.
+        if (i == 0 && !before.empty()) {
+            std::string ahead;
+            for (const std::string& b : before) {
+                if (tcp) {
+                    ahead += b;
+                    continue;
+                }
+                SOutgoing copy = o;
+                copy.bytes = b;
+                m_outgoing.push_back(copy);
+            }
+            if (v.lost && tcp) {
+                SOutgoing copy = o;
+                copy.bytes = ahead;
+                m_outgoing.push_back(copy);
+            }
+            o.bytes.insert(0, ahead);
+        }
+        if (v.lost) continue;
         m_outgoing.push_back(o);
+        // A repeat of the whole write (the copy ahead of it too).
         if (v.duplicated) m_outgoing.push_back(o);
     }
 }
@@ -842,10 +888,12 @@ void CSimulatedSender::HandleUdp() {
     if (n <= 0) return;
     const std::string d(buf, size_t(n));
     std::vector<std::string> replies;
+    int64_t readPage = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_silent) return;
         ++m_requests;
+        m_readPage = -1;
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
         if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
             d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0) {
@@ -856,8 +904,9 @@ void CSimulatedSender::HandleUdp() {
         } else {
             m_notUnderstood.push_back("udp request of " + std::to_string(d.size()) + " bytes");
         }
+        readPage = m_readPage;
     }
-    Queue(m_udp, false, &from, replies);
+    Queue(m_udp, false, &from, replies, readPage);
 }
 
 void CSimulatedSender::HandleProcessorTcp(SClient& c) {
@@ -903,13 +952,16 @@ void CSimulatedSender::HandleTcp(SClient& c) {
             continue;
         }
         std::vector<std::string> replies;
+        int64_t readPage = -1;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_silent) continue;
             ++m_requests;
+            m_readPage = -1;
             ZFrame(f, replies);
+            readPage = m_readPage;
         }
-        Queue(c.fd, true, nullptr, replies);
+        Queue(c.fd, true, nullptr, replies, readPage);
     }
 }
 

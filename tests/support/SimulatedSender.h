@@ -84,7 +84,8 @@ public:
     // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --type N --name TEXT
     // --input KIND:WxH@RATE --card-type N --card-version M.N
     // --card-temperature T --card-running-time MS --loss R --late R --dup R
-    // --seed N --state-seed N"; false with a message for anything else.
+    // --seed N --state-seed N --repeat-page N"; false with a message for
+    // anything else.
     static bool ParseArguments(int argc, char** argv, SOptions* options, std::string* error);
 
     // Binds the sockets (the address must be in 127.0.0.0/8) and starts the
@@ -144,6 +145,9 @@ public:
     size_t LostAnswers() { return m_faults.Lost(); }
     size_t LateAnswers() { return m_faults.Late(); }
     size_t RepeatedAnswers() { return m_faults.Repeated(); }
+    // The page named for repeating was read (its answer goes out again
+    // before the next one).
+    bool PageRepeated() { return m_faults.PageRepeated(); }
     // The network turns: these rates from the next answer on.
     void SetFaults(const CSimFaults::SRates& rates) { m_faults.SetRates(rates); }
     // A device that goes silent in the middle of a job, at an event of its
@@ -179,8 +183,10 @@ private:
     void HandleUdp();
     void HandleTcp(SClient& client);
     void HandleProcessorTcp(SClient& client);
-    // The replies to one request, through the faults.
-    void Queue(int fd, bool tcp, const sockaddr_in* to, const std::vector<std::string>& replies);
+    // The replies to one request, through the faults; readPage: the flash
+    // page it read (see CSimFaults::SRates::repeatPage), -1 for none.
+    void Queue(int fd, bool tcp, const sockaddr_in* to, const std::vector<std::string>& replies,
+               int64_t readPage = -1);
     void SendDue();
     int MsUntilDue() const;
 
@@ -222,6 +228,8 @@ private:
     size_t m_writesToSilence = 0;
     size_t m_detectionsToSilence = 0;
     bool m_silent = false;
+    // The flash page the request being answered reads, -1 for none.
+    int64_t m_readPage = -1;
     mutable std::mutex m_mutex;
 
     int m_udp = -1;
@@ -230,7 +238,11 @@ private:
     int m_wakeWrite = -1;
     std::vector<SClient> m_clients;
     std::vector<SOutgoing> m_outgoing;  // only the answering thread
-    std::atomic<size_t> m_waiting{0};   // m_outgoing's size, for Mend
+    // The named page's answer, sent again just before the next answer on
+    // that socket (only the answering thread).
+    std::vector<std::string> m_repeat;
+    int m_repeatFd = -1;
+    std::atomic<size_t> m_waiting{0};  // m_outgoing's size, for Mend
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 };

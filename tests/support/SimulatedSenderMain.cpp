@@ -4,7 +4,7 @@
 //                   --name TEXT --input KIND:WxH@RATE --card-type N
 //                   --card-version M.N --card-temperature T
 //                   --card-running-time MS --loss R --late R --dup R --seed N
-//                   --verbose]
+//                   --repeat-page N --verbose]
 // It runs until interrupted.
 #include <csignal>
 #include <cstdio>
@@ -15,12 +15,14 @@ int main(int argc, char** argv) {
     fenxtest::CSimulatedSender::SOptions options;
     std::string error;
     if (!fenxtest::CSimulatedSender::ParseArguments(argc, argv, &options, &error)) {
-        std::fprintf(stderr,
-                     "%s\nusage: %s --model Z|S|V --ip 127.0.0.N --cards PORTSxCARDS "
-                     "[--type N] [--name TEXT] [--input KIND:WxH@RATE] [--card-type N] "
-                     "[--card-version M.N] [--card-temperature T] [--card-running-time MS] "
-                     "[--loss R] [--late R] [--dup R] [--seed N] [--state-seed N] [--verbose]\n",
-                     error.c_str(), argv[0]);
+        std::fprintf(
+            stderr,
+            "%s\nusage: %s --model Z|S|V --ip 127.0.0.N --cards PORTSxCARDS "
+            "[--type N] [--name TEXT] [--input KIND:WxH@RATE] [--card-type N] "
+            "[--card-version M.N] [--card-temperature T] [--card-running-time MS] "
+            "[--loss R] [--late R] [--dup R] [--seed N] [--state-seed N] [--repeat-page N] "
+            "[--verbose]\n",
+            error.c_str(), argv[0]);
         return 2;
     }
     sigset_t stop;

@@ -296,20 +296,50 @@ void CDeviceChainIO::NoteHeldAsCopy(const std::vector<std::string>& blocks) {
         NoteArrival(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
 }
 
-std::vector<std::string> CDeviceChainIO::TakeReceived(CSendCmdReceiveData* pCmd) {
-    std::vector<std::string> blocks = Received(pCmd);
+bool CDeviceChainIO::HoldOrTake(CSendCmdReceiveData* pCmd) {
+    const int rank = CandidateRank(pCmd);
+    if (!m_nSettleUntilMs) {
+        if (rank >= kRankNew) return true;
+        m_held = Received(pCmd);
+        DropReceived(pCmd);
+        m_nHeldRank = rank;
+        m_nSettleUntilMs = MonotonicMs() + kCopySettleMs;
+        return false;
+    }
+    if (rank >= kRankNew) {
+        // The one held was a copy: remembered as one.
+        NoteHeldAsCopy(m_held);
+        DropHeldReply();
+        return true;
+    }
+    // Two replies seen before came for one send: one of them is a copy.
+    std::vector<std::string> got = Received(pCmd);
     DropReceived(pCmd);
-    return blocks;
+    if (rank >= m_nHeldRank) {
+        NoteHeldAsCopy(m_held);
+        m_held.swap(got);
+        m_nHeldRank = rank;
+    } else {
+        NoteHeldAsCopy(got);
+    }
+    return false;
 }
 
-void CDeviceChainIO::PutReceived(CSendCmdReceiveData* pCmd,
-                                 const std::vector<std::string>& blocks) {
+void CDeviceChainIO::TakeHeldReply(CSendCmdReceiveData* pCmd) {
     DropReceived(pCmd);
-    for (const std::string& b : blocks)
+    for (const std::string& b : m_held)
         pCmd->AddReceiveData(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
+    DropHeldReply();
+}
+
+void CDeviceChainIO::DropHeldReply() {
+    m_held.clear();
+    m_nHeldRank = kRankAnothers;
+    m_nSettleUntilMs = 0;
 }
 
 bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
+    DropHeldReply();
     m_bConfirming = pCmd->GetOpType() != enOpSendToRcv;
     m_betweenOwn.clear();
     m_nConfirmDone = 0;
@@ -464,6 +494,7 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
 bool CDeviceChainIO::AbandonConfirm(CSendCmdReceiveData* pCmd) {
     // Only a reply no stale one can be stands in for the exchanges that
     // did not end: a reply an unsettled one could be is never taken alone.
+    DropHeldReply();
     if (pCmd && m_bConfirming && TakeBetweenOwn(pCmd)) return true;
     m_bConfirming = false;
     m_confirmSeen.clear();

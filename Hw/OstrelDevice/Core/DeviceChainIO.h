@@ -132,15 +132,25 @@ protected:
     // reply this same request got before.
     enum { kRankAnothers, kRankThisCommand, kRankNew, kRankOwn };
     int CandidateRank(CSendCmdReceiveData* pCmd);
-    // A reply held back was passed over for another: remembered as a frame
-    // no command took.
-    void NoteHeldAsCopy(const std::vector<std::string>& blocks);
-    // The command's received blocks, taken out of it, and put back.
-    static std::vector<std::string> TakeReceived(CSendCmdReceiveData* pCmd);
-    static void PutReceived(CSendCmdReceiveData* pCmd, const std::vector<std::string>& blocks);
     // How long a link listens on after a reply seen before for one never
     // seen (the command's own, behind a copy).
     static constexpr int64_t kCopySettleMs = 5;
+    // The command's reply came whole while it is confirmed: true when it
+    // stands now. A reply that came before (ranked below kRankNew) is held
+    // instead while the link listens kCopySettleMs more: a late copy of an
+    // earlier answer comes just before the command's own. Of the replies
+    // that come meanwhile, one never seen stands and the one held is
+    // remembered as a copy; another seen before is held in its place when
+    // it is as likely the command's own or likelier (a stream's order puts
+    // the own one last), else dropped; false while holding.
+    bool HoldOrTake(CSendCmdReceiveData* pCmd);
+    bool HoldingReply() const { return m_nSettleUntilMs != 0; }
+    // When the link stops listening for one never seen (the monotonic clock).
+    int64_t SettleDueMs() const { return m_nSettleUntilMs; }
+    // The reply held is put back as the command's.
+    void TakeHeldReply(CSendCmdReceiveData* pCmd);
+    // The exchange ended otherwise: nothing stays held.
+    void DropHeldReply();
     // A frame that came between the exchanges of one command (dropped
     // before its next send); `passes`: it passes the command's checks.
     void NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bool passes);
@@ -222,6 +232,10 @@ private:
         int stale = 0;            // equal stale replies it could be (StaleCount)
     };
     std::map<std::vector<std::string>, SSighting> m_confirmSeen;
+    // The reply held while listening for one never seen, and its rank.
+    std::vector<std::string> m_held;
+    int m_nHeldRank = kRankAnothers;
+    int64_t m_nSettleUntilMs = 0;
     static constexpr size_t kMaxSightings = 16;
     int64_t Now() const;
     void GiveUpOwedReplies(int64_t now);
@@ -231,6 +245,9 @@ private:
     int StaleCount(const std::vector<std::string>& blocks, uint64_t key);
     bool CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key);
     void Accept(const std::vector<std::string>& blocks);
+    // A reply held was passed over for another: remembered as a frame no
+    // command took.
+    void NoteHeldAsCopy(const std::vector<std::string>& blocks);
     bool TakeBetweenOwn(CSendCmdReceiveData* pCmd);
     void NoteIfTwoNew();
 };

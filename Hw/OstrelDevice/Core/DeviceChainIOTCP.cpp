@@ -102,6 +102,7 @@ void CDeviceChainIOTCP::NoteTraffic() {
 }
 
 void CDeviceChainIOTCP::EndPending(uint64_t result, bool owe) {
+    DropHeldReply();
     // Its reply (or the rest of it) may still come on this connection.
     if (owe && result != 0 && result != 0xE0831506) OweReply(m_pPending);
     // A later send of a command being confirmed failed: an earlier reply
@@ -336,7 +337,17 @@ void CDeviceChainIOTCP::ReadOnce() {
         if (m_pPending) EndPending(0xE0831506);
         return;
     }
-    if (m_pPending && m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs) {
+    if (m_pPending && HoldingReply()) {
+        // A reply seen before is held while the device may still send the
+        // command's own behind it; what already waits is read first.
+        const bool timeUp = m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs;
+        if (timeUp || (now >= SettleDueMs() && (!m_socket.HasWaitingBytes() ||
+                                                now >= SettleDueMs() + m_nPendingTimeoutMs))) {
+            TakeHeldReply(m_pPending);
+            EndReply();
+            return;
+        }
+    } else if (m_pPending && m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs) {
         EndPending(0xE0830033);
         return;
     }
@@ -399,7 +410,11 @@ void CDeviceChainIOTCP::ReadOnce() {
     m_pPending->GetCheckDatas(checks);
     for (const SCheckData* c : checks) {
         if (c->nOffset >= gathered || m_rcvBuf[c->nOffset] != c->nValue) {
-            EndPending(0xE0830034);
+            // Beside a reply held, it answers some other command.
+            if (HoldingReply())
+                NoteArrival(m_rcvBuf, gathered);
+            else
+                EndPending(0xE0830034);
             return;
         }
     }
@@ -414,7 +429,13 @@ void CDeviceChainIOTCP::ReadOnce() {
         default:
             break;  // S-family frames are not served here; the command times out
     }
-    if (done) EndReply();
+    if (!done) return;
+    // Frames of a reply of several parts are taken as they come.
+    const EnOperator op = m_pPending->GetOpType();
+    const bool plain =
+        op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead && op != enOpWebInfo;
+    if (plain && !HoldOrTake(m_pPending)) return;
+    EndReply();
 }
 
 void CDeviceChainIOTCP::DropWaitingFrames(CSendCmdReceiveData* between) {

@@ -292,15 +292,11 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
     bool answered = false, mismatched = false;
     const EnOperator op = pCmd->GetOpType();
     const bool plain = op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead;
-    // A reply that came before as another command's, held while the link
-    // listens a moment more for one never seen.
-    std::vector<std::string> held;
-    int heldRank = kRankAnothers;
-    int64_t settleUntilMs = 0;
+    DropHeldReply();
     for (;;) {
         const int64_t now = MonotonicMs();
-        if (settleUntilMs && (now >= settleUntilMs || now - startMs >= int64_t(timeoutMs))) {
-            PutReceived(pCmd, held);
+        if (HoldingReply() && (now >= SettleDueMs() || now - startMs >= int64_t(timeoutMs))) {
+            TakeHeldReply(pCmd);
             answered = true;
             break;
         }
@@ -353,28 +349,7 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
                     break;
             }
         }
-        if (done && plain) {
-            const int rank = CandidateRank(pCmd);
-            if (!settleUntilMs && rank < kRankNew) {
-                held = TakeReceived(pCmd);
-                heldRank = rank;
-                settleUntilMs = MonotonicMs() + kCopySettleMs;
-                done = false;
-            } else if (settleUntilMs && rank < kRankNew) {
-                // Kept when it is likelier the command's own than the one held.
-                if (rank > heldRank) {
-                    NoteHeldAsCopy(held);
-                    held = TakeReceived(pCmd);
-                    heldRank = rank;
-                } else {
-                    TakeReceived(pCmd);
-                }
-                done = false;
-            } else if (settleUntilMs) {
-                // The one held was a copy: remembered as one.
-                NoteHeldAsCopy(held);
-            }
-        }
+        if (done && plain) done = HoldOrTake(pCmd);
         if (done) {
             answered = true;
             break;

@@ -45,6 +45,7 @@ void CSocketPlatform::CloseLocked() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_bValid = false;
+    m_bStream = false;
 }
 
 bool CSocketPlatform::CreateUDPClient(unsigned long remoteIP, unsigned short remotePort,
@@ -104,8 +105,10 @@ bool CSocketPlatform::CreateTCPClient(unsigned long remoteIP, unsigned short rem
     m_nRemotePort = remotePort;
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (m_fd < 0) return false;
+    m_bStream = true;
     const int one = 1;
     ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    ::setsockopt(m_fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof(one));
     SetBlockLocked(false);
     sockaddr_in to;
     std::memset(&to, 0, sizeof(to));
@@ -158,6 +161,15 @@ int CSocketPlatform::Recv(char* buf, int len) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bValid || !buf || len < 0) return -1;
     const ssize_t n = ::recv(m_fd, buf, size_t(len), m_bBlock ? MSG_WAITALL : MSG_DONTWAIT);
+    // Acknowledged at once, not with the next request: a device that holds
+    // a small write until its last one is acknowledged (the rest of a
+    // repeated answer, the answer behind it) then sends it at once, not
+    // after the next request went out or up to 40 ms later. The mode does
+    // not last, so it is asked for again after every read.
+    if (n > 0 && m_bStream) {
+        const int one = 1;
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof(one));
+    }
     // End of stream or a reset: the peer is gone, the next send reconnects.
     if ((n == 0 && len > 0) || (n < 0 && (errno == ECONNRESET || errno == ENOTCONN))) CloseLocked();
     return static_cast<int>(n);

@@ -62,5 +62,6 @@ private:
     unsigned long m_nRemoteIP;
     unsigned short m_nRemotePort;
     int m_fd;
+    bool m_bStream = false;  // a TCP connection
     std::mutex m_mutex;
 };

@@ -1341,8 +1341,9 @@ TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
     sim.ExpectTcp(early, {page('\x01') + page('\x01')});
     sim.ExpectTcp(later, {page('\x02')});
     sim.ExpectTcp(first, {page('\x11')});
-    // The first page's answer again, late, before the second page's own.
-    sim.ExpectTcp(second, {page('\x11'), page('\x22')});
+    // The first page's answer again, late, alone (a copy with the page's
+    // own right behind it is the next case's).
+    sim.ExpectTcp(second, {page('\x11')});
     sim.ExpectTcp(second, {page('\x22')});
     // A third page that holds what the second holds.
     sim.ExpectTcp(third, {page('\x22')});
@@ -1369,6 +1370,45 @@ TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
             << "the page filled with " << int(uint8_t(got.size() > 4 ? got[4] : 0))
             << " was taken for the one filled with " << int(uint8_t(c.second));
     }
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+// Regression: a copy of one page's answer met by the next page's request,
+// with that page's own answer right behind it (one write), was taken at
+// once on a path that had never copied a frame (as a status many commands
+// answer with): the read came out a page behind with code 0. A reply that
+// came before is held while the link listens a moment more: the own answer
+// behind it stands, and a page equal to the last one (the copy and the own
+// answer alike) is sent for again and read.
+TEST_F(TcpLink, ACopyWithTheNextPagesOwnAnswerBehindItIsNotTaken) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    auto page = [](char fill) {
+        std::string f = ZFrame(1043);
+        std::fill(f.begin() + 4, f.end(), fill);
+        return f;
+    };
+    const std::string first = Hex("7E 10"), second = Hex("7E 14"), third = Hex("7E 18");
+    CDeviceSimulator sim("127.0.21.94", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(first, {page('\x11')});
+    sim.ExpectTcp(second, {page('\x11') + page('\x22')});
+    sim.ExpectTcp(third, {page('\x22') + page('\x22')});
+    sim.ExpectTcp(third, {page('\x22')});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.94"), 9999);
+    CSendCmdReceiveData cmd;
+    for (const auto& c : {std::make_pair(first, '\x11'), std::make_pair(second, '\x22'),
+                          std::make_pair(third, '\x22')}) {
+        Prepare(cmd, c.first, enSenderZ, 0x8001, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        const std::string got = Block(cmd, 0);
+        EXPECT_TRUE(got == page(c.second))
+            << "the page filled with " << int(uint8_t(got.size() > 4 ? got[4] : 0))
+            << " was taken for the one filled with " << int(uint8_t(c.second));
+    }
+    EXPECT_TRUE(sim.WaitDone(std::chrono::seconds(5))) << "the equal page was not sent again";
     EXPECT_TRUE(sim.Unexpected().empty());
 }
 

@@ -3,6 +3,8 @@
 // presets read back in its next detection, the project stored in it read
 // back byte-equal, and calibration coefficients written to the cards and
 // read back; once on a clean network and once with lost and late replies.
+// Last, the reads of several pages over the Z family's TCP link while the
+// sender repeats answers.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DeviceManager.h"
@@ -506,5 +509,187 @@ INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderFamilies, ::testing::Values('Z
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });
+
+}  // namespace
+
+namespace {
+
+// Multi-page reads over the Z family's TCP link while the sender repeats
+// answers. A memory read's answer names no page, so a late copy of one
+// page's answer that meets the next page's request must not stand as that
+// page's: every read equals what the device keeps, or fails.
+enum EPagedRead { kBasicParams, kCardFlash, kCoefficients, kSenderFlash };
+struct SRepeatFault {
+    const char* name;
+    bool named;  // the second read's answer once more before the third's
+    // Else these shares of the answers lost, late and sent twice, drawn
+    // from the seed.
+    double loss, late, dup;
+    uint64_t seed;
+};
+const SRepeatFault kRepeatFaults[] = {
+    {"NamedPage", true, 0, 0, 0, 1},
+    {"Dup77", false, 0, 0, 0.3, 77},
+    {"Dup31", false, 0, 0, 0.3, 31},
+    {"LossLateDup31", false, 0.05, 0.3, 0.3, 31},
+};
+
+// Bytes that differ from kilobyte to kilobyte (one page's answer is never
+// another's).
+std::string Distinct(size_t n, unsigned seed) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = char((i * 7 + (i >> 10) * 29 + seed) & 0xFF);
+    return s;
+}
+
+class RepeatedAnswers : public SimulatedSenderState,
+                        public ::testing::WithParamInterface<std::tuple<EPagedRead, SRepeatFault>> {
+protected:
+    // Card 1 of port 1, 32 pixels a side: 4 KiB of coefficients, four reads.
+    static constexpr int kSide = 32;
+
+    // The state the read will meet, written on a clean network; the flash
+    // page of the read's second exchange.
+    void Prepare(EPagedRead read, int64_t* secondPage) {
+        IReceiverOP* op = m->GetReceiverOP();
+        switch (read) {
+            case kBasicParams: {
+                // Kept from page 0x780: the length, then the parameters; the
+                // first read takes 1 KiB from 0x780, the next ones follow.
+                want = Distinct(5000, 1);
+                WriteCardPages(0x780, Le32(uint32_t(want.size())) + want);
+                *secondPage = 0x784;
+                break;
+            }
+            case kCardFlash:
+                want = Distinct(4096, 2);
+                WriteCardPages(0x2000, want);
+                *secondPage = 0x2004;
+                break;
+            case kCoefficients:
+                // Gains that differ from kilobyte (256 pixels) to kilobyte.
+                coefs.assign(size_t(kSide) * kSide, S9FloatCoef());
+                for (size_t i = 0; i < coefs.size(); ++i)
+                    for (int e : {0, 4, 8})
+                        coefs[i][e] =
+                            float((i * 3 + (i >> 8) * 37 + unsigned(e) * 11) % 256) / 255.0f;
+                ASSERT_EQ(op->CaliInit(0, 2 * kSide, 2 * kSide, false), RC_OK);
+                ASSERT_EQ(op->CaliSetCoef(kSide, kSide, kSide, kSide, coefs.data()), RC_OK);
+                {
+                    int ports[] = {1}, cards[] = {1};
+                    SSendOrSaveCaliCoefParam save;
+                    ASSERT_EQ(op->SaveCaliCoefToRcv(ports, cards, 1, save), RC_OK);
+                }
+                *secondPage = CSimCard::CoefPage(CSimCard::kBright8, 4);
+                break;
+            case kSenderFlash:
+                ASSERT_NE(ZRecord(), nullptr);
+                record = *ZRecord();
+                want = Distinct(5000, 3);
+                ASSERT_EQ(StoreProject(Z(), record, want), RC_OK);
+                // A head of 256 bytes, then 1 KiB blocks from the area's start.
+                *secondPage = (int64_t(record.projectAreaStart) << 8) + 4;
+                break;
+        }
+    }
+    void WriteCardPages(unsigned page, std::string bytes) {
+        IReceiverOP* op = m->GetReceiverOP();
+        ASSERT_EQ(op->ClearFlashSector(0, 1, 1, uint8_t(page >> 8)), RC_OK);
+        bytes.resize((bytes.size() + 255) / 256 * 256, '\xFF');
+        for (size_t k = 0; k * 256 < bytes.size(); ++k)
+            ASSERT_EQ(op->Write256BytesToFlashEx(
+                          0, 1, 1, uint8_t((page + k) >> 8), uint8_t(page + k),
+                          reinterpret_cast<const unsigned char*>(bytes.data() + 256 * k)),
+                      RC_OK);
+    }
+    // One read; on success *same tells whether it read what the device keeps.
+    uint64_t Read(EPagedRead read, bool* same) {
+        IReceiverOP* op = m->GetReceiverOP();
+        std::vector<unsigned char> buf(8192);
+        uint64_t rc = RC_OK;
+        std::string got;
+        switch (read) {
+            case kBasicParams: {
+                uint32_t length = uint32_t(buf.size());
+                SRcvParamInfo info;
+                info.pBuffer = buf.data();
+                info.pLength = &length;
+                rc = op->ReadbackRcvBasicParam(0, 1, 1, info);
+                got.assign(reinterpret_cast<const char*>(buf.data()), length);
+                break;
+            }
+            case kCardFlash:
+                rc = op->ReadFlashToBuffer(0, 1, 1, 0x20, 0x00, uint32_t(want.size()), buf.data());
+                got.assign(reinterpret_cast<const char*>(buf.data()), want.size());
+                break;
+            case kCoefficients: {
+                std::vector<S9FloatCoef> back(size_t(kSide) * kSide);
+                int ports[] = {1}, cards[] = {1};
+                SReadCaliCoefParam param;
+                param.pCoef = back.data();
+                rc = op->ReadbackCaliCoefFromRcv(ports, cards, 1, param);
+                *same = CardBytes(back, false, false) == CardBytes(coefs, false, false);
+                return rc;
+            }
+            case kSenderFlash:
+                rc = LoadProject(Z(), record, &got);
+                break;
+        }
+        *same = got == want;
+        return rc;
+    }
+
+    std::string want;
+    std::vector<S9FloatCoef> coefs;
+    SNewSenderCardInfo record;
+};
+
+TEST_P(RepeatedAnswers, AReadNeverTakesAnotherPagesAnswer) {
+    const EPagedRead read = std::get<0>(GetParam());
+    const SRepeatFault& fault = std::get<1>(GetParam());
+    CSimFaults::SRates clean;
+    clean.seed = fault.seed;
+    ASSERT_NO_FATAL_FAILURE(Begin('Z', clean, kSide));
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    auto quick = std::make_unique<SQuickDetectRcvsParam>();
+    ASSERT_EQ(m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_OK);
+    int64_t secondPage = -1;
+    ASSERT_NO_FATAL_FAILURE(Prepare(read, &secondPage));
+
+    CSimFaults::SRates faults;
+    faults.loss = fault.loss;
+    faults.late = fault.late;
+    faults.dup = fault.dup;
+    faults.repeatPage = fault.named ? secondPage : -1;
+    sim->SetFaults(faults);
+    int succeeded = 0;
+    for (int round = 0; round < (fault.named ? 1 : 3); ++round) {
+        bool same = false;
+        const uint64_t rc = Read(read, &same);
+        if (rc != RC_OK) continue;
+        ++succeeded;
+        EXPECT_TRUE(same) << "round " << round << ": success over other bytes";
+    }
+    if (fault.named) {
+        EXPECT_TRUE(sim->PageRepeated()) << "page " << secondPage << " was never read";
+        // The copy and the page's own answer come in one write: the own is taken.
+        EXPECT_EQ(succeeded, 1);
+    } else {
+        EXPECT_GT(sim->RepeatedAnswers(), 0u);
+        EXPECT_GT(succeeded, 0);
+    }
+    ExpectUnderstood();
+}
+
+std::string RepeatCaseName(const ::testing::TestParamInfo<RepeatedAnswers::ParamType>& i) {
+    static const char* const kReads[] = {"BasicParams", "CardFlash", "Coefficients", "SenderFlash"};
+    return std::string(kReads[std::get<0>(i.param)]) + "_" + std::get<1>(i.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, RepeatedAnswers,
+                         ::testing::Combine(::testing::Values(kBasicParams, kCardFlash,
+                                                              kCoefficients, kSenderFlash),
+                                            ::testing::ValuesIn(kRepeatFaults)),
+                         RepeatCaseName);
 
 }  // namespace
