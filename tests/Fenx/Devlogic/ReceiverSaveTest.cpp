@@ -330,6 +330,43 @@ TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     EXPECT_TRUE(RSet().ops.layouts[0].param.bSendOnly);
 }
 
+// A sender that keeps the connection itself takes 128 cards a port, others
+// 1024; one card past the limit is asked about.
+TEST_F(FixedBackupSave, TheCardLimitOfAPortFollowsWhereTheConnectionIsKept) {
+    const struct {
+        bool fromSender;
+        int cards;
+        const char* question;
+    } cases[] = {
+        {true, 129, "以下主控的接收卡数量超出128张：1。\n继续吗？"},
+        {true, 128, nullptr},
+        {false, 129, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cards) + (c.fromSender ? " kept by the sender" : ""));
+        Store().GetNewSenderInfoById(0)->layoutFromProcessor = c.fromSender;
+        ASSERT_EQ(g_pSenderLogic->IsConnectionFromSender(0), c.fromSender);
+        GetProjectData()->GetSender(0)->GetPort(5)->m_portProject.GetTileSet()->DeleteAllTiles();
+        Rcv().RemoveAllRcv();
+        Detected(0, 2, 3);
+        Cabinets(0, 5, c.cards, 1, 1, 0, 100);
+        Detected(0, 5, c.cards);
+        texts.clear();
+        RSet().ops.layouts.clear();
+        answer = CMB_No;
+        const uint32_t rc = Logic().SavePortConnection(0, -1, nullptr, true);
+        if (c.question) {
+            EXPECT_EQ(rc, RC_GENERAL_FAILURE);
+            EXPECT_EQ(texts, (std::vector<QString>{QString::fromUtf8(c.question)}));
+            EXPECT_TRUE(RSet().ops.layouts.empty());
+        } else {
+            EXPECT_EQ(rc, RC_OK);
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(RSet().ops.layouts.size(), 1u);
+        }
+    }
+}
+
 // The zero-frame delay's 512 limit is not the Z family's: a Z sender with
 // it on saves a port 513 wide.
 class ZeroDelayZSave : public CReceiverFixture {

@@ -195,7 +195,7 @@ TEST_F(VideoLayerLimitTest, OutputBoxForcesTMode) {
     const struct {
         uint16_t w, h;
         bool tMode;
-    } cases[] = {{1921, 1354, true}, {1920, 1354, false}};
+    } cases[] = {{1921, 1354, true}, {1920, 1354, false}, {2000, 1300, false}};  // last: the limit
     for (const auto& c : cases) {
         SSenderLayer layers[32] = {};
         layers[0].layerWidth = 1000;

@@ -335,6 +335,22 @@ for card in section:
     EXPECT_EQ(picture->GetSpin(0)->value(), 2.5);
     EXPECT_EQ(picture->GetSpin(1)->value(), 30.0);
     EXPECT_EQ(picture->GetSpin(3)->value(), 120.0);
+    // The project's sender took the device's values back: its record of the
+    // input holds the file's picture settings.
+    QList<SInputVideoParam> project;
+    Sender()->GetInputVideoInfo(project);
+    const SInputVideoParam* kept = nullptr;
+    int records = 0;
+    for (const SInputVideoParam& p : project)
+        if (p.videoCardSlot == in.slotNum && p.videoIndexOnCard == in.sourceIndex &&
+            p.sourceType == int(in.sourceType)) {
+            kept = &p;
+            ++records;
+        }
+    ASSERT_EQ(records, 1);
+    EXPECT_EQ(kept->hue, 2560);
+    EXPECT_EQ(kept->saturation, 3000);
+    EXPECT_EQ(kept->contrast, 12000);
 }
 
 // Issue: importing the processor file the program had just exported turned

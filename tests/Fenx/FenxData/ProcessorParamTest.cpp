@@ -715,7 +715,8 @@ TEST_F(ProcessorParamTest, CountsAreHeldToTheRecords) {
          "<ColorCurveParamRoot><boardCount>2000000000</boardCount><ColorCurveBoard0><Red>"
          "<AdjPointCount>25</AdjPointCount>" +
              points +
-             "</Red></ColorCurveBoard0></ColorCurveParamRoot>"
+             "</Red><Green><AdjPointCount>-2</AdjPointCount><PointX0>5</PointX0>"
+             "</Green></ColorCurveBoard0></ColorCurveParamRoot>"
              "<ColorCubeParamRoot><BoardCount>2000000000</BoardCount></ColorCubeParamRoot>"
              "<inputParamXmlRoot><inputBoardCardCount>2000000000</inputBoardCardCount>"
              "</inputParamXmlRoot>");
@@ -728,6 +729,8 @@ TEST_F(ProcessorParamTest, CountsAreHeldToTheRecords) {
     EXPECT_LE(curves.size(), 1024);
     EXPECT_EQ(curves[0].curves[1].count, 20);
     EXPECT_EQ(curves[0].curves[1].points[19], QPointF(19, 1));
+    EXPECT_EQ(curves[0].curves[2].count, -2) << "a negative count stays as read";
+    EXPECT_EQ(curves[0].curves[2].points[0], QPointF()) << "and reads no point";
     QList<SInputVideoColorCubeParam> cubes;
     s->GetColorCubeParams(cubes);
     EXPECT_LE(cubes.size(), 1024);

@@ -364,8 +364,28 @@ TEST_F(SenderTest, LayerWindowsOnTheSenderBlock) {
     layers[3].rect = QRect(1, 2, 3, 4);
     s.SetLayerInfo(layers);
     EXPECT_FLOAT_EQ(s.m_processorZParam.layers[3].alpha, 0.25f);
-    EXPECT_EQ(s.m_processorZParam.layers[3].flags, 0x06);  // flags kept
+    EXPECT_EQ(s.m_processorZParam.layers[3].flags, 0x06);  // both written back
     EXPECT_EQ(s.m_processorZParam.layers[3].rect, QRect(1, 2, 3, 4));
+
+    // Each flag is one bit, read and written: bit 1 is flags[1], bit 2 flags[2].
+    const struct {
+        uint8_t byte;
+        int first, second;
+    } bits[] = {{0x02, 1, 0}, {0x04, 0, 1}, {0x00, 0, 0}};
+    for (int i = 0; i < 3; ++i) s.m_processorZParam.layers[i].flags = bits[i].byte;
+    s.GetLayerInfo(layers);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(layers[i].flags[1], bits[i].first) << i;
+        EXPECT_EQ(layers[i].flags[2], bits[i].second) << i;
+    }
+    // Each pair goes back into the byte of the layer after it.
+    for (int i = 0; i < 3; ++i) {
+        layers[(i + 1) % 3].flags[1] = uint8_t(bits[i].first);
+        layers[(i + 1) % 3].flags[2] = uint8_t(bits[i].second);
+    }
+    s.SetLayerInfo(layers);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s.m_processorZParam.layers[(i + 1) % 3].flags, bits[i].byte) << i;
 }
 
 static SInputVideoColorCubeParam Cube(int slot, int source) {

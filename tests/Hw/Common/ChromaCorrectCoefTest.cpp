@@ -433,6 +433,30 @@ TEST(ChromaCorrectCoef, ConversionsToOtherRecordForms) {
         EXPECT_EQ(turned.Record(0u)->coef[1], r.first) << r.rotation;
         EXPECT_EQ(turned.Record(1u)->coef[1], r.second) << r.rotation;
     }
+    // A rectangle of two rows, [1 2 3 / 4 5 6], where the row index matters.
+    CChromaCorrectCoef tall;
+    tall.ChangeWidthHeight(3, 2);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const S9FloatCoef c = Marked(float(1 + i + 3 * j));
+            tall.SetParam(i, j, &c);
+        }
+    struct TallRow {
+        int rotation, bw, bh;
+        float records[6];  // element 1 of buffer records 0 to 5
+    } tallRows[] = {
+        {1, 2, 3, {4, 1, 5, 2, 6, 3}},
+        {2, 3, 2, {6, 5, 4, 3, 2, 1}},
+        {3, 2, 3, {3, 6, 2, 5, 1, 4}},
+    };
+    for (const TallRow& r : tallRows) {
+        CCaliCoefBuf<S9FloatCoef> turned;
+        ASSERT_TRUE(turned.AllocateCoef(r.bw, r.bh));
+        ASSERT_EQ(tall.SaveTo9FloatsCoefBuf(&turned, 0, 0, 3, 2, r.rotation), RC_OK);
+        for (unsigned p = 0; p < 6; ++p)
+            EXPECT_EQ(turned.Record(p)->coef[1], r.records[p]) << r.rotation << " record " << p;
+    }
+
     CCaliCoefBuf<S9FloatCoef> small;
     ASSERT_TRUE(small.AllocateCoef(1, 1));
     EXPECT_EQ(g.SaveTo9FloatsCoefBuf(&small, 0, 0, 2, 1, 1), RC_NULL_OUTPUT);

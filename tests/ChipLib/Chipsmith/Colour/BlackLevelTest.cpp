@@ -266,6 +266,19 @@ TEST_F(BlackTest, The9929SpecialOneRaisesChosenPeriods) {
     m_nSpecial = 1;
     iniDLL6619(5);
     EXPECT_EQ(BlackClocks9961(), 2266.0);
+    // Periods of unequal line times show which ones are raised, not only how
+    // many: period j's last slot is j + 1, its line 15 + j below 102. Left
+    // alone with rule 1 are 11-19, 22-30 and 33-41 (27 periods, j summing
+    // to 702): 17 x 102 + 27 x 15 + 702 + 127 = 2968; with rule 2 the 28
+    // periods 10-17, 20-27, 30-37 and 40-43 (730): 16 x 102 + 28 x 15 + 730
+    // + 127 = 2909.
+    for (int j = 0; j < 44; ++j) m_par.uOeTable[2 * j + 1] = uint32_t(j);
+    EXPECT_EQ(BlackClocks9961(), 2968.0);
+    iniDLL6619(4);
+    EXPECT_EQ(BlackClocks9929(), 2968.0);
+    m_nSpecial = 2;
+    EXPECT_EQ(BlackClocks9929(), 2909.0);
+    std::memset(m_par.uOeTable, 0, sizeof(m_par.uOeTable));
     // Mode 2: per colour 8 + 1 + 5 + 1 = 15, raised always, whatever
     // m_nSpecial: 3 x 44 x 102 plus the tail 0 + 102 + 17.
     iniDLL6619(4);

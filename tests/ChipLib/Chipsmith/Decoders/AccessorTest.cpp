@@ -33,6 +33,8 @@ TEST_F(DecoderTest, IpVersionSetsTheSixteenToSixteenVariant) {
         // The edges of each band, and the rows for the other chips.
         {"143 on the 9930", 6, 1, 0, 143, 1, 1, 3, 143, 0},
         {"144 on the 9930", 6, 1, 0, 144, 1, 1, 2, 144, 0},
+        {"159 on the 9930", 6, 1, 0, 159, 1, 1, 2, 159, 0},
+        {"160 on the 9930 keeps no jian", 6, 1, 0, 160, 0, 0, 0, 160, 1},
         {"218 on the 9929", 4, 1, 0, 218, 0, 1, 1, 218, 0},
         {"190 gives no flag", 6, 1, 0, 190, 0, 0, 0, 190, 0},
         {"9917 at 180", 9, 1, 0, 180, 0, 1, 1, 180, 1},

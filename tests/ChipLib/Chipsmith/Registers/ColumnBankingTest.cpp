@@ -88,6 +88,12 @@ TEST_F(ColumnBankingTest, EntriesPerChipWithTheBound) {
         int t = -1;
         ASSERT_EQ(GetColBankingTime(&t), 0);
         EXPECT_EQ(t, c.value);
+        // Above the bound the time entries take the time; the companions
+        // keep 2 x B.
+        ASSERT_EQ(SetColBankingTime(50), 0);
+        for (int e : c.entries) EXPECT_EQ(EntryAt(e, c.moved), 50) << "entry " << e;
+        for (int e : c.companions) EXPECT_EQ(EntryAt(e, c.moved), c.value) << "companion " << e;
+        for (int e : c.untouched) EXPECT_EQ(EntryAt(e, c.moved), 0) << "untouched " << e;
     }
 }
 

@@ -12,8 +12,10 @@
 
 #include "AdvanceAdjustmentDlg.h"
 #include "BatchAdjustmentDlg.h"
+#include "CustomComboBox.h"
 #include "HuecraftFixture.h"
 #include "HuecraftTreeDlg.h"
+#include "HuecraftView.h"
 #include "InterfaceTexts.h"
 #include "OriginalValueDlg.h"
 #include "ProcessorTreeWidget.h"
@@ -132,6 +134,39 @@ TEST_F(HuecraftLanguage, WithoutTheTranslationThePageStaysChinese) {
     ASSERT_EQ(names, kWindows);
     for (const SShown& s : shown) EXPECT_FALSE(s.chinese.empty()) << s.name.toStdString();
     EXPECT_EQ(page->GetSidePanel()->findChild<QPushButton*>()->text(), "获取屏幕信息");
+}
+
+// A language switch builds the page again (the host deletes it and asks the
+// entry for a new one): the new page draws at the zoom the last one had,
+// its box showing it to the nearest percent (0.59 is 58.99... hundredths),
+// and its panel starts from the senders the last panel had, so the screen
+// information read before stays read.
+TEST_F(HuecraftLanguage, APageBuiltAgainKeepsItsZoomAndItsSelection) {
+    ASSERT_NE(MakePage(), nullptr);
+    parent->show();
+    page->show();
+    page->GetTreeDlg()->RefreshWindow();
+    page->GetSidePanel()->RefreshWindow();
+    QApplication::processEvents();
+    Runtime().SetGotScreenInfo(true);  // as reading the screen leaves it
+    page->GetViewDlg()->SetScale(0.59f);
+    page->GetToolBar()->RefreshWindow();
+    ASSERT_EQ(page->GetToolBar()->GetZoomCombo()->text(), "59%");
+
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    delete page;
+    page = nullptr;
+    ASSERT_NE(MakePage(), nullptr);
+    page->show();
+    page->GetTreeDlg()->RefreshWindow();
+    page->GetSidePanel()->RefreshWindow();
+    page->GetToolBar()->RefreshWindow();
+    QApplication::processEvents();
+    EXPECT_NEAR(page->GetViewDlg()->GetView()->transform().m11(), 0.59, 1e-6);
+    EXPECT_EQ(page->GetToolBar()->GetZoomCombo()->text(), "59%");
+    EXPECT_TRUE(Runtime().IsGotScreenInfo());
+    EXPECT_TRUE(Runtime().IsSenderSelected(kPage, 0));
 }
 
 }  // namespace

@@ -212,21 +212,32 @@ TEST(ZFamilyInfo, StatusFlagsByWordAndBit) {
 TEST(ZFamilyInfo, OutputPortsByModel) {
     // Two output ports, one fibre port; tail byte 7, multiplier 2, two slots.
     const std::string ports = Hex("02 01  10 00 01  20 00 00  30 00 01  07 02  40 00 01  50 00 00");
+    // The same with multiplier 3 and three slots: the type 21 keeps two
+    // slots a fibre port, the others take the multiplier.
+    const std::string ports3 =
+        Hex("02 01  10 00 01  20 00 00  30 00 01  07 03  40 00 01  50 00 00  60 00 01");
     const struct {
         uint8_t type;
         bool fibre;
         int out, fibrePorts, slots;
         std::vector<int> values;
+        const std::string& block;
     } cases[] = {
-        {21, true, 2, 1, 2, {0x10, 0x20, 0x30}},  {21, false, 2, 0, 0, {0x10, 0x20}},
-        {54, true, 2, 0, 0, {0x10, 0x20}},        {51, true, 2, 1, 2, {0x40, 0x50, 0x30}},
-        {51, false, 2, 1, 2, {0x10, 0x20, 0x30}}, {40, false, 2, 1, 2, {0x10, 0x20, 0x30}},
+        {21, true, 2, 1, 2, {0x10, 0x20, 0x30}, ports},
+        {21, false, 2, 0, 0, {0x10, 0x20}, ports},
+        {54, true, 2, 0, 0, {0x10, 0x20}, ports},
+        {51, true, 2, 1, 2, {0x40, 0x50, 0x30}, ports},
+        {51, false, 2, 1, 2, {0x10, 0x20, 0x30}, ports},
+        {40, false, 2, 1, 2, {0x10, 0x20, 0x30}, ports},
+        {21, true, 2, 1, 2, {0x10, 0x20, 0x30}, ports3},
+        {51, true, 2, 1, 3, {0x40, 0x50, 0x60, 0x30}, ports3},
+        {40, false, 2, 1, 3, {0x10, 0x20, 0x30}, ports3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.type));
+        SCOPED_TRACE(std::to_string(c.type) + (&c.block == &ports ? " x2" : " x3"));
         SNewSenderCardInfo r{};
         // The port block comes first: it is read after identity and status.
-        ASSERT_EQ(Decode(Block(7, ports) + Block(1, Identity(c.type, 1, 0)) +
+        ASSERT_EQ(Decode(Block(7, c.block) + Block(1, Identity(c.type, 1, 0)) +
                              Block(3, Status(c.fibre ? 0x08u : 0u, 3)),
                          r),
                   RC_OK);

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "BasicParamSendAndWriter.h"
 #include "ChipLibFrame.h"
 #include "HWParamRcvGeneral.h"
 #include "ResultCode.h"
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
+#include "SendControl.h"
 #include "SendAndSaveRcvParam.h"
 #include "TestEnv.h"
 
@@ -555,6 +557,38 @@ TEST(RcvChipLibrary, LibraryChipsTakeRefreshAndEfficiencyFromTheirLibrary) {
     EXPECT_EQ(p.CalRefreshFreq(&eff), 2880);
     EXPECT_FLOAT_EQ(eff, 0.875f);  // the stand-in reports 87.5 per cent
     EXPECT_NE(p.GetAXS6018Lib(), nullptr) << "the binding is made when absent";
+}
+
+// The writer's eight SC6618 packs keep a packet's default address, sender 0
+// and every port; the configuration's other packs go where the call says.
+TEST(RcvChipLibrary, SC6618PacksKeepTheDefaultAddress) {
+    CFakeLib fake("ChipData/LS/Win/x86/libconfigDLL6618.so");
+    ASSERT_TRUE(fake.Ok()) << "the SC6618 stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 146;
+    uint8_t config[4] = {};
+    ASSERT_TRUE(p.CreateConfigSC6618Lib(config, 146, 4));
+    ASSERT_TRUE(p.IsSC6618SeriesChip());
+    CBasicParamSendAndWriter writer(nullptr);
+    auto addressed = [](std::vector<CSendControl*>& packets) {
+        int chipPacks = 0;
+        for (CSendControl* c : packets) {
+            const bool chip = c->GetBufAddress()[12] == 0x1C;
+            chipPacks += chip;
+            EXPECT_EQ(c->m_nSenderIndex, chip ? 0u : 2u) << int(c->GetBufAddress()[12]);
+            EXPECT_EQ(c->m_nPort, chip ? 255 : 3) << int(c->GetBufAddress()[12]);
+            delete c;
+        }
+        packets.clear();
+        return chipPacks;
+    };
+    std::vector<CSendControl*> packets;
+    ASSERT_EQ(writer.GetParamPacksBasic(&p, packets, 2, 3, false), RC_OK);
+    EXPECT_EQ(addressed(packets), 8) << "the full build";
+    ASSERT_EQ(
+        writer.GetParamPacksBasicEx(&p, packets, 2, 3, CBasicParamSendAndWriter::enMaskSC6618),
+        RC_OK);
+    EXPECT_EQ(addressed(packets), 8) << "the masked build";
 }
 
 // LS9917 tables take their switch ranges from the library's high-bit count
