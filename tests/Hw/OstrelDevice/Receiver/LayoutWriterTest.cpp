@@ -1054,7 +1054,8 @@ TEST_F(LayoutSave, AChainWithAGapWritesEveryCardAndNothingAtTheGap) {
     std::vector<std::string> want;
     for (const char* op : {"write ", "write "})
         for (const std::string& c : placed) want.push_back(op + c);
-    for (const std::string& c : placed) want.insert(want.end(), 2, "read " + c);
+    // Both blocks of a card's record come back in one read.
+    for (const std::string& c : placed) want.push_back("read " + c);
     EXPECT_EQ(cards, want);
 }
 
