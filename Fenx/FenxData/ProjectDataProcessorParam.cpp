@@ -103,9 +103,15 @@ bool CProjectData::ImportMutiProcessorParam(QString path, QUuid id) {
     }
     const int count = IntOf(root, "ProcessorCount");
     if (count < 1) return false;
-    return ImportPrepared(
-        root, count, prepared.bSpecifyIP, targets, false,
-        [this, &doc](QDomElement& e, CSender* s) { return ReadSingleProcessorParam(doc, &e, s); });
+    // A failed processor puts back every processor the import had changed.
+    CImportGuard guard;
+    const bool ok = ImportPrepared(root, count, prepared.bSpecifyIP, targets, false,
+                                   [this, &doc, &guard](QDomElement& e, CSender* s) {
+                                       guard.Note(s);
+                                       return ReadSingleProcessorParam(doc, &e, s);
+                                   });
+    if (!ok) guard.Rollback();
+    return ok;
 }
 
 bool CProjectData::ImportProcessorParam(QString path, QUuid id) {

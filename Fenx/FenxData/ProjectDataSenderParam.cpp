@@ -541,10 +541,8 @@ bool CProjectData::ImportPrepared(const QDomElement& root, int count, bool byAdd
                                   const std::vector<int>& targets, bool zeroAddressMatches,
                                   const std::function<uint32_t(QDomElement&, CSender*)>& read) {
     auto element = [&root](int i) { return Child(root, QString("Processor_%1").arg(i)); };
-    CImportGuard guard;
     uint32_t last = 0;
     auto readInto = [&](QDomElement& e, CSender* s) {
-        guard.Note(s);
         last = read(e, s);
         return last == 0;
     };
@@ -586,8 +584,7 @@ bool CProjectData::ImportPrepared(const QDomElement& root, int count, bool byAdd
         }
     }
     if (last == 0) return true;
-    // Any failed sender puts back every sender the import had changed.
-    guard.Rollback();
+    // The senders read before a failed one keep what they took.
     if (last == kNoSenderType) Inform(QCoreApplication::translate("QObject", "导入失败。"));
     if (last == kOtherSenderType)
         Inform(QCoreApplication::translate("QObject", "导入失败，无法导入不同类型主控的参数。"));

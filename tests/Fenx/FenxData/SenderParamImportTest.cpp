@@ -532,30 +532,34 @@ TEST_F(SenderParamImportTest, RefusalsAndTheirMessages) {
     EXPECT_FALSE(P()->ImportMutiSenderParam(Path("none.scp"), QUuid()));
 }
 
-// Regression: a sender of another type used to stop the import with the
-// senders before it already changed.
-TEST_F(SenderParamImportTest, ATypeFailureLeavesTheProjectAsItWas) {
+// A sender of another type stops the import there: the sender before it keeps
+// what it took, the one after it is not read, in both matching modes.
+TEST_F(SenderParamImportTest, ATypeFailureStopsTheImportAndKeepsWhatWasRead) {
     for (int i = 0; i < 3; ++i) AddSender(21, 2, 0x10 + unsigned(i));
     P()->GetSender(1)->SetProcessorType(30);
-    GetRuntimeData()->SetModifyColorTempCheck(true);
     const QString zeroTemp =
         "<BrightParam><SCColorTemp>0</SCColorTemp><SCBright>0.5</SCBright>"
         "</BrightParam><DeviceClass>4</DeviceClass>";
     for (bool byAddress : {false, true}) {
         m_messages.clear();
+        CSender* s = P()->GetSender(0);
+        s->SetDeviceClass(2);
+        s->SetNetSenderIP(0x10);
+        GetRuntimeData()->SetModifyColorTempCheck(true);
         Prepare({0, 1, 2}, byAddress);
-        const QString body = Element(1, 21, "020", zeroTemp) + Element(2, 21, "021", zeroTemp) +
-                             Element(3, 21, "022", zeroTemp);
+        // by address, the first element carries sender 0's own address
+        const QString body = Element(1, 21, byAddress ? "020" : "031", zeroTemp) +
+                             Element(2, 21, "021", zeroTemp) + Element(3, 21, "022", zeroTemp);
         const QString attributes =
             QString("ProcessorCount=\"3\" bSpecifyIP=\"%1\"").arg(byAddress ? 1 : 0);
         EXPECT_FALSE(P()->ImportMutiSenderParam(File(attributes, body), QUuid()));
         EXPECT_EQ(m_messages, QStringList{kOtherType});
-        CSender* s = P()->GetSender(0);
-        EXPECT_EQ(s->GetDeviceClass(), 2);
-        EXPECT_EQ(s->GetBrightness(), 100);
-        EXPECT_EQ(s->GetColorTempValue(), 6500);
-        EXPECT_EQ(s->GetNetSenderIP(), 0x10u);
-        EXPECT_TRUE(GetRuntimeData()->GetModifyColorTempCheck());
+        EXPECT_EQ(s->GetDeviceClass(), 4);
+        EXPECT_EQ(s->GetBrightness(), 50);
+        EXPECT_EQ(s->GetColorTempValue(), 0);
+        EXPECT_EQ(s->GetNetSenderIP(), byAddress ? 0x10u : 031u);
+        EXPECT_FALSE(GetRuntimeData()->GetModifyColorTempCheck());
+        EXPECT_EQ(P()->GetSender(1)->GetNetSenderIP(), 0x11u);
         EXPECT_EQ(P()->GetSender(2)->GetBrightness(), 100) << "not read";
     }
 }
