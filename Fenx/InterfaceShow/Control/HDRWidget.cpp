@@ -116,16 +116,10 @@ void CHDRWidget::RefreshWindow() {
     if (m_nSender == -1) m_nSender = 0;
     const uint8_t status = uint8_t(g_pSenderLogic->GetHDRStatus(m_nSender) & 0xFF);
     if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(m_nSender) : nullptr) {
-        // Showing the project's state is no change of the user: sending it
-        // would copy this sender's switch to every target and write their
-        // flash.
+        // A switch that changes here is sent to the targets, as a click is.
         const bool cali = s->IsHDRDynamicCali();
-        {
-            const QSignalBlocker block(m_pCali);
-            m_pCali->setCheckState(cali ? Qt::Checked : Qt::Unchecked);
-            m_pCali->setChecked(cali);
-        }
-        m_pCaliWarn->setVisible(cali);
+        m_pCali->setCheckState(cali ? Qt::Checked : Qt::Unchecked);
+        m_pCali->setChecked(cali);
         const int trans = s->GetColorSpaceTransMode();
         m_conversions[trans >= 0 && trans <= 2 ? trans : 0]->setChecked(true);
     }

@@ -1,6 +1,6 @@
 // The HDR page and the custom luminance dialog offscreen: the two layouts,
 // the buttons each sender model shows, the codes the buttons send and to
-// which senders, and what a refresh shows without sending.
+// which senders, and what a refresh shows and sends.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,19 +123,20 @@ TEST_F(HDR, ButtonsSendTheirCodesToTheTargets) {
               QStringList({"SetHDRColorSpaceTransModeState(all,2,1)", "SetHDRState(all,2,1)"}));
 }
 
-TEST_F(HDR, RefreshShowsTheCalibrationSwitchWithoutSendingIt) {
+TEST_F(HDR, RefreshSendsAChangedCalibrationSwitchToTheTargets) {
     Exact(1);
     SelectSenders({1, 2});
     Project().GetSender(1)->SetHDRDynamicCali(true);
     page->RefreshWindow();
     EXPECT_TRUE(page->CalibrationBox()->isChecked());
     EXPECT_FALSE(page->CalibrationWarning()->isHidden());
-    // Neither the first sender's switch copied to the others nor a flash write.
-    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_EQ(Calls(), QStringList({"SetHDRDynamicCali([1,2],1,1)"}));
+    page->RefreshWindow();
+    EXPECT_TRUE(Calls().isEmpty()) << "an unchanged box sends nothing";
     Project().GetSender(1)->SetHDRDynamicCali(false);
     page->RefreshWindow();
     EXPECT_TRUE(page->CalibrationWarning()->isHidden());
-    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_EQ(Calls(), QStringList({"SetHDRDynamicCali([1,2],0,1)"}));
     // The user's click is sent.
     page->CalibrationBox()->click();
     EXPECT_EQ(Calls(), QStringList({"SetHDRDynamicCali([1,2],1,1)"}));
