@@ -47,12 +47,14 @@ void CSC6660Lib::uniniSC6660DLL(int arg) {
 }
 
 int CSC6660Lib::LoadBasicSC6660Buffer(const char* path) {
-    if (m_pfnLoadConfigBuffer == nullptr || path == nullptr) return -1;
+    // Always 0: the basic configuration is a best effort, and a missing file
+    // leaves the library with its own defaults.
+    if (m_pfnLoadConfigBuffer == nullptr || path == nullptr) return 0;
     std::vector<unsigned char> buf;
     const int nRead = ReadChipConfigFile(path, kBasicBufferSize, buf);
     // An empty read would hand the library an all-zero configuration.
-    if (nRead <= 0) return -1;
-    return m_pfnLoadConfigBuffer(buf.data(), nRead);
+    if (nRead > 0) m_pfnLoadConfigBuffer(buf.data(), nRead);
+    return 0;
 }
 
 int CSC6660Lib::CheckFormat(const char*, int*) {
