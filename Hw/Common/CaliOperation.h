@@ -44,7 +44,8 @@ static_assert(sizeof(S9FloatCoef) == 36 && sizeof(S9WordCoef) == 18 && sizeof(S3
               "records are packed as in the files");
 
 // Byte form of a value in 0 to 1: v x 255 rounded half away from zero,
-// saturated to 0..255 (NaN gives 0).
+// saturated to 0..255 (NaN gives 0): wrapping would turn a slightly
+// negative cross term into 0.95 and a gain of 1.2 into 0.2.
 inline uint8_t CoefFloatToByte(float v) {
     const float r = v * 255.0f;
     if (!(r > 0.0f)) return 0;

@@ -388,6 +388,19 @@ TEST(ChromaCorrectCoef, ByteFormsSaturate) {
     }
     EXPECT_EQ(CoefByteToFloat(255), 1.0f);
     EXPECT_NEAR(CoefByteToFloat(128), 0.50196, 1e-5);
+    // Through a byte buffer and back: a slightly negative cross term stays
+    // near 0 and a gain above 1 stays full, where wrapping would give 0.95
+    // and 0.196.
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(1, 1);
+    const S9FloatCoef out = {{1.2f, -0.05f, 0, 0, 1.0f, 0, 0, 0, 1.0f}};
+    g.SetParam(0, 0, &out);
+    CCaliCoefBuf<S9ByteCoef> nine;
+    ASSERT_TRUE(nine.AllocateCoef(1, 1));
+    ASSERT_EQ(g.SaveTo9BytesCoefBuf(&nine, 0, 0, 1, 1), RC_OK);
+    ASSERT_EQ(g.LoadFrom9BytesCoefBuf(&nine, 0, 0, 1, 1), RC_OK);
+    EXPECT_EQ(g.GetParam(0, 0)->coef[0], 1.0f);
+    EXPECT_EQ(g.GetParam(0, 0)->coef[1], 0.0f);
 }
 
 TEST(ChromaCorrectCoef, ConversionsToOtherRecordForms) {
