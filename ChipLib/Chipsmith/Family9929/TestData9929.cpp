@@ -124,29 +124,23 @@ void FixFromWeights(ntmodext& m, int32_t* oldFix, int32_t* curFix) {
                        const_cast<int32_t*>(m.pBitTbl), oldFix, curFix);
 }
 
-// The outer-mode block; nothing changes unless the tables read through their
-// shift section.
+// The outer-mode block. A section word that does not match ends it where it
+// stands: what was read and set before stays.
 void OuterMode(CTestText& in, ntmodext& m) {
     const int t = in.Header("mode=");
     const int r = in.Header("subfrm=");
     const int s = in.Header("shiftbits=");
     const int c = in.Header("codeline=");
+    // OuterShift holds 1024 values: a larger count refuses the block.
     if (t < 3 || t > 9 || r < 1 || r > 128 || c < 0 || c > 1024 || s < 0 || s > 1024) return;
-    static int32_t oe[4096], code[4096], shift[1024];
-    std::memcpy(oe, OuterOe, sizeof(oe));
-    std::memcpy(code, OuterpTable, sizeof(code));
-    std::memcpy(shift, OuterShift, sizeof(shift));
     std::string w;
     if (!in.Word(w) || w != "oe:") return;
-    for (int i = 0; i < 3 * r * t; ++i) in.Int(oe[i]);
+    for (int i = 0; i < 3 * r * t; ++i) in.Int(OuterOe[i]);
     if (!in.Word(w) || w != "ptable:") return;
-    for (int i = 0; i < r * t; ++i) in.Int(code[i]);
-    if (!in.Word(w) || w != "shift:") return;
-    for (int i = 0; i < s; ++i) in.Int(shift[i]);
-    std::memcpy(OuterOe, oe, sizeof(oe));
-    std::memcpy(OuterpTable, code, sizeof(code));
-    std::memcpy(OuterShift, shift, sizeof(shift));
+    for (int i = 0; i < r * t; ++i) in.Int(OuterpTable[i]);
     m.pBitTbl = OuterpTable;
+    if (!in.Word(w) || w != "shift:") return;
+    for (int i = 0; i < s; ++i) in.Int(OuterShift[i]);
     const bool codes = in.Word(w) && w == "usecodes:";
     m.pShiftTbl = OuterShift;
     if (!codes) return;

@@ -545,17 +545,41 @@ TEST_F(TestFileTest, SetmodeBlock) {
     EXPECT_EQ(OuterOe[0], 5);
     EXPECT_EQ(Mode().pShiftTbl, OuterShift);
 
-    // Out of range, a shift count above 1024 or a wrong section: nothing changes.
+    // Out of range or a shift count above 1024: nothing is read.
     for (const char* bad :
          {"setmode\nmode=10\nsubfrm=1\nshiftbits=1\ncodeline=0\noe:\n9 9 9\n",
-          "setmode\nmode=3\nsubfrm=1\nshiftbits=1025\ncodeline=0\noe:\n9 9 9\nptable:\n1 1 1\n",
-          "setmode\nmode=3\nsubfrm=1\nshiftbits=1\ncodeline=0\noe:\n9 9 9\nbits:\n1 1 1\n"}) {
+          "setmode\nmode=3\nsubfrm=1\nshiftbits=1025\ncodeline=0\noe:\n9 9 9\nptable:\n1 1 1\n"}) {
         SetUp();
         OuterOe[0] = -4;
         TestFile(bad);
         test_data_deal_for_9929();
         EXPECT_EQ(OuterOe[0], -4) << bad;
         EXPECT_NE(Mode().pBitTbl, OuterpTable) << bad;
+    }
+
+    // A wrong section word ends the block there; what was read before stays.
+    const struct {
+        const char* tail;
+        int oe, code;
+        bool codeTable, shiftTable;
+    } wrong[] = {
+        {"bits:\n1 1 1\n", 9, -5, false, false},
+        {"ptable:\n1 2 3\nshifts:\n4\n", 9, 1, true, false},
+    };
+    for (const auto& c : wrong) {
+        SetUp();
+        OuterOe[0] = -4;
+        OuterpTable[0] = -5;
+        OuterShift[0] = -6;
+        TestFile(std::string("setmode\nmode=3\nsubfrm=1\nshiftbits=1\ncodeline=0\noe:\n9 9 9\n") +
+                 c.tail);
+        test_data_deal_for_9929();
+        EXPECT_EQ(OuterOe[0], c.oe) << c.tail;
+        EXPECT_EQ(OuterpTable[0], c.code) << c.tail;
+        EXPECT_EQ(OuterShift[0], -6) << c.tail;
+        EXPECT_EQ(Mode().pBitTbl == OuterpTable, c.codeTable) << c.tail;
+        EXPECT_EQ(Mode().pShiftTbl == OuterShift, c.shiftTable) << c.tail;
+        EXPECT_EQ(ifUseOuterMode, 0) << c.tail;
     }
 }
 
