@@ -152,16 +152,9 @@ uint64_t CReceiverOP::DetectPortModuleStateInfo(int processor, int port,
                 const uint32_t prc = man.BuildAnswerByBuff(reply.data(), int32_t(got),
                                                            parsed.data(), &count, valid.get());
                 if (prc != RC_OK) return prc;
-                // Slot k is card k: a card that failed keeps its place (a
-                // cleared answer, not answered), in the middle as well as at
-                // the end of the port, so that the cards that answered keep
-                // their records. Answers beyond the port's cards make the
-                // reply disagree with the port.
-                size_t answered = 0;
-                for (size_t k = 0; k < slots; ++k)
-                    if (valid[k]) answered = k + 1;
-                parsed.resize(std::max(answered, cards.size()));
-                for (size_t k = answered; k < parsed.size(); ++k) parsed[k] = {};
+                // The answers are the records that parsed: a card without
+                // one leaves the port short and the port is not taken.
+                parsed.resize(size_t(std::max(count, 0)));
                 answers.swap(parsed);
             }
         }

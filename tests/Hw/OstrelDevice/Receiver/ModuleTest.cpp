@@ -646,10 +646,10 @@ private:
 
 }  // namespace
 
-// The middle card of three gives a record that is no answer: the cards
-// around it keep their places and records, the middle one is recorded as not
-// answered (before, two answers for three cards failed the whole port).
-TEST(ModuleStates, AFailedCardInTheMiddleKeepsTheOthers) {
+// The middle card of three gives a record that is no answer: two answers
+// for three cards, so the port is not taken and none of its cards keeps a
+// record.
+TEST(ModuleStates, ACardInTheMiddleWithoutAnAnswerFailsThePort) {
     SCreateSetInfo create;
     create.prcClass = enSenderS;
     create.cnntType = enCnntUDPCascade;
@@ -667,16 +667,10 @@ TEST(ModuleStates, AFailedCardInTheMiddleKeepsTheOthers) {
                     Table({{0, 0, 0, 0, 64, 32}}));
     CReceiverOP op(nullptr, &info, &io);
     std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
-    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *p), RC_OK);
-    ASSERT_EQ(p->nStateCount, 3);
-    for (int rcv : {0, 1, 2}) {
-        const SRcvModuleStateInfo* r =
-            info.GetReceiverInfo()->GetRcvModuleStateInfoByIndex(0, 0, rcv);
-        ASSERT_NE(r, nullptr) << rcv;
-        ASSERT_EQ(r->vecModules.size(), 1u) << rcv;
-        EXPECT_EQ(r->vecModules[0]->bAnswered, rcv == 1 ? 0 : 1) << rcv;
-        EXPECT_EQ(r->vecModules[0]->bFlagged, rcv == 1 ? 0 : 1) << rcv;
-    }
+    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *p), 0x80000008u);
+    EXPECT_EQ(p->nStateCount, 0);
+    for (int rcv : {0, 1, 2})
+        EXPECT_EQ(info.GetReceiverInfo()->GetRcvModuleStateInfoByIndex(0, 0, rcv), nullptr) << rcv;
 }
 
 namespace {
@@ -771,23 +765,15 @@ TEST(ModuleStates, PerCardRecordsOfConnectionType51) {
     EXPECT_EQ(info.GetReceiverInfo()->GetRcvModuleStateInfoByIndex(0, 0, 0), nullptr);
 }
 
-// The last card of the port gives no answer: the card before it keeps its
-// record, and the last one is recorded as not answered, as a failed card in
-// the middle is (before, the whole port was dropped).
+// The last card of the port gives no answer: fewer answers than cards, the
+// port is not taken and its module tables are not read.
 TEST_F(ModuleDetection, FewerAnswersThanCards) {
     sim.ExpectUdp(Hex("CC 01"), {Answer(State(true, {{0, 0x01}})), Answer("", false)}, true);
-    sim.ExpectUdp(TableRead(0), {MemoryReply(Table({{0, 0, 0, 0, 32, 16}}))});
-    sim.ExpectUdp(TableRead(1), {MemoryReply(Table({{0, 0, 0, 0, 64, 32}}))});
     std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
-    EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *p), RC_OK);
-    EXPECT_EQ(p->nStateCount, 2);
-    for (unsigned rcv : {0u, 1u}) {
-        const SRcvModuleStateInfo* r = s->Store()->GetRcvModuleStateInfoByIndex(0, 1, rcv);
-        ASSERT_NE(r, nullptr) << rcv;
-        ASSERT_EQ(r->vecModules.size(), 1u) << rcv;
-        EXPECT_EQ(r->vecModules[0]->bAnswered, rcv == 0 ? 1 : 0) << rcv;
-        EXPECT_EQ(r->vecModules[0]->bFlagged, rcv == 0 ? 1 : 0) << rcv;
-    }
+    EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *p), 0x80000008u);
+    EXPECT_EQ(p->nStateCount, 0);
+    for (unsigned rcv : {0u, 1u})
+        EXPECT_EQ(s->Store()->GetRcvModuleStateInfoByIndex(0, 1, rcv), nullptr) << rcv;
     ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
     std::unique_ptr<SDetectModuleStateParam> q(new SDetectModuleStateParam);
     q->byMode = 5;
