@@ -135,8 +135,8 @@ uint32_t CMultiOneModuleTypeInfo::LoadModuleRouteInfoFromBuffer(const uint8_t* b
     r.Bytes(t.m_name, kNameLen);
     r.Bytes(t.m_reserved, kReservedLen);
     r.Skip(4);  // copy of the first route's index
-    // A module type of no pixels is none.
-    if (t.m_width < 1 || t.m_height < 1) return 0xE0830013u;
+    // A module type of negative size is none; one of no pixels is read.
+    if (t.m_width < 0 || t.m_height < 0) return 0xE0830013u;
     const int64_t groups = t.m_groupCount;
     if (groups < 0 || groups * CMultiOneGroupRouteInfo::kHeadLen > r.Left()) return 0xE0830013u;
     for (int64_t g = 0; g < groups; ++g) {

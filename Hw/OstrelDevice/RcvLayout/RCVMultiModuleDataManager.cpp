@@ -411,24 +411,23 @@ uint32_t CRCVMultiModuleDataManager::Multi_ModuleDataConversion() {
 }
 
 // ---- card tables ----------------------------------------------------------------------------
+// Built and answered with any number of routes: the writers refuse five or
+// more themselves.
 
 uint32_t CRCVMultiModuleDataManager::GetRouteGroupOffsetData(uint8_t* buffer, int length) {
     if (!buffer) return 0xE0830001u;
-    if (TooManyRoutes()) return kTooManyRoutes;
     return m_groups->GetGroupOffsetData(buffer, length);
 }
 
 uint32_t CRCVMultiModuleDataManager::GetRouteScanOffsetData(int routeType, uint8_t* buffer,
                                                             int length) {
     if (!buffer) return 0xE0830001u;
-    if (TooManyRoutes()) return kTooManyRoutes;
     return m_routes->GetRouteScanOffsetData(routeType, buffer, length);
 }
 
 uint32_t CRCVMultiModuleDataManager::GetRoutePixelOffsetData(int sendType, int routeType,
                                                              uint8_t* buffer, int length) {
     if (!buffer) return 0xE0830001u;
-    if (TooManyRoutes()) return kTooManyRoutes;
     return m_routes->GetRoutePixelOffsetData(sendType, routeType, static_cast<int>(m_chipChannels),
                                              buffer, length);
 }

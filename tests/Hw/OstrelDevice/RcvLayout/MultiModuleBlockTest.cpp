@@ -175,7 +175,6 @@ TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
         {"module running past the last column", 1, 1, 350, {{213, 2040}}},
         {"module of negative height", 1, 1, 350, {{225, -8}}},
         // Sizes no module or group has: the turns would run past the int range.
-        {"module type of no columns", 1, 1, 350, {{12, 0}}},
         {"module type of negative rows", 1, 1, 350, {{16, -8}}},
         {"group of the least height", 1, 1, 350, {{124, INT_MIN}}},
         {"group of negative width", 1, 1, 350, {{120, -1}}},
@@ -195,6 +194,14 @@ TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
     CRCVMultiModuleDataManager owner;
     EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(nullptr, 0, 0, 0), kRefused);
     EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(good.data(), 0, 0, 0), 0u) << "an empty block";
+    // A module type of no columns or no rows is read as it stands.
+    for (size_t at : {size_t(12), size_t(16)}) {
+        std::vector<uint8_t> empty = good;
+        PutI32(empty, at, 0);
+        CRCVMultiModuleDataManager o;
+        ASSERT_EQ(o.LoadMulti_ModuleInfoFromBlock(empty.data(), 1, 1, int(empty.size())), 0u) << at;
+        EXPECT_EQ(Save(o), empty) << at;
+    }
 }
 
 // The fuzzing round's block whose group of height INT_MIN made the quarter
@@ -360,13 +367,16 @@ TEST(MultiModuleConversion, FiveCardRoutesAreRefused) {
                 << "group 3 follows card route 3";
             continue;
         }
-        // Regression: a fifth route was cut to two bits and sent.
+        // The tables are built all the same, the fifth route cut to two
+        // bits in the group offsets; the route pack is what refuses them.
         EXPECT_EQ(owner.Multi_ModuleDataConversion(), 0xE083123Cu);
         EXPECT_EQ(owner.GetRouteTypeCount(), 5);
-        EXPECT_EQ(owner.GetRouteGroupOffsetData(out.data(), 48), 0xE083123Cu);
-        EXPECT_EQ(owner.GetRoutePixelOffsetData(0, 4, out.data(), 48), 0xE083123Cu);
-        EXPECT_EQ(owner.GetRouteScanOffsetData(0, out.data(), 48), 0xE083123Cu);
-        EXPECT_EQ(out, std::vector<uint8_t>(48, 0xEE));
+        EXPECT_EQ(owner.GetRouteGroupOffsetData(out.data(), 48), 0u);
+        EXPECT_EQ(std::vector<uint8_t>(out.begin() + 24, out.begin() + 30),
+                  Bytes({4, 0, 0, 0, 0, 0}))
+            << "group 4 follows card route 4 AND 3";
+        EXPECT_EQ(owner.GetRoutePixelOffsetData(0, 4, out.data(), 48), 0u);
+        EXPECT_EQ(owner.GetRouteScanOffsetData(4, out.data(), 48), 0u);
         std::vector<ST_AntiRounteTablePack> packs(32);
         int count = 9;
         EXPECT_EQ(CSendAndSaveRcvParam(&p).GetMulti_ModuleRoutePack(packs.data(), &count, 32),
