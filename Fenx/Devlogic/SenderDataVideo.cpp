@@ -80,8 +80,10 @@ int CSenderData::GroupHueToProject(float hue) {
 }
 
 void CSenderData::CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender) {
+    // A sender that answers no lines (its model has none, or no record) gets
+    // a zero record, as the device holds none.
     SHwSenderSpiltLineData lines;
-    if (!source.GetSplitLineInfo(index, lines)) return;
+    source.GetSplitLineInfo(index, lines);
     SCuttingLineParam p;
     p.bShow = lines.bShow;
     p.hCount = lines.horiCount;
@@ -257,8 +259,9 @@ void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, C
 
 // The VSync record keeps the fields of the project's record in its order.
 void CSenderData::ProcessorVSyncToProject(int index, CFeedstageLogic& source, CSender& sender) {
-    SVSyncInfo info;
-    if (!source.GetVSyncInfo(index, &info)) return;
+    // No record answered: the project takes a zero record.
+    SVSyncInfo info{};
+    source.GetVSyncInfo(index, &info);
     SVSyncParam p;
     p.source = int(info.VSyncSource);
     p.phase = int(info.VSyncPhase);

@@ -585,3 +585,36 @@ TEST_F(ProjectVideoV, TheLeftEyesComeFromTheCurrentGroupsLayers) {
     EXPECT_EQ(d3.left[2].slotNumber, 0);
     EXPECT_EQ(d3.left[3].sourceType, 0);
 }
+
+// A processor that answers no cutting lines (its current group is not one it
+// lists) or no VSync record gives the project zero records, not the values
+// it held before.
+TEST_F(ProjectVideoV, CuttingLinesAndVSyncThatAreNotAnsweredComeBackZero) {
+    SCuttingLineParam lines;
+    lines.bShow = true;
+    lines.hCount = 2;
+    lines.hPos[0] = 100;
+    Project().SetCuttingLineInfo(lines);
+    Rec().curGroupIndex = 9;
+
+    Store().UpDateDataToProjectSender();
+    SCuttingLineParam got;
+    Project().GetCuttingLineInfo(got);
+    EXPECT_FALSE(got.bShow);
+    EXPECT_EQ(got.hCount, 0);
+    EXPECT_EQ(got.hPos[0], 0);
+
+    // An online processor always has its record: the VSync query fails only
+    // for an index that names none.
+    auto* logic = dynamic_cast<CFeedstageLogic*>(g_pFeedstageLogic);
+    ASSERT_NE(logic, nullptr);
+    SVSyncParam vsync;
+    vsync.source = 1;
+    vsync.phase = 7;
+    Project().SetVSyncInfo(vsync);
+    CSenderData::ProcessorVSyncToProject(7, *logic, Project());
+    SVSyncParam after;
+    ASSERT_TRUE(Project().GetVSyncInfo(after));
+    EXPECT_EQ(after.source, 0);
+    EXPECT_EQ(after.phase, 0);
+}
