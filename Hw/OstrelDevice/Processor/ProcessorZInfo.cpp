@@ -312,7 +312,9 @@ void ApplyOutputPorts(const std::vector<unsigned char>& b, SNewSenderCardInfo& s
     for (unsigned i = 0; i < p + e && at + 3 <= b.size(); ++i, at += 3)
         first.push_back({LE16(b.data(), at), b[at + 2]});
     unsigned m = 10;
-    if (at < b.size()) {
+    // The tail byte follows whole entries only: a block cut inside an entry
+    // has none.
+    if (first.size() == p + e && at < b.size()) {
         s.portTailByte = b[at++];
         if (at < b.size()) m = b[at++];
         if (at < b.size())

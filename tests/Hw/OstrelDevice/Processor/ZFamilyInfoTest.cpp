@@ -113,6 +113,17 @@ TEST(ZFamilyInfo, BlockStreamWalk) {
     EXPECT_EQ(cut.outputPortCount, 0);
     EXPECT_EQ(cut.portTailByte, 5) << "no tail byte in an empty port block";
     EXPECT_EQ(cut.subBoardCount, 1) << "a count without entries";
+    // A port block cut inside its second entry: the first entry is stored,
+    // and the two bytes left are no tail byte.
+    SNewSenderCardInfo inside{};
+    inside.portTailByte = 5;
+    ASSERT_EQ(
+        Decode(Block(1, Identity(40, 1, 0)) + Block(7, Hex("02 00  10 00 01  20 00")), inside),
+        RC_OK);
+    EXPECT_EQ(inside.outputPortCount, 2);
+    EXPECT_EQ(inside.portValues[0], 0x10);
+    EXPECT_EQ(inside.portValues[1], 0);
+    EXPECT_EQ(inside.portTailByte, 5);
 }
 
 // Each flag of status words 0, 1 and 3 from its own bit: set alone it reads
