@@ -1195,10 +1195,12 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
         }
     }
     bar.End();
-    if (ok) {
-        if (g_pProjectManagement) g_pProjectManagement->SetNeedSave(true);
-        Inform(parent, tr("导入成功。"));
-    }
+    // A failed sender import keeps what the senders before the failure took:
+    // the project changed, so it is saved like any other change.
+    if ((ok || (senderFile && g_pProjectData->GetImportedSenderCount() > 0)) &&
+        g_pProjectManagement)
+        g_pProjectManagement->SetNeedSave(true);
+    if (ok) Inform(parent, tr("导入成功。"));
     RefreshWindow(REFRESH_ALL, false, false, false);
     return ok;
 }

@@ -203,9 +203,11 @@ public:
     // The export builds the whole document before it replaces the file.
     bool ExportMutiSenderParam(QString path, QUuid id);
     void WriteSingleSenderParam(QDomDocument& doc, QDomElement* element, CSender* sender);
-    // Reads into the prepared senders; a failure of any sender leaves every
-    // sender as it was before the import.
+    // Reads into the prepared senders; when a sender's read fails, the
+    // senders read before it keep what they took (counted for the caller,
+    // which has that project saved).
     bool ImportMutiSenderParam(QString path, QUuid id);
+    int GetImportedSenderCount() const { return m_nImportedSenders; }
     bool ImportSenderParam(QString path, QUuid id);
     // 0, 1 (no element or sender), 0xE0830013 (no "SenderType") or
     // 0xE0830003 (another sender type; nothing changed then).
@@ -277,6 +279,7 @@ public:
     int m_demoSenderType = 21;
     bool m_bRealTimeCnntBc = false;
     bool m_bMailPasswordLost = false;
+    int m_nImportedSenders = 0;
 
 private:
     CSender* MakeSenderLikeFirst(int index) const;
@@ -289,8 +292,8 @@ private:
                         QUuid id, const std::function<void(QDomElement&, CSender*)>& write);
     // Hands the "Processor_%1" elements of a parameter file to the prepared
     // senders, by position or by address, with the messages of a sender
-    // without parameters and of a failed read; a failed read puts back
-    // every sender read before it.
+    // without parameters and of a failed read; the senders read before a
+    // failed one keep what they took.
     bool ImportPrepared(const QDomElement& root, int count, bool byAddress,
                         const std::vector<int>& targets, bool zeroAddressMatches,
                         const std::function<uint32_t(QDomElement&, CSender*)>& read);

@@ -509,6 +509,7 @@ void CProjectData::ExportPrepared(QDomDocument& doc, QDomElement& root,
 }
 
 bool CProjectData::ImportMutiSenderParam(QString path, QUuid id) {
+    m_nImportedSenders = 0;
     QDomDocument doc;
     if (!LoadDocumentFile(path, doc)) return false;
     QDomElement root = doc.documentElement();
@@ -532,9 +533,12 @@ bool CProjectData::ImportMutiSenderParam(QString path, QUuid id) {
         count = countText.toInt();
         if (count < 1) return false;
     }
-    return ImportPrepared(
-        root, count, prepared.bSpecifyIP, targets, true,
-        [this, &doc](QDomElement& e, CSender* s) { return ReadSingleSenderParam(doc, &e, s); });
+    return ImportPrepared(root, count, prepared.bSpecifyIP, targets, true,
+                          [this, &doc](QDomElement& e, CSender* s) {
+                              const uint32_t rc = ReadSingleSenderParam(doc, &e, s);
+                              if (rc == 0) ++m_nImportedSenders;
+                              return rc;
+                          });
 }
 
 bool CProjectData::ImportPrepared(const QDomElement& root, int count, bool byAddress,

@@ -561,7 +561,14 @@ TEST_F(SenderParamImportTest, ATypeFailureStopsTheImportAndKeepsWhatWasRead) {
         EXPECT_FALSE(GetRuntimeData()->GetModifyColorTempCheck());
         EXPECT_EQ(P()->GetSender(1)->GetNetSenderIP(), 0x11u);
         EXPECT_EQ(P()->GetSender(2)->GetBrightness(), 100) << "not read";
+        // what the caller marks as a change to save
+        EXPECT_EQ(P()->GetImportedSenderCount(), 1);
     }
+    // a failure at the first sender changed nothing
+    Prepare({1, 0}, false);
+    EXPECT_FALSE(P()->ImportMutiSenderParam(
+        File("ProcessorCount=\"2\" bSpecifyIP=\"0\"", Element(1, 21, "031", "")), QUuid()));
+    EXPECT_EQ(P()->GetImportedSenderCount(), 0);
 }
 
 TEST_F(SenderParamImportTest, ReaderConversions) {
