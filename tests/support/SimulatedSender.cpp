@@ -504,8 +504,8 @@ void CSimulatedSender::CardPacket(unsigned sender, unsigned port, const std::str
         if (!card->Take(p, &answer)) m_notUnderstood.push_back("card packet");
         if (m_options.verbose) {
             char line[80];
-            std::snprintf(line, sizeof line, "card %u/%u: packet %02X of %zu bytes", card->Port(),
-                          card->Index(), code, p.size());
+            std::snprintf(line, sizeof line, "card %u/%u/%u: packet %02X of %zu bytes", sender,
+                          card->Port(), card->Index(), code, p.size());
             Say(line);
         }
         if (!wantsReply || answer.empty() || rcv == 0xFFFF || everyPort) continue;

@@ -4,8 +4,10 @@
 // with "All cabinets" (each cabinet where it was drawn), and the second
 // sender switched off in the middle of the next save to all: what the
 // program says of each sender, and the first sender's cards as that save
-// leaves them.
+// leaves them. A sender backup saved to all senders.
 #include "WholeJob.h"
+
+#include <algorithm>
 
 #include "ConnectionSidePanelDlg.h"
 
@@ -47,6 +49,36 @@ protected:
                 return messages.Take();
             }
         return {"no menu entry " + text};
+    }
+    // The layout tree's menu of the sender answered with the one entry of
+    // its submenu `sub`; false when the menu lacked it.
+    bool ChooseFromSenderMenu(int sender, const QString& sub) {
+        bool found = false;
+        QString offered;
+        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            if (found) return nullptr;
+            for (QAction* a : menu->actions())
+                if (a->menu() && a->text() == sub && a->menu()->actions().size() == 1) {
+                    found = true;
+                    return a->menu()->actions().front();
+                }
+            offered = MenuTexts(menu);
+            return nullptr;
+        });
+        CProcessorTreeWidgetItem* item = LayoutTree()->SenderItem(sender);
+        if (item) {
+            LayoutTree()->scrollToItem(item);
+            Settle();
+            const QPoint at = LayoutTree()->CellRect(item, 0).center();
+            QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at,
+                                LayoutTree()->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(LayoutTree()->viewport(), &e);
+            Settle();
+        }
+        layout::SetMenuRunner(nullptr);
+        EXPECT_TRUE(found) << offered.toStdString();
+        return found;
     }
     // What the cards of the sender's port keep of their areas, against the
     // rectangles drawn there (left, top, right, bottom as big-endian words
@@ -131,6 +163,39 @@ TEST_F(TwoSendersOnSimulatedChain, SavedToAllReadBackAllAndOneStoppedInTheMiddle
         said.join(" | ").toStdString(),
         (QStringList{Tr("QObject", "保存失败。"), unsaved.join('\n')}).join(" | ").toStdString());
     EXPECT_EQ(cards(0), "");
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// The second sender made the backup of the first ("Sender backup" in its
+// layout tree menu) and saved with the first's wall of two ports to all
+// senders: the first's cards keep the wall; the second's, which feed the
+// chains from their other end, keep it numbered from that end (its card 0
+// the first's last card); each sender is told which of its ports are backup
+// ports (the second both, the first none: 64 bits, little-endian). Before
+// the mend the backup writes of the first's second port went to that port
+// itself, numbered from the end, and the save failed over those cards.
+TEST_F(TwoSendersOnSimulatedChain, ASenderBackupIsWrittenToBothSenders) {
+    SMessages messages;
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated chain was not found";
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    messages.Take();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
+    QList<QRect> first, second;
+    ASSERT_NO_FATAL_FAILURE(DrawWall(QPointF(100, 400), first, second));
+    messages.Take();
+    ASSERT_TRUE(ChooseFromSenderMenu(1, Tr("CLayoutTreeWidget", "主控备份")));
+    messages.Take();
+    EXPECT_EQ(FromPanelMenu(messages, true, "所有主控和箱体").join(" | ").toStdString(),
+              Tr("CConnectionSidePanelDlg", "保存成功。").toStdString());
+    EXPECT_EQ(CardsAgainst(0, 0, first) + CardsAgainst(0, 1, second), "");
+    const auto fromTheEnd = [](QList<QRect> rects) {
+        std::reverse(rects.begin(), rects.end());
+        return rects;
+    };
+    EXPECT_EQ(CardsAgainst(1, 0, fromTheEnd(first)) + CardsAgainst(1, 1, fromTheEnd(second)), "");
+    EXPECT_EQ(m_sim->SenderCommand(0x69, 0), std::string(8, '\0'));
+    EXPECT_EQ(m_sim->SenderCommand(0x69, 1), std::string(1, '\x03') + std::string(7, '\0'));
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 
