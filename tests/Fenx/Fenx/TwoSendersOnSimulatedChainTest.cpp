@@ -171,7 +171,8 @@ TEST_F(TwoSendersOnSimulatedChain, SavedToAllReadBackAllAndOneStoppedInTheMiddle
 // senders: the first's cards keep the wall; the second's, which feed the
 // chains from their other end, keep it numbered from that end (its card 0
 // the first's last card); each sender is told which of its ports are backup
-// ports (the second both, the first none: 64 bits, little-endian). Before
+// ports (the second both, the first none: 64 bits, little-endian); the
+// backup sender's own "Save all senders" saves both again. Before
 // the mend the backup writes of the first's second port went to that port
 // itself, numbered from the end, and the save failed over those cards.
 TEST_F(TwoSendersOnSimulatedChain, ASenderBackupIsWrittenToBothSenders) {
@@ -196,6 +197,25 @@ TEST_F(TwoSendersOnSimulatedChain, ASenderBackupIsWrittenToBothSenders) {
     EXPECT_EQ(CardsAgainst(1, 0, fromTheEnd(first)) + CardsAgainst(1, 1, fromTheEnd(second)), "");
     EXPECT_EQ(m_sim->SenderCommand(0x69, 0), std::string(8, '\0'));
     EXPECT_EQ(m_sim->SenderCommand(0x69, 1), std::string(1, '\x03') + std::string(7, '\0'));
+
+    // The backup sender's port chosen in the tree: its panel's "Save all
+    // senders" saves both again.
+    CProcessorTreeWidgetItem* port = LayoutTree()->PortItem(1, 0);
+    ASSERT_NE(port, nullptr);
+    for (QTreeWidgetItem* p = port->parent(); p; p = p->parent()) p->setExpanded(true);
+    LayoutTree()->scrollToItem(port);
+    Settle();
+    QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      LayoutTree()->CellRect(port, 0).center());
+    Settle();
+    QAbstractButton* saveAll = OnButton(Tr("CConnectionSidePanelDlg", "保存所有主控"));
+    ASSERT_NE(saveAll, nullptr);
+    QTest::mouseClick(saveAll, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(messages.Take().join(" | ").toStdString(),
+              Tr("CConnectionSidePanelDlg", "保存成功。").toStdString());
+    EXPECT_EQ(CardsAgainst(0, 0, first) + CardsAgainst(0, 1, second), "");
+    EXPECT_EQ(CardsAgainst(1, 0, fromTheEnd(first)) + CardsAgainst(1, 1, fromTheEnd(second)), "");
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 
