@@ -534,6 +534,10 @@ int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int
     if (p && BackupSource(project, *p, src, srcPort)) {
         info.backupSrcSender = uint8_t(src);
         info.backupSrcPort = uint8_t(srcPort);
+        // A sender that backs up another as a whole keeps the whole-sender
+        // mark (no port) on each port: a port mark would name a port of the
+        // source sender's own and aim the backup writes at it.
+        if (src != sender) info.backupSrcPort = 0xFF;
         if (src != sender && !demo) layout->SetBackupSender(src, sender);
     }
     if (!demo) layout->SetSenderInfo(sender, port, info);

@@ -72,13 +72,21 @@ bool ParseDouble(const char* text, double* out) {
 
 CSimulatedSender::CSimulatedSender(const SOptions& options)
     : m_options(options), m_faults(options.faults) {
-    for (unsigned p = 0; p < m_options.ports; ++p)
-        for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
-            m_cards.emplace_back(
-                new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
+    // Only the Z family is chained here.
+    if (m_options.model != 'Z' || m_options.senders < 1) m_options.senders = 1;
+    m_members.resize(m_options.senders);
+    for (unsigned s = 0; s < m_options.senders; ++s) {
+        SMember& m = m_members[s];
+        for (unsigned p = 0; p < m_options.ports; ++p)
+            for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
+                m.cards.emplace_back(
+                    new CSimCard(p, c, m_options.cardWidth, m_options.cardHeight, m_options.card));
+        if (m_options.model == 'Z' && m_options.stateSeed)
+            m.z.Seed(m_options.stateSeed + s, SenderType());
+    }
     // A processor's cards stand behind its first net ports.
-    if (m_options.model == 'V') m_processor.reset(new CSimVideoProcessor(&m_cards, &m_mutex));
-    if (m_options.model == 'Z' && m_options.stateSeed) m_z.Seed(m_options.stateSeed, SenderType());
+    if (m_options.model == 'V')
+        m_processor.reset(new CSimVideoProcessor(&m_members[0].cards, &m_mutex));
     if (m_options.model == 'S') SeedS();
 }
 
@@ -106,6 +114,14 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
             o->model = v[0];
         } else if (a == "--ip") {
             o->ip = v;
+        } else if (a == "--chain") {
+            char* end = nullptr;
+            const unsigned long n = std::strtoul(v, &end, 10);
+            if (!end || *end || !*v || n < 1 || n > 32) {
+                *error = std::string("--chain wants the senders of the chain, 1 to 32: ") + v;
+                return false;
+            }
+            o->senders = unsigned(n);
         } else if (a == "--cards") {
             unsigned ports = 0, cards = 0;
             char x = 0, tail = 0;
@@ -184,6 +200,10 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
             return false;
         }
     }
+    if (o->senders > 1 && o->model != 'Z') {
+        *error = "--chain is for the Z family only";
+        return false;
+    }
     return true;
 }
 
@@ -253,14 +273,23 @@ void CSimulatedSender::Mend() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-void CSimulatedSender::FallSilent(ESilentAt at, size_t n) {
+void CSimulatedSender::FallSilent(ESilentAt at, size_t n, unsigned sender) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    (at == ESilentAt::kAfterCardWrite ? m_writesToSilence : m_detectionsToSilence) = n;
+    if (sender >= m_members.size()) return;
+    SMember& m = m_members[sender];
+    (at == ESilentAt::kAfterCardWrite ? m.writesToSilence : m.detectionsToSilence) = n;
 }
 
-bool CSimulatedSender::IsSilent() const {
+bool CSimulatedSender::IsSilent(unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_silent;
+    return CutOff(sender);
+}
+
+bool CSimulatedSender::CutOff(unsigned sender) const {
+    if (sender >= m_members.size()) return true;
+    for (unsigned s = 0; s <= sender; ++s)
+        if (m_members[s].silent) return true;
+    return false;
 }
 
 void CSimulatedSender::Stop() {
@@ -285,60 +314,65 @@ void CSimulatedSender::Say(const std::string& line) const {
     std::fflush(stdout);
 }
 
-CSimCard* CSimulatedSender::Card(unsigned port, unsigned index) {
-    if (port >= m_options.ports || index >= m_options.cardsPerPort) return nullptr;
-    return m_cards[port * m_options.cardsPerPort + index].get();
+CSimCard* CSimulatedSender::Card(unsigned sender, unsigned port, unsigned index) {
+    if (sender >= m_members.size() || port >= m_options.ports || index >= m_options.cardsPerPort)
+        return nullptr;
+    return m_members[sender].cards[port * m_options.cardsPerPort + index].get();
 }
 
-const CSimCard* CSimulatedSender::Card(unsigned port, unsigned index) const {
-    return const_cast<CSimulatedSender*>(this)->Card(port, index);
+const CSimCard* CSimulatedSender::Card(unsigned sender, unsigned port, unsigned index) const {
+    return const_cast<CSimulatedSender*>(this)->Card(sender, port, index);
 }
 
-std::string CSimulatedSender::CardFlash(unsigned port, unsigned card, unsigned page,
-                                        size_t length) const {
+std::string CSimulatedSender::CardFlash(unsigned port, unsigned card, unsigned page, size_t length,
+                                        unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CSimCard* c = Card(port, card);
+    const CSimCard* c = Card(sender, port, card);
     return c ? c->Flash(page, length) : std::string();
 }
 
 std::string CSimulatedSender::CardEeprom(unsigned port, unsigned card, uint32_t address,
-                                         size_t length) const {
+                                         size_t length, unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CSimCard* c = Card(port, card);
+    const CSimCard* c = Card(sender, port, card);
     return c ? c->Eeprom(address, length) : std::string();
 }
 
-std::string CSimulatedSender::CardInfo(unsigned port, unsigned card, size_t offset,
-                                       size_t length) const {
+std::string CSimulatedSender::CardInfo(unsigned port, unsigned card, size_t offset, size_t length,
+                                       unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CSimCard* c = Card(port, card);
+    const CSimCard* c = Card(sender, port, card);
     return c && offset < c->Info().size() ? c->Info().substr(offset, length) : std::string();
 }
 
 std::string CSimulatedSender::CardCoefficients(unsigned port, unsigned card,
-                                               CSimCard::ECoefArea area, size_t length) const {
+                                               CSimCard::ECoefArea area, size_t length,
+                                               unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CSimCard* c = Card(port, card);
+    const CSimCard* c = Card(sender, port, card);
     return c ? c->Coefficients(area, length) : std::string();
 }
 
-std::string CSimulatedSender::CardLastPacket(unsigned port, unsigned card, uint8_t code) const {
+std::string CSimulatedSender::CardLastPacket(unsigned port, unsigned card, uint8_t code,
+                                             unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CSimCard* c = Card(port, card);
+    const CSimCard* c = Card(sender, port, card);
     return c ? c->LastPacket(code) : std::string();
 }
 
 std::string CSimulatedSender::CardLastPack(unsigned port, unsigned card, uint8_t code,
-                                           uint8_t subKind) const {
+                                           uint8_t subKind, unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CSimCard* c = Card(port, card);
+    const CSimCard* c = Card(sender, port, card);
     return c ? c->LastPack(code, subKind) : std::string();
 }
 
-std::string CSimulatedSender::SenderCommand(uint8_t command) const {
+std::string CSimulatedSender::SenderCommand(uint8_t command, unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_senderCommands.find(command);
-    return it == m_senderCommands.end() ? std::string() : it->second;
+    if (sender >= m_members.size()) return std::string();
+    const auto& commands = m_members[sender].commands;
+    const auto it = commands.find(command);
+    return it == commands.end() ? std::string() : it->second;
 }
 
 std::string CSimulatedSender::SenderFrame(uint8_t first) const {
@@ -367,8 +401,8 @@ std::string CSimulatedSender::ProbeAnswer() const {
     return a;
 }
 
-std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
-    (void)position;
+std::string CSimulatedSender::ZDetectAnswer(unsigned sender) const {
+    const SMember& m = m_members[sender];
     // Identity: type, version 1.0 (major in the high byte), one program
     // entry: the stored project (type 1), bit 0 of its status when valid.
     std::string ident(9 + 20, '\0');
@@ -376,16 +410,22 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     ident[1] = 0;
     ident[2] = 1;
     ident[3] = 1;
-    ident[9] = m_z.ProjectValid() ? 1 : 0;
+    ident[9] = m.z.ProjectValid() ? 1 : 0;
     ident[10] = 1;
     // Names: the sender's, zero-terminated in its 64 bytes.
     std::string names(130, '\0');
-    const std::string name = m_options.senderName.substr(0, 63);
+    const std::string name =
+        (sender ? m_options.senderName + " " + std::to_string(sender + 1) : m_options.senderName)
+            .substr(0, 63);
     names.replace(0, name.size(), name);
-    // Status as kept; word 0 bit 6 ends the chain (one sender), the port
-    // count.
-    std::string status = m_z.General(3);
-    status[0] = char(status[0] | 1 << 6);
+    // Status as kept; word 0 bit 6 set on the last sender of the chain
+    // alone, the port count.
+    std::string status = m.z.General(3);
+    const bool last = sender + 1 == m_members.size();
+    status[0] = char(last ? status[0] | 1 << 6 : status[0] & ~(1 << 6));
+    // A chain is walked sender by sender: its senders claim no network
+    // control (word 0 bit 9), which a star network's members report.
+    if (m_members.size() > 1) status[1] = char(status[1] & ~(1 << 1));
     status[24] = char(m_options.ports);
     status[65] = char(CSimZState::kProjectAreaStart);
     status[66] = char(CSimZState::kProjectAreaSize);
@@ -394,9 +434,9 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     ports.push_back('\0');  // no fibre ports
     // The port areas last set (command 0x29: 44 of x, y, width, height as
     // little-endian words), else a port's cards in a row of their own.
-    const auto set = m_senderCommands.find(0x29);
+    const auto set = m.commands.find(0x29);
     for (unsigned p = 0; p < m_options.ports; ++p) {
-        if (set != m_senderCommands.end() && set->second.size() >= 8 * (p + 1))
+        if (set != m.commands.end() && set->second.size() >= 8 * (p + 1))
             areas += set->second.substr(8 * p, 8);
         else
             areas += Le16(0) + Le16(p * m_options.cardHeight) +
@@ -406,18 +446,19 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
         ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
     }
     std::string blocks = ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) +
-                         ZBlock(6, areas) + ZBlock(7, ports) + ZBlock(10, m_z.LayersBlock());
+                         ZBlock(6, areas) + ZBlock(7, ports) + ZBlock(10, m.z.LayersBlock());
     for (uint8_t type : {5, 9, 11, 12, 13, 14, 15, 17, 33, 41})
-        blocks += ZBlock(type, m_z.General(type));
+        blocks += ZBlock(type, m.z.General(type));
     // The inputs given, else those seeded; none by default.
     const std::string inputs =
-        m_options.inputs.empty() ? m_z.General(8) : InputsBlock(m_options.inputs);
+        m_options.inputs.empty() ? m.z.General(8) : InputsBlock(m_options.inputs);
     if (!inputs.empty()) blocks += ZBlock(8, inputs);
     return ZReply(0xF1, blocks);
 }
 
-void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool wantsReply,
-                                  std::vector<std::string>& replies) {
+void CSimulatedSender::CardPacket(unsigned sender, unsigned port, const std::string& p,
+                                  bool wantsReply, std::vector<std::string>& replies) {
+    SMember& member = m_members[sender];
     if (p.size() < 5) {
         m_notUnderstood.push_back("short card packet");
         return;
@@ -430,7 +471,7 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         // Quick detection: one 64-byte record per card with the bytes of
         // the requested addresses from byte 9, then one without answer.
         for (unsigned c = 0; port < m_options.ports && c < m_options.cardsPerPort; ++c) {
-            const std::string bytes = Card(port, c)->QuickDetectBytes(p);
+            const std::string bytes = Card(sender, port, c)->QuickDetectBytes(p);
             std::string r = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38) + '\0' +
                             '\0' + char(1) + char(bytes.size()) + bytes;
             r.resize(64, '\0');
@@ -447,10 +488,10 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
     std::vector<CSimCard*> cards;
     const bool everyPort = port == 0xFF;
     if (rcv == 0xFFFF || everyPort) {
-        for (const auto& card : m_cards)
+        for (const auto& card : member.cards)
             if ((everyPort || card->Port() == port) && (rcv == 0xFFFF || card->Index() == rcv))
                 cards.push_back(card.get());
-    } else if (CSimCard* card = Card(port, rcv)) {
+    } else if (CSimCard* card = Card(sender, port, rcv)) {
         cards.push_back(card);
     }
     const size_t repliesBefore = replies.size();
@@ -463,8 +504,8 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         if (!card->Take(p, &answer)) m_notUnderstood.push_back("card packet");
         if (m_options.verbose) {
             char line[80];
-            std::snprintf(line, sizeof line, "card %u/%u: packet %02X of %zu bytes", card->Port(),
-                          card->Index(), code, p.size());
+            std::snprintf(line, sizeof line, "card %u/%u/%u: packet %02X of %zu bytes", sender,
+                          card->Port(), card->Index(), code, p.size());
             Say(line);
         }
         if (!wantsReply || answer.empty() || rcv == 0xFFFF || everyPort) continue;
@@ -473,14 +514,33 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         replies.push_back(std::string{char(0xEE), '\0'} + Length16(unsigned(body.size()) + 4) +
                           body);
     }
-    if (replies.size() == repliesBefore && m_writesToSilence > 0 && --m_writesToSilence == 0)
-        m_silent = true;
+    if (replies.size() == repliesBefore && member.writesToSilence > 0 &&
+        --member.writesToSilence == 0)
+        member.silent = true;
 }
 
-bool CSimulatedSender::AtSilentDetection() {
-    if (m_detectionsToSilence == 0 || --m_detectionsToSilence > 0) return false;
-    m_silent = true;
+bool CSimulatedSender::AtSilentDetection(unsigned sender) {
+    SMember& m = m_members[sender];
+    if (m.detectionsToSilence == 0 || --m.detectionsToSilence > 0) return false;
+    m.silent = true;
     return true;
+}
+
+std::vector<unsigned> CSimulatedSender::Addressed(const std::string& f) const {
+    const unsigned id = Le16At(f, 4);
+    const bool bitmap = f.size() >= 48 && (f[7] & 1);
+    std::vector<unsigned> out;
+    // A sender alone takes what comes, whatever it names, as before chains.
+    if (m_members.size() == 1) {
+        if (!CutOff(0)) out.push_back(0);
+        return out;
+    }
+    for (unsigned s = 0; s < m_members.size(); ++s) {
+        const bool named =
+            bitmap ? (uint8_t(f[16 + s / 8]) >> (s % 8)) & 1 : id == 0xFFFF || id == s;
+        if (named && !CutOff(s)) out.push_back(s);
+    }
+    return out;
 }
 
 void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& replies) {
@@ -488,20 +548,25 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
     const unsigned sender = Le16At(f, 4);
     const bool bitmap = f.size() > 7 && (f[7] & 1);
     const size_t payloadAt = bitmap ? 48 : 16;
+    // One sender of the chain, the one the frame names, when it is there
+    // and not cut off.
+    const bool one = sender < m_members.size() && !CutOff(sender);
     if (command == 0x01) {
-        // Detection of the sender at a chain position: one sender only.
-        if (sender != 0 || f.size() < 18) return;
-        Say("detection of the sender, kind " + std::to_string(uint8_t(f[16])));
+        // Detection of the sender at a place in the chain.
+        if (!one || f.size() < 18) return;
+        SMember& m = m_members[sender];
+        Say("detection of sender " + std::to_string(sender) + ", kind " +
+            std::to_string(uint8_t(f[16])));
         if (f[16] == 0) {
-            if (AtSilentDetection()) return;
+            if (AtSilentDetection(sender)) return;
             replies.push_back(ZDetectAnswer(sender));
         } else if (f[16] == 19) {
-            replies.push_back(ZReply(0xF1, ZBlock(19, m_z.PresetsBlock())));
+            replies.push_back(ZReply(0xF1, ZBlock(19, m.z.PresetsBlock())));
         } else if (f[16] == 20) {
-            replies.push_back(ZReply(0xF1, ZBlock(20, m_z.PortGroupsBlock())));
+            replies.push_back(ZReply(0xF1, ZBlock(20, m.z.PortGroupsBlock())));
         } else if (f[16] == 41 || CSimZState::SpecificSize(uint8_t(f[16]))) {
             // The balance and the larger models' blocks, as kept.
-            replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), m_z.General(uint8_t(f[16])))));
+            replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), m.z.General(uint8_t(f[16])))));
         } else {
             // The other sender-specific information asked for, by its
             // block type: empty.
@@ -511,7 +576,7 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
     }
     if (command == 0x06) {
         // The sender's own flash; reads answer 07 with the bytes.
-        if (sender != 0) return;
+        if (!one) return;
         if (f.size() < 26) {
             m_notUnderstood.push_back("short flash command");
             return;
@@ -520,22 +585,32 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
         // A read (0x43 or 0x44 at 17): the address at 18-21.
         if (uint8_t(f[17]) == 0x43 || uint8_t(f[17]) == 0x44)
             m_readPage = int64_t(Le16At(f, 18) | Le16At(f, 20) << 16) >> 8;
-        if (!m_z.TakeFlash(f.substr(16), &read))
+        if (!m_members[sender].z.TakeFlash(f.substr(16), &read))
             m_notUnderstood.push_back("flash command " + std::to_string(uint8_t(f[17])));
         if (!read.empty()) replies.push_back(ZReply(0x07, read));
-        Say("flash command " + std::to_string(uint8_t(f[17])));
+        Say("flash command " + std::to_string(uint8_t(f[17])) + " of sender " +
+            std::to_string(sender));
         return;
     }
     if (command == 0xCD) {
-        if (f.size() < 20 || (sender != 0 && sender != 0xFFFF)) return;
+        if (f.size() < 20) return;
         const unsigned port = uint8_t(f[6]);
         const bool wantsReply = Le16At(f, 14) >= 1;
-        CardPacket(port, f.substr(16, f.size() - 20), wantsReply, replies);
+        // The sender field alone names the senders of a port frame.
+        const std::string packet = f.substr(16, f.size() - 20);
+        if (sender == 0xFFFF) {
+            for (unsigned s = 0; s < m_members.size(); ++s)
+                if (!CutOff(s)) CardPacket(s, port, packet, wantsReply, replies);
+        } else if (one) {
+            CardPacket(sender, port, packet, wantsReply, replies);
+        }
         return;
     }
     if (f.size() >= payloadAt) {
-        m_senderCommands[command] = f.substr(payloadAt);
-        m_z.TakeSetting(command, f.substr(payloadAt));
+        for (unsigned s : Addressed(f)) {
+            m_members[s].commands[command] = f.substr(payloadAt);
+            m_members[s].z.TakeSetting(command, f.substr(payloadAt));
+        }
     }
     if (m_options.verbose) {
         char line[64];
@@ -653,7 +728,7 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         // Detection of the sender at a cascade position (high nibble of
         // byte 2): one sender only.
         Say("detection of the sender at position " + std::to_string(uint8_t(f[2]) >> 4));
-        if (AtSilentDetection()) return;
+        if (AtSilentDetection(0)) return;
         if ((uint8_t(f[2]) >> 4) == 0) replies.push_back(SDetectAnswer());
         return;
     }
@@ -661,14 +736,14 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         // To the cards of a port: sender and port in byte 1, length 2-3.
         const unsigned total = Be16At(f, 2);
         if ((uint8_t(f[1]) >> 4) != 0 || total < 8 || total > f.size()) return;
-        CardPacket(uint8_t(f[1]) & 0x0F, f.substr(4, total - 8), true, replies);
+        CardPacket(0, uint8_t(f[1]) & 0x0F, f.substr(4, total - 8), true, replies);
         return;
     }
     if (first == 0xCD && f.size() >= 9) {
         // Sender at 1, port at 2, length 3-4, the packet from 5.
         const unsigned total = Be16At(f, 3);
         if (f[1] != 0 || total < 9 || total > f.size()) return;
-        CardPacket(uint8_t(f[2]), f.substr(5, total - 9), true, replies);
+        CardPacket(0, uint8_t(f[2]), f.substr(5, total - 9), true, replies);
         return;
     }
     if (first == 0x98 && f.size() >= 42) {
@@ -676,7 +751,7 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         // check sum.
         const unsigned total = std::min<unsigned>(Be16At(f, 2), unsigned(f.size()));
         const std::string payload = total > 42 ? f.substr(41, total - 42) : std::string();
-        m_senderCommands[uint8_t(f[4])] = payload;
+        m_members[0].commands[uint8_t(f[4])] = payload;
         // The picture adjustment set is the one the next detection reports.
         if (uint8_t(f[4]) == 0x83 && payload.size() >= 17)
             m_sState.replace(0x171, 17, payload, 0, 17);
@@ -692,9 +767,9 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
     Say("sender frame " + std::to_string(first) + " of " + std::to_string(f.size()) + " bytes");
 }
 
-std::string CSimulatedSender::ZGeneral(uint8_t type) const {
+std::string CSimulatedSender::ZGeneral(uint8_t type, unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.General(type);
+    return sender < m_members.size() ? m_members[sender].z.General(type) : std::string();
 }
 
 std::string CSimulatedSender::SDetectBlock() const {
@@ -702,40 +777,41 @@ std::string CSimulatedSender::SDetectBlock() const {
     return SDetectAnswer();
 }
 
-std::string CSimulatedSender::SenderFlash(uint32_t address, size_t length) const {
+std::string CSimulatedSender::SenderFlash(uint32_t address, size_t length, unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_options.model == 'Z') return m_z.Flash(address, length);
+    if (sender >= m_members.size()) return std::string();
+    if (m_options.model == 'Z') return m_members[sender].z.Flash(address, length);
     return SenderFlashLocked(address, length);
 }
 
 std::string CSimulatedSender::Layer(unsigned index) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.Layer(index);
+    return m_members[0].z.Layer(index);
 }
 
 std::string CSimulatedSender::Canvas() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.Canvas();
+    return m_members[0].z.Canvas();
 }
 
 std::string CSimulatedSender::Preset(unsigned index) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.Preset(index);
+    return m_members[0].z.Preset(index);
 }
 
 uint32_t CSimulatedSender::PresetsSaved() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.PresetsSaved();
+    return m_members[0].z.PresetsSaved();
 }
 
 std::string CSimulatedSender::PortGroups() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.PortGroups();
+    return m_members[0].z.PortGroups();
 }
 
-bool CSimulatedSender::SenderProject(std::string* file) const {
+bool CSimulatedSender::SenderProject(std::string* file, unsigned sender) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_z.Project(file);
+    return sender < m_members.size() && m_members[sender].z.Project(file);
 }
 
 std::string CSimulatedSender::SenderFlashLocked(uint32_t address, size_t length) const {
@@ -891,7 +967,7 @@ void CSimulatedSender::HandleUdp() {
     int64_t readPage = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_silent) return;
+        if (CutOff(0)) return;
         ++m_requests;
         m_readPage = -1;
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
@@ -955,7 +1031,8 @@ void CSimulatedSender::HandleTcp(SClient& c) {
         int64_t readPage = -1;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_silent) continue;
+            // The first sender switched off cuts the whole chain.
+            if (CutOff(0)) continue;
             ++m_requests;
             m_readPage = -1;
             ZFrame(f, replies);

@@ -50,6 +50,12 @@ public:
         std::string ip = "127.0.0.2";
         unsigned ports = 1;
         unsigned cardsPerPort = 1;
+        // Z family: the senders chained behind the one link, each with
+        // ports and cards as above, its own state, flash and settings; only
+        // the last one says that it ends the chain. Those behind the first
+        // are named after it with their place ("Simulated sender 2"), and a
+        // seeded state takes the seed plus the place.
+        unsigned senders = 1;
         // Pixels of one card; a port's cards stand in a row.
         unsigned cardWidth = 128;
         unsigned cardHeight = 128;
@@ -81,7 +87,7 @@ public:
     CSimulatedSender(const CSimulatedSender&) = delete;
     CSimulatedSender& operator=(const CSimulatedSender&) = delete;
 
-    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --type N --name TEXT
+    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --chain N --type N --name TEXT
     // --input KIND:WxH@RATE --card-type N --card-version M.N
     // --card-temperature T --card-running-time MS --loss R --late R --dup R
     // --seed N --state-seed N --repeat-page N"; false with a message for
@@ -100,23 +106,29 @@ public:
     const SOptions& Options() const { return m_options; }
     // The sender type code it reports.
     unsigned SenderType() const;
-    // Copies of what the cards keep, under the state lock.
-    std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length) const;
-    std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length) const;
+    // Copies of what the cards keep, under the state lock; `sender`: the
+    // place in the chain of the sender they stand behind.
+    std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length,
+                          unsigned sender = 0) const;
+    std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length,
+                           unsigned sender = 0) const;
     // Bytes of a card's information block, as it answers a detection.
-    std::string CardInfo(unsigned port, unsigned card, size_t offset, size_t length) const;
+    std::string CardInfo(unsigned port, unsigned card, size_t offset, size_t length,
+                         unsigned sender = 0) const;
     std::string CardCoefficients(unsigned port, unsigned card, CSimCard::ECoefArea area,
-                                 size_t length) const;
-    std::string CardLastPacket(unsigned port, unsigned card, uint8_t code) const;
-    std::string CardLastPack(unsigned port, unsigned card, uint8_t code, uint8_t subKind) const;
+                                 size_t length, unsigned sender = 0) const;
+    std::string CardLastPacket(unsigned port, unsigned card, uint8_t code,
+                               unsigned sender = 0) const;
+    std::string CardLastPack(unsigned port, unsigned card, uint8_t code, uint8_t subKind,
+                             unsigned sender = 0) const;
     // The last payload of a sender command byte, empty when none came.
-    std::string SenderCommand(uint8_t command) const;
+    std::string SenderCommand(uint8_t command, unsigned sender = 0) const;
     // S family: the last whole frame the caller built itself, by its first
     // byte (not the framed settings, the detection or card frames).
     std::string SenderFrame(uint8_t first) const;
     // Bytes of the sender's own flash (0xFF where erased); on the Z family
     // its target 1, which holds the stored project.
-    std::string SenderFlash(uint32_t address, size_t length) const;
+    std::string SenderFlash(uint32_t address, size_t length, unsigned sender = 0) const;
     // Z family: a layer's 16 bytes as the detection reports them (source,
     // alpha, flags, x, y, width, height), the canvas (width, height), a
     // preset's 48 bytes (name, flag), the mask of saved presets, the port
@@ -127,12 +139,12 @@ public:
     uint32_t PresetsSaved() const;
     std::string PortGroups() const;
     // Z family: a general block's data as kept (see CSimZState::General).
-    std::string ZGeneral(uint8_t type) const;
+    std::string ZGeneral(uint8_t type, unsigned sender = 0) const;
     // S family: the detect-back block as it is answered now.
     std::string SDetectBlock() const;
     // Z family: the file of the project stored in the sender; false when
     // its area holds no whole image.
-    bool SenderProject(std::string* file) const;
+    bool SenderProject(std::string* file, unsigned sender = 0) const;
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
@@ -156,10 +168,13 @@ public:
     // answered), it takes and answers nothing more, as a device switched
     // off then; its sockets stay bound, a TCP link stays open and its
     // heartbeat is still echoed. A card write is a card packet that asks
-    // for no answer.
+    // for no answer. `sender`: the place in the chain of the one switched
+    // off, its card writes and detections counted; the senders behind it
+    // are cut off with it, those before it go on.
     enum class ESilentAt { kAfterCardWrite, kAtSenderDetection };
-    void FallSilent(ESilentAt at, size_t n);
-    bool IsSilent() const;
+    void FallSilent(ESilentAt at, size_t n, unsigned sender = 0);
+    // That sender answers nothing (it or one before it fell silent).
+    bool IsSilent(unsigned sender = 0) const;
     // The network mended: no more faults, and back once the answers it
     // still delayed have gone out (or the simulator stopped), so that what
     // follows meets a sound network only.
@@ -192,10 +207,14 @@ private:
 
     // Answers built from the frame layouts; state under m_mutex.
     std::string ProbeAnswer() const;
-    std::string ZDetectAnswer(unsigned position) const;
+    std::string ZDetectAnswer(unsigned sender) const;
     void ZFrame(const std::string& frame, std::vector<std::string>& replies);
+    // The senders of the chain a frame reaches: its bitmap, else its
+    // sender field (0xFFFF all); those cut off left out.
+    std::vector<unsigned> Addressed(const std::string& frame) const;
+    bool CutOff(unsigned sender) const;
     // FallSilent at a detection: true when this one is the one.
-    bool AtSilentDetection();
+    bool AtSilentDetection(unsigned sender);
     std::string SDetectAnswer() const;
     // S family: the detect-back block kept, a device's defaults or seeded.
     void SeedS();
@@ -207,27 +226,32 @@ private:
     // The 16-bit length of a reply head: little-endian on the Z family,
     // big-endian on the S family.
     std::string Length16(unsigned v) const;
-    void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
+    void CardPacket(unsigned sender, unsigned port, const std::string& packet, bool wantsReply,
                     std::vector<std::string>& replies);
-    CSimCard* Card(unsigned port, unsigned index);
-    const CSimCard* Card(unsigned port, unsigned index) const;
+    CSimCard* Card(unsigned sender, unsigned port, unsigned index);
+    const CSimCard* Card(unsigned sender, unsigned port, unsigned index) const;
+
+    // One sender of the chain (the S family and the processor have one).
+    struct SMember {
+        std::vector<std::unique_ptr<CSimCard>> cards;  // port by port
+        std::map<uint8_t, std::string> commands;       // last payload by command
+        CSimZState z;  // Z family: layers, presets, port groups, own flash
+        // FallSilent: the events left until silence for each kind, 0 for none.
+        size_t writesToSilence = 0;
+        size_t detectionsToSilence = 0;
+        bool silent = false;
+    };
 
     SOptions m_options;
     CSimFaults m_faults;
-    std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
+    std::vector<SMember> m_members;  // by place in the chain, never resized
     std::unique_ptr<CSimVideoProcessor> m_processor;
-    std::map<uint8_t, std::string> m_senderCommands;
-    CSimZState m_z;  // Z family: layers, presets, port groups, own flash
     std::map<uint8_t, std::string> m_senderFrames;
     std::string m_sState;  // S family: the detect-back block
     // S family: the sender's own SPI flash, 256-byte pages by address.
     std::map<uint32_t, std::string> m_senderFlash;
     std::vector<std::string> m_notUnderstood;
     size_t m_requests = 0;
-    // FallSilent: the events left until silence for each kind, 0 for none.
-    size_t m_writesToSilence = 0;
-    size_t m_detectionsToSilence = 0;
-    bool m_silent = false;
     // The flash page the request being answered reads, -1 for none.
     int64_t m_readPage = -1;
     mutable std::mutex m_mutex;

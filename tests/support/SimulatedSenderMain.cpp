@@ -1,6 +1,6 @@
 // The simulated sender as a program of its own, to be found by the main
 // program as hardware:
-//   SimulatedSender --model Z|S|V --ip 127.0.0.2 --cards 6x5 [--type N
+//   SimulatedSender --model Z|S|V --ip 127.0.0.2 --cards 6x5 [--chain N --type N
 //                   --name TEXT --input KIND:WxH@RATE --card-type N
 //                   --card-version M.N --card-temperature T
 //                   --card-running-time MS --loss R --late R --dup R --seed N
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "%s\nusage: %s --model Z|S|V --ip 127.0.0.N --cards PORTSxCARDS "
-            "[--type N] [--name TEXT] [--input KIND:WxH@RATE] [--card-type N] "
+            "[--chain N] [--type N] [--name TEXT] [--input KIND:WxH@RATE] [--card-type N] "
             "[--card-version M.N] [--card-temperature T] [--card-running-time MS] "
             "[--loss R] [--late R] [--dup R] [--seed N] [--state-seed N] [--repeat-page N] "
             "[--verbose]\n",
@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
     if (options.model == 'V')
         std::printf("simulated video processor at %s: %u net ports of %u cards\n",
                     options.ip.c_str(), options.ports, options.cardsPerPort);
+    else if (options.senders > 1)
+        std::printf("simulated chain of %u %c-family senders at %s: each %u ports of %u cards\n",
+                    options.senders, options.model, options.ip.c_str(), options.ports,
+                    options.cardsPerPort);
     else
         std::printf("simulated %c-family sender at %s: %u ports of %u cards\n", options.model,
                     options.ip.c_str(), options.ports, options.cardsPerPort);

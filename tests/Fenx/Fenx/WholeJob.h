@@ -319,13 +319,13 @@ protected:
         return LayoutPage()->GetLayoutTreeDlg()->GetTreeWidget();
     }
     CTilesViewArea* Canvas() const { return LayoutPage()->GetConnectionViewDlg()->GetViewArea(); }
-    CTileSet* Tiles(int port = 0) const {
-        return GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+    CTileSet* Tiles(int port = 0, int sender = 0) const {
+        return GetProjectData()->GetSender(sender)->GetPort(port)->m_portProject.GetTileSet();
     }
     // The cabinets of the port as (connection, rectangle), in connection order.
-    QList<QRect> Cabinets(int port = 0) const {
+    QList<QRect> Cabinets(int port = 0, int sender = 0) const {
         QList<QRect> out;
-        CTileSet* tiles = Tiles(port);
+        CTileSet* tiles = Tiles(port, sender);
         for (int c = 0; c < tiles->GetCount(); ++c)
             if (const CTile* t = tiles->GetTileByConnection(c))
                 out << QRect(t->GetPosition(), QSize(t->GetWidth(), t->GetHeight()));
@@ -334,7 +334,7 @@ protected:
 
     // A right click on the tree's item of the port, its menu answered with
     // the entry of `path`.
-    bool ChooseFromPortMenu(int port, const QStringList& path) {
+    bool ChooseFromPortMenu(int port, const QStringList& path, int sender = 0) {
         bool found = false;
         QString offered;
         layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
@@ -344,7 +344,7 @@ protected:
             if (!a) offered = MenuTexts(menu);
             return a;
         });
-        CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(0, port);
+        CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(sender, port);
         if (!item) return false;
         for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
         LayoutTree()->scrollToItem(item);
@@ -361,11 +361,11 @@ protected:
 
     // The port's menu "Add cabinets" with the type, then a drag on the
     // canvas from `at` by `by` (scene pixels) that places and routes a block.
-    void DrawBlock(int port, const char* type, QPointF at, QPointF by) {
+    void DrawBlock(int port, const char* type, QPointF at, QPointF by, int sender = 0) {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
         Settle();
         ASSERT_NE(LayoutPage(), nullptr);
-        ASSERT_TRUE(ChooseFromPortMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), type}));
+        ASSERT_TRUE(ChooseFromPortMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), type}, sender));
         ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
         // The page's first layouts fit the canvas to the view; the drag is
         // made at scale 1, where a view pixel is a canvas pixel.
@@ -377,7 +377,8 @@ protected:
         Settle();
         DragOnCanvas(Canvas(), at, at + by);
         Settle();
-        ASSERT_EQ(Cabinets(port).size(), Tiles(port)->GetCount()) << "every cabinet is routed";
+        ASSERT_EQ(Cabinets(port, sender).size(), Tiles(port, sender)->GetCount())
+            << "every cabinet is routed";
     }
 
     // Draw: the first port's menu "Add cabinets" with the type, then a drag
@@ -385,9 +386,9 @@ protected:
     // 350 x 50 scene pixels with 192-pixel cabinets gives
     // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
     // row, grown down-right from the press at `at`: routed left to right.
-    void DrawCabinets(QPointF at = QPointF(100, 400), int port = 0) {
-        ASSERT_NO_FATAL_FAILURE(DrawBlock(port, kCabinet, at, QPointF(350, 50)));
-        const QList<QRect> drawn = Cabinets(port);
+    void DrawCabinets(QPointF at = QPointF(100, 400), int port = 0, int sender = 0) {
+        ASSERT_NO_FATAL_FAILURE(DrawBlock(port, kCabinet, at, QPointF(350, 50), sender));
+        const QList<QRect> drawn = Cabinets(port, sender);
         ASSERT_EQ(AtOrigin(drawn),
                   (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}));
     }
@@ -769,8 +770,18 @@ class SimulatorJob : public WholeJob {
 protected:
     void StartOn(char model, unsigned ports, unsigned cards, unsigned type = 0,
                  QSize cardSize = QSize(128, 128)) {
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = model;
+        o.ports = ports;
+        o.cardsPerPort = cards;
+        o.senderType = type;
+        o.cardWidth = unsigned(cardSize.width());
+        o.cardHeight = unsigned(cardSize.height());
+        StartOn(o);
+    }
+    void StartOn(const fenxtest::CSimulatedSender::SOptions& o) {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        m_sim = StartedSender(model, ports, cards, type, cardSize);
+        m_sim = StartedSender(o);
         ASSERT_NE(m_sim, nullptr);
         WholeJob::SetUp();
         if (HasFatalFailure()) return;

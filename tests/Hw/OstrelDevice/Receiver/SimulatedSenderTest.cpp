@@ -21,6 +21,7 @@
 #include "IReceiverOP.h"
 #include "ProcessorTestUtil.h"
 #include "ProgressWatcher.h"
+#include "ProcessorZDefine.h"
 #include "ResultCode.h"
 #include "SimCard.h"
 #include "SimFaults.h"
@@ -333,6 +334,83 @@ INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderRoad, ::testing::Values('Z', '
                          [](const ::testing::TestParamInfo<char>& i) {
                              return std::string(1, i.param);
                          });
+
+// A chain of two Z senders behind one link: one set whose detection walks
+// to the sender that ends the chain, each sender with cards of its own that
+// take only what names it; the second switched off after a card write
+// answers no more, and the first goes on.
+class SimulatedSenderChain : public fenxtest::CProcessorFixture {};
+
+TEST_F(SimulatedSenderChain, TwoSendersInOneSetEachWithItsCards) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CSimulatedSender::SOptions o;
+    o.ports = 2;
+    o.cardsPerPort = 2;
+    o.senders = 2;
+    o.stateSeed = 11;
+    CSimulatedSender sim(o);
+    std::string why;
+    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned ip = inet_addr(sim.Options().ip.c_str());
+    m->SetManualIPList(&ip, 1);
+    m->DiscoveryProcessors(nullptr);
+    ASSERT_EQ(m->GetAllDeviceSetsInfo(nullptr), 1);
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    IProcessorZInfo* z = m->GetProcessorZInfo();
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(z->GetProcessorCount(), 2);
+    const char* names[] = {"Simulated sender", "Simulated sender 2"};
+    for (int s = 0; s < 2; ++s) {
+        const SNewSenderCardInfo* r = z->GetSenderZInfoByIndex(s);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->senderID, unsigned(s));
+        EXPECT_STREQ(r->senderName, names[s]);
+        EXPECT_EQ(r->chainEnd, s == 1) << s;
+    }
+    // Each seeded alike but on its own seed: their brightness differs.
+    EXPECT_NE(z->GetSenderZInfoByIndex(0)->brightness, z->GetSenderZInfoByIndex(1)->brightness);
+
+    auto quick = std::make_unique<SQuickDetectRcvsParam>();
+    ASSERT_EQ(m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_OK);
+    for (unsigned s = 0; s < 2; ++s)
+        for (int p = 0; p < 2; ++p)
+            EXPECT_EQ(m->GetReceiverInfo()->GetRcvCountByIndex(s, p), 2) << s << " " << p;
+
+    // An EEPROM item for the second sender's card: read back through it
+    // (the writes have no answer; the read comes after them on the link),
+    // its card keeps it, the first sender's card at the same place does not.
+    IReceiverOP* rcv = m->GetReceiverOP();
+    const std::string item = Pattern(40, 13, 7);
+    ASSERT_EQ(rcv->WriteSaveDataToEepromFlash(
+                  1, 1, 0, 0x1F0, reinterpret_cast<const unsigned char*>(item.data()), 40),
+              RC_OK);
+    std::vector<unsigned char> back(256);
+    ASSERT_EQ(rcv->ReadEepromFlashToBuffer(1, 1, 0, 0x1F0, 40, back.data()), RC_OK);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.data()), 40), item);
+    EXPECT_EQ(sim.CardEeprom(1, 0, 0x1F0, 40, 1), item);
+    EXPECT_NE(sim.CardEeprom(1, 0, 0x1F0, 40, 0), item);
+
+    // The second switched off after its next card write: it reads nothing
+    // back; the first still does, and a detection finds it alone.
+    sim.FallSilent(CSimulatedSender::ESilentAt::kAfterCardWrite, 1, 1);
+    const std::string other = Pattern(40, 3, 1);
+    rcv->WriteSaveDataToEepromFlash(1, 0, 1, 0x100,
+                                    reinterpret_cast<const unsigned char*>(other.data()), 40);
+    EXPECT_NE(rcv->ReadEepromFlashToBuffer(1, 1, 0, 0x1F0, 40, back.data()), RC_OK);
+    EXPECT_TRUE(sim.IsSilent(1));
+    EXPECT_FALSE(sim.IsSilent(0));
+    ASSERT_EQ(rcv->WriteSaveDataToEepromFlash(
+                  0, 1, 0, 0x1F0, reinterpret_cast<const unsigned char*>(item.data()), 40),
+              RC_OK);
+    ASSERT_EQ(rcv->ReadEepromFlashToBuffer(0, 1, 0, 0x1F0, 40, back.data()), RC_OK);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.data()), 40), item);
+    EXPECT_NE(m->GetProcessorOP()->DetectAllProcessorNormal(false), RC_OK);
+    EXPECT_EQ(z->GetProcessorCount(), 1);
+    for (const std::string& s : sim.NotUnderstood()) ADD_FAILURE() << s;
+    sim.Stop();
+}
 
 // The simulated card's flash as a NOR flash: a write only clears bits, so a
 // page written again without an erase keeps the bits already at 0; an erase
