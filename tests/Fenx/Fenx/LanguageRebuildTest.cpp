@@ -319,6 +319,12 @@ TEST_P(LanguageSwitchOnEveryModel, EveryPageKeepsItsReadingAndUnsentWorkThroughT
     Settle();
     ASSERT_EQ(m_messages.Take(), QStringList{Tr(cali, "保存成功。")});
     EXPECT_FALSE(m_host->HasUnsentChanges()) << "the save sent them";
+    // Reset once more and not saved: the cards are left to send.
+    fenxtest::WhileModal([resetCali] { resetCali->trigger(); }, [](QWidget*) {});
+    Settle();
+    m_messages.Take();
+    const int unsentCards = logic->GetModifiedRcvCount();
+    ASSERT_GT(unsentCards, 0);
 
     ASSERT_EQ(ReadScreen(enBlendlineDlg, ctx), QStringList());
     CSidePanelNormalBlendlineDlg* panel = SoftEdge()->GetNormalPanel();
@@ -380,9 +386,20 @@ TEST_P(LanguageSwitchOnEveryModel, EveryPageKeepsItsReadingAndUnsentWorkThroughT
         EXPECT_TRUE(panel->GetButton(6)->isEnabled()) << "+1% on the seam picked";
         EXPECT_TRUE(panel->GetCombo(2)->isEnabled()) << "Save coefficients";
         EXPECT_TRUE(logic->IsDataModified()) << "the seam change unsaved";
-        EXPECT_EQ(logic->GetModifiedRcvCount(), 0) << "the calibration page's cards were sent";
+        EXPECT_EQ(logic->GetModifiedRcvCount(), unsentCards) << "a switch marks no card";
         EXPECT_EQ(values(), changed) << "the seam picked, with its change";
     }
+    // "Save coefficients > to the receiving cards" sends every card of the
+    // sender, the calibration page's changes with the seam's: nothing is left
+    // to send, and Project > New has nothing to ask.
+    QAction* toCards = Entry(panel, Tr(ctx, "保存校正系数到接收卡"));
+    ASSERT_NE(toCards, nullptr);
+    fenxtest::WhileModal([toCards] { toCards->trigger(); }, [](QWidget*) {});
+    Settle();
+    EXPECT_EQ(m_messages.Take(), QStringList{Tr(ctx, "保存成功。")});
+    EXPECT_FALSE(logic->IsDataModified());
+    EXPECT_EQ(logic->GetModifiedRcvCount(), 0);
+    EXPECT_FALSE(m_host->HasUnsentChanges());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, LanguageSwitchOnEveryModel, ::testing::ValuesIn(kModels),
