@@ -274,20 +274,23 @@ protected:
     wholeprogram::SMessages m_messages;
 };
 
-// On each demo model the soft-edge page read the screen; the language is
+// On each model the soft-edge page read the screen; the language is
 // switched from the colour page, the soft-edge page and the calibration
 // page, the colour and calibration pages opened there for the first time:
 // the soft-edge page keeps its reading (its setting known, its tools on) and
 // so does the colour page (its per-cabinet markers drawn while it holds).
 // The calibration page then read the screen, reset its coefficients and
-// saved them: nothing is left to send. A seam is changed and not saved and
-// the language switched three times more, from the soft-edge, calibration
-// and colour pages: the page stays in seam mode on the seam picked, with the
-// changed values, "Save coefficients" on; the seam is what is left to send,
-// no card of the calibration page. Before, the colour and calibration pages
-// opened for the first time took the current sender for a newly chosen one
-// and marked the shared reading as not read: the soft-edge page showed
-// "unknown" and greyed its tools.
+// saved them: nothing is left to send; it reset them once more, unsaved. A
+// seam is changed and not saved and the language switched three times
+// more, from the soft-edge, calibration and colour pages: the page stays in
+// seam mode on the seam picked, with the changed values, "Save
+// coefficients" on, and no more cards are left to send than before. The
+// soft-edge page's save to the cards then leaves nothing to send. Before,
+// the colour and calibration pages opened for the first time took the
+// current sender for a newly chosen one and marked the shared reading as
+// not read: the soft-edge page showed "unknown" and greyed its tools; and
+// after the soft-edge save the calibration page's cards were still to send,
+// so Project > New asked and saved again.
 TEST_P(LanguageSwitchOnEveryModel, EveryPageKeepsItsReadingAndUnsentWorkThroughThreeSwitches) {
     ICaliBlendlineLogic* logic = GetHwCaliBlendlineLogic();
     const char* ctx = "CSidePanelNormalBlendlineDlg";
