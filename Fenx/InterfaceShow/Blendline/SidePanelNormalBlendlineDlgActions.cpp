@@ -21,9 +21,12 @@
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataBlendline.h"
+#include "Port.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
+#include "Sender.h"
 #include "SidePanelNormalBlendlineDlg.h"
+#include "TileSet.h"
 
 using namespace blendline;
 
@@ -35,6 +38,24 @@ void Target(int subType, int& state, bool& fromModule) {
     state = subType == 2 || subType == 3 ? 1 : subType == 4 || subType == 5 ? 2 : 0;
     fromModule = subType == 3 || subType == 5;
 }
+// Every card of the sender off the list of cards left to send (sender in
+// bits 24 to 31, port in 16 to 23, card in 0 to 15), as the project's
+// cabinets and the detection count them.
+void ClearSentCards(int sender) {
+    const CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    if (!s) return;
+    for (int p = 0; p < s->GetPortCount(); ++p) {
+        const CPort* port = s->GetPort(p);
+        const CTileSet* tiles = port ? port->m_portProject.GetTileSet() : nullptr;
+        const int cards =
+            qMax(tiles ? tiles->GetRcvCount() : 0, g_pReceiverLogic->GetRcvCount(sender, p));
+        for (int c = 0; c < cards; ++c)
+            g_pCaliBlendlineLogic->ClearModifiedRcv((unsigned(sender & 0xFF) << 24) |
+                                                    (unsigned(p & 0xFF) << 16) |
+                                                    (unsigned(c) & 0xFFFF));
+    }
+}
+
 }  // namespace
 
 void CSidePanelNormalBlendlineDlg::ActionSlots(int nID, int subType) {
@@ -347,6 +368,9 @@ void CSidePanelNormalBlendlineDlg::SaveCoef(int subType) {
     }
     CCustomMessageBox::information(this, tr("保存成功。"), CMB_Ok, CMB_Ok, kNoAutoClose);
     g_pCaliBlendlineLogic->SetDataModified(false);
+    // Every card of the sender got the coefficients, the calibration page's
+    // changes with the seams: none is left to send.
+    ClearSentCards(idx);
     // The seams are in the saved coefficients now: the view shows those.
     HostRefresh(0x84000);
     RefreshWindow();

@@ -114,11 +114,14 @@ int CCalibrationSiderPanelDlg::GetWorkingSenderIndex() {
         g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
         Refresh(0x80000, false);
     }
+    // A panel that had no sender yet (the page's first) takes the current
+    // one: no sender changed, and the reading another page took stands.
+    const bool changed = m_bHasWorking;
     m_bHasWorking = current != nullptr;
     m_workingId = current ? current->GetId() : QUuid();
     if (g_pRuntimeData) {
         g_pRuntimeData->SetSenderSelected(enCalibrationDlg, i);
-        g_pRuntimeData->SetGotScreenInfo(false);
+        if (changed) g_pRuntimeData->SetGotScreenInfo(false);
     }
     m_nCorrectState = -1;
     if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->SetSelRectEmpty();

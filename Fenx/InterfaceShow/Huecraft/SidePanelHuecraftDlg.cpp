@@ -286,6 +286,10 @@ void CSidePanelHuecraftDlg::UpdateSelectProcessors() {
     QList<int> list;
     if (g_pModuleDataHuecraft) g_pModuleDataHuecraft->GetSelSenderArray(list);
     if (list == m_listSelSender) return;
+    // A page that had no senders yet (its first panel) takes the ones the
+    // tree gives without a change of selection: the reading another page
+    // took of the screen stands. An empty selection cleared it already.
+    const bool changed = !m_listSelSender.isEmpty() || !s_keptSenders.isEmpty();
     m_listSelSender = list;
     s_keptSenders.clear();
     if (g_pProjectData)
@@ -293,7 +297,7 @@ void CSidePanelHuecraftDlg::UpdateSelectProcessors() {
             if (const CSender* s = g_pProjectData->GetSender(i)) s_keptSenders << s->GetId();
     if (!g_pRuntimeData) return;
     g_pRuntimeData->SetAllDisselected(kPage);
-    g_pRuntimeData->SetGotScreenInfo(false);
+    if (changed) g_pRuntimeData->SetGotScreenInfo(false);
     for (int s : m_listSelSender) g_pRuntimeData->SetSenderSelected(kPage, s);
 }
 

@@ -12,6 +12,7 @@
 #include "BlendlineViewArea.h"
 #include "BlendlineViewDlg.h"
 #include "CustomComboBox.h"
+#include "Devlogic.h"
 #include "Huecraft.h"
 #include "HuecraftView.h"
 #include "HuecraftViewDlg.h"
@@ -25,7 +26,7 @@
 #include "TileSet.h"
 #include "ToolBarBlendline.h"
 #include "ToolBarHuecraft.h"
-#include "WholeProgram.h"
+#include "WholeJob.h"
 
 namespace {
 
@@ -184,43 +185,163 @@ TEST_F(LanguageRebuild, ColourPageDrawsTheWallAtItsBoxZoomAfterThreeSwitches) {
     }
 }
 
-// The soft-edge page read the screen, a seam was changed and not saved; the
-// calibration and colour pages had been opened before. The language is
-// switched three times, from the soft-edge page, the calibration page and
-// the colour page, each time back to the soft-edge page: the calibration
-// setting, "Change settings", "Reset to" and "Reset" stay enabled, the page
-// stays in seam mode on the seam picked, with the changed values, not yet
-// saved. Before, the calibration and colour pages built again took the
-// project's sender for a newly chosen one and marked the screen information
-// as not read: the soft-edge page greyed its controls and let the seam go.
-TEST_F(LanguageRebuild, SoftEdgeKeepsItsReadingAndSeamWorkThroughThreeSwitches) {
-    ASSERT_TRUE(m_host->StartDemoProject(21));
-    m_window->resize(kSizes[0]);
-    m_window->show();
-    for (EInterfaceDlg p : {enCalibrationDlg, enColorBrightDlg, enBlendlineDlg}) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(p));
+// Each demo model of the start page, as the start page offers it, and the
+// simulated Z sender and video processor (two ports of two cards each).
+struct SModel {
+    const char* name;
+    int demo;
+    char simulated;
+};
+const SModel kModels[] = {{"Gestrin", 21, 0},      {"OskarelPro", 46, 0},
+                          {"Rostavel", 16, 0},     {"Verrandel", 17, 0},
+                          {"VerrandelPro", 35, 0}, {"Yarrowin", 0x20002, 0},
+                          {"SimulatedZ", 0, 'Z'},  {"SimulatedProcessor", 0, 'V'}};
+
+class LanguageSwitchOnEveryModel : public SimulatorJob,
+                                   public ::testing::WithParamInterface<SModel> {
+protected:
+    void SetUp() override {
+        if (GetParam().simulated) {
+            StartOn(GetParam().simulated, 2, 2, 0, QSize(64, 32));
+            if (IsSkipped() || HasFatalFailure()) return;
+            m_host->OpenStartProject();
+            ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulator was not found";
+            ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+        } else {
+            WholeJob::SetUp();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(m_host->StartDemoProject(GetParam().demo));
+        }
+        SwitchPages(kAllPagesOn);
+        m_window->resize(kSizes[0]);
+        m_window->show();
+        Settle();
+        m_messages.Take();
+    }
+    void TearDown() override {
+        if (m_sim && m_window)
+            for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+        SimulatorJob::TearDown();
+    }
+    void OtherLanguage() {
+        Language(GetConfigData()->GetLanguageType() == enLanguageEnglish ? enLanguageChinese
+                                                                         : enLanguageEnglish);
         Settle();
     }
-    const char* ctx = "CSidePanelNormalBlendlineDlg";
-    auto page = [&] { return dynamic_cast<CBlendline*>(m_host->GetPage(enBlendlineDlg)); };
-    ASSERT_NE(page(), nullptr);
-    const auto entry = [&](const QString& text) -> QAction* {
-        for (QMenu* menu : page()->GetNormalPanel()->findChildren<QMenu*>())
+    CBlendline* SoftEdge() const {
+        return dynamic_cast<CBlendline*>(m_host->GetPage(enBlendlineDlg));
+    }
+    // A menu entry of the page's own menus: pages share some texts.
+    static QAction* Entry(const QWidget* page, const QString& text) {
+        for (QMenu* menu : page->findChildren<QMenu*>())
             if (QAction* a = MenuEntryAnywhere(menu, text)) return a;
         return nullptr;
-    };
-    QAbstractButton* read = Button(m_window.get(), Tr(ctx, "获取屏幕信息"));
-    ASSERT_NE(read, nullptr);
-    Press([read] { read->click(); });
-    ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo());
-    QAction* on = entry(Tr(ctx, "启用亮度校正（来自接收卡）"));
+    }
+    // The page's "Get screen information", the sender chosen in its tree;
+    // what the program said.
+    QStringList ReadScreen(EInterfaceDlg page, const char* context) {
+        if (!m_host->SwitchInterfaceType(page)) return {"no page"};
+        Settle();
+        ChooseSenderInTree();
+        QAbstractButton* read = OnButton(Tr(context, "获取屏幕信息"));
+        if (!read) return {"no button"};
+        fenxtest::WhileModal([read] { read->click(); }, [](QWidget*) {});
+        Settle();
+        QStringList said = m_messages.Take();
+        if (!GetRuntimeData()->IsGotScreenInfo()) said << "no screen information";
+        return said;
+    }
+    // The language switched from `from`, back on `to`.
+    void SwitchFrom(EInterfaceDlg from, EInterfaceDlg to) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(from));
+        Settle();
+        OtherLanguage();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(to));
+        Settle();
+    }
+    // The soft-edge page with the screen read: its setting known, its tools
+    // on.
+    void ExpectSoftEdgeReady() {
+        ASSERT_NE(SoftEdge(), nullptr);
+        const char* ctx = "CSidePanelNormalBlendlineDlg";
+        CSidePanelNormalBlendlineDlg* panel = SoftEdge()->GetNormalPanel();
+        EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+        EXPECT_TRUE(panel->GetLabel(0)->isEnabled()) << "the calibration setting";
+        EXPECT_NE(panel->GetLabel(0)->text(), Tr(ctx, "未知"));
+        EXPECT_TRUE(panel->GetCombo(0)->isEnabled()) << "Change settings";
+        EXPECT_TRUE(panel->GetCombo(3)->isEnabled()) << "Reset to";
+    }
+    wholeprogram::SMessages m_messages;
+};
+
+// On each model the soft-edge page read the screen; the language is
+// switched from the colour page, the soft-edge page and the calibration
+// page, the colour and calibration pages opened there for the first time:
+// the soft-edge page keeps its reading (its setting known, its tools on) and
+// so does the colour page (its per-cabinet markers drawn while it holds).
+// The calibration page then read the screen, reset its coefficients and
+// saved them: nothing is left to send; it reset them once more, unsaved. A
+// seam is changed and not saved and the language switched three times
+// more, from the soft-edge, calibration and colour pages: the page stays in
+// seam mode on the seam picked, with the changed values, "Save
+// coefficients" on, and no more cards are left to send than before. The
+// soft-edge page's save to the cards then leaves nothing to send. Before,
+// the colour and calibration pages opened for the first time took the
+// current sender for a newly chosen one and marked the shared reading as
+// not read: the soft-edge page showed "unknown" and greyed its tools; and
+// after the soft-edge save the calibration page's cards were still to send,
+// so Project > New asked and saved again.
+TEST_P(LanguageSwitchOnEveryModel, EveryPageKeepsItsReadingAndUnsentWorkThroughThreeSwitches) {
+    ICaliBlendlineLogic* logic = GetHwCaliBlendlineLogic();
+    const char* ctx = "CSidePanelNormalBlendlineDlg";
+    ASSERT_EQ(ReadScreen(enBlendlineDlg, ctx), QStringList());
+    ASSERT_NO_FATAL_FAILURE(ExpectSoftEdgeReady());
+    for (EInterfaceDlg from : {enColorBrightDlg, enBlendlineDlg, enCalibrationDlg}) {
+        SCOPED_TRACE(from);
+        ASSERT_NO_FATAL_FAILURE(SwitchFrom(from, enBlendlineDlg));
+        ExpectSoftEdgeReady();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+        Settle();
+        EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo()) << "the colour page's markers";
+        EXPECT_FALSE(m_host->HasUnsentChanges()) << "a switch marks nothing";
+        EXPECT_EQ(m_messages.Take(), QStringList());
+    }
+
+    const char* cali = "CCalibrationSiderPanelDlg";
+    ASSERT_EQ(ReadScreen(enCalibrationDlg, cali), QStringList());
+    QAction* resetCali =
+        Entry(dynamic_cast<QWidget*>(m_host->GetPage(enCalibrationDlg)), Tr(cali, "重置为 0.85"));
+    ASSERT_NE(resetCali, nullptr);
+    fenxtest::WhileModal([resetCali] { resetCali->trigger(); }, [](QWidget*) {});
+    Settle();
+    ASSERT_EQ(m_messages.Take(), QStringList{Tr(cali, "是否需要重置全部的校正系数？")});
+    ASSERT_GT(logic->GetModifiedRcvCount(), 0);
+    QAbstractButton* save = OnButton(Tr(cali, "保存"));
+    ASSERT_NE(save, nullptr);
+    fenxtest::WhileModal([save] { save->click(); }, [](QWidget*) {});
+    Settle();
+    ASSERT_EQ(m_messages.Take(), QStringList{Tr(cali, "保存成功。")});
+    EXPECT_FALSE(m_host->HasUnsentChanges()) << "the save sent them";
+    // Reset once more and not saved: the cards are left to send.
+    fenxtest::WhileModal([resetCali] { resetCali->trigger(); }, [](QWidget*) {});
+    Settle();
+    m_messages.Take();
+    const int unsentCards = logic->GetModifiedRcvCount();
+    ASSERT_GT(unsentCards, 0);
+
+    ASSERT_EQ(ReadScreen(enBlendlineDlg, ctx), QStringList());
+    CSidePanelNormalBlendlineDlg* panel = SoftEdge()->GetNormalPanel();
+    QAction* on = Entry(panel, Tr(ctx, "启用亮度校正（来自接收卡）"));
     ASSERT_NE(on, nullptr);
-    Press([on] { on->trigger(); });
-    QAction* reset = entry(Tr(ctx, "重置为0.85"));
+    fenxtest::WhileModal([on] { on->trigger(); }, [](QWidget*) {});
+    Settle();
+    QAction* reset = Entry(panel, Tr(ctx, "重置为0.85"));
     ASSERT_NE(reset, nullptr);
-    Press([reset] { reset->trigger(); });
-    ASSERT_TRUE(page()->GetNormalPanel()->GetButton(2)->isEnabled());
-    page()->GetNormalPanel()->GetButton(2)->click();
+    fenxtest::WhileModal([reset] { reset->trigger(); }, [](QWidget*) {});
+    Settle();
+    EXPECT_EQ(m_messages.Take(), QStringList{Tr(ctx, "设置成功。")});
+    ASSERT_TRUE(panel->GetButton(2)->isEnabled());
+    panel->GetButton(2)->click();
     Settle();
     // The seam between the first two cabinets side by side.
     CSender* sender = fenx::g_pProjectData->GetSender(0);
@@ -235,14 +356,15 @@ TEST_F(LanguageRebuild, SoftEdgeKeepsItsReadingAndSeamWorkThroughThreeSwitches) 
             if (seamAt.x() < 0 && b.left() == a.right() + 1 && b.top() == a.top())
                 seamAt = QPoint(b.left(), a.center().y());
     ASSERT_NE(seamAt, QPoint(-1, -1));
-    auto* canvas = page()->GetViewDlg()->findChild<CBlendlineViewArea*>();
+    auto* canvas = SoftEdge()->GetViewDlg()->findChild<CBlendlineViewArea*>();
     ASSERT_NE(canvas, nullptr);
+    canvas->centerOn(QPointF(seamAt));
+    Settle();
     QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
                       canvas->mapFromScene(QPointF(seamAt)));
     Settle();
-    ICaliBlendlineLogic* logic = blendline::g_pCaliBlendlineLogic;
     ASSERT_NE(logic->CurLineGetLine(), nullptr) << "no seam at " << seamAt.x() << "," << seamAt.y();
-    QAbstractButton* plus = page()->GetNormalPanel()->GetButton(6);
+    QAbstractButton* plus = panel->GetButton(6);
     ASSERT_EQ(plus->text(), "+1%");
     plus->click();
     Settle();
@@ -256,27 +378,36 @@ TEST_F(LanguageRebuild, SoftEdgeKeepsItsReadingAndSeamWorkThroughThreeSwitches) 
     const QVector<float> changed = values();
     ASSERT_FALSE(changed.isEmpty());
     ASSERT_NE(changed.first(), 0.85f) << "the seam's change";
-    const EInterfaceDlg froms[] = {enBlendlineDlg, enCalibrationDlg, enColorBrightDlg};
-    for (EInterfaceDlg from : froms) {
+    for (EInterfaceDlg from : {enBlendlineDlg, enCalibrationDlg, enColorBrightDlg}) {
         SCOPED_TRACE(from);
-        ASSERT_TRUE(m_host->SwitchInterfaceType(from));
-        Settle();
-        OtherLanguage();
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
-        Settle();
-        ASSERT_NE(page(), nullptr);
-        CSidePanelNormalBlendlineDlg* panel = page()->GetNormalPanel();
-        EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo());
-        EXPECT_TRUE(panel->GetLabel(0)->isEnabled()) << "the calibration setting";
+        ASSERT_NO_FATAL_FAILURE(SwitchFrom(from, enBlendlineDlg));
+        ASSERT_NO_FATAL_FAILURE(ExpectSoftEdgeReady());
+        panel = SoftEdge()->GetNormalPanel();
         EXPECT_EQ(panel->GetLabel(0)->text(), Tr(ctx, "亮度校正（来自接收卡）"));
-        EXPECT_TRUE(panel->GetCombo(0)->isEnabled()) << "Change settings";
-        EXPECT_TRUE(panel->GetCombo(3)->isEnabled()) << "Reset to";
         EXPECT_TRUE(panel->GetResetButton()->isEnabled()) << "Reset";
         EXPECT_TRUE(panel->GetButton(2)->isChecked()) << "seam mode";
         EXPECT_TRUE(panel->GetButton(6)->isEnabled()) << "+1% on the seam picked";
+        EXPECT_TRUE(panel->GetCombo(2)->isEnabled()) << "Save coefficients";
         EXPECT_TRUE(logic->IsDataModified()) << "the seam change unsaved";
+        EXPECT_EQ(logic->GetModifiedRcvCount(), unsentCards) << "a switch marks no card";
         EXPECT_EQ(values(), changed) << "the seam picked, with its change";
     }
+    // "Save coefficients > to the receiving cards" sends every card of the
+    // sender, the calibration page's changes with the seam's: nothing is left
+    // to send, and Project > New has nothing to ask.
+    QAction* toCards = Entry(panel, Tr(ctx, "保存校正系数到接收卡"));
+    ASSERT_NE(toCards, nullptr);
+    fenxtest::WhileModal([toCards] { toCards->trigger(); }, [](QWidget*) {});
+    Settle();
+    EXPECT_EQ(m_messages.Take(), QStringList{Tr(ctx, "保存成功。")});
+    EXPECT_FALSE(logic->IsDataModified());
+    EXPECT_EQ(logic->GetModifiedRcvCount(), 0);
+    EXPECT_FALSE(m_host->HasUnsentChanges());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, LanguageSwitchOnEveryModel, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<SModel>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
