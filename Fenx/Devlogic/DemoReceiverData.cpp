@@ -394,9 +394,11 @@ int CDemoReceiverData::GetCalibrateType(int senderIndex, int port, int rcv) cons
     return card ? int(card->calibrateType) : -1;
 }
 
+// Gamut data exists only where the soft-edge and colour data were built for
+// the cards; a card added since has none until they are built again.
 CDemoReceiverData::SDemoGamut* CDemoReceiverData::Gamut(int senderIndex, int port, int rcv) {
-    if (GetReceiverInfo(senderIndex, port, rcv) == nullptr) return nullptr;
-    return &m_gamut[Key(senderIndex, port, rcv)];
+    const auto it = m_gamut.find(Key(senderIndex, port, rcv));
+    return it == m_gamut.end() ? nullptr : &it->second;
 }
 
 uint32_t CDemoReceiverData::ColourGamutGetOriginal(SColourGamutOriginal& record) const {
@@ -404,10 +406,8 @@ uint32_t CDemoReceiverData::ColourGamutGetOriginal(SColourGamutOriginal& record)
     uint16_t rcv = 0;
     std::memcpy(&id, record.head, 4);
     std::memcpy(&rcv, record.head + 6, 2);
-    const int port = record.head[4];
-    if (GetReceiverInfo(int(id), port, rcv) == nullptr) return RC_GENERAL_FAILURE;
-    const auto it = m_gamut.find(Key(int(id), port, rcv));
-    if (it == m_gamut.end() || !it->second.hasOriginal) return 0xE083101Eu;
+    const auto it = m_gamut.find(Key(int(id), record.head[4], rcv));
+    if (it == m_gamut.end() || !it->second.hasOriginal) return RC_GENERAL_FAILURE;
     std::memcpy(record.values, it->second.original, sizeof it->second.original);
     return RC_OK;
 }
@@ -419,32 +419,32 @@ uint32_t CDemoReceiverData::ColourGamutSetOriginal(const SColourGamutOriginal& r
     std::memcpy(&rcv, record.head + 6, 2);
     SDemoGamut* g = Gamut(int(id), record.head[4], rcv);
     if (g == nullptr) return RC_GENERAL_FAILURE;
+    if (!g->hasOriginal) return 0xE083101Eu;
     std::memcpy(g->original, record.values, sizeof g->original);
-    g->hasOriginal = true;
     return RC_OK;
 }
 
 uint32_t CDemoReceiverData::ColourGamutGetCoefAndEnable(int senderIndex, int port, int rcv,
                                                         SColourGamutCoef& out) const {
-    if (GetReceiverInfo(senderIndex, port, rcv) == nullptr) return RC_GENERAL_FAILURE;
     const auto it = m_gamut.find(Key(senderIndex, port, rcv));
-    const SDemoGamut g = it == m_gamut.end() ? SDemoGamut() : it->second;
-    out.enabled = g.enabled;
-    std::copy(g.coef, g.coef + 9, out.coef);
+    if (it == m_gamut.end()) return RC_GENERAL_FAILURE;
+    out.enabled = it->second.enabled;
+    std::copy(it->second.coef, it->second.coef + 9, out.coef);
     return RC_OK;
 }
 
 uint32_t CDemoReceiverData::ColourGamutSetEnable(int senderIndex, int port, int rcv, bool on) {
-    bool any = false;
-    for (auto& entry : m_rcvCardInfos) {
-        const SRcvCardInfo& c = *entry.second;
-        if (int(c.senderID) != senderIndex || (port != -1 && c.portIndex != port) ||
-            (rcv != -1 && c.rcvIndex != rcv))
+    // Nothing to switch is no failure: the cards without gamut data keep none.
+    for (auto& entry : m_gamut) {
+        const uint64_t key = entry.first;
+        if (uint32_t(key >> 32) != uint32_t(senderIndex) ||
+            (port != -1 && int((key >> 16) & 0xFFFF) != (port & 0xFFFF)) ||
+            (rcv != -1 && int(key & 0xFFFF) != (rcv & 0xFFFF)))
             continue;
-        m_gamut[entry.first].enabled = on ? 1 : 0;
-        any = true;
+        entry.second.enabled = on ? 1 : 0;
+        if (port != -1 && rcv != -1) break;
     }
-    return any ? RC_OK : RC_GENERAL_FAILURE;
+    return RC_OK;
 }
 
 uint32_t CDemoReceiverData::ColourGamutSetCoef(int senderIndex, int port, int rcv,

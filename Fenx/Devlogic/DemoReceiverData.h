@@ -95,9 +95,9 @@ public:
     void SetCoefFromModule(bool on) { m_coefFromModule = on; }
     bool GetCalibrationEnable() const { return m_calibrationEnable; }
     void SetCalibrationEnable(bool on) { m_calibrationEnable = on; }
-    // Colour gamut of the demo cards: original values (none until stored,
-    // 0xE083101E then) and coefficients with their switch; 0x80000008 for a
-    // card that is not there.
+    // Colour gamut of the demo cards: original values and coefficients with
+    // their switch, made with the soft-edge data; 0x80000008 for a card
+    // without them. Switching where nothing matches is no failure.
     uint32_t ColourGamutGetOriginal(SColourGamutOriginal& record) const;
     uint32_t ColourGamutSetOriginal(const SColourGamutOriginal& record);
     uint32_t ColourGamutGetCoefAndEnable(int senderIndex, int port, int rcv,

@@ -462,9 +462,10 @@ void CProjectData::WriteTileSet(QDomDocument& doc, QString, CTileSet* tiles, QDo
 }
 
 namespace {
-// A cabinet's place or size as the file gives it: false when it is no whole
-// number, or a negative size. Beyond the canvas or the largest cabinet it
-// is taken at the limit (the setters put it right).
+// A cabinet's place or size as the file gives it: false for a negative size.
+// Text that is no whole number reads as 0, as every other number does; beyond
+// the canvas or the largest cabinet it is taken at the limit (the setters put
+// it right).
 bool CabinetValue(const QDomElement& c, const QString& name, bool size, int& value,
                   QString& refusal) {
     const QString text = c.attribute(name).trimmed();
@@ -477,13 +478,11 @@ bool CabinetValue(const QDomElement& c, const QString& name, bool size, int& val
     const qlonglong v = text.toLongLong(&ok);
     // Past what a 64-bit number holds, digits still mean a large value.
     static const QRegularExpression kDigits("^[+-]?[0-9]+$");
-    if (!ok && kDigits.match(text).hasMatch()) {
-        ok = true;
+    if (!ok && kDigits.match(text).hasMatch())
         value = text.startsWith('-') ? INT_MIN : INT_MAX;
-    } else {
-        value = int(qBound<qlonglong>(INT_MIN, v, INT_MAX));
-    }
-    if (ok && !(size && value < 0)) return true;
+    else
+        value = ok ? int(qBound<qlonglong>(INT_MIN, v, INT_MAX)) : 0;
+    if (!(size && value < 0)) return true;
     refusal = QCoreApplication::translate("QObject", "箱体的值%1=“%2”无效。").arg(name, text);
     return false;
 }

@@ -99,10 +99,14 @@ int RouteMain(unsigned short* buffer, int length) {
     const int rows = Recalculate();
     SetTotalLine(m_nTotalLine);
     const int oe = OeArray(m_nDefaultIndex);
-    // No scan mode fits the timing in force: nothing below would be of it.
-    if (rows == 0) return 7;
     // No buffer is built from OE tables that were not computed.
     if (oe != 0) return oe;
+    // No scan mode fits the timing in force: the blocks below keep what they
+    // hold, and the image goes out as it stands (the engine writes what it gets).
+    if (rows == 0) {
+        CopyOut(buffer, length, asLoaded);
+        return 0;
+    }
     const DefaultPara& d = m_DefaultPara;
     const int p = d.nSubFrameNum * d.nRepeatNum;
     GenMainPart(d.nHighBitsNum, p, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN,

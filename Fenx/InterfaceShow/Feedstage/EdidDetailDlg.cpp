@@ -461,16 +461,11 @@ float CEdidDetailDlg::PixelFreqLimit() const {
 
 void CEdidDetailDlg::ReCaculateFreq() {
     SEdidData& d = m_edidData;
-    if (d.standard == 0 || d.standard == 1) {
-        // The standard's own porches: the ones shown last may belong to
-        // another size, rate or standard.
-        m_pEdidConfig->CalculateTiming(d);
-    } else {
-        d.HBlank = d.HSyncWidth + d.HFrontPorch + d.HBackPorch;
-        d.HTotal = d.width + d.HBlank;
-        d.VBlank = d.VSyncWidth + d.VFrontPorch + d.VBackPorch;
-        d.VTotal = d.height + d.VBlank;
-    }
+    // In every standard: a standard never replaces the porches the user typed.
+    d.HBlank = d.HSyncWidth + d.HFrontPorch + d.HBackPorch;
+    d.HTotal = d.width + d.HBlank;
+    d.VBlank = d.VSyncWidth + d.VFrontPorch + d.VBackPorch;
+    d.VTotal = d.height + d.VBlank;
     d.pixelFreq = m_pEdidConfig->CalculatePixelFreq(d.width, d.HBlank, d.height, d.VBlank, d.rate);
     if (d.HBlank >= 4096) {
         m_strWarning = tr("非法水平消隐，水平前沿、水平宽度、水平后沿三者之和不可大于4095。");

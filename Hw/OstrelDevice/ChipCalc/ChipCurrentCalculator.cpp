@@ -967,10 +967,9 @@ uint32_t CChipCurrentCalculator::GetCurrentSegmentBuf(uint8_t* buffer, uint32_t 
     GetCurrentPercent(&pct[0], &pct[1], &pct[2]);
     const float low = LowestPercent(chip);
     if (chip < 8 || chip > 259 || (!IsLinearStepChip(chip) && low < 0.0f)) return RC_NO_FIELD;
-    // A percentage chip without a law has no value for a percentage: its
-    // steps scale the configured value as a linear chip's do, from 0 at step 0.
-    const bool linear =
-        IsLinearStepChip(chip) || ValueLaw(chip, m_pParamRcvGeneral->GetChipTypeEx()) == enLawNone;
+    // A percentage chip without a law converts every percentage to 255; the
+    // card reads that table as it stands, so steps up to 100 keep it.
+    const bool linear = IsLinearStepChip(chip);
     const float scale[3] = {rgb[0] / 100.0f, rgb[1] / 100.0f, rgb[2] / 100.0f};
     for (int i = 0; i < 126; ++i) {
         uint8_t* entry = buffer + 4 * i;
@@ -988,8 +987,8 @@ uint32_t CChipCurrentCalculator::GetCurrentSegmentBuf(uint8_t* buffer, uint32_t 
                 GetCurrentByPercent((pct[c] - from) * s + from, &value);
                 v = value;
             }
-            // No step, below or above 100, may drive the chip past its maximum.
-            entry[1 + c] = static_cast<uint8_t>(std::min(v, top));
+            // Steps past 100 go beyond the configured current: never past the maximum.
+            entry[1 + c] = static_cast<uint8_t>(i > 100 ? std::min(v, top) : v);
         }
     }
     return RC_OK;

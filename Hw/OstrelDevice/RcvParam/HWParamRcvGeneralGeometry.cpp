@@ -189,12 +189,9 @@ uint32_t CHWParamRcvGeneral::GetLogicalMoudleBlockInfo(std::vector<SMoudleBlockI
     if (rows < 1 || cols < 1) return 0;
     blocks.assign(static_cast<std::size_t>(rows * cols), SMoudleBlockInfo{});
     const uint32_t d = m_lineDir;
-    if (d > 3) {
-        blocks.clear();
-        return 0;
-    }
     const int split = m_splitFlags;
-    for (int row = 0; row < rows; ++row) {
+    // A line direction past 3 places no module: the entries stay as prepared.
+    for (int row = 0; row < rows && d <= 3; ++row) {
         for (int col = 0; col < cols; ++col) {
             SMoudleBlockInfo& b = blocks[static_cast<std::size_t>(row * cols + col)];
             b.x = col * w;

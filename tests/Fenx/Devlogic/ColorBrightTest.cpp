@@ -198,33 +198,48 @@ TEST_F(ColorBright, CoefficientsKeptWithinOneAndRefusedWithoutInterfaces) {
     EXPECT_EQ(op.written.size(), 1u);
 }
 
+// A demo card has gamut data once the cards' soft-edge and colour data are
+// built; a card added since reads and takes none (0x80000008), while
+// switching the adjustment where no card has data is no failure.
 TEST_F(ColorBright, DemoGamutRecords) {
     GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(16);
+    g_pSenderLogic->InitDemoData();
     CDemoReceiverData& demo = *g_pDemoReceiverData;
+    demo.RemovePortRcvs(0, 0);
     demo.AddReceiverInfo(0, 0, QRect(0, 0, 64, 32));
     SColourGamutOriginal rec;
     const uint32_t id = 0;
     std::memcpy(rec.head, &id, 4);  // sender 0, port 0, receiver 0
-    EXPECT_EQ(demo.ColourGamutGetOriginal(rec), CColorBrightLogic::kRcNoOriginals);
+    SColourGamutCoef coef;
+    SEepromColorGamutCoefEx ex;
+    ex.coef[3] = 0.25f;
     CLxy lxy;
     lxy.SetLxy(0, 90.0f, 0.6f, 0.3f);
+    EXPECT_EQ(demo.ColourGamutGetOriginal(rec), RC_GENERAL_FAILURE);
+    EXPECT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_GENERAL_FAILURE);
+    EXPECT_EQ(demo.ColourGamutSetCoef(0, 0, 0, ex), RC_GENERAL_FAILURE);
+    EXPECT_EQ(demo.ColourGamutSetOriginal(rec), RC_GENERAL_FAILURE);
+    EXPECT_FALSE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));
+    EXPECT_EQ(demo.ColourGamutSetEnable(0, 0, -1, true), RC_OK);
+    EXPECT_EQ(demo.ColourGamutSetEnable(3, -1, -1, true), RC_OK);
+
+    demo.SetBlendlineColorBright();
+    ASSERT_EQ(demo.ColourGamutGetOriginal(rec), RC_OK);
+    EXPECT_EQ(At(rec, 0), 244.0f);
     ASSERT_TRUE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));  // into the demo card
     ASSERT_EQ(demo.ColourGamutGetOriginal(rec), RC_OK);
     EXPECT_EQ(At(rec, 0), 90.0f);
     EXPECT_EQ(At(rec, 1), 0.6f);
-    SColourGamutCoef coef;
     ASSERT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_OK);
     EXPECT_EQ(coef.coef[0], 1.0f);  // the identity until set
-    EXPECT_EQ(coef.enabled, 0);
-    SEepromColorGamutCoefEx ex;
-    ex.coef[3] = 0.25f;
+    EXPECT_EQ(coef.enabled, 1);
     ASSERT_EQ(demo.ColourGamutSetCoef(0, 0, 0, ex), RC_OK);
-    ASSERT_EQ(demo.ColourGamutSetEnable(0, -1, -1, true), RC_OK);
+    ASSERT_EQ(demo.ColourGamutSetEnable(0, 0, 0, false), RC_OK);
     ASSERT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_OK);
     EXPECT_EQ(coef.coef[3], 0.25f);
-    EXPECT_EQ(coef.enabled, 1);
+    EXPECT_EQ(coef.enabled, 0);
     EXPECT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 7, coef), RC_GENERAL_FAILURE);
-    EXPECT_EQ(demo.ColourGamutSetEnable(3, -1, -1, true), RC_GENERAL_FAILURE);
     EXPECT_EQ(op.calls, 0);  // nothing went to the engine
     GetProjectData()->SetDemoModeEnable(false);
 }

@@ -1108,10 +1108,9 @@ TEST_F(DemoData, RemovedCardsTakeTheirGamutAlong) {
     ASSERT_EQ(rcv.ColourGamutGetOriginal(rec), RC_OK) << "every layout card is measured";
     rcv.RemovePortRcvs(0, 1);
     rcv.AddReceiverInfo(0, 1, QRect(0, 0, 64, 32));
-    EXPECT_EQ(rcv.ColourGamutGetOriginal(rec), 0xE083101Eu) << "no original for the new card";
+    EXPECT_EQ(rcv.ColourGamutGetOriginal(rec), RC_GENERAL_FAILURE) << "no gamut for the new card";
     SColourGamutCoef coef;
-    ASSERT_EQ(rcv.ColourGamutGetCoefAndEnable(0, 1, 0, coef), RC_OK);
-    EXPECT_EQ(coef.enabled, 0);
+    EXPECT_EQ(rcv.ColourGamutGetCoefAndEnable(0, 1, 0, coef), RC_GENERAL_FAILURE);
 }
 
 // A card added to the demo processor is a Hollivant card, to a sending

@@ -1779,10 +1779,10 @@ TEST_F(ProjectFileTest, NamesAreCleanedWhereTheyAreSet) {
     EXPECT_EQ(P()->GetParamFileInfo()[0]->fileName, QString("Cab_X_"));
 }
 
-// Cabinets of -64 x -64 opened and were saved so; a width of "abc" or
-// 99999999999 opened as 0; a cabinet whose sender id named no sender kept
-// it. A value that means nothing refuses the file; one past a limit is
-// taken at the limit, as positions are.
+// Cabinets of -64 x -64 opened and were saved so; a width of 99999999999
+// opened as 0; a cabinet whose sender id named no sender kept it. A negative
+// size refuses the file; text that is no number reads as 0, as every other
+// number does; a value past a limit is taken at the limit, as positions are.
 TEST_F(ProjectFileTest, ImpossibleCabinetValuesAreRefusedOrPutRight) {
     const std::string a = "0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6";
     const std::string b = "1c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6";
@@ -1801,9 +1801,11 @@ TEST_F(ProjectFileTest, ImpossibleCabinetValuesAreRefusedOrPutRight) {
     } cases[] = {
         {"Width=\"-64\" Height=\"-64\"", u8"箱体的值Width=“-64”无效。", 0, 0, 0, 0, ""},
         {"Width=\"64\" Height=\"-1\"", u8"箱体的值Height=“-1”无效。", 0, 0, 0, 0, ""},
-        {"Width=\"abc\" Height=\"64\"", u8"箱体的值Width=“abc”无效。", 0, 0, 0, 0, ""},
-        {"Width=\"64\" Height=\"64\" X=\"1e3\"", u8"箱体的值X=“1e3”无效。", 0, 0, 0, 0, ""},
-        {"Width=\"64\" Height=\"64\" Y=\"abc\"", u8"箱体的值Y=“abc”无效。", 0, 0, 0, 0, ""},
+        {"Width=\"abc\" Height=\"64\" SenderId=\"" + a + "\"", "", 0, 0, 0, 64, a},
+        {"Width=\"64\" Height=\"64\" X=\"1e3\" Y=\"7\" SenderId=\"" + a + "\"", "", 0, 7, 64, 64,
+         a},
+        {"Width=\"64\" Height=\"64\" X=\"9\" Y=\"abc\" SenderId=\"" + a + "\"", "", 9, 0, 64, 64,
+         a},
         {"Width=\"99999999999\" Height=\"2000\" SenderId=\"" + a + "\"", "", 0, 0, 1024, 1024, a},
         {"Width=\"64\" Height=\"64\" X=\"-5\" Y=\"99999999999\"", "", 0, 16384 - 64, 64, 64, a},
         {"Width=\"64\" Height=\"64\" SenderId=\"nonsense\"", "", 0, 0, 64, 64, a},

@@ -2,6 +2,9 @@
 // port layouts, base words, per-port and stream files, trim words and the
 // IC chain's bit stream. Expected texts are written out by hand.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdint>
@@ -344,6 +347,46 @@ TEST(Cali9904, ConversionCodes) {
     Write("keep", "old");
     EXPECT_EQ(trans_ccCoef_2_cali(Path("ok.vu30").c_str(), Path("keep").c_str(), 1, 1, 1), -2);
     EXPECT_EQ(Read("keep"), "old");
+}
+
+// A target written in place was cut short when a write failed on the way
+// (here past a file-size limit, as on a full disk): the old table was lost.
+TEST(Cali9904, AWriteThatFailsKeepsThePreviousTarget) {
+    Write("small.t9", kT9);
+    Write("small.vu30", "[VU30]\r\n0,0,1,1,1,1,1,1,1,1,1\r\n1,0,1,1,1,1,1,1,1,1,1\r\n");
+    const std::string old(40, 'o');
+    const struct {
+        const char* name;
+        int (*convert)(const std::string& target);
+    } cases[] = {
+        {"trans_ccCoef_2_cali",
+         [](const std::string& t) {
+             return trans_ccCoef_2_cali(Path("small.t9").c_str(), t.c_str(), 1, 1, 1);
+         }},
+        {"uv3tocccoefV2",
+         [](const std::string& t) {
+             return uv3tocccoefV2(Path("small.vu30").c_str(), t.c_str(), 2);
+         }},
+        {"scaler_rgb",
+         [](const std::string& t) {
+             return scaler_rgb(Path("small.t9").c_str(), t.c_str(), 0, 1, 1, 1, 9, 9);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("keep", old);
+        const std::string target = Path("keep");
+        // In a child: past 48 bytes every write to a file fails.
+        const auto failing = [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            limit.rlim_cur = limit.rlim_max = 48;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::_Exit(c.convert(target) != 0 ? 0 : 1);
+        };
+        EXPECT_EXIT(failing(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(Read("keep"), old);
+    }
 }
 
 TEST(Cali9904, CaliTableBytes) {

@@ -75,15 +75,21 @@ TEST_F(ParamImageGenTest, ChecksAndLengths) {
     EXPECT_EQ(GetGenParamToBuf6619(out.data(), 7), 0);
     EXPECT_EQ(out[2], usMain[2]);
     EXPECT_EQ(out[3], 0x5A5A);
-    // A timing that no scan mode fits is a failure, and nothing is copied.
+    // A timing that no scan mode fits leaves the main block, the register and
+    // row-decoder words as they were; the image is still copied, with 0.
     const int shift = m_nShiftLen, scan = m_nScan;
     const double divider = dFrequence;
     m_nShiftLen = 2048;
     m_nScan = 64;
     dFrequence = 64.0;
+    usMain[12] = 0x0200;
+    usMain[44] = 0;
     out.assign(out.size(), 0x5A5A);
-    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 64), 7);
-    EXPECT_EQ(out[0], 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 128), 0);
+    EXPECT_EQ(out[0], 0x8044);
+    EXPECT_EQ(out[12], 0x0200) << "word 12 bit 9 is not cleared";
+    EXPECT_EQ(out[44], 0) << "word 44 bit 10 is not set";
+    EXPECT_EQ(out[64], 0x5A5A);
     m_nShiftLen = shift;
     m_nScan = scan;
     dFrequence = divider;

@@ -439,22 +439,33 @@ TEST_F(EdidDetailDlgTest, NameCursor) {
     QTextCodec::setCodecForLocale(saved);
 }
 
-// CVT and CVT-RB take their own porches before the clock is checked.
-TEST_F(EdidDetailDlgTest, StandardsRecomputeTheirTimingBeforeTheChecks) {
+// Choosing CVT or CVT-RB sets the standard only: the porches typed for a
+// custom timing stand, hidden, and come back with the custom timing; the
+// checks run on them.
+TEST_F(EdidDetailDlgTest, AStandardKeepsThePorchesAsTheyStand) {
     auto store = Store();
     SEdidData none;
     CEdidDetailDlg dialog(none, store.get(), true);
-    Choose(dialog.Menu(3), "CVT");
-    // cvt 1920 1080 60: 2576 x 1120 total, H 128/200/328 V 3/5/32.
-    SEdidData d = Record(dialog);
-    EXPECT_EQ(d.HFrontPorch, 128);
-    EXPECT_EQ(d.HSyncWidth, 200);
-    EXPECT_EQ(d.HBackPorch, 328);
-    EXPECT_EQ(d.VSyncWidth, 5);
-    EXPECT_EQ(d.VBackPorch, 32);
-    EXPECT_EQ(d.HTotal, 2576);
-    EXPECT_EQ(d.VTotal, 1120);
-    EXPECT_EQ(dialog.ClockField()->text(), QString("173.11MHz"));  // 2576 x 1120 x 60
+    Choose(dialog.Menu(3), "自定义");
+    dialog.TimingBox(0)->setValue(100);
+    dialog.TimingBox(2)->setValue(50);
+    dialog.TimingBox(4)->setValue(300);
+    dialog.TimingBox(1)->setValue(7);
+    const SEdidData typed = Record(dialog);
+    ASSERT_EQ(typed.HBlank, 450);
+    for (const char* standard : {"CVT", "CVT-RB", "自定义"}) {
+        Choose(dialog.Menu(3), standard);
+        const SEdidData d = Record(dialog);
+        EXPECT_EQ(d.HFrontPorch, 100) << standard;
+        EXPECT_EQ(d.HSyncWidth, 50) << standard;
+        EXPECT_EQ(d.HBackPorch, 300) << standard;
+        EXPECT_EQ(d.VFrontPorch, 7) << standard;
+        EXPECT_EQ(d.HTotal, 1920 + 450) << standard;
+        EXPECT_EQ(d.VTotal, typed.VTotal) << standard;
+    }
+    EXPECT_EQ(dialog.TimingBox(0)->value(), 100);
+    EXPECT_EQ(dialog.TimingBox(4)->value(), 300);
+    EXPECT_EQ(dialog.TimingBox(1)->value(), 7);
 
     // Umbrevan on DVI: 165 MHz. 1920 x 1080 at 120 Hz is far past it.
     Model(0x2001f);

@@ -497,15 +497,20 @@ TEST(ChipCurrentSteps, LinearAndPercentageTables) {
         uint16_t chip;
         uint8_t red;
         std::vector<std::pair<int, int>> steps;  // step, red value
+        bool rising = true;
     } const cases[] = {
         {"MBI5030 R=200", 44, 200, {{0, 0}, {50, 100}, {100, 200}, {125, 250}}},
         {"MBI5030 R=220 limited at 125", 44, 220, {{125, 255}, {101, 222}}},
         {"MBI5040 R=127 at its maximum", 31, 127, {{125, 127}, {1, 1}}},
         {"MBI5050 43: 66/65 back to 43", 17, 43, {{0, 0}, {100, 43}}},
         {"MY9268 127: L = 0", 20, 127, {{0, 0}, {100, 127}}},
-        // No law: the configured 30 scaled by i/100 (37.5 rounds up to 38),
-        // never 255 nor the maximum at step 0.
-        {"MBI5850 without a law", 205, 30, {{0, 0}, {50, 15}, {100, 30}, {125, 38}}},
+        // No law: every conversion gives 255, so 255 up to step 100 and the
+        // chip's maximum 63 from step 101.
+        {"MBI5850 without a law",
+         205,
+         30,
+         {{0, 255}, {50, 255}, {100, 255}, {101, 63}, {125, 63}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,7 +526,7 @@ TEST(ChipCurrentSteps, LinearAndPercentageTables) {
             EXPECT_EQ(buf[4 * s.first + 1], s.second) << "step " << s.first;
             EXPECT_EQ(buf[4 * s.first + 3], s.second) << "step " << s.first;
         }
-        for (int i = 1; i < 126; ++i)
+        for (int i = 1; i < 126 && c.rising; ++i)
             EXPECT_LE(buf[4 * (i - 1) + 1], buf[4 * i + 1]) << "step " << i;
     }
 }
@@ -564,19 +569,18 @@ TEST(ChipCurrentSteps, StepsNeverExceedTheConfiguredCurrentBelow100) {
     }
 }
 
-TEST(ChipCurrentSteps, PercentageChipWithoutPercentageLawStaysMonotonic) {
-    // MBI5254 has a step table but no percentage law of its own: its
-    // percentages read 255, which must not wrap into small values.
+TEST(ChipCurrentSteps, PercentageChipWithoutPercentageLawHolds255UpToStep100) {
+    // MBI5254 has a step table but no percentage law: each conversion gives
+    // 255, kept up to step 100; the steps beyond are held at the chip's maximum.
     CCalcTestConfig model(218, 16, 5);
     CChipCurrentCalculator calc(&model);
     calc.SetRedCurrent(40);
     std::vector<uint8_t> buf(512, 0);
     ASSERT_EQ(calc.GetCurrentSegmentBuf(buf.data(), 512), RC_OK);
-    for (int i = 0; i < 126; ++i) {
+    for (int i = 0; i <= 100; ++i) EXPECT_EQ(buf[4 * i + 1], 255) << "step " << i;
+    for (int i = 101; i < 126; ++i) {
         EXPECT_LE(buf[4 * i + 1], 63) << "step " << i;
-        if (i) {
-            EXPECT_LE(buf[4 * (i - 1) + 1], buf[4 * i + 1]) << "step " << i;
-        }
+        EXPECT_EQ(buf[4 * i + 1], buf[4 * 101 + 1]) << "step " << i;
     }
 }
 

@@ -71,7 +71,8 @@ TEST(RcvLayoutEdit, BatchPlacesAndSelects) {
 }
 
 // Regression: without room for the whole batch the receivers that fitted
-// were placed and success reported.
+// were placed and success reported; an insert renumbered the chain for
+// receivers it never placed, leaving a gap in the card indexes.
 TEST(RcvLayoutEdit, FullLayoutRefusesAdding) {
     CRcvLayout l;
     Fill(l, Chain(0, 0, CRcvLayout::MAX_RECEIVERS - 1));

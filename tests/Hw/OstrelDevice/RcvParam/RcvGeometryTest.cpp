@@ -388,6 +388,16 @@ TEST(ModuleBlocks, LogicalListAndInputCount) {
     EXPECT_EQ(p.GetLogicalMoudleBlockInfo(blocks, 0, 32), 0x80000008u);
     EXPECT_TRUE(blocks.empty());
 
+    // A line direction past 3: one entry per module, none of them placed.
+    p.m_lineDir = 4;
+    ASSERT_EQ(p.GetLogicalMoudleBlockInfo(blocks, 128, 32), 0u);
+    ASSERT_EQ(blocks.size(), 8u);
+    for (const SMoudleBlockInfo& b : blocks) {
+        EXPECT_EQ(b.x | b.y | b.width | b.height, 0);
+        EXPECT_EQ(b.position, 0);
+        EXPECT_EQ(b.group, p.FindOutputAddress(0));
+    }
+
     p.m_lineDir = 2;
     p.m_groupWidth = 64;
     p.m_moduleWidth = 32;

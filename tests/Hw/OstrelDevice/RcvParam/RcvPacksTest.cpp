@@ -464,6 +464,8 @@ TEST(EepromRecord, GainCalibrationCodeAndCustomerBlock) {
     }
 }
 
+// Every command of the table goes out: 13, and 14 with customer 25's block
+// A (a count of 12 would drop one of them and leave its EEPROM bytes old).
 TEST(EepromCommands, AddressesLengthsAndData) {
     for (int customer : {0, 25}) {
         const int saved = g_GetCustomID();
