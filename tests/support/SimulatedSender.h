@@ -50,6 +50,8 @@ public:
         std::string ip = "127.0.0.2";
         unsigned ports = 1;
         unsigned cardsPerPort = 1;
+        // When given, port p's chain is shortened to its entry's cards.
+        std::vector<unsigned> chainOfPort;
         // Pixels of one card; a port's cards stand in a row.
         unsigned cardWidth = 128;
         unsigned cardHeight = 128;
