@@ -38,6 +38,9 @@ constexpr uint32_t RC_BAD_VERSION = 0xE0831022u;
 constexpr uint32_t RC_NO_SUCH_SET = 0xE0831032u;
 constexpr uint32_t RC_NO_SUCH_ADDRESS = 0xE0831033u;
 constexpr uint32_t RC_BUSY = 0xE083123Bu;
+// A port answered a detection with more cards than a port may hold (1024):
+// its chain was not read whole, and none of its cards is kept.
+constexpr uint32_t RC_PORT_CHAIN_TOO_LONG = 0xE0831242u;
 constexpr uint32_t RC_NOT_CONNECTED = 0xE0831506u;
 constexpr uint32_t RC_SEND_LINK_CLOSED = 0xE0831513u;
 constexpr uint32_t RC_GENERAL_FAILURE = 0x80000008u;  // library, meter or compression missing

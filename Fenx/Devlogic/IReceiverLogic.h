@@ -118,6 +118,12 @@ public:
     // The sender that did not answer after the writes of the last parameter
     // save (that save returned RC_SAVE_UNCONFIRMED); -1 when none.
     /* 82 */ virtual int GetUnconfirmedSender() { return -1; }
+    // The ports whose chain the last detection found longer than a port may
+    // hold (it returned RC_PORT_CHAIN_TOO_LONG): sender index and port; and
+    // the words that name them, one sentence a port.
+    /* 83 */ virtual int GetLongChainCount() { return 0; }
+    /* 84 */ virtual bool GetLongChain(int, int&, int&) { return false; }
+    /* 85 */ virtual QString GetLongChainText() { return QString(); }
 
 protected:
     ~IReceiverLogic() = default;

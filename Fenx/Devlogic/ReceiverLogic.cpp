@@ -1,6 +1,7 @@
 #include "ReceiverLogic.h"
 #include "DeviceSetUse.h"
 
+#include <QStringList>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include "ICustomProgressbar.h"
 #include "IDeviceManager.h"
 #include "IMonitorLogic.h"
+#include "IReceiverDetectNotes.h"
 #include "LayoutProject.h"
 #include "ProjectData.h"
 #include "RcvParamFileOps.h"
@@ -152,6 +154,7 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
         ~SFlag() { f = false; }
     } flag{m_bDetecting};
     m_bDetecting = true;
+    NoteLongChains(sender, port, RC_OK);
     if (IsDemoMode()) return RC_OK;
     const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
@@ -162,16 +165,20 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
             uint32_t rc = QuickDetect(0xFFFFFFFFu, -1, bar);
             g_pReceiverData->CopyRcvDataFromHw();
             CheckDetectedCounts(-1, -1);
-            if (g_pReceiverData->GetRcvCount(0xFFFFFFFFu, -1) < 1) rc = RC_NO_RECEIVER;
+            NoteLongChains(-1, -1, rc);
+            // A chain too long is named, also when no port kept a card.
+            if (g_pReceiverData->GetRcvCount(0xFFFFFFFFu, -1) < 1 && rc != RC_PORT_CHAIN_TOO_LONG)
+                rc = RC_NO_RECEIVER;
             return rc;
         }
         const uint32_t id = Id(sender);
         const uint32_t rc = QuickDetect(id, port, bar);
         g_pReceiverData->CopyRcvDataFromHw(id, port);
         CheckDetectedCounts(sender, port);
+        NoteLongChains(sender, port, rc);
         // A port that failed has cards not counted: told over the cards the
         // others gave, as for all senders.
-        return GetRcvCount(sender, port) >= 1 ? rc : RC_NO_RECEIVER;
+        return GetRcvCount(sender, port) >= 1 || rc == RC_PORT_CHAIN_TOO_LONG ? rc : RC_NO_RECEIVER;
     }
 
     // Under monitoring: each port once, its backup partner only when the
@@ -253,6 +260,50 @@ void CReceiverLogic::CheckDetectedCounts(int sender, int port) {
             if (expected > 0 && found != expected) m_mismatches.push_back({i, p, found, expected});
         }
     }
+}
+
+void CReceiverLogic::NoteLongChains(int sender, int port, uint32_t rc) {
+    std::vector<std::array<int, 2>> found;
+    auto* notes = dynamic_cast<IReceiverDetectNotes*>(static_cast<IReceiverOP*>(m_pRcvOP));
+    const int senders = g_pProjectData && g_pSenderLogic && notes && rc == RC_PORT_CHAIN_TOO_LONG
+                            ? g_pProjectData->GetSenderCount()
+                            : 0;
+    for (int i = 0; i < senders; ++i) {
+        if (sender != -1 && sender != i) continue;
+        for (int p = 0; p < g_pSenderLogic->GetPortCount(i); ++p)
+            if ((port == -1 || port == p) && notes->IsPortChainTooLong(Id(i), p))
+                found.push_back({i, p});
+    }
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    m_longChains.swap(found);
+}
+
+int CReceiverLogic::GetLongChainCount() {
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    return int(m_longChains.size());
+}
+
+bool CReceiverLogic::GetLongChain(int n, int& sender, int& port) {
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    if (n < 0 || n >= int(m_longChains.size())) return false;
+    sender = m_longChains[size_t(n)][0];
+    port = m_longChains[size_t(n)][1];
+    return true;
+}
+
+QString CReceiverLogic::GetLongChainText() {
+    // The cards a port holds: as many as one detection answer carries.
+    constexpr int kPortCards = 1024;
+    QStringList lines;
+    int sender = 0, port = 0;
+    for (int n = 0; GetLongChain(n, sender, port); ++n)
+        lines << QObject::tr(
+                     "主控%1的输出口%2所接的接收卡超过一个输出口可带的%3张，"
+                     "未能完整读取，该输出口不显示接收卡。")
+                     .arg(sender + 1)
+                     .arg(port + 1)
+                     .arg(kPortCards);
+    return lines.join('\n');
 }
 
 int CReceiverLogic::GetDetectMismatchCount() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "DevlogicExport.h"
@@ -150,6 +151,9 @@ public:
     int GetDetectMismatchCount() override;
     bool GetDetectMismatch(int n, int& sender, int& port, int& found, int& expected) override;
     int GetUnconfirmedSender() override { return m_unconfirmedSender; }
+    int GetLongChainCount() override;
+    bool GetLongChain(int n, int& sender, int& port) override;
+    QString GetLongChainText() override;
 
     // ---- not on the interface ----
     bool UpdateInterface();
@@ -217,4 +221,9 @@ private:
     // Sender index, port, cards found and cards expected of each port the
     // last detection counted otherwise than the project.
     std::vector<std::array<int, 4>> m_mismatches;
+    // Sender index and port of each port the last detection found too long;
+    // the monitoring thread detects beside the pages that read them.
+    void NoteLongChains(int sender, int port, uint32_t rc);
+    std::vector<std::array<int, 2>> m_longChains;
+    mutable std::mutex m_longChainsMutex;
 };

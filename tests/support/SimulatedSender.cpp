@@ -470,7 +470,10 @@ void CSimulatedSender::CardPacket(unsigned sender, unsigned port, const std::str
     if (code == 7 && rcv == 0xFFFF && p.size() >= 8 && p[6] == 1) {
         // Quick detection: one 64-byte record per card with the bytes of
         // the requested addresses from byte 9, then one without answer.
-        for (unsigned c = 0; port < m_options.ports && c < m_options.cardsPerPort; ++c) {
+        const auto& chain = m_options.chainOfPort;
+        const unsigned n = port < chain.size() ? chain[port] : m_options.cardsPerPort;
+        for (unsigned c = 0; port < m_options.ports && c < std::min(n, m_options.cardsPerPort);
+             ++c) {
             const std::string bytes = Card(sender, port, c)->QuickDetectBytes(p);
             std::string r = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38) + '\0' +
                             '\0' + char(1) + char(bytes.size()) + bytes;

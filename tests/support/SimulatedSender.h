@@ -56,6 +56,8 @@ public:
         // are named after it with their place ("Simulated sender 2"), and a
         // seeded state takes the seed plus the place.
         unsigned senders = 1;
+        // When given, port p's chain is shortened to its entry's cards.
+        std::vector<unsigned> chainOfPort;
         // Pixels of one card; a port's cards stand in a row.
         unsigned cardWidth = 128;
         unsigned cardHeight = 128;

@@ -753,6 +753,10 @@ Speed %1 rpm</translation>
         <translation>One output port cannot have more than 1024 cabinets.</translation>
     </message>
     <message>
+        <source>主控%1的输出口%2所接的接收卡超过一个输出口可带的%3张，未能完整读取，该输出口不显示接收卡。</source>
+        <translation>Output port %2 of sender %1 has more receiving cards than the %3 one port can hold; it could not be read whole, and no receiving card is shown on it.</translation>
+    </message>
+    <message>
         <source>没有探测到指定的主控。</source>
         <translation>The chosen sender was not detected.</translation>
     </message>

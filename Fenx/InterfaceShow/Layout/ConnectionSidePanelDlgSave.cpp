@@ -23,6 +23,7 @@
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
 #include "QueuedProgressbar.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLoadCalculation.h"
@@ -121,6 +122,9 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
             Inform(tr("没有探测到接收卡。"));
         else if (p == -1)
             Inform(tr("主控%1中没有探测到接收卡。").arg(s + 1));
+    } else if (r == RC_PORT_CHAIN_TOO_LONG) {
+        // Nothing is read back over a wall whose chain was not read whole.
+        Inform(g_pReceiverLogic->GetLongChainText());
     } else if (r != 0) {
         Inform(tr("回读失败。"));
     } else {

@@ -27,6 +27,7 @@
 #include "ProjectManagement.h"
 #include "ProjectUndoRedo.h"
 #include "ReceiverListView.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "SenderInfoTreeView.h"
 #include "StatusboardGlobal.h"
@@ -225,7 +226,7 @@ void CStatusboard::DoDetectedReceiver(bool) {
     if (!g_pSenderLogic || !g_pReceiverLogic) return;
     unsigned ips[kMaxAddresses] = {};
     int duplicates = 0;
-    uint32_t result = 0;
+    uint32_t result = 0, cards = 0;
     {
         SDetectProgress progress(this);
         progress.bar.SetValue(2);
@@ -244,12 +245,16 @@ void CStatusboard::DoDetectedReceiver(bool) {
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
         result = DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);
         progress.Range(51, 98);
-        g_pReceiverLogic->DetectPortReceiver(-1, -1, &progress.bar);
+        cards = g_pReceiverLogic->DetectPortReceiver(-1, -1, &progress.bar);
         progress.bar.End();
     }
     ReportDuplicates(ips, duplicates);
     if (duplicates == 0) ReportNothingFound();
     ReportFailed(result);
+    // The cards of a port past what a port holds are not shown: said, with
+    // the port, over a sender that would show without them.
+    if (result == 0 && cards == RC_PORT_CHAIN_TOO_LONG)
+        Inform(this, g_pReceiverLogic->GetLongChainText());
     if (result != 0) {
         g_pReceiverLogic->RemoveAllRcv();
         g_pReceiverLogic->DeleteAllRcvInfo();

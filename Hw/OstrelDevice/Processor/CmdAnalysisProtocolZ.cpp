@@ -157,6 +157,9 @@ bool CCmdAnalysisProtocolZ::Pack(unsigned int op, unsigned char arg, unsigned in
             cd = true;
             command = 0xCD;
             record->SetHasRetData(true);
+            // A card record a frame: the wait lasts while the caller's
+            // buffer fills, and a chain past it is read to its end.
+            record->AddNeedFrameCountLength(frameCount, 1024);
             check(0, 0xEE);
             break;
         case 0x807F:

@@ -5,11 +5,15 @@
 // engine's long-operation helper under their progress record.
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "HwDeviceDefine.h"
 #include "HwReceiverParamDefine.h"
 #include "IDeviceObjects.h"
+#include "IReceiverDetectNotes.h"
 #include "LongOperation.h"
 #include "OstrelDeviceExport.h"
 
@@ -29,7 +33,9 @@ struct SWriteFontOrLogoToRcvLcdParam;
 struct SDetectAnswerForModuleInfo;
 struct SModuleMonitorItem;
 
-class OSTRELDEVICE_EXPORT CReceiverOP : public IReceiverOP, public IReceiverUpgrade {
+class OSTRELDEVICE_EXPORT CReceiverOP : public IReceiverOP,
+                                        public IReceiverUpgrade,
+                                        public IReceiverDetectNotes {
 public:
     CReceiverOP(IProcessorOP* processorOP, CDeviceInfo* deviceInfo, CDeviceSetIO* deviceSetIO);
     CReceiverOP(const CReceiverOP&) = delete;
@@ -502,6 +508,11 @@ private:
     // records do not each stand at their place.
     uint64_t StoreAnswers(uint32_t sender, int port, const unsigned char* reply, uint32_t replyLen,
                           SQuickDetectRcvsParam& param, int& stored, int* found);
+    // Marks (sender, port) as answering past a port's cards; the code.
+    uint64_t NoteLongChain(uint32_t sender, int port);
+    // Drops the marks of (sender, port); -1 for every port of the sender,
+    // every sender when all is true.
+    void ForgetLongChains(uint32_t sender, int port, bool all);
     uint64_t DetectBatchMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DetectStarMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DetectOneByOneMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
@@ -523,6 +534,10 @@ private:
     IReceiverInfo* m_pReceiverInfo;
     // The one worker thread of the object (m_thread).
     CLongOperation m_thread;
+    // The ports whose last detection answered past a port's cards: written
+    // by the detection's worker, read by the logic after it.
+    std::set<std::pair<uint32_t, int>> m_longChains;
+    std::mutex m_longChainsMutex;
     // The watcher of the quick upgrade running now, for its SDRAM writes.
     const SProgressWatcherEx2* m_pUpgradeWatcher = nullptr;
 
@@ -594,6 +609,8 @@ public:
     uint64_t ReadbackCaliCoefFromModule(int port, int receiver, SReadCaliCoefParam& param) override;
     uint64_t SavePictureDataToOneRcv(uint32_t sender, int port, int receiver,
                                      SPictureSaveParam& param) override;
+    // Declared last, so that its slot follows the object's own operations.
+    bool IsPortChainTooLong(uint32_t sender, int port) override;
     // The transfer object's face (ReceiverCaliBridge.h); its part installs the maker.
     class CaliBridge;
     using CaliBridgeMaker = CaliBridge* (*)(CReceiverOP*, IProcessorOP*, CDeviceInfo*,

@@ -31,6 +31,8 @@ constexpr uint32_t kAllSenders = 0xFFFFFFFFu;
 constexpr int kMaxUnits = 64;
 constexpr int kMaxAnswers = 2048;
 constexpr unsigned kBatchReply = 65536;
+// The cards a port may hold: as many records as the batch reply carries.
+constexpr int kPortCards = int(kBatchReply / 64);
 constexpr int kMaxPixelRecords = 480;
 constexpr uint64_t kNoDetection = 1;
 // A reply that cannot be read as one record per card.
@@ -348,6 +350,9 @@ uint64_t CReceiverOP::StoreAnswers(uint32_t sender, int port, const unsigned cha
     std::vector<std::pair<int, int>> keep;
     if (!KeepRecords(reply, int(len / 64), valid.get(), answers, RecordsCarryPosition(man), &keep))
         return kMisplacedRecords;
+    // A whole reply longer than a port holds (the star mode's): a part of
+    // its chain is not the chain.
+    if (int(keep.size()) > kPortCards) return NoteLongChain(sender, port);
     for (const auto& kept : keep) {
         auto* info = new SRcvCardInfo;
         CReceiverInfo::InitRcvBuf08Ex(answers[size_t(kept.first)].data, info);
@@ -377,8 +382,30 @@ uint64_t CReceiverOP::BatchExchange(uint32_t sender, int port, const int* units,
     const uint32_t rc =
         m_pDeviceSetIO->SendReceiveData(sender, kQuickDetect, 0, port, 2, packet.data(),
                                         unsigned(wire), timeoutMs, reply.data(), replyLen);
+    // The buffer holds as many records as a port may have cards: the rest
+    // of a longer chain was cut off.
+    if (rc == RC_REPLY_CUT) return NoteLongChain(sender, port);
     if (rc != RC_OK) return rc;
     return StoreAnswers(sender, port, reply.data(), replyLen, param, stored, found);
+}
+
+uint64_t CReceiverOP::NoteLongChain(uint32_t sender, int port) {
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    m_longChains.emplace(sender, port);
+    return RC_PORT_CHAIN_TOO_LONG;
+}
+
+void CReceiverOP::ForgetLongChains(uint32_t sender, int port, bool all) {
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    for (auto it = m_longChains.begin(); it != m_longChains.end();) {
+        const bool drop = all || (it->first == sender && (port == -1 || it->second == port));
+        it = drop ? m_longChains.erase(it) : std::next(it);
+    }
+}
+
+bool CReceiverOP::IsPortChainTooLong(uint32_t sender, int port) {
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    return m_longChains.count({sender, port}) != 0;
 }
 
 uint64_t CReceiverOP::DetectBatchMode(uint32_t sender, int port, SQuickDetectRcvsParam& param) {
@@ -409,13 +436,15 @@ uint64_t CReceiverOP::DetectBatchMode(uint32_t sender, int port, SQuickDetectRcv
         for (int i = 0; i < portsOf(p); ++i) {
             if (!visits(p, i)) continue;
             m_pReceiverInfo->DeleteRcvInfoByIndex(uint32_t(p), i, -1);
+            ForgetLongChains(uint32_t(p), i, false);
             if (!m_pProcessorInfo->IsPortConnectRcvsByIndex(p, i)) continue;
             rc = unitRc != RC_OK ? unitRc
                                  : BatchExchange(uint32_t(p), i, units, unitCount, 600, true, param,
                                                  stored, &found);
             // A port that failed has cards not counted: told, whatever the
-            // ports after it gave.
-            if (rc != RC_OK) failed = rc;
+            // ports after it gave; a chain too long first, as the ports
+            // it names are kept apart.
+            if (rc != RC_OK && failed != RC_PORT_CHAIN_TOO_LONG) failed = rc;
             ++done;
             Publish(enTfQuickDetectRcv, param.pWatcher, double(done) / withCards);
         }
@@ -432,17 +461,19 @@ uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvs
     int stored = 0;
     if (!AllSenders(sender)) {
         m_pReceiverInfo->DeleteRcvInfoByIndex(sender, AllPorts(port) ? -1 : port, -1);
+        ForgetLongChains(sender, AllPorts(port) ? -1 : port, false);
         uint64_t rc = unitRc, failed = RC_OK;
         for (int i = 0; i < ports; ++i) {
             Publish(enTfQuickDetectRcv, param.pWatcher, double(i + 1) / ports);
             if (unitRc != RC_OK || !(AllPorts(port) || i == port)) continue;
             if (!m_pProcessorInfo->IsPortConnectRcvsByID(sender, i)) continue;
             rc = BatchExchange(sender, i, units, unitCount, 60, false, param, stored, nullptr);
-            if (rc != RC_OK) failed = rc;
+            if (rc != RC_OK && failed != RC_PORT_CHAIN_TOO_LONG) failed = rc;
         }
         return failed != RC_OK ? failed : rc;
     }
     m_pReceiverInfo->DeleteAllRcvInfo();
+    ForgetLongChains(0, -1, true);
     if (unitRc != RC_OK) return unitRc;
     CQuickDetectMan man(m_pDeviceInfo);
     SSDetectPack pack{};
@@ -465,17 +496,18 @@ uint64_t CReceiverOP::DetectStarMode(uint32_t sender, int port, SQuickDetectRcvs
                                         60, outcomes);
         // A sender whose port has cards and that gave no answer has cards
         // not counted: told, as a reply refused, whatever the others gave.
-        if (outcomes.size() < ids.size()) refused = RC_NO_REPLY;
+        if (outcomes.size() < ids.size() && refused != RC_PORT_CHAIN_TOO_LONG)
+            refused = RC_NO_REPLY;
         for (const SReturnInfo* o : outcomes) {
             if (!o) continue;
             if (o->nRet != 0) {
-                refused = o->nRet;
+                if (refused != RC_PORT_CHAIN_TOO_LONG) refused = o->nRet;
                 continue;
             }
             if (!o->nDataLen || !o->pData) continue;
             const uint64_t rc =
                 StoreAnswers(o->nDevice, i, o->pData, o->nDataLen, param, stored, nullptr);
-            if (rc != RC_OK) refused = rc;
+            if (rc != RC_OK && refused != RC_PORT_CHAIN_TOO_LONG) refused = rc;
         }
         DeleteReturnInfos(outcomes);
     }

@@ -196,7 +196,8 @@ TEST(ZFamilyFrames, PortFramesAndTheirReplyRules) {
         int frames;
         bool cd;
     } cases[] = {
-        {0x807E, 0xCD, true, 0, {{0, 0xEE}}, 0, -1, true},
+        // The detection's wait lasts for the frames of the caller's buffer.
+        {0x807E, 0xCD, true, 0, {{0, 0xEE}}, 0, 6, true},
         {0x8080, 0xCD, true, 0, {{0, 0xEE}}, 6, 6, true},
         {0xFF08, 0xCD, true, 1, {{0, 0xEE}, {16, 0x08}}, 1, -1, true},
         {0xFFD4, 0xCD, true, 1, {{0, 0xEE}, {16, 0xD4}}, 1, -1, true},

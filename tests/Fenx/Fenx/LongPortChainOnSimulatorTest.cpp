@@ -1,0 +1,150 @@
+// A simulated Z sender whose ports chain more cards than a port may hold
+// (1,024, as many as one detection answer carries): the logic carries the
+// engine's answer and names the ports, and the device page's "Detect
+// devices" says so for each such port with the limit, where it showed the
+// sender without a card and said nothing. Ports within the limit keep their cards;
+// a port past it keeps none, as it was not read whole.
+#include "WholeJob.h"
+
+#include <memory>
+#include <vector>
+
+#include "ConnectionSidePanelDlg.h"
+#include "DevlogicGlobal.h"
+#include "Layout.h"
+#include "ReceiverLogic.h"
+#include "ResultCode.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
+#include "SimulatedSender.h"
+#include "Statusboard.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+constexpr unsigned kPorts = 5;
+constexpr int kPortCards = 1024;
+
+struct SChainCase {
+    const char* name;
+    std::vector<unsigned> chains;  // cards behind each port
+};
+
+const SChainCase kChainCases[] = {
+    // The wall of the report: every port past the limit.
+    {"FivePortsOf1900", {1900, 1900, 1900, 1900, 1900}},
+    // One card past the limit is too long; the limit itself is read whole.
+    {"MixedAtTheLimit", {3, 1025, 1024, 1900, 2}},
+};
+
+class LongPortChain : public WholeProgram, public ::testing::WithParamInterface<SChainCase> {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = 'Z';
+        o.ports = kPorts;
+        o.cardsPerPort = 1900;
+        o.chainOfPort = GetParam().chains;
+        // Small cards, so that a port's row stays within the sender's words.
+        o.cardWidth = o.cardHeight = 4;
+        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+        std::string why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        WholeProgram::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
+    }
+    void TearDown() override {
+        if (m_window) WholeProgram::TearDown();
+        if (m_sim) m_sim->Stop();
+        RestoreDetection();
+    }
+    bool TooLong(int port) const { return int(GetParam().chains[size_t(port)]) > kPortCards; }
+    int Kept(int port) const { return TooLong(port) ? 0 : int(GetParam().chains[size_t(port)]); }
+    // The sentence the page says for each port past the limit.
+    QString Expected() const {
+        QStringList lines;
+        for (int p = 0; p < int(kPorts); ++p)
+            if (TooLong(p))
+                lines << Tr("QObject",
+                            "主控%1的输出口%2所接的接收卡超过一个输出口可带的%3张，"
+                            "未能完整读取，该输出口不显示接收卡。")
+                             .arg(1)
+                             .arg(p + 1)
+                             .arg(kPortCards);
+        return lines.join('\n');
+    }
+
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+};
+
+TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
+    m_host->OpenStartProject();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    auto* page = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    ASSERT_NE(page, nullptr);
+
+    // The page: "Detect devices" says which ports, once each.
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    page->DetectButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_EQ(said, QStringList{Expected()});
+    int kept = 0;
+    for (int p = 0; p < int(kPorts); ++p) kept += Kept(p);
+    CSenderDataModel* tree = page->Tree()->Model();
+    ASSERT_EQ(tree->rowCount(), 1);
+    // The sender's card count (blank for none).
+    EXPECT_EQ(tree->index(0, 4).data().toInt(), kept);
+
+    // The logic: the ports the page's detection named, by sender index,
+    // the cards it kept, and its code for a long port asked alone.
+    std::vector<int> named;
+    int sender = -1, port = -1;
+    for (int n = 0; g_pReceiverLogic->GetLongChain(n, sender, port); ++n) {
+        EXPECT_EQ(sender, 0);
+        named.push_back(port);
+    }
+    std::vector<int> expected;
+    for (int p = 0; p < int(kPorts); ++p)
+        if (TooLong(p)) expected.push_back(p);
+    EXPECT_EQ(named, expected);
+    for (int p = 0; p < int(kPorts); ++p) EXPECT_EQ(g_pReceiverLogic->GetRcvCount(0, p), Kept(p));
+    EXPECT_EQ(g_pReceiverLogic->DetectPortReceiver(0, expected.front(), nullptr),
+              RC_PORT_CHAIN_TOO_LONG);
+    EXPECT_EQ(g_pReceiverLogic->GetLongChainCount(), 1);
+    EXPECT_EQ(g_pReceiverLogic->DetectPortReceiver(0, 0, nullptr) == RC_OK, !TooLong(0));
+    EXPECT_EQ(g_pReceiverLogic->GetLongChainCount(), TooLong(0) ? 1 : 0);
+
+    // The layout page's "Read back connection" says the same and reads
+    // nothing back over the wall.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    auto* layout = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(layout, nullptr);
+    said.clear();
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    layout->GetConnectionSidePanelDlg()->ReadBackButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_EQ(said, QStringList{Expected()});
+
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, LongPortChain, ::testing::ValuesIn(kChainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

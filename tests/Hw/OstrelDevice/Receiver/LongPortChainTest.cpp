@@ -1,0 +1,79 @@
+// The quick detection of ports that chain more cards than a port may hold
+// (1,024, the records one detection answer carries), on the simulated Z
+// sender's cascade: the detection says so with its own code and names the
+// ports; a port within the limit keeps its cards, one past it none. A chain
+// of 1,900 is read to its end (it took longer than the wait allowed).
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceManager.h"
+#include "HwReceiverInfo.h"
+#include "IDeviceObjects.h"
+#include "IReceiverDetectNotes.h"
+#include "IReceiverOP.h"
+#include "ProcessorTestUtil.h"
+#include "ResultCode.h"
+#include "SimulatedSender.h"
+#include "TestEnv.h"
+
+namespace {
+
+constexpr int kPortCards = 1024;
+// Cards behind each of five ports: past the limit by one and by far, at it,
+// and within it.
+const std::vector<unsigned> kChains = {3, 1025, 1024, 1900, 0};
+
+class LongPortChain : public fenxtest::CProcessorFixture {
+protected:
+    void TearDown() override {
+        if (sim) sim->Stop();
+        fenxtest::CProcessorFixture::TearDown();
+    }
+    std::unique_ptr<fenxtest::CSimulatedSender> sim;
+};
+
+TEST_F(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = 'Z';
+    o.ports = unsigned(kChains.size());
+    o.cardsPerPort = 1900;
+    o.chainOfPort = kChains;
+    o.cardWidth = o.cardHeight = 4;
+    sim.reset(new fenxtest::CSimulatedSender(o));
+    std::string why;
+    ASSERT_TRUE(sim->StartOnFreeAddress(&why)) << why;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned ip = inet_addr(sim->Options().ip.c_str());
+    m->SetManualIPList(&ip, 1);
+    m->DiscoveryProcessors(nullptr);
+    ASSERT_EQ(m->GetAllDeviceSetsInfo(nullptr), 1);
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    const unsigned sender = 0;
+
+    auto quick = std::make_unique<SQuickDetectRcvsParam>();
+    IReceiverOP* op = m->GetReceiverOP();
+    auto* notes = dynamic_cast<IReceiverDetectNotes*>(op);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(op->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_PORT_CHAIN_TOO_LONG);
+    for (int p = 0; p < int(kChains.size()); ++p) {
+        const bool tooLong = int(kChains[size_t(p)]) > kPortCards;
+        EXPECT_EQ(notes->IsPortChainTooLong(sender, p), tooLong) << p;
+        EXPECT_EQ(m->GetReceiverInfo()->GetRcvCountByIndex(sender, p),
+                  tooLong ? 0 : int(kChains[size_t(p)]))
+            << p;
+    }
+    // A port asked alone: the mark is its own detection's.
+    EXPECT_EQ(op->QuickDetectReceivers(sender, 0, *quick), RC_OK);
+    EXPECT_TRUE(notes->IsPortChainTooLong(sender, 1));
+    EXPECT_EQ(op->QuickDetectReceivers(sender, 3, *quick), RC_PORT_CHAIN_TOO_LONG);
+    for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+}  // namespace
