@@ -234,6 +234,40 @@ const auto kRoadName = [](const ::testing::TestParamInfo<SRoadCase>& info) {
 };
 INSTANTIATE_TEST_SUITE_P(Roads, SenderComesBack, ::testing::ValuesIn(kRoads), kRoadName);
 
+// A detection the user asks for while the sender is away reads B and keeps
+// the project's sender: offline, named by the box and the status bar, and
+// the next save refused without a byte of B's cards changed.
+class SenderAway : public SenderComeback, public ::testing::WithParamInterface<SRoadCase> {};
+
+TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    SHwDeviceSetInfo a;
+    ASSERT_TRUE(SetOf(*m_own, a));
+    m_own->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    QStringList said;
+    if (GetParam().road == ERoad::kDevicePage) {
+        ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+        said << Tr("CStatusboard",
+                   "工程的主控不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。");
+    } else {
+        m_host->DetectDevices(m_window.get());
+        Settle();
+    }
+    EXPECT_EQ(messages.Take(), said);
+    EXPECT_EQ(GetProjectData()->GetID(), a.id);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(a));
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SenderAway, ::testing::ValuesIn(kRoads, kRoads + 2), kRoadName);
+
 // Only the user's pick in the set box moves the wall to B, and the program
 // first says which sender takes which cabinets: No leaves the project on A
 // and a save writes nothing to B; yes moves it.
