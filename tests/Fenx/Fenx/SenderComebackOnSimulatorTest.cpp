@@ -268,6 +268,40 @@ TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, SenderAway, ::testing::ValuesIn(kRoads, kRoads + 2), kRoadName);
 
+// Another sender given A's address while A is away is not A: its name is
+// not the project's sender's. It is not taken without a question and its
+// cards keep what they had.
+TEST_F(SenderComeback, AnotherSenderAtTheAddressIsNotTakenBack) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    const QUuid before = GetProjectData()->GetID();
+    m_own->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    fenxtest::CSimulatedSender::SOptions o = m_own->Options();
+    o.senderName = "Stranger";
+    fenxtest::CSimulatedSender stranger(o);
+    std::string why;
+    ASSERT_TRUE(stranger.Start(&why)) << why;
+    const std::string strangerBefore = Cards(stranger);
+
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CStatusboard",
+                                              "工程的主控不在线，工程没有换到其他设备上；"
+                                              "要换设备，请在设备集中选择。")});
+    EXPECT_EQ(GetProjectData()->GetID(), before);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    m_host->GetStatusArea()->RefreshWindow();
+    EXPECT_FALSE(m_host->GetStatusArea()->GetText().contains(
+        Tr("QStatusArea", "设备：%1（主控已重新连接）").arg(GetProjectData()->GetDeviceSetName())));
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(Cards(stranger) == strangerBefore) << "the stranger's cards were written";
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    stranger.Stop();
+}
+
 // Only the user's pick in the set box moves the wall to B, and the program
 // first says which sender takes which cabinets: No leaves the project on A
 // and a save writes nothing to B; yes moves it.
