@@ -431,6 +431,15 @@ public:
         return ListOf(&ISenderLogic::GetFoundDeviceSetInfos);
     }
 
+    // A device that answers again at the address, class and type of the set
+    // the project's senders were last read from, that set gone: its new set,
+    // null when none. The engine gives a device that comes back a new ID.
+    virtual QUuid FindReturnedProjectSet() { return QUuid(); }
+    // The last full detection took the project's senders back on such a set.
+    virtual bool IsProjectSenderBack() { return false; }
+    // The set the project's senders were last read from, as it was then.
+    virtual bool GetProjectSetInfo(SHwDeviceSetInfo&) { return false; }
+
     // The parts of the sender's records the last detection left unread,
     // nothing of them known before (0: none). What the pages show of them
     // then is not the device's, which a user must be told.

@@ -82,6 +82,9 @@ public:
     bool IsDeviceSetValid(QUuid id) override;
     QString GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed) override;
     void SetLastDeviceSetID(QUuid id) override;
+    QUuid FindReturnedProjectSet() override;
+    bool IsProjectSenderBack() override;
+    bool GetProjectSetInfo(SHwDeviceSetInfo& out) override;
     int GetAllSenderIPAddrs(unsigned int* ips) override;
 
     // Whether the model carries every output port twice (port p and its

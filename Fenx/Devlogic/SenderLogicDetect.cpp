@@ -44,12 +44,66 @@ bool Monitoring() {
 // The set of the previous full detection.
 QUuid s_lastSetID;
 
+// The set the project's senders were last read from, as the engine
+// described it then, and whether the last full detection took them back on
+// a device that answered again where they were. Read by the pages' thread
+// and by a detection's.
+QMutex s_projectSetMutex;
+SHwDeviceSetInfo s_projectSet;
+bool s_senderBack = false;
+
+SHwDeviceSetInfo ProjectSet() {
+    const QMutexLocker lock(&s_projectSetMutex);
+    return s_projectSet;
+}
+
+// The engine gives a device that stopped answering and answers again a new
+// set: the device is known by its address, the link and its type.
+bool SameDevice(const SHwDeviceSetInfo& a, const SHwDeviceSetInfo& b) {
+    return a.ipAddr != 0 && a.ipAddr == b.ipAddr && a.method == b.method &&
+           a.deviceClass == b.deviceClass && a.deviceType == b.deviceType;
+}
+
+// `set` is the project's device answering again: the project's own set is
+// gone and `set` answers where it was.
+bool ReturnedSet(const QUuid& set, const std::vector<SHwDeviceSetInfo>& infos) {
+    if (!g_pProjectData || g_pProjectData->GetSenderCount() == 0 ||
+        g_pProjectData->GetDemoModeEnable())
+        return false;
+    const QUuid own = g_pProjectData->GetID();
+    const SHwDeviceSetInfo was = ProjectSet();
+    if (own.isNull() || was.id != own || set == own) return false;
+    for (const SHwDeviceSetInfo& info : infos)
+        if (info.id == own) return false;
+    for (const SHwDeviceSetInfo& info : infos)
+        if (info.id == set) return SameDevice(info, was);
+    return false;
+}
+
+// What the detection read is the project's senders: as many, each of the
+// name the project keeps and of its type when it keeps one. Another device
+// given the address is not.
+bool ReadAsProjectSenders() {
+    if (!g_pProjectData || !g_pSenderData || !g_pRuntimeData) return false;
+    const int n = g_pProjectData->GetSenderCount();
+    if (n == 0 || g_pSenderData->GetSenderCount() != n) return false;
+    for (int i = 0; i < n; ++i) {
+        const CSender* s = g_pProjectData->GetSender(i);
+        const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(i, false);
+        if (!s || g_pSenderData->GetSenderName(id) != s->GetSenderName()) return false;
+        const int type = s->GetProcessorType();
+        if (type != 0 && uint32_t(type) != g_pSenderData->GetSenderTypeValue(id)) return false;
+    }
+    return true;
+}
+
 // The current set is another than the one the previous detection read and
 // the one the project's senders were read from, and nobody asked for the
 // change: the project's device stopped answering and the engine went on to
 // the next set it knows. Its senders must not take that device's name,
-// ports or cards.
-bool ForeignSetUnasked(const QUuid& current) {
+// ports or cards. The project's device answering again is no other device.
+bool ForeignSetUnasked(const QUuid& current, bool returned) {
+    if (returned) return false;
     if (s_lastSetID.isNull() || s_lastSetID == current || Monitoring()) return false;
     if (g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet()) return false;
     if (!g_pProjectData || g_pProjectData->GetSenderCount() == 0) return false;
@@ -315,8 +369,15 @@ uint32_t CSenderLogic::GetUnreadParts(int index) {
 uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
     const CDetectingFlag detecting(m_bDetecting);
     uint32_t result = read.result;
+    const QUuid current = GetCurDeviceSetID();
+    const bool returned = read.stage == SDetectRead::kRead &&
+                          ReturnedSet(current, GetDeviceSetList()) && ReadAsProjectSenders();
     if ((read.stage == SDetectRead::kRead || read.stage == SDetectRead::kCopyFailed) &&
-        ForeignSetUnasked(GetCurDeviceSetID())) {
+        ForeignSetUnasked(current, returned)) {
+        {
+            const QMutexLocker lock(&s_projectSetMutex);
+            s_senderBack = false;
+        }
         // What was read is another device's: the project keeps its senders,
         // shown offline, and the previous set stays the one to compare with
         // until a change is asked for.
@@ -348,14 +409,21 @@ uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
             UpdateSetSenderInfo(true);
             UpDateDataSenderToProject();
 
-            const QUuid current = GetCurDeviceSetID();
             result = RC_OK;
             if (!s_lastSetID.isNull() && s_lastSetID != current && !Monitoring()) {
                 const bool asked = g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet();
-                if (!asked) result = RC_SET_CHANGED;
+                if (!asked && !returned) result = RC_SET_CHANGED;
             }
             if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(false);
             s_lastSetID = current;
+            {
+                // The project's senders were read from the set: its address
+                // is where they answer again.
+                const QMutexLocker lock(&s_projectSetMutex);
+                s_senderBack = returned;
+                for (const SHwDeviceSetInfo& info : GetDeviceSetList())
+                    if (info.id == current) s_projectSet = info;
+            }
             break;
         }
     }
@@ -441,13 +509,34 @@ uint32_t CSenderLogic::DetectOneSenderApply(int, const SDetectRead& read) {
         DetectAllSenderApply(all, true);
         return read.result;
     }
-    if (ForeignSetUnasked(GetCurDeviceSetID())) {
+    if (ForeignSetUnasked(GetCurDeviceSetID(), false)) {
         if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
         return RC_SET_CHANGED;
     }
     UpdateSetSenderInfo(false);
     UpDateDataSenderToProject();
     return RC_OK;
+}
+
+QUuid CSenderLogic::FindReturnedProjectSet() {
+    if (IsDemo()) return QUuid();
+    const std::vector<SHwDeviceSetInfo> infos = GetDeviceSetList();
+    for (const SHwDeviceSetInfo& info : infos)
+        if (ReturnedSet(info.id, infos)) return info.id;
+    return QUuid();
+}
+
+bool CSenderLogic::IsProjectSenderBack() {
+    if (!g_pProjectData || IsDemo() || g_pProjectData->GetID() != GetCurDeviceSetID()) return false;
+    const QMutexLocker lock(&s_projectSetMutex);
+    return s_senderBack && s_projectSet.id == g_pProjectData->GetID();
+}
+
+bool CSenderLogic::GetProjectSetInfo(SHwDeviceSetInfo& out) {
+    const SHwDeviceSetInfo was = ProjectSet();
+    if (was.id.isNull() || !g_pProjectData || was.id != g_pProjectData->GetID()) return false;
+    out = was;
+    return true;
 }
 
 void CSenderLogic::UpdateSetSenderInfo(bool addNew) {

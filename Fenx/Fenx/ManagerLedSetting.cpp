@@ -60,6 +60,8 @@ using namespace fenx;
 
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
+// A detection that read another device than the project's and kept the project's.
+constexpr uint32_t kSetChanged = 0xE083010Au;
 // Model of the demo device set a new demo project imitates.
 constexpr int kDefaultDemoSenderType = 21;
 
@@ -472,6 +474,8 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
         if (bound) {
             for (const SHwDeviceSetInfo& info : infos)
                 if (info.id == own && g_pSenderLogic->IsDeviceSetValid(own)) read = own;
+            // The project's device answering again under a new set.
+            if (read.isNull()) read = g_pSenderLogic->FindReturnedProjectSet();
         } else if (!infos.empty()) {
             read = g_pSenderLogic->IsCurrentDeviceSetValid() ? g_pSenderLogic->GetCurDeviceSetID()
                                                              : infos[0].id;
@@ -628,16 +632,27 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     if (sets > 0) {
         const bool demo = g_pProjectData->GetDemoModeEnable();
         g_pProjectData->SetDemoModeEnable(false);
-        // The project's own set when it answers, else the first found; the
-        // user's command asks for the change.
+        // The project's own set when it answers, else its device answering
+        // again under a new set, else the first found. A project without
+        // senders takes what answers; one holding senders moves to another
+        // device only when the user picks it on the device page.
         QUuid pick = infos[0].id;
+        bool own = false;
         for (const SHwDeviceSetInfo& info : infos)
-            if (!demo && info.id == g_pProjectData->GetID()) pick = info.id;
+            if (!demo && info.id == g_pProjectData->GetID()) {
+                pick = info.id;
+                own = true;
+            }
+        const QUuid back = demo || own ? QUuid() : g_pSenderLogic->FindReturnedProjectSet();
+        if (!back.isNull()) pick = back;
+        const bool holds = !demo && g_pProjectData->GetSenderCount() > 0;
         if (g_pSenderLogic->SetCurDeviceSet(pick) == 0) {
-            if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
-            DetectAllBesideBar(logic, true, parent, &bar);
-            g_pSenderLogic->UpdateSetSenderInfo(true);
-            g_pSenderLogic->UpDateDataSenderToProject();
+            if (g_pRuntimeData && !holds) g_pRuntimeData->SetChangeDeviceSet(true);
+            // Another device's read is not taken: the project keeps its senders.
+            if (DetectAllBesideBar(logic, true, parent, &bar) != kSetChanged) {
+                g_pSenderLogic->UpdateSetSenderInfo(true);
+                g_pSenderLogic->UpDateDataSenderToProject();
+            }
         } else {
             g_pProjectData->SetDemoModeEnable(demo);
         }

@@ -33,7 +33,11 @@ void QStatusArea::RefreshWindow() {
     if (!g_pProjectData) return;
     QString set = g_pProjectData->GetDeviceSetName();
     if (g_pProjectData->GetDemoModeEnable()) set = tr("演示模式");
-    m_pDeviceSet->setText(tr("设备：%1").arg(set.isEmpty() ? tr("未连接") : set));
+    const QString device = set.isEmpty() ? tr("未连接") : set;
+    // A sender that stopped answering and answers again is said to be back.
+    m_pDeviceSet->setText(g_pSenderLogic && g_pSenderLogic->IsProjectSenderBack()
+                              ? tr("设备：%1（主控已重新连接）").arg(device)
+                              : tr("设备：%1").arg(device));
     const int senders = g_pProjectData->GetSenderCount();
     m_pSenders->setText(tr("主控数量：%1").arg(senders));
     int online = 0;

@@ -640,5 +640,9 @@ LED display configuration software</translation>
         <source>当前主控：%1</source>
         <translation>Current sender: %1</translation>
     </message>
+    <message>
+        <source>设备：%1（主控已重新连接）</source>
+        <translation>Device: %1 (the sender is back)</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@
 #include "ReceiverListView.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
+#include "Sender.h"
 #include "SenderInfoTreeView.h"
 #include "StatusboardGlobal.h"
 #include "StyleSheetDefine.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 constexpr int kStrategySpecified = 2;
 constexpr uint32_t kMultiSenderCards = 0xE083122A;
+// The detection read another device than the project's and kept the project's.
+constexpr uint32_t kSetChanged = 0xE083010A;
 constexpr int kMaxAddresses = 256;
 
 void Inform(QWidget* parent, const QString& text) {
@@ -185,6 +188,14 @@ void CStatusboard::RebuildDeviceSetMenu() {
     m_pDeviceSetBox->SetMenu(m_pDeviceSetMenu, false, false, false);
     if (!g_pSenderLogic) return;
     m_shownSet = g_pSenderLogic->GetCurDeviceSetID();
+    // The project's device not answering: the box names it, as the status
+    // bar does, not the set the engine went on to.
+    SHwDeviceSetInfo own;
+    if (ProjectSetGone(own)) {
+        m_shownSet = own.id;
+        m_pDeviceSetBox->setText(g_pSenderLogic->GetDeviceSetString(&own, false));
+        return;
+    }
     for (SHwDeviceSetInfo& set : sets)
         if (set.id == m_shownSet) {
             m_pDeviceSetBox->setText(g_pSenderLogic->GetDeviceSetString(&set, false));
@@ -199,7 +210,9 @@ void CStatusboard::UpdateCaption() {
         m_pDeviceSetBox->setVisible(true);
     } else if (g_pSenderLogic && g_pSenderLogic->IsShowIPInfo()) {
         // Without a record there is no address to print: the caption says so.
-        const std::vector<SHwDeviceSetInfo> sets = DeviceSets();
+        std::vector<SHwDeviceSetInfo> sets = DeviceSets();
+        SHwDeviceSetInfo own;
+        if (ProjectSetGone(own)) sets = {own};
         m_pCaption->setText("IP:" +
                             (sets.empty() ? QString("--") : DottedWord(sets.front().ipAddr)));
         m_pCaption->setVisible(true);
@@ -242,7 +255,7 @@ void CStatusboard::DoDetectedReceiver(bool) {
             Wait(1);
         }
         progress.Range(31, 50);
-        if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
+        ChooseSetToDetect();
         result = DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);
         progress.Range(51, 98);
         cards = g_pReceiverLogic->DetectPortReceiver(-1, -1, &progress.bar);
@@ -262,6 +275,32 @@ void CStatusboard::DoDetectedReceiver(bool) {
     }
     RefreshWindow(0xFFFFFFFFu, false, false);
     RefreshTitleAndStatus();
+}
+
+// The project's senders stay on their device: the device answering again
+// where they were takes them back, and another takes their walls only when
+// the user picks it in the set box. A project without senders takes what
+// answers.
+void CStatusboard::ChooseSetToDetect() {
+    const QUuid back = g_pSenderLogic->FindReturnedProjectSet();
+    if (!back.isNull()) {
+        g_pSenderLogic->SetCurDeviceSet(back);
+        return;
+    }
+    if (!ProjectHoldsSenders() && g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
+}
+
+// The set the project's senders were read from no longer answers; `own` as
+// it was.
+bool CStatusboard::ProjectSetGone(SHwDeviceSetInfo& own) const {
+    return g_pSenderLogic && ProjectHoldsSenders() &&
+           g_pProjectData->GetID() != g_pSenderLogic->GetCurDeviceSetID() &&
+           g_pSenderLogic->GetProjectSetInfo(own) && !g_pSenderLogic->IsDeviceSetValid(own.id);
+}
+
+bool CStatusboard::ProjectHoldsSenders() {
+    return g_pProjectData && !g_pProjectData->GetDemoModeEnable() &&
+           g_pProjectData->GetSenderCount() > 0;
 }
 
 // The title bar and the status bar's sender counts follow what the detection
@@ -308,6 +347,10 @@ void CStatusboard::ReportNothingFound() {
 void CStatusboard::ReportFailed(uint32_t result) {
     if (result == kMultiSenderCards || !g_pSenderLogic) return;
     if (g_pProjectData && g_pProjectData->GetDemoModeEnable()) return;
+    if (result == kSetChanged) {
+        Inform(this, tr("工程的主控不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。"));
+        return;
+    }
     if (result == 0) {
         const int n = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
         for (int i = 0; i < n; ++i)
@@ -323,6 +366,10 @@ void CStatusboard::ReportFailed(uint32_t result) {
 
 void CStatusboard::DoDeviceSetSelect(QUuid deviceSetID) {
     if (deviceSetID == m_shownSet || !g_pSenderLogic) return;
+    if (!WallsMayMove(deviceSetID)) {
+        RebuildDeviceSetMenu();
+        return;
+    }
     g_pSenderLogic->SetCurDeviceSet(deviceSetID);
     if (g_pSenderLogic->CurDeviceSetIsStarNetLnk()) g_pSenderLogic->SetLastDeviceSetID(deviceSetID);
     CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
@@ -338,6 +385,26 @@ void CStatusboard::DoDeviceSetSelect(QUuid deviceSetID) {
     DoDetectedSender();
     if (g_pProjectManagement && g_pProjectData) g_pProjectManagement->AddProject(g_pProjectData);
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFFu, false, false, false);
+}
+
+// The project's walls go to the chosen device's senders unless a project is
+// kept for that device: the user is told which sender takes which wall
+// before anything of it is written.
+bool CStatusboard::WallsMayMove(const QUuid& deviceSetID) {
+    if (!ProjectHoldsSenders() || g_pProjectData->GetID() == deviceSetID) return true;
+    if (g_pProjectManagement && g_pProjectManagement->GetProjectData(deviceSetID)) return true;
+    QStringList walls;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        const CSender* s = g_pProjectData->GetSender(i);
+        if (s && s->GetBound().isValid()) walls << g_pProjectData->GetShowSenderName(i, true);
+    }
+    if (walls.isEmpty()) return true;
+    QString device;
+    for (SHwDeviceSetInfo& set : DeviceSets())
+        if (set.id == deviceSetID) device = g_pSenderLogic->GetDeviceSetString(&set, false);
+    return CCustomMessageBox::question(
+               this, tr("%1的主控将接管%2的箱体，是否继续？").arg(device, walls.join(", ")),
+               CMB_YesNo, CMB_No) == CMB_Yes;
 }
 
 void CStatusboard::RepolishDetect() {

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QToolButton;
+struct SHwDeviceSetInfo;
 
 class STATUSBOARD_EXPORT CStatusboard : public QWidget, public IFenxLabel {
     Q_OBJECT
@@ -60,6 +61,10 @@ private:
     void ReportFailed(uint32_t result);
     void RefreshTitleAndStatus();
     void RepolishDetect();
+    void ChooseSetToDetect();
+    bool WallsMayMove(const QUuid& deviceSetID);
+    static bool ProjectHoldsSenders();
+    bool ProjectSetGone(SHwDeviceSetInfo& own) const;
 
     QToolButton* m_pDetect = nullptr;
     CCustomLabel* m_pCaption = nullptr;

@@ -1,0 +1,355 @@
+// A project on one of two simulated senders, A with a wall on two ports and
+// B beside it (two device sets, one sender each, found by their addresses).
+// A stops answering and answers again: the engine gives it a new set. The
+// project's sender is A again whichever road detects it, B's cards stay as
+// they were through the next connection save, and B takes A's wall only
+// when the user picks it and says yes.
+#include "WholeJob.h"
+
+#include <QMenu>
+#include <QSemaphore>
+
+#include <atomic>
+#include <memory>
+
+#include "AutoDetectThread.h"
+#include "CustomComboBox.h"
+#include "ISenderLogic.h"
+#include "Devlogic.h"
+#include "QStatusArea.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+constexpr unsigned kPorts = 2;
+constexpr unsigned kCards = 3;
+const char* const kOwnName = "Project's sender";
+const char* const kOtherName = "Other wall's sender";
+
+enum class ERoad { kDevicePage, kStartPage, kRounds };
+
+struct SRoadCase {
+    const char* name;
+    ERoad road;
+};
+
+const SRoadCase kRoads[] = {
+    {"DevicePageDetection", ERoad::kDevicePage},
+    {"StartPageDetection", ERoad::kStartPage},
+    {"AutomaticRounds", ERoad::kRounds},
+};
+
+void PrintTo(const SRoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The address as the simulator was given it; the set records keep the
+// first number in the lowest byte.
+QString Dotted(uint32_t ip) {
+    return QString("%1.%2.%3.%4")
+        .arg(ip & 0xFF)
+        .arg((ip >> 8) & 0xFF)
+        .arg((ip >> 16) & 0xFF)
+        .arg(ip >> 24);
+}
+
+class SenderComeback : public WholeJob {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::CSimulatedSender::SOptions own;
+        own.model = 'Z';
+        own.ports = kPorts;
+        own.cardsPerPort = kCards;
+        own.cardWidth = unsigned(kCabinetSize.width());
+        own.cardHeight = unsigned(kCabinetSize.height());
+        own.senderName = kOwnName;
+        m_own = StartedSender(own);
+        ASSERT_NE(m_own, nullptr);
+        fenxtest::CSimulatedSender::SOptions other = own;
+        other.senderName = kOtherName;
+        m_other = StartedSender(other);
+        ASSERT_NE(m_other, nullptr);
+        WholeJob::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_own->Options().ip)));
+        m_window->resize(kSizes[1]);
+        m_window->show();
+        Settle();
+        // The detection rounds, each one let through by the test.
+        m_host->StartAutoDetect([this](int) {
+            while (!m_go.tryAcquire(1, 5))
+                if (m_stop) return false;
+            return !m_stop.load();
+        });
+        ASSERT_NE(m_host->GetAutoDetect(), nullptr);
+        QObject::connect(
+            m_host->GetAutoDetect(), &CAutoDetectThread::RoundDone, m_window.get(),
+            [this](int) { ++m_roundsSeen; }, Qt::QueuedConnection);
+    }
+    void TearDown() override {
+        m_stop = true;
+        if (m_host) m_host->StopAutoDetect();
+        if (m_window) WholeJob::TearDown();
+        if (m_own) m_own->Stop();
+        if (m_other) m_other->Stop();
+        RestoreDetection();
+    }
+    bool Round() {
+        const int before = m_roundsSeen;
+        m_go.release();
+        // Not a timing: the round is waited for, the limit only ends a hang.
+        for (int i = 0; i < 60000 && m_roundsSeen == before; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        Settle();
+        return m_roundsSeen > before;
+    }
+    bool RoundsUntil(int sets) {
+        for (int i = 0; i < 10; ++i) {
+            if (!Round()) return false;
+            if (GetHwSenderLogic()->GetDeviceSetInfos(nullptr) == sets) return true;
+        }
+        return false;
+    }
+    // What a sender's cards keep of a connection: the area each reports, its
+    // EEPROM from address 0 and its flash sector 29.
+    static std::string Cards(const fenxtest::CSimulatedSender& sim) {
+        std::string out;
+        for (unsigned p = 0; p < kPorts; ++p)
+            for (unsigned c = 0; c < kCards; ++c)
+                out += sim.CardInfo(p, c, 0, 64) + sim.CardEeprom(p, c, 0, 64) +
+                       sim.CardFlash(p, c, 29 << 8, 512);
+        return out;
+    }
+    // The device set answering at the simulator's address.
+    bool SetOf(const fenxtest::CSimulatedSender& sim, SHwDeviceSetInfo& out) const {
+        for (const SHwDeviceSetInfo& info : GetHwSenderLogic()->GetDeviceSetList())
+            if (Dotted(info.ipAddr).toStdString() == sim.Options().ip) {
+                out = info;
+                return true;
+            }
+        return false;
+    }
+    // Both senders found, a wall of two ports drawn and saved on A; A's
+    // cards with it and B's as they were.
+    void WallSavedOnA(SMessages& messages) {
+        m_host->OpenStartProject();
+        ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_other->Options().ip), "Other");
+        GetConfigData()->SpecifiedIPsSave();
+        unsigned ips[256] = {};
+        const int count = GetConfigData()->GetSpecifiedIPDWORD(ips);
+        ASSERT_EQ(count, 2);
+        GetHwSenderLogic()->SetSpecifyIPtoDetect(ips, count);
+        ASSERT_TRUE(RoundsUntil(2)) << "the second device set was not found";
+        ASSERT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+        QList<QRect> first, second;
+        ASSERT_NO_FATAL_FAILURE(DrawWall(QPointF(100, 400), first, second));
+        messages.Take();
+        ASSERT_EQ(PressOnSidePanel(messages, true),
+                  QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+        m_ownWall = Cards(*m_own);
+        m_otherBefore = Cards(*m_other);
+        ASSERT_NE(m_ownWall, m_otherBefore) << "the save wrote nothing to A's cards";
+    }
+    CStatusboard* DevicePage() {
+        if (!m_host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
+        Settle();
+        return dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    }
+    // The set box and the status bar name the device of `set`.
+    void BoxAndStatusName(const SHwDeviceSetInfo& set) {
+        CStatusboard* page = DevicePage();
+        ASSERT_NE(page, nullptr);
+        SHwDeviceSetInfo copy = set;
+        EXPECT_EQ(page->DeviceSetBox()->text(),
+                  GetHwSenderLogic()->GetDeviceSetString(&copy, false));
+        m_host->GetStatusArea()->RefreshWindow();
+        EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(
+            GetHwSenderLogic()->GetDeviceSetString(&copy, true)))
+            << m_host->GetStatusArea()->GetText().toStdString();
+    }
+
+    std::unique_ptr<fenxtest::CSimulatedSender> m_own;
+    std::unique_ptr<fenxtest::CSimulatedSender> m_other;
+    std::string m_ownWall;
+    std::string m_otherBefore;
+    QSemaphore m_go;
+    std::atomic<bool> m_stop{false};
+    int m_roundsSeen = 0;
+};
+
+class SenderComesBack : public SenderComeback, public ::testing::WithParamInterface<SRoadCase> {};
+
+TEST_P(SenderComesBack, IsTheProjectsSenderAgainAndTheOtherDevicesCardsStay) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    const QUuid before = GetProjectData()->GetID();
+
+    m_own->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    ASSERT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    std::string why;
+    ASSERT_TRUE(m_own->Start(&why)) << why;
+
+    switch (GetParam().road) {
+        case ERoad::kDevicePage:
+            ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+            break;
+        case ERoad::kStartPage:
+            m_host->DetectDevices(m_window.get());
+            Settle();
+            break;
+        case ERoad::kRounds:
+            ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+            break;
+    }
+    EXPECT_EQ(messages.Take(), QStringList()) << "no question, no failure";
+    SHwDeviceSetInfo back;
+    ASSERT_TRUE(SetOf(*m_own, back)) << "A answers again";
+    EXPECT_NE(back.id, before) << "the engine gave A a new set";
+    EXPECT_EQ(GetProjectData()->GetID(), back.id) << "the project's set follows A's new one";
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(back));
+    SHwDeviceSetInfo copy = back;
+    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(
+        Tr("QStatusArea", "设备：%1（主控已重新连接）")
+            .arg(GetHwSenderLogic()->GetDeviceSetString(&copy, true))))
+        << m_host->GetStatusArea()->GetText().toStdString();
+
+    EXPECT_EQ(PressOnSidePanel(messages, true),
+              QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    EXPECT_TRUE(Cards(*m_own) == m_ownWall) << "A's cards lost the wall";
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+const auto kRoadName = [](const ::testing::TestParamInfo<SRoadCase>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Roads, SenderComesBack, ::testing::ValuesIn(kRoads), kRoadName);
+
+// A detection the user asks for while the sender is away reads B and keeps
+// the project's sender: offline, named by the box and the status bar, and
+// the next save refused without a byte of B's cards changed.
+class SenderAway : public SenderComeback, public ::testing::WithParamInterface<SRoadCase> {};
+
+TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    SHwDeviceSetInfo a;
+    ASSERT_TRUE(SetOf(*m_own, a));
+    m_own->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    QStringList said;
+    if (GetParam().road == ERoad::kDevicePage) {
+        ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+        said << Tr("CStatusboard",
+                   "工程的主控不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。");
+    } else {
+        m_host->DetectDevices(m_window.get());
+        Settle();
+    }
+    EXPECT_EQ(messages.Take(), said);
+    EXPECT_EQ(GetProjectData()->GetID(), a.id);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(a));
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SenderAway, ::testing::ValuesIn(kRoads, kRoads + 2), kRoadName);
+
+// Another sender given A's address while A is away is not A: its name is
+// not the project's sender's. It is not taken without a question and its
+// cards keep what they had.
+TEST_F(SenderComeback, AnotherSenderAtTheAddressIsNotTakenBack) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    const QUuid before = GetProjectData()->GetID();
+    m_own->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    fenxtest::CSimulatedSender::SOptions o = m_own->Options();
+    o.senderName = "Stranger";
+    fenxtest::CSimulatedSender stranger(o);
+    std::string why;
+    ASSERT_TRUE(stranger.Start(&why)) << why;
+    const std::string strangerBefore = Cards(stranger);
+
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CStatusboard",
+                                              "工程的主控不在线，工程没有换到其他设备上；"
+                                              "要换设备，请在设备集中选择。")});
+    EXPECT_EQ(GetProjectData()->GetID(), before);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    m_host->GetStatusArea()->RefreshWindow();
+    EXPECT_FALSE(m_host->GetStatusArea()->GetText().contains(
+        Tr("QStatusArea", "设备：%1（主控已重新连接）").arg(GetProjectData()->GetDeviceSetName())));
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(Cards(stranger) == strangerBefore) << "the stranger's cards were written";
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    stranger.Stop();
+}
+
+// Only the user's pick in the set box moves the wall to B, and the program
+// first says which sender takes which cabinets: No leaves the project on A
+// and a save writes nothing to B; yes moves it.
+TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    SHwDeviceSetInfo a, b;
+    ASSERT_TRUE(SetOf(*m_own, a));
+    ASSERT_TRUE(SetOf(*m_other, b));
+    CStatusboard* page = DevicePage();
+    ASSERT_NE(page, nullptr);
+    const QString bText = GetHwSenderLogic()->GetDeviceSetString(&b, false);
+    QAction* pickB = nullptr;
+    for (QAction* action : page->DeviceSetMenu()->actions())
+        if (action->text() == bText) pickB = action;
+    ASSERT_NE(pickB, nullptr) << "B is not offered";
+    const QStringList asked{
+        Tr("CStatusboard", "%1的主控将接管%2的箱体，是否继续？").arg(bText, kOwnName)};
+
+    messages.answer = CMB_No;
+    pickB->trigger();
+    Settle();
+    EXPECT_EQ(messages.Take(), asked);
+    messages.answer = CMB_Ok;
+    EXPECT_EQ(GetProjectData()->GetID(), a.id);
+    EXPECT_EQ(GetHwSenderLogic()->GetCurDeviceSetID(), a.id);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(a));
+    EXPECT_EQ(PressOnSidePanel(messages, true),
+              QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    EXPECT_TRUE(Cards(*m_own) == m_ownWall) << "A's cards lost the wall";
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+
+    page = DevicePage();
+    ASSERT_NE(page, nullptr);
+    pickB = nullptr;
+    for (QAction* action : page->DeviceSetMenu()->actions())
+        if (action->text() == bText) pickB = action;
+    ASSERT_NE(pickB, nullptr);
+    messages.answer = CMB_Yes;
+    pickB->trigger();
+    Settle();
+    messages.answer = CMB_Ok;
+    EXPECT_EQ(messages.Take(), asked);
+    EXPECT_EQ(GetProjectData()->GetID(), b.id) << "the user's pick moves the project";
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOtherName);
+    ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(b));
+    for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+}  // namespace
