@@ -207,7 +207,9 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetVSyncMultiFreq(z ? GetVSyncMultiFreq(id) : 0);
         sender->SetVSyncMultiWay(z ? GetVSyncMultiWay(id) : 0);
         sender->SetVSyncMultiFlag(z ? GetVSyncMultiFlag(id) : 0);
-        if (source) sender->SetFadeTime(uint16_t(source->GetSenderFadingTime(i)));
+        // A Z sender's status block holds only the fade switch: its fade time
+        // is the project's (put in its record below).
+        if (source && !z) sender->SetFadeTime(uint16_t(source->GetSenderFadingTime(i)));
         // Nor its VSync delay (written into its record above).
         if (!isV) sender->SetVsyncDelay(isS ? 0u : uint32_t(GetVSyncDelay(id)));
         if (source) sender->SetSyncLockSocue(source->GetGenLockInputNumber(i));
@@ -222,6 +224,7 @@ void CSenderData::UpDateDataToProjectSender() {
             sender->SetVirtualPixColOffset(0);
         } else if (SNewSenderCardInfo* kept = GetNewSenderInfoById(id)) {
             // The pages read the record: it shows the project's values.
+            kept->fadingTime = sender->GetFadeTime();
             kept->insideVsyncFreq = sender->GetVSyncFreq();
             kept->virtualPixRowOffset = sender->GetVirtualPixRowOffset();
             kept->virtualPixColOffset = sender->GetVirtualPixColOffset();

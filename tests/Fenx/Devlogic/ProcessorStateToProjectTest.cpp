@@ -14,6 +14,7 @@
 
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
@@ -153,8 +154,9 @@ void DetectAround(char model, const std::function<void(CSender&)>& project,
 }  // namespace
 
 // Regression: no processor reply carries its screen group's zero delay, its
-// fibre-or-port output or its VSync delay, nor an S sender's detect reply
-// its address, so each detection wrote them into the project as off and 0.
+// fibre-or-port output or its VSync delay, no Z sender's its fade time, nor
+// an S sender's detect reply its address, so each detection wrote them into
+// the project as off and 0.
 // The project keeps what was set there, and the logic answers it.
 TEST(ProcessorStateToProject, WhatTheDeviceDoesNotReportStaysTheProjects) {
     FENX_REQUIRE_ISOLATED_NETWORK();
@@ -175,6 +177,17 @@ TEST(ProcessorStateToProject, WhatTheDeviceDoesNotReportStaysTheProjects) {
                 EXPECT_TRUE(g_pSenderLogic->IsZeroDelayEnable(0));
                 EXPECT_TRUE(g_pSenderLogic->IsOpticalFiberOutputEnable(0));
                 EXPECT_EQ(g_pSenderLogic->GetVSyncDelay(0), 37);
+            });
+    }
+    {
+        // Its status block holds only the fade switch.
+        SCOPED_TRACE("Z sender");
+        DetectAround(
+            'Z', [](CSender& s) { s.SetFadeTime(700); },
+            [](const CSender& s) {
+                EXPECT_EQ(s.GetFadeTime(), 700);
+                ASSERT_NE(g_pFeedstageLogic, nullptr);
+                EXPECT_EQ(g_pFeedstageLogic->GetSenderFadingTime(0), 700);
             });
     }
     {
