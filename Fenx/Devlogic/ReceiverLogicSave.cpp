@@ -176,11 +176,23 @@ uint32_t CReceiverLogic::SavePortConnectionOn(const CLayoutProject& project, int
     if (!g_pSenderLogic) return RC_GENERAL_FAILURE;
     const int typeSender = sender < 0 ? g_pSenderLogic->GetFirstONScIndex() : sender;
     const uint32_t type = g_pSenderLogic->GetSenderTypeValue(typeSender);
+    uint32_t rc = RC_OK;
     if (g_pSenderLogic->IsSupportFixedBackUp(int(type), sender)) {
         CExcuteSaveLayout exec(*this, project, sender, port, save, save, save, bar);
-        return exec.Excute() ? RC_OK : RC_GENERAL_FAILURE;
+        rc = exec.Excute() ? RC_OK : RC_GENERAL_FAILURE;
+    } else {
+        rc = PreSavePortConnectionOn(project, sender, port, bar, save, save);
     }
-    return PreSavePortConnectionOn(project, sender, port, bar, save, save);
+    // The ports whose cards now keep the project's connection no longer
+    // differ; a refused, failed or unconfirmed save leaves them named.
+    if (rc == RC_OK && save)
+        m_mismatches.erase(std::remove_if(m_mismatches.begin(), m_mismatches.end(),
+                                          [sender, port](const std::array<int, 4>& m) {
+                                              return (sender == -1 || m[0] == sender) &&
+                                                     (port == -1 || m[1] == port);
+                                          }),
+                           m_mismatches.end());
+    return rc;
 }
 
 uint32_t CReceiverLogic::SavecorvellinBackPort(int sender, int port, ICustomProgressbar* bar,

@@ -60,9 +60,11 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetDeviceClass(prcClass);
         sender->SetProcessorType(int(GetSenderTypeValue(id)));
         sender->SetSenderName(GetSenderName(id));
+        // An S sender's detect reply names no address: the project keeps its
+        // own, which setting one writes there.
         SHwIPInfo ip;
         GetSenderIPInfo(id, ip);
-        sender->SetNetSenderIP(ip.ipAddr);
+        if (!isS) sender->SetNetSenderIP(ip.ipAddr);
         sender->SetPortCount(GetPortCount(id));
         const int brightness = GetSenderBrightness(id);
         if (brightness != -1) sender->SetBrightness(brightness);
@@ -143,10 +145,20 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetFreezed(IsFreeze(id));
         sender->SetBlackout(IsBlackShow(id));
         sender->SetBetterGray(IsBetterGrayEnable(id));
-        const bool zeroDelay = IsZeroDelayEnable(id);
-        sender->SetZeroLatency(zeroDelay);
-        sender->SetLowLatency(zeroDelay);
-        sender->SetFiberout(IsOpticalFiberOutputEnable(id));
+        // A processor reports neither its screen group's zero delay nor its
+        // fibre-or-port output: the project keeps what was set there.
+        // The pages read the record: it shows the project's.
+        if (!isV) {
+            const bool zeroDelay = IsZeroDelayEnable(id);
+            sender->SetZeroLatency(zeroDelay);
+            sender->SetLowLatency(zeroDelay);
+            sender->SetFiberout(IsOpticalFiberOutputEnable(id));
+        } else if (SProcessorVInfo* v = GetProcessorVinfoById(id)) {
+            v->fiberOutput = sender->IsFiberout() ? 1 : 0;
+            v->vsyncDelay = int32_t(sender->GetVsyncDelay());
+            if (auto* g = const_cast<SScreenGroupVInfo*>(v->CurGroup()))
+                g->zeroDelay = sender->IsLowLatency() ? 1 : 0;
+        }
         sender->SetNetPortConfig(z ? GetNetPortConfig(id) : 0);
         sender->SetLowLatencyBoard(z ? GetLowLatencyBoard(id) : 0);
         sender->SetSyncSource(!isV && IsSyncSource(id));
@@ -195,8 +207,11 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetVSyncMultiFreq(z ? GetVSyncMultiFreq(id) : 0);
         sender->SetVSyncMultiWay(z ? GetVSyncMultiWay(id) : 0);
         sender->SetVSyncMultiFlag(z ? GetVSyncMultiFlag(id) : 0);
-        if (source) sender->SetFadeTime(uint16_t(source->GetSenderFadingTime(i)));
-        sender->SetVsyncDelay(isS ? 0u : uint32_t(GetVSyncDelay(id)));
+        // A Z sender's status block holds only the fade switch: its fade time
+        // is the project's (put in its record below).
+        if (source && !z) sender->SetFadeTime(uint16_t(source->GetSenderFadingTime(i)));
+        // Nor its VSync delay (written into its record above).
+        if (!isV) sender->SetVsyncDelay(isS ? 0u : uint32_t(GetVSyncDelay(id)));
         if (source) sender->SetSyncLockSocue(source->GetGenLockInputNumber(i));
         // No detection answer carries a Z sender's internal rate or its
         // virtual-pixel offsets: the project keeps the ones set (the
@@ -209,6 +224,7 @@ void CSenderData::UpDateDataToProjectSender() {
             sender->SetVirtualPixColOffset(0);
         } else if (SNewSenderCardInfo* kept = GetNewSenderInfoById(id)) {
             // The pages read the record: it shows the project's values.
+            kept->fadingTime = sender->GetFadeTime();
             kept->insideVsyncFreq = sender->GetVSyncFreq();
             kept->virtualPixRowOffset = sender->GetVirtualPixRowOffset();
             kept->virtualPixColOffset = sender->GetVirtualPixColOffset();

@@ -1339,6 +1339,9 @@ uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t 
         put(reinterpret_cast<uint8_t*>(&s1->ipAddr), address);
         put(reinterpret_cast<uint8_t*>(&s1->subnetMask), mask);
         put(reinterpret_cast<uint8_t*>(&s1->gateway), gateway);
+        // No detection reads it back: the project keeps it.
+        if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+            s->SetNetSenderIP(s1->ipAddr);
     } else if (cls == enProcessorV) {
         SProcessorVInfo* v = VRecord(t.ids[0]);
         if (!v) return RC_BAD_ARGUMENT;

@@ -6,6 +6,8 @@
 
 #include "FeedstageGlobal.h"
 #include "ISenderLogic.h"
+#include "ProjectData.h"
+#include "Sender.h"
 
 CModuleDataFeedstage* CModuleDataFeedstage::m_instance = new CModuleDataFeedstage;
 CModuleDataFeedstage::Garbo CModuleDataFeedstage::interGarbo;
@@ -105,6 +107,10 @@ void CModuleDataFeedstage::SetFadeEnable(int sender, bool enable) {
 }
 
 void CModuleDataFeedstage::SetFadeTime(int sender, float seconds, bool alsoEnable) {
+    // No Z sender reports its fade time: the project keeps the one set, in
+    // the milliseconds the send takes.
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr)
+        s->SetFadeTime(uint16_t(static_cast<int>(seconds * 1000.0f)));
     Append(SDataToSend::Make(SDataToSend::kFadeTime, SSendFadeTime{sender, seconds, alsoEnable}));
 }
 

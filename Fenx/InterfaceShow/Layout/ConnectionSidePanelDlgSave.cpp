@@ -1,6 +1,7 @@
 // Moving connections between the project and the cards: reading them back,
 // the checks before a save, the save and the rotated cabinets' tables.
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <vector>
 
@@ -160,6 +161,13 @@ int CConnectionSidePanelDlg::OfflineSaveTarget(int mode) const {
 
 void CConnectionSidePanelDlg::SaveConnection(int mode) {
     if (!g_pSenderLogic || !g_pReceiverLogic || !g_pProjectData) return;
+    // A refused save leaves the cards as the last detection found them: its
+    // notice is said again after the refusal.
+    bool detectionTold = false;
+    const auto tellDetection = qScopeGuard([this, &detectionTold] {
+        const QString mismatch = detectionTold ? QString() : DetectMismatchText();
+        if (!mismatch.isEmpty()) Inform(mismatch);
+    });
     if (g_pSenderLogic->GetSenderCount() < 1) {
         // The project's senders are named when they are what is missing.
         const int offline = OfflineSaveTarget(mode);
@@ -210,6 +218,7 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
         return;
     }
     if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
+        detectionTold = true;
         // The project goes to the senders even when a table could not go
         // out: the failure was told, and the project holds the rotations.
         const bool sent = SaveRotateConnection(mode);
@@ -250,11 +259,15 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     Span(bar, 5, 30, this);
     uint32_t r = 0;
     bool told = false;
+    QString mismatch;
     {
         // The cards answer slowly: each wait goes to a worker, and the bar
         // follows through queued calls.
         CQueuedProgressbar queued(bar);
         RunOffGui([&queued, target] { g_pReceiverLogic->DetectPortReceiver(target, -1, &queued); });
+        // Read before the save, which clears the ports it saved.
+        mismatch = DetectMismatchText();
+        detectionTold = true;
         Span(bar, 30, 98, this);
         const int shown = InformationBoxCount();
         RunOffGui([&r, &queued, target] {
@@ -264,7 +277,6 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     }
     bar->End();
     delete bar;
-    const QString mismatch = DetectMismatchText();
     if (!mismatch.isEmpty()) Inform(mismatch);
     r = SaveUnsavedAgain(r, target, told);
     TellSaveResult(r, told);

@@ -8,11 +8,13 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
@@ -107,4 +109,97 @@ TEST(ProcessorStateToProject, TheDetectedStateReachesTheProjectSender) {
     Devlogic_Release();
     QuarvelindData_Release();
     sim.Stop();
+}
+
+namespace {
+
+// Detects the simulated device of a model twice; between the two the
+// project's sender is given what an opened project holds, or what the
+// user sets.
+void DetectAround(char model, const std::function<void(CSender&)>& project,
+                  const std::function<void(const CSender&)>& check) {
+    fenxtest::CSimulatedSender::SOptions o;
+    o.model = model;
+    fenxtest::CSimulatedSender sim(o);
+    std::string why;
+    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
+    if (model == 'V') sim.Processor()->SetState(CSimVideoProcessor::Varied(20270102));
+
+    QuarvelindData_Init();
+    Devlogic_Init();
+    IDeviceManager* m = GetHwDeviceManager();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    m->SetTargetDevice(1);
+    unsigned ip = inet_addr(sim.Options().ip.c_str());
+    int port = 9099;
+    EXPECT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
+    GetRuntimeData()->SetChangeDeviceSet(true);
+    testing::internal::CaptureStdout();
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    if (GetProjectData()->GetSenderCount() == 1) {
+        project(*GetProjectData()->GetSender(0));
+        g_pSenderLogic->DetectAllSender(nullptr, true);
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    if (GetProjectData()->GetSenderCount() == 1) check(*GetProjectData()->GetSender(0));
+
+    m->DisconnectWithProcessors();
+    m->SetDetectStrategy(enDetectNone);
+    Devlogic_Release();
+    QuarvelindData_Release();
+    sim.Stop();
+}
+
+}  // namespace
+
+// Regression: no processor reply carries its screen group's zero delay, its
+// fibre-or-port output or its VSync delay, no Z sender's its fade time, nor
+// an S sender's detect reply its address, so each detection wrote them into
+// the project as off and 0.
+// The project keeps what was set there, and the logic answers it.
+TEST(ProcessorStateToProject, WhatTheDeviceDoesNotReportStaysTheProjects) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    {
+        SCOPED_TRACE("video processor");
+        DetectAround(
+            'V',
+            [](CSender& s) {
+                s.SetLowLatency(true);
+                s.SetFiberout(true);
+                s.SetVsyncDelay(37);
+            },
+            [](const CSender& s) {
+                EXPECT_TRUE(s.IsLowLatency());
+                EXPECT_TRUE(s.IsFiberout());
+                EXPECT_EQ(s.GetVsyncDelay(), 37u);
+                // The pages read the logic.
+                EXPECT_TRUE(g_pSenderLogic->IsZeroDelayEnable(0));
+                EXPECT_TRUE(g_pSenderLogic->IsOpticalFiberOutputEnable(0));
+                EXPECT_EQ(g_pSenderLogic->GetVSyncDelay(0), 37);
+            });
+    }
+    {
+        // Its status block holds only the fade switch.
+        SCOPED_TRACE("Z sender");
+        DetectAround(
+            'Z', [](CSender& s) { s.SetFadeTime(700); },
+            [](const CSender& s) {
+                EXPECT_EQ(s.GetFadeTime(), 700);
+                ASSERT_NE(g_pFeedstageLogic, nullptr);
+                EXPECT_EQ(g_pFeedstageLogic->GetSenderFadingTime(0), 700);
+            });
+    }
+    {
+        SCOPED_TRACE("S sender");
+        // 127.1.2.3, kept most significant byte first.
+        DetectAround(
+            'S',
+            [](CSender&) {
+                EXPECT_EQ(
+                    g_pSenderLogic->SetSenderIPInfo(0, 0, 0x7F010203u, 0xFF000000u, 0x7F000001u),
+                    0u);
+            },
+            [](const CSender& s) { EXPECT_EQ(s.GetNetSenderIP(), 0x0302017Fu); });
+    }
 }

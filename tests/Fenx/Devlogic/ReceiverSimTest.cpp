@@ -320,14 +320,9 @@ std::string SReply(const std::string& answer) {
     return Hex("EE 00 00 00") + answer;
 }
 
-TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) {
-    Detected(0, 0, 2);
-    Cabinets(0, 0, 2, 50, 50);
-    // Flags left by an earlier save; nothing is backed up now.
-    SSenderCardInfo* cached = Store().GetSenderInfoById(0);
-    ASSERT_NE(cached, nullptr);
-    cached->r4E[3] = 0x3F;
-
+// What a save of two 50 x 50 cards on port 0 sends, and the sender's and
+// cards' answers to it.
+std::vector<std::string> ScriptTwoCardSave(fenxtest::CDeviceSimulator& sim) {
     const std::string none(32, '\0');
     const std::vector<std::string> basic = SBasic();
     std::string table = Hex("9E 00 00 05 08 00 00") + kE0 + kE1;
@@ -350,8 +345,19 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
     want.push_back(MappingRead(0));
     want.push_back(MappingRead(1));
 
-    ScriptSSave(*sim);
-    sim->SetUdpResponder(CCardFlash(5, SReply, 2));
+    ScriptSSave(sim);
+    sim.SetUdpResponder(CCardFlash(5, SReply, 2));
+    return want;
+}
+
+TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    // Flags left by an earlier save; nothing is backed up now.
+    SSenderCardInfo* cached = Store().GetSenderInfoById(0);
+    ASSERT_NE(cached, nullptr);
+    cached->r4E[3] = 0x3F;
+    const std::vector<std::string> want = ScriptTwoCardSave(*sim);
 
     CFakeBar bar;
     bar.watcher.rangeEnd = 100;
@@ -528,6 +534,48 @@ TEST_F(MainRoadQuick, ACardThatLostItsEepromRecordIsReported) {
     int s = -1, p = -1, r = -1;
     ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
     EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
+}
+
+// Regression: the count a detection found against the project's cabinets
+// was said no more after a refused save, though the cards still differed.
+// Only a save that the cards kept ends it; a failed save leaves it.
+TEST_F(MainRoadS, ADetectedCountMismatchLastsUntilASaveOfItsPortSucceeds) {
+    auto mismatches = [this] {
+        std::vector<std::vector<int>> all;
+        int s = -1, p = -1, found = -1, expected = -1;
+        for (int n = 0; Logic().GetDetectMismatch(n, s, p, found, expected); ++n)
+            all.push_back({s, p, found, expected});
+        return all;
+    };
+    auto detect = [this](int records) {
+        std::vector<std::string> replies(size_t(records), Answer(true));
+        replies.push_back(Answer(false));
+        sim->ExpectUdp(Hex("CC 00"), replies, true);
+        ASSERT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_OK);
+        ASSERT_TRUE(sim->WaitDone(std::chrono::milliseconds(1000)));
+    };
+    Cabinets(0, 0, 3, 50, 50);
+    detect(2);
+    ASSERT_EQ(mismatches(), (std::vector<std::vector<int>>{{0, 0, 2, 3}}));
+    // The user takes the third cabinet away, and the save sends the two
+    // cards, with the areas its script answers for.
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    set->DeleteTile(set->GetTile(2));
+    Rcv().DeleteReceiverInfo(0, 0);
+    Detected(0, 0, 2);
+    ScriptTwoCardSave(*sim);
+    ASSERT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(mismatches().empty()) << "after a save the cards kept";
+
+    // A record doubled: three cards for two. The sender no longer answers
+    // its port areas, and the save fails.
+    detect(3);
+    const std::vector<std::vector<int>> doubled = {{0, 0, 3, 2}};
+    ASSERT_EQ(mismatches(), doubled);
+    EXPECT_NE(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_EQ(mismatches(), doubled) << "after a failed save";
 }
 
 TEST_F(MainRoadS, AFailedSaveLeavesTheBackupFlags) {

@@ -236,3 +236,17 @@ TEST_F(FeedstageTest, LowDelayShownOnlyOnItsFiveModels) {
         EXPECT_EQ(data->IsShowLowDelayEnable(0, 0), c.shown) << std::hex << c.code;
     }
 }
+
+// Regression: no Z sender reports its fade time, and the one set on the page
+// reached the device only: the next detection gave the project 0, and a send
+// of the project wrote 0 back. The project keeps the time set, in ms.
+TEST_F(FeedstageTest, AFadeTimeSetIsKeptInTheProject) {
+    Drain();
+    data->SetFadeTime(0, 1.5f, true);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetFadeTime(), 1500);
+    const QList<SDataToSend> sent = Drain();
+    ASSERT_EQ(sent.size(), 1);
+    const SSendFadeTime* fade = sent[0].Get<SSendFadeTime>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->seconds, 1.5f);
+}

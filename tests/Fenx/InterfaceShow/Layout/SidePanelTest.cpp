@@ -1092,6 +1092,45 @@ TEST_F(SidePanel, SavingAllSendersNamesAnOfflineBackupSender) {
     EXPECT_FALSE(prcv.calls.contains("SavePortConnection(-1,-1)"));
 }
 
+// Regression: a save refused before its own detection said only why; the
+// ports the last detection found differing went unnamed, though their cards
+// still differ. The refusal is said, then the notice.
+TEST_F(SidePanel, ARefusedSaveNamesThePortsTheLastDetectionFoundDiffering) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    const QString differ =
+        QStringList{Tr("CConnectionSidePanelDlg", "以下输出口探测到的接收卡数量与工程不符："),
+                    Tr("CConnectionSidePanelDlg", "主控%1，输出口%2：探测到%3张，工程中%4张")
+                        .arg(1)
+                        .arg(1)
+                        .arg(3)
+                        .arg(2)}
+            .join('\n');
+    const struct {
+        const char* name;
+        std::function<void()> refuse;
+        QString says;
+    } cases[] = {
+        {"offline", [&] { panelSender.At(0).online = false; },
+         Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)},
+        {"over its height", [&] { Data().GetPortStateTable()[LAYOUT_LOAD_TABLE_OFFSET] = 150; },
+         Tr("CConnectionSidePanelDlg", "当前主控的输出口%1在当前宽度下高度超限。").arg(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        prcv.calls.clear();
+        prcv.mismatches = {{0, 0, 3, 2}};
+        c.refuse();
+        Panel()->SaveConnection(1);
+        panelSender.At(0).online = true;
+        Data().GetPortStateTable()[LAYOUT_LOAD_TABLE_OFFSET] = 0;
+        EXPECT_EQ(shown, (QStringList{c.says, differ}));
+        EXPECT_FALSE(prcv.calls.contains("SavePortConnection(0,-1)"));
+    }
+    prcv.mismatches.clear();
+}
+
 // Saving all senders weighs every online sender's ports afresh and names
 // the first one over its load; a save that passes goes to all senders at
 // once.
