@@ -4,14 +4,10 @@
 // answering. The project stays the lost sender's and shows it offline;
 // nothing of the other device enters it, and the next connection save
 // fails naming the sender and leaves the other device's cards as they were.
-#include "WholeJob.h"
+#include "TwoDevicesJob.h"
 
-#include <QSemaphore>
-
-#include <atomic>
 #include <memory>
 
-#include "AutoDetectThread.h"
 #include "ConnectionSidePanelDlg.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
@@ -40,7 +36,8 @@ constexpr unsigned kCards = 3;
 constexpr unsigned kOtherPorts = 4;
 const char* const kOtherName = "Other wall's sender";
 
-class LostSenderOnSimulator : public WholeJob, public ::testing::WithParamInterface<SLostCase> {
+class LostSenderOnSimulator : public TwoDevicesJob,
+                              public ::testing::WithParamInterface<SLostCase> {
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
@@ -51,59 +48,11 @@ protected:
         lost.cardWidth = unsigned(kCabinetSize.width());
         lost.cardHeight = unsigned(kCabinetSize.height());
         lost.senderName = "Project's sender";
-        m_lost = StartedSender(lost);
-        ASSERT_NE(m_lost, nullptr);
         fenxtest::CSimulatedSender::SOptions other = lost;
         other.model = 'Z';
         other.ports = kOtherPorts;
         other.senderName = kOtherName;
-        m_other = StartedSender(other);
-        ASSERT_NE(m_other, nullptr);
-        WholeJob::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_lost->Options().ip)));
-        m_window->resize(kSizes[1]);
-        m_window->show();
-        Settle();
-        // The detection rounds, each one let through by the test.
-        m_host->StartAutoDetect([this](int) {
-            while (!m_go.tryAcquire(1, 5))
-                if (m_stop) return false;
-            return !m_stop.load();
-        });
-        ASSERT_NE(m_host->GetAutoDetect(), nullptr);
-        QObject::connect(
-            m_host->GetAutoDetect(), &CAutoDetectThread::RoundDone, m_window.get(),
-            [this](int) { ++m_roundsSeen; }, Qt::QueuedConnection);
-    }
-    void TearDown() override {
-        m_stop = true;
-        if (m_host) m_host->StopAutoDetect();
-        if (m_window) WholeJob::TearDown();
-        if (m_lost) m_lost->Stop();
-        if (m_other) m_other->Stop();
-        RestoreDetection();
-    }
-    // One detection round, and what the window did with it (a change of the
-    // device sets is handled before the round is seen done).
-    bool Round() {
-        const int before = m_roundsSeen;
-        m_go.release();
-        // Not a timing: the round is waited for, the limit only ends a hang.
-        for (int i = 0; i < 60000 && m_roundsSeen == before; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        Settle();
-        return m_roundsSeen > before;
-    }
-    // Rounds until `sets` device sets answer, at most ten.
-    bool RoundsUntil(int sets) {
-        for (int i = 0; i < 10; ++i) {
-            if (!Round()) return false;
-            if (GetHwSenderLogic()->GetDeviceSetInfos(nullptr) == sets) return true;
-        }
-        return false;
+        StartBoth(lost, other);
     }
     // What the other device's cards keep of a connection: the area each
     // reports, its EEPROM from address 0 and its flash sector 29.
@@ -153,12 +102,6 @@ protected:
             .arg(rects)
             .toStdString();
     }
-
-    std::unique_ptr<fenxtest::CSimulatedSender> m_lost;
-    std::unique_ptr<fenxtest::CSimulatedSender> m_other;
-    QSemaphore m_go;
-    std::atomic<bool> m_stop{false};
-    int m_roundsSeen = 0;
 };
 
 TEST_P(LostSenderOnSimulator, AnotherDeviceNeverTakesTheLostSendersPlace) {
@@ -194,7 +137,7 @@ TEST_P(LostSenderOnSimulator, AnotherDeviceNeverTakesTheLostSendersPlace) {
     const std::string otherBefore = OtherCards();
 
     // The project's sender stops answering; the rounds see its set gone.
-    m_lost->Stop();
+    m_project->Stop();
     ASSERT_TRUE(RoundsUntil(1)) << "the lost sender's device set stayed";
     // The program goes on detecting: a round more, and one with the
     // detection of the sender a page asks for after a change of its own.

@@ -4,15 +4,12 @@
 // project's sender is A again whichever road detects it, B's cards stay as
 // they were through the next connection save, and B takes A's wall only
 // when the user picks it and says yes.
-#include "WholeJob.h"
+#include "TwoDevicesJob.h"
 
 #include <QMenu>
-#include <QSemaphore>
 
-#include <atomic>
 #include <memory>
 
-#include "AutoDetectThread.h"
 #include "CustomComboBox.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
@@ -54,7 +51,7 @@ QString Dotted(uint32_t ip) {
         .arg(ip >> 24);
 }
 
-class SenderComeback : public WholeJob {
+class SenderComeback : public TwoDevicesJob {
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
@@ -65,54 +62,9 @@ protected:
         own.cardWidth = unsigned(kCabinetSize.width());
         own.cardHeight = unsigned(kCabinetSize.height());
         own.senderName = kOwnName;
-        m_own = StartedSender(own);
-        ASSERT_NE(m_own, nullptr);
         fenxtest::CSimulatedSender::SOptions other = own;
         other.senderName = kOtherName;
-        m_other = StartedSender(other);
-        ASSERT_NE(m_other, nullptr);
-        WholeJob::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_own->Options().ip)));
-        m_window->resize(kSizes[1]);
-        m_window->show();
-        Settle();
-        // The detection rounds, each one let through by the test.
-        m_host->StartAutoDetect([this](int) {
-            while (!m_go.tryAcquire(1, 5))
-                if (m_stop) return false;
-            return !m_stop.load();
-        });
-        ASSERT_NE(m_host->GetAutoDetect(), nullptr);
-        QObject::connect(
-            m_host->GetAutoDetect(), &CAutoDetectThread::RoundDone, m_window.get(),
-            [this](int) { ++m_roundsSeen; }, Qt::QueuedConnection);
-    }
-    void TearDown() override {
-        m_stop = true;
-        if (m_host) m_host->StopAutoDetect();
-        if (m_window) WholeJob::TearDown();
-        if (m_own) m_own->Stop();
-        if (m_other) m_other->Stop();
-        RestoreDetection();
-    }
-    bool Round() {
-        const int before = m_roundsSeen;
-        m_go.release();
-        // Not a timing: the round is waited for, the limit only ends a hang.
-        for (int i = 0; i < 60000 && m_roundsSeen == before; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        Settle();
-        return m_roundsSeen > before;
-    }
-    bool RoundsUntil(int sets) {
-        for (int i = 0; i < 10; ++i) {
-            if (!Round()) return false;
-            if (GetHwSenderLogic()->GetDeviceSetInfos(nullptr) == sets) return true;
-        }
-        return false;
+        StartBoth(own, other);
     }
     // What a sender's cards keep of a connection: the area each reports, its
     // EEPROM from address 0 and its flash sector 29.
@@ -152,9 +104,9 @@ protected:
         messages.Take();
         ASSERT_EQ(PressOnSidePanel(messages, true),
                   QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
-        m_ownWall = Cards(*m_own);
+        m_projectWall = Cards(*m_project);
         m_otherBefore = Cards(*m_other);
-        ASSERT_NE(m_ownWall, m_otherBefore) << "the save wrote nothing to A's cards";
+        ASSERT_NE(m_projectWall, m_otherBefore) << "the save wrote nothing to A's cards";
     }
     CStatusboard* DevicePage() {
         if (!m_host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
@@ -174,13 +126,8 @@ protected:
             << m_host->GetStatusArea()->GetText().toStdString();
     }
 
-    std::unique_ptr<fenxtest::CSimulatedSender> m_own;
-    std::unique_ptr<fenxtest::CSimulatedSender> m_other;
-    std::string m_ownWall;
+    std::string m_projectWall;
     std::string m_otherBefore;
-    QSemaphore m_go;
-    std::atomic<bool> m_stop{false};
-    int m_roundsSeen = 0;
 };
 
 class SenderComesBack : public SenderComeback, public ::testing::WithParamInterface<SRoadCase> {};
@@ -190,11 +137,11 @@ TEST_P(SenderComesBack, IsTheProjectsSenderAgainAndTheOtherDevicesCardsStay) {
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
     const QUuid before = GetProjectData()->GetID();
 
-    m_own->Stop();
+    m_project->Stop();
     ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
     ASSERT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
     std::string why;
-    ASSERT_TRUE(m_own->Start(&why)) << why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
 
     switch (GetParam().road) {
         case ERoad::kDevicePage:
@@ -210,7 +157,7 @@ TEST_P(SenderComesBack, IsTheProjectsSenderAgainAndTheOtherDevicesCardsStay) {
     }
     EXPECT_EQ(messages.Take(), QStringList()) << "no question, no failure";
     SHwDeviceSetInfo back;
-    ASSERT_TRUE(SetOf(*m_own, back)) << "A answers again";
+    ASSERT_TRUE(SetOf(*m_project, back)) << "A answers again";
     EXPECT_NE(back.id, before) << "the engine gave A a new set";
     EXPECT_EQ(GetProjectData()->GetID(), back.id) << "the project's set follows A's new one";
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
@@ -224,7 +171,7 @@ TEST_P(SenderComesBack, IsTheProjectsSenderAgainAndTheOtherDevicesCardsStay) {
 
     EXPECT_EQ(PressOnSidePanel(messages, true),
               QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
-    EXPECT_TRUE(Cards(*m_own) == m_ownWall) << "A's cards lost the wall";
+    EXPECT_TRUE(Cards(*m_project) == m_projectWall) << "A's cards lost the wall";
     EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
     for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
 }
@@ -243,8 +190,8 @@ TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
     SMessages messages;
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
     SHwDeviceSetInfo a;
-    ASSERT_TRUE(SetOf(*m_own, a));
-    m_own->Stop();
+    ASSERT_TRUE(SetOf(*m_project, a));
+    m_project->Stop();
     ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
     QStringList said;
     if (GetParam().road == ERoad::kDevicePage) {
@@ -275,9 +222,9 @@ TEST_F(SenderComeback, AnotherSenderAtTheAddressIsNotTakenBack) {
     SMessages messages;
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
     const QUuid before = GetProjectData()->GetID();
-    m_own->Stop();
+    m_project->Stop();
     ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
-    fenxtest::CSimulatedSender::SOptions o = m_own->Options();
+    fenxtest::CSimulatedSender::SOptions o = m_project->Options();
     o.senderName = "Stranger";
     fenxtest::CSimulatedSender stranger(o);
     std::string why;
@@ -309,7 +256,7 @@ TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
     SMessages messages;
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
     SHwDeviceSetInfo a, b;
-    ASSERT_TRUE(SetOf(*m_own, a));
+    ASSERT_TRUE(SetOf(*m_project, a));
     ASSERT_TRUE(SetOf(*m_other, b));
     CStatusboard* page = DevicePage();
     ASSERT_NE(page, nullptr);
@@ -332,7 +279,7 @@ TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(a));
     EXPECT_EQ(PressOnSidePanel(messages, true),
               QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
-    EXPECT_TRUE(Cards(*m_own) == m_ownWall) << "A's cards lost the wall";
+    EXPECT_TRUE(Cards(*m_project) == m_projectWall) << "A's cards lost the wall";
     EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
 
     page = DevicePage();
