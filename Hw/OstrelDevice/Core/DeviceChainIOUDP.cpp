@@ -17,7 +17,12 @@ const unsigned char CDeviceChainIOUDP::kDetectSignature[8] = {0x5A, 0x46, 0x4E, 
 
 namespace {
 constexpr unsigned kPaceUs = 6000;
-constexpr int kRecvBufBytes = 131072;
+// A star network's sender answers a quick detection with a datagram a
+// card, all at once: a port past its 1,024 cards sends a few thousand, which
+// a smaller buffer drops while the link is busy (each takes some 800 bytes
+// of it), so that the port's answer arrives broken: records misplaced, or
+// its end lost.
+constexpr int kRecvBufBytes = 2097152;
 
 uint16_t Le16(const uint8_t* p) {
     return uint16_t(p[0] | (p[1] << 8));

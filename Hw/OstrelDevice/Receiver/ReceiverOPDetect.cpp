@@ -377,8 +377,10 @@ uint64_t CReceiverOP::BatchExchange(uint32_t sender, int port, const int* units,
     std::vector<unsigned char> packet(4096, 0);
     std::memcpy(packet.data(), pack.data, sizeof pack.data);
     if (setPortByte) packet[5] = uint8_t(port);
-    std::vector<unsigned char> reply(kBatchReply, 0);
-    unsigned replyLen = kBatchReply;
+    // A port's cards and the record without answer that ends them (the
+    // star network's answer carries it): a full port is not cut.
+    std::vector<unsigned char> reply(kBatchReply + 64, 0);
+    unsigned replyLen = unsigned(reply.size());
     const uint32_t rc =
         m_pDeviceSetIO->SendReceiveData(sender, kQuickDetect, 0, port, 2, packet.data(),
                                         unsigned(wire), timeoutMs, reply.data(), replyLen);

@@ -23,19 +23,21 @@ namespace {
 
 using namespace wholeprogram;
 
-constexpr unsigned kPorts = 5;
 constexpr int kPortCards = 1024;
 
 struct SChainCase {
     const char* name;
+    char model;                    // 'Z' on its cascade, 'S' on its star network
     std::vector<unsigned> chains;  // cards behind each port
 };
 
 const SChainCase kChainCases[] = {
     // The wall of the report: every port past the limit.
-    {"FivePortsOf1900", {1900, 1900, 1900, 1900, 1900}},
+    {"FivePortsOf1900", 'Z', {1900, 1900, 1900, 1900, 1900}},
     // One card past the limit is too long; the limit itself is read whole.
-    {"MixedAtTheLimit", {3, 1025, 1024, 1900, 2}},
+    {"MixedAtTheLimit", 'Z', {3, 1025, 1024, 1900, 2}},
+    // The same over the S sender's six ports, a datagram a card.
+    {"SMixedAtTheLimit", 'S', {3, 1025, 1024, 1900, 2, 4}},
 };
 
 class LongPortChain : public WholeProgram, public ::testing::WithParamInterface<SChainCase> {
@@ -43,8 +45,8 @@ protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
         fenxtest::CSimulatedSender::SOptions o;
-        o.model = 'Z';
-        o.ports = kPorts;
+        o.model = GetParam().model;
+        o.ports = Ports();
         o.cardsPerPort = 1900;
         o.chainOfPort = GetParam().chains;
         // Small cards, so that a port's row stays within the sender's words.
@@ -61,12 +63,13 @@ protected:
         if (m_sim) m_sim->Stop();
         RestoreDetection();
     }
+    unsigned Ports() const { return unsigned(GetParam().chains.size()); }
     bool TooLong(int port) const { return int(GetParam().chains[size_t(port)]) > kPortCards; }
     int Kept(int port) const { return TooLong(port) ? 0 : int(GetParam().chains[size_t(port)]); }
     // The sentence the page says for each port past the limit.
     QString Expected() const {
         QStringList lines;
-        for (int p = 0; p < int(kPorts); ++p)
+        for (int p = 0; p < int(Ports()); ++p)
             if (TooLong(p))
                 lines << Tr("QObject",
                             "主控%1的输出口%2所接的接收卡超过一个输出口可带的%3张，"
@@ -100,7 +103,7 @@ TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     CCustomMessageBox::SetShowHook(nullptr);
     EXPECT_EQ(said, QStringList{Expected()});
     int kept = 0;
-    for (int p = 0; p < int(kPorts); ++p) kept += Kept(p);
+    for (int p = 0; p < int(Ports()); ++p) kept += Kept(p);
     CSenderDataModel* tree = page->Tree()->Model();
     ASSERT_EQ(tree->rowCount(), 1);
     // The sender's card count (blank for none).
@@ -115,10 +118,10 @@ TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
         named.push_back(port);
     }
     std::vector<int> expected;
-    for (int p = 0; p < int(kPorts); ++p)
+    for (int p = 0; p < int(Ports()); ++p)
         if (TooLong(p)) expected.push_back(p);
     EXPECT_EQ(named, expected);
-    for (int p = 0; p < int(kPorts); ++p) EXPECT_EQ(g_pReceiverLogic->GetRcvCount(0, p), Kept(p));
+    for (int p = 0; p < int(Ports()); ++p) EXPECT_EQ(g_pReceiverLogic->GetRcvCount(0, p), Kept(p));
     EXPECT_EQ(g_pReceiverLogic->DetectPortReceiver(0, expected.front(), nullptr),
               RC_PORT_CHAIN_TOO_LONG);
     EXPECT_EQ(g_pReceiverLogic->GetLongChainCount(), 1);

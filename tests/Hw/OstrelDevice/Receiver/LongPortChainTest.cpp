@@ -1,8 +1,11 @@
 // The quick detection of ports that chain more cards than a port may hold
 // (1,024, the records one detection answer carries), on the simulated Z
-// sender's cascade: the detection says so with its own code and names the
-// ports; a port within the limit keeps its cards, one past it none. A chain
-// of 1,900 is read to its end (it took longer than the wait allowed).
+// sender's cascade and the S sender's star network: the detection says so
+// with its own code and names the ports; a port within the limit keeps its
+// cards, one past it none. A chain of 1,900 is read to its end (it took
+// longer than the wait allowed), so that none of it reaches the next port's;
+// on the star network its records come a datagram each, all at once, and
+// the link loses none of them.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -24,11 +27,13 @@
 namespace {
 
 constexpr int kPortCards = 1024;
-// Cards behind each of five ports: past the limit by one and by far, at it,
-// and within it.
-const std::vector<unsigned> kChains = {3, 1025, 1024, 1900, 0};
+// Cards behind each of six ports: past the limit by one and by far, at it,
+// and within it, each long port followed by one that is not.
+const std::vector<unsigned> kChains = {3, 1025, 1024, 1900, 0, 2};
 
-class LongPortChain : public fenxtest::CProcessorFixture {
+// The family: 'Z' on its cascade, 'S' on its star network.
+class LongPortChain : public fenxtest::CProcessorFixture,
+                      public ::testing::WithParamInterface<char> {
 protected:
     void TearDown() override {
         if (sim) sim->Stop();
@@ -37,10 +42,10 @@ protected:
     std::unique_ptr<fenxtest::CSimulatedSender> sim;
 };
 
-TEST_F(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
+TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     fenxtest::CSimulatedSender::SOptions o;
-    o.model = 'Z';
+    o.model = GetParam();
     o.ports = unsigned(kChains.size());
     o.cardsPerPort = 1900;
     o.chainOfPort = kChains;
@@ -55,7 +60,13 @@ TEST_F(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     m->DiscoveryProcessors(nullptr);
     ASSERT_EQ(m->GetAllDeviceSetsInfo(nullptr), 1);
     ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
-    const unsigned sender = 0;
+    // The card operations name a star network's sender by its address.
+    unsigned sender = 0;
+    if (GetParam() == 'S') {
+        ASSERT_NE(m->GetProcessorSInfo(), nullptr);
+        ASSERT_NE(m->GetProcessorSInfo()->GetSenderSInfoByIndex(0), nullptr);
+        sender = m->GetProcessorSInfo()->GetSenderSInfoByIndex(0)->senderID;
+    }
 
     auto quick = std::make_unique<SQuickDetectRcvsParam>();
     IReceiverOP* op = m->GetReceiverOP();
@@ -75,5 +86,10 @@ TEST_F(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     EXPECT_EQ(op->QuickDetectReceivers(sender, 3, *quick), RC_PORT_CHAIN_TOO_LONG);
     for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, LongPortChain, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
 
 }  // namespace
