@@ -264,10 +264,13 @@ void CReceiverLogic::CheckDetectedCounts(int sender, int port) {
 
 void CReceiverLogic::NoteLongChains(int sender, int port, uint32_t rc) {
     std::vector<std::array<int, 2>> found;
-    auto* notes = dynamic_cast<IReceiverDetectNotes*>(static_cast<IReceiverOP*>(m_pRcvOP));
-    const int senders = g_pProjectData && g_pSenderLogic && notes && rc == RC_PORT_CHAIN_TOO_LONG
-                            ? g_pProjectData->GetSenderCount()
-                            : 0;
+    // The operations are asked only after a detection that said so: before
+    // one (or in demo mode) the cached pointer may name a set already gone.
+    auto* notes = rc == RC_PORT_CHAIN_TOO_LONG && m_pRcvOP
+                      ? dynamic_cast<IReceiverDetectNotes*>(static_cast<IReceiverOP*>(m_pRcvOP))
+                      : nullptr;
+    const int senders =
+        g_pProjectData && g_pSenderLogic && notes ? g_pProjectData->GetSenderCount() : 0;
     for (int i = 0; i < senders; ++i) {
         if (sender != -1 && sender != i) continue;
         for (int p = 0; p < g_pSenderLogic->GetPortCount(i); ++p)

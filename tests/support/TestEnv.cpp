@@ -31,6 +31,11 @@ double ProcessCpuSeconds() {
     return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+size_t ReceiveBufferLimit() {
+    const std::string text = ReadFile("/proc/sys/net/core/rmem_max");
+    return text.empty() ? 0 : size_t(std::strtoull(text.c_str(), nullptr, 10));
+}
+
 namespace {
 std::string g_home;
 }

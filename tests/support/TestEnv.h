@@ -62,7 +62,21 @@ std::string ReadFile(const std::string& path);
 double ThreadCpuSeconds();
 double ProcessCpuSeconds();
 
+// The largest socket receive buffer the kernel grants (net.core.rmem_max),
+// in bytes; 0 when it cannot be read.
+size_t ReceiveBufferLimit();
+
 }  // namespace fenxtest
+
+// Skips the calling test when the kernel grants no receive buffer of
+// `bytes`: a burst of datagrams that size is dropped by the system there,
+// not by the program.
+#define FENX_REQUIRE_RECEIVE_BUFFER(bytes)                                            \
+    do {                                                                              \
+        if (fenxtest::ReceiveBufferLimit() < size_t(bytes))                           \
+            GTEST_SKIP() << "net.core.rmem_max is below " << (bytes)                  \
+                         << " bytes: the system drops the device's burst of answers"; \
+    } while (0)
 
 // Skips the calling test unless the network is isolated.
 #define FENX_REQUIRE_ISOLATED_NETWORK()                                                   \

@@ -24,6 +24,10 @@ namespace {
 using namespace wholeprogram;
 
 constexpr int kPortCards = 1024;
+// The kernel limit the S burst needs: the link asks for 2 MB, the kernel
+// grants twice the smaller of that and its limit, and 1,900 datagrams take
+// about 1.6 MB of it.
+constexpr size_t kSBurstBytes = size_t(1) << 20;
 
 struct SChainCase {
     const char* name;
@@ -44,6 +48,8 @@ class LongPortChain : public WholeProgram, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
+        // The S sender answers a datagram a card at once: 1,900 of them.
+        if (GetParam().model == 'S') FENX_REQUIRE_RECEIVE_BUFFER(kSBurstBytes);
         fenxtest::CSimulatedSender::SOptions o;
         o.model = GetParam().model;
         o.ports = Ports();

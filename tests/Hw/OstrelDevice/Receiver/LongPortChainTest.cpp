@@ -27,6 +27,10 @@
 namespace {
 
 constexpr int kPortCards = 1024;
+// The kernel limit the S burst needs: the link asks for 2 MB, the kernel
+// grants twice the smaller of that and its limit, and 1,900 datagrams take
+// about 1.6 MB of it.
+constexpr size_t kSBurstBytes = size_t(1) << 20;
 // Cards behind each of six ports: past the limit by one and by far, at it,
 // and within it, each long port followed by one that is not.
 const std::vector<unsigned> kChains = {3, 1025, 1024, 1900, 0, 2};
@@ -44,6 +48,8 @@ protected:
 
 TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     FENX_REQUIRE_ISOLATED_NETWORK();
+    // The S sender answers a datagram a card at once: 1,900 of them.
+    if (GetParam() == 'S') FENX_REQUIRE_RECEIVE_BUFFER(kSBurstBytes);
     fenxtest::CSimulatedSender::SOptions o;
     o.model = GetParam();
     o.ports = unsigned(kChains.size());
