@@ -7,9 +7,9 @@
 // pacing gives for the commands it sent (one command every 6 ms: commands
 // / 166.7 per second), counted by the simulator in the run, and the
 // commands per card; goal: within 1.5 times the floor. The connection save
-// also prints the longest time its progress dialog did not rise (goal
-// under 10 s). The argument is the number of cards (300 for a quick look,
-// 3,000 the real figure). Run inside a loopback-only network namespace.
+// also prints the longest time its progress dialog did not rise, and fails
+// when it stood still longer than 10 s, also in the short form. The argument is the number of cards
+// (300 for a quick look, 3,000 the real figure). Run inside a loopback-only network namespace.
 // FENX_BAR_LOG=1 prints each rise of the bar, FENX_SIM_VERBOSE=1 each
 // request the simulator takes.
 #include <benchmark/benchmark.h>
@@ -59,6 +59,8 @@ using fenxtest::CSimulatedSender;
 constexpr double kCommandsPerSecond = 1000.0 / 6.0;
 // At most this many cards on a port of the Z sender (type 40).
 constexpr int kCardsPerPort = 125;
+// The longest the save's progress dialog may stand still.
+constexpr double kLongestStillS = 10.0;
 
 double Seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
@@ -228,6 +230,14 @@ void BM_ConnectionSave(benchmark::State& state) {
         }
     for (const std::string& s : z.sim->NotUnderstood())
         if (error.empty()) error = "not understood: " + s.substr(0, 80);
+    // A bar that stands still longer looks like a hung save.
+    if (error.empty() && still > kLongestStillS) {
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "the progress stood still %.1f s at %d %% (at most %.0f s)", still, stillAt,
+                      kLongestStillS);
+        error = text;
+    }
     CCustomMessageBox::SetShowHook(nullptr);
     Devlogic_Release();
     QuarvelindData_Release();

@@ -124,6 +124,11 @@ public:
     /* 83 */ virtual int GetLongChainCount() { return 0; }
     /* 84 */ virtual bool GetLongChain(int, int&, int&) { return false; }
     /* 85 */ virtual QString GetLongChainText() { return QString(); }
+    // Why a connection save of (sender, port) (-1 all) cannot be kept by
+    // the cards, its wall past what their image holds, judged from the
+    // project alone before anything is asked of the device; empty when it
+    // fits.
+    /* 86 */ virtual QString GetOversizeSaveText(int, int) { return QString(); }
 
 protected:
     ~IReceiverLogic() = default;

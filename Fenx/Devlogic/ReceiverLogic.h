@@ -154,6 +154,7 @@ public:
     int GetLongChainCount() override;
     bool GetLongChain(int n, int& sender, int& port) override;
     QString GetLongChainText() override;
+    QString GetOversizeSaveText(int sender, int port) override;
 
     // ---- not on the interface ----
     bool UpdateInterface();
@@ -173,6 +174,9 @@ public:
                                   ICustomProgressbar* bar, bool save);
     uint32_t PreSavePortConnectionOn(const CLayoutProject& project, int sender, int port,
                                      ICustomProgressbar* bar, bool save, bool showMessages);
+    // The refusal of a save whose wall the cards' image cannot hold, from
+    // the project's cabinets and senders alone; empty when it fits.
+    QString OversizeText(const CLayoutProject& project, int sender, int port);
     int SetPortLayout(const CLayoutProject& project, int sender, int port, CTileSet& numbered,
                       CRcvLayout* layout, int& next, bool reverse, int);
     bool MutiPortMsgBox(bool (*flags)[160], bool showMessages, int kind, ICustomProgressbar* bar);

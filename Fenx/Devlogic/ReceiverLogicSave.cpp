@@ -45,6 +45,10 @@ constexpr int kMaxPortReceivers = 1024;
 constexpr uint32_t RC_CARD_LAYOUT_DIFFERS = 0xE0830037u;
 // The model whose layouts the engine rebuilds with one sender per receiver.
 constexpr uint32_t kForradin = 52;
+// A card's flash is read 1 KB a request.
+constexpr uint32_t kReadKB = 1024;
+// The sector of the cards' flash that keeps the connection image.
+constexpr uint8_t kImageSector = 29;
 
 using PortTable = bool[kMaxPorts];
 
@@ -132,23 +136,67 @@ void PutPortArea(SProcessorVInfo& v, int port, const QRect& b) {
                 }
 }
 
+// The 1 KB pieces of the stored image (its mark, its length, then the
+// image) that the read-back asks card k of a port of n cards for. A card
+// keeps the image in 1 KB reads that each cost a command, and the image
+// grows with the wall: reading it whole from every card grows with the
+// square of the wall. So every card gives its first piece (mark, length,
+// the image's head) and its last (the image's check value), and of those
+// between its share: piece 1 + k mod M, and on a port of fewer cards than
+// M pieces between also those the others leave, so that each piece is read
+// from some card of every port. An image of three pieces or fewer is read
+// whole.
+std::vector<uint32_t> PiecesOfCard(uint32_t pieces, uint32_t k, uint32_t n) {
+    std::vector<uint32_t> out;
+    if (pieces <= 3) {
+        for (uint32_t i = 0; i < pieces; ++i) out.push_back(i);
+        return out;
+    }
+    const uint32_t middle = pieces - 2;
+    out.push_back(0);
+    for (uint32_t i = 0; i < middle; ++i)
+        if (i == k % middle || (n > 0 && n < middle && i % n == k)) out.push_back(1 + i);
+    out.push_back(pieces - 1);
+    return out;
+}
+
+// The stored form of the image: the mark, its length, the image.
+std::vector<uint8_t> StoredImage(CRcvLayout& layout) {
+    std::vector<uint8_t> image(layout.GetFileLength(true));
+    int written = int(image.size());
+    if (layout.SaveToBufferEx(image.data(), written, true) != RC_OK || written <= 0) return {};
+    std::vector<uint8_t> stored = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+    for (int b = 0; b < 4; ++b) stored.push_back(uint8_t(uint32_t(written) >> (8 * b)));
+    stored.insert(stored.end(), image.begin(), image.begin() + written);
+    return stored;
+}
+
+uint32_t PieceCount(size_t stored) {
+    return uint32_t((stored + kReadKB - 1) / kReadKB);
+}
+
+// The read-back's reads of the layout's cards.
+double VerifyReads(CRcvLayout& layout, size_t stored) {
+    std::vector<SenderPortRcvCount> counts;
+    layout.GetInitedSenderPortRcvCountEx(counts);
+    double reads = 0;
+    for (const SenderPortRcvCount& c : counts)
+        for (uint32_t n : c.rcvCount)
+            for (uint32_t k = 0; k < n; ++k)
+                reads += double(PiecesOfCard(PieceCount(stored), k, n).size());
+    return reads;
+}
+
 // The part of a save's link time that the read-back of the cards' images
-// takes: its 1 KB reads a card against the engine's three commands a card
-// (two EEPROM writes, one read back) and its fixed waits, some 700
-// commands' time.
+// takes: its reads against the engine's three commands a card (two EEPROM
+// writes, one read back) and its fixed waits, some 700 commands' time.
 double VerifyShare(CRcvLayout& layout) {
     std::vector<SenderPortRcvCount> counts;
     layout.GetInitedSenderPortRcvCountEx(counts);
     double cards = 0;
     for (const SenderPortRcvCount& c : counts)
         for (uint32_t k : c.rcvCount) cards += k;
-    // The image as it is written, not the room kept for it.
-    std::vector<uint8_t> bytes(layout.GetFileLength(true));
-    int written = int(bytes.size());
-    if (layout.SaveToBufferEx(bytes.data(), written, true) != RC_OK || written <= 0) written = 0;
-    const double image = double(written);
-    const double reads = 1 + (image > 1014 ? std::ceil((image - 1014) / 1024) : 0);
-    const double verify = cards * reads;
+    const double verify = VerifyReads(layout, StoredImage(layout).size());
     return verify / (verify + 3 * cards + 700);
 }
 
@@ -195,6 +243,78 @@ uint32_t CReceiverLogic::SavePortConnectionOn(const CLayoutProject& project, int
     return rc;
 }
 
+QString CReceiverLogic::GetOversizeSaveText(int sender, int port) {
+    std::unique_ptr<CLayoutProject> project = CLayoutProject::Live();
+    return OversizeText(*project, sender, port);
+}
+
+QString CReceiverLogic::OversizeText(const CLayoutProject& project, int sender, int port) {
+    ISenderLogic* l = g_pSenderLogic;
+    if (!l) return QString();
+    // The save's road as the last detection left the senders: nothing is
+    // asked of the device.
+    const int typeSender = sender < 0 ? l->GetFirstONScIndex() : sender;
+    const bool fixed = l->IsSupportFixedBackUp(int(l->GetSenderTypeValue(typeSender)), sender);
+    int ps = -1, pp = -1;
+    bool givenIsBackup = false;
+    if (fixed || sender < 0 || port < 0 ||
+        !project.MatchSrcBackup(sender, port, ps, pp, givenIsBackup))
+        ps = pp = -1;
+    const int senders = std::min(project.GetSenderCount(), kMaxSenders);
+    long long cards = 0;
+    // The sender and port tables as the save lays them out, for the room
+    // they leave the cards' records in the image.
+    CRcvLayout tables(nullptr);
+    tables.SetSimpleStyle(false);
+    for (int i = 0; i < senders; ++i) {
+        CSender* s = project.GetSender(i);
+        if (!s || (sender != -1 && i != sender && i != ps)) continue;
+        const int ports = std::min(s->GetPortCount(), fixed ? kMaxPorts / 2 : kMaxPorts);
+        tables.ChangeSenderPort(uint16_t(fixed ? std::min(2 * ports, kMaxPorts) : ports));
+        for (int j = 0; j < ports; ++j) {
+            const bool concerned = sender == -1 ? (port == -1 || j == port)
+                                                : (i == sender && (port == -1 || j == port)) ||
+                                                      (i == ps && (pp == -1 || j == pp));
+            if (!concerned || !s->GetPort(j)) continue;
+            // The ordinary save records every port of its senders; the
+            // fixed-backup one the ports with cabinets.
+            if (!fixed) tables.SetSenderInfo(i, j, PortInfo(QRect(0, 0, 512, 512)));
+            CTileSet* tiles = project.PortTilesOrSource(i, j);
+            if (!tiles || tiles->GetCount() == 0) continue;
+            if (fixed) tables.SetSenderInfo(i, j, PortInfo(QRect(0, 0, 512, 512)));
+            CTileSet numbered;
+            tiles->GetTileSetNumberedNormalization(numbered);
+            cards += numbered.GetRcvCount();
+        }
+    }
+    const long long records = fixed ? 2 * cards : cards;
+    const int limit = IsDemoMode() ? int(CRcvLayout::MAX_RECEIVERS) : tables.GetImageRecordLimit();
+    if (fixed && records > CRcvLayout::MAX_RECEIVERS)
+        return QObject::tr(
+                   "带固定备份输出口的主控，连接关系最多可保存%1张接收卡（每张接收卡在备份"
+                   "输出口上另占一条记录），当前有%2张。连接关系未保存。")
+            .arg(int(CRcvLayout::MAX_RECEIVERS) / 2)
+            .arg(cards);
+    if (fixed && records > limit)
+        return QObject::tr(
+                   "带固定备份输出口的主控，连接关系的数据不能超过65535字节，按当前的主控"
+                   "和输出口最多可保存%1张接收卡（每张接收卡在备份输出口上另占一条记录），"
+                   "当前有%2张。连接关系未保存。")
+            .arg(limit / 2)
+            .arg(cards);
+    if (!fixed && records > CRcvLayout::MAX_RECEIVERS)
+        return QObject::tr("连接关系最多可保存%1张接收卡，当前有%2张。连接关系未保存。")
+            .arg(int(CRcvLayout::MAX_RECEIVERS))
+            .arg(cards);
+    if (!fixed && records > limit)
+        return QObject::tr(
+                   "连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1"
+                   "张接收卡，当前有%2张。连接关系未保存。")
+            .arg(limit)
+            .arg(cards);
+    return QString();
+}
+
 uint32_t CReceiverLogic::SavecorvellinBackPort(int sender, int port, ICustomProgressbar* bar,
                                                bool a, bool b) {
     std::unique_ptr<CLayoutProject> project = CLayoutProject::Live();
@@ -220,6 +340,10 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
         Inform(show, text);
         return RC_GENERAL_FAILURE;
     };
+    // A wall past what the cards' image holds is refused from the project
+    // before any other word.
+    if (const QString over = OversizeText(project, sender, port); !over.isEmpty())
+        return fail(over);
     if (!l || l->GetSenderCount() < 1) return fail(QObject::tr("没有探测到主控。"));
 
     // The partner of a main/backup pair; one on an offline sender is none.
@@ -398,7 +522,9 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     const uint32_t rc = HandOverLayout(layout.release(), bar, save, senderCount);
     if (rc != RC_OK) {
         EndBar(bar);
-        Inform(show, QObject::tr("保存失败。"));
+        // Cards that did not keep the save are the caller's to name, with
+        // their senders, and to save again: one message, not two.
+        if (rc != RC_CARD_LAYOUT_DIFFERS) Inform(show, QObject::tr("保存失败。"));
         return rc;
     }
     WriteBackupFlags(project);
@@ -486,16 +612,41 @@ uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout, ICustomProgressba
         return m_unsaved.empty() ? RC_OK : RC_CARD_LAYOUT_DIFFERS;
     // The image as the engine writes it: built from the layout it was
     // handed, which it leaves as it imaged it.
-    std::vector<uint8_t> image(layout.GetFileLength(true));
-    int written = int(image.size());
-    if (layout.SaveToBufferEx(image.data(), written, true) != RC_OK || written <= 0)
-        return RC_BAD_ARGUMENT;
+    const std::vector<uint8_t> stored = StoredImage(layout);
+    if (stored.empty()) return RC_BAD_ARGUMENT;
+    const uint32_t written = uint32_t(stored.size() - 10);
+    const uint32_t pieces = PieceCount(stored.size());
     std::vector<SenderPortRcvCount> counts;
     layout.GetInitedSenderPortRcvCountEx(counts);
-    std::vector<unsigned char> read(size_t(written) + 1024);
+    std::vector<unsigned char> read(stored.size() + kReadKB);
     int64_t cards = 0, done = 0;
     for (const SenderPortRcvCount& c : counts)
         for (uint32_t k : c.rcvCount) cards += k;
+    // One card's pieces against the image; a short image whole, as the
+    // engine reads a card's image back.
+    auto holds = [&](uint32_t id, int p, uint32_t k, uint32_t n) {
+        if (pieces <= 3) {
+            uint32_t length = uint32_t(read.size());
+            SRcvLayoutMappingParam param;
+            param.pBuffer = read.data();
+            param.pLength = &length;
+            return m_pRcvOP->ReadbackRcvLayoutMapping(id, p, int(k), param) == RC_OK &&
+                   length == written && std::equal(stored.begin() + 10, stored.end(), read.begin());
+        }
+        for (uint32_t piece : PiecesOfCard(pieces, k, n)) {
+            const size_t at = size_t(piece) * kReadKB;
+            const uint32_t length = uint32_t(std::min<size_t>(kReadKB, stored.size() - at));
+            // Pages of 256 bytes from the sector's start, into the next
+            // sector past its 64 KB.
+            const uint32_t page = (uint32_t(kImageSector) << 8) + 4 * piece;
+            if (m_pRcvOP->ReadFlashToBuffer(id, p, int(k), uint8_t(page >> 8), uint8_t(page),
+                                            length, read.data()) != RC_OK ||
+                !std::equal(stored.begin() + long(at), stored.begin() + long(at + length),
+                            read.begin()))
+                return false;
+        }
+        return true;
+    };
     for (const SenderPortRcvCount& c : counts)
         for (int p = 0; p < CRcvLayout::PORT_COUNT; ++p)
             for (uint32_t k = 0; k < c.rcvCount[p]; ++k) {
@@ -506,15 +657,8 @@ uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout, ICustomProgressba
                 // A card already known not to hold its record (one that did
                 // not answer costs a reply time-out each read) is not read.
                 if (listed(int(c.senderIndex), p, int(k))) continue;
-                uint32_t length = uint32_t(read.size());
-                SRcvLayoutMappingParam param;
-                param.pBuffer = read.data();
-                param.pLength = &length;
-                const uint64_t rc =
-                    m_pRcvOP->ReadbackRcvLayoutMapping(Id(int(c.senderIndex)), p, int(k), param);
-                const bool same = rc == RC_OK && length == uint32_t(written) &&
-                                  std::equal(image.begin(), image.begin() + written, read.begin());
-                if (!same) m_unsaved.push_back({int(c.senderIndex), p, int(k)});
+                if (!holds(Id(int(c.senderIndex)), p, k, c.rcvCount[p]))
+                    m_unsaved.push_back({int(c.senderIndex), p, int(k)});
             }
     return m_unsaved.empty() ? RC_OK : RC_CARD_LAYOUT_DIFFERS;
 }

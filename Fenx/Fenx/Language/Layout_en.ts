@@ -321,6 +321,10 @@
         <source>发送成功。</source>
         <translation>Sent.</translation>
     </message>
+    <message>
+        <source>主控%1没有应答，以下接收卡没有保存连接关系：</source>
+        <translation type="finished">Sender %1 did not answer; these receiving cards did not save the connection:</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>

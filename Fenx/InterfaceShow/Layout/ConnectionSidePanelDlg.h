@@ -52,7 +52,12 @@ public:
     // The ports whose detected cards differ from the project, empty when
     // none do; the cards a save left with another connection.
     QString DetectMismatchText();
-    QString UnsavedCardsText();
+    // The cards, each with its sender, headed by the senders that stopped
+    // answering (silent); ask ends it with the question to save again.
+    QString UnsavedCardsText(const QList<int>& silent, bool ask);
+    // The senders of the cards the last save left that no longer answer,
+    // each asked once more so that the online count follows.
+    QList<int> SilentUnsavedSenders();
     // After a save that left cards differing (r), the question to save the
     // target (mode's sender, -1 all) again, as often as the user says yes;
     // told is whether the last save showed a message of its own, or the

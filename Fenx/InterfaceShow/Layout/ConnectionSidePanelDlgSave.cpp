@@ -36,6 +36,8 @@ using namespace layout;
 namespace {
 constexpr uint32_t kSenderNotDetected = 0xE0831222;
 constexpr uint32_t kNoReceiver = 0xE083121F;
+// A card read back after the save holds another connection.
+constexpr uint32_t kCardsDiffer = 0xE0830037u;
 constexpr uint32_t kYallorin = 0x20017;
 // Units of the rotation table of one output port.
 constexpr uint32_t kRotateBudget = 128;
@@ -161,6 +163,17 @@ int CConnectionSidePanelDlg::OfflineSaveTarget(int mode) const {
 
 void CConnectionSidePanelDlg::SaveConnection(int mode) {
     if (!g_pSenderLogic || !g_pReceiverLogic || !g_pProjectData) return;
+    // A wall past what the cards' image holds is refused from the project
+    // alone, before the save's detection, and nothing else is said (the
+    // rotated cabinets' tables hold no image).
+    if (!(g_pConfigData && g_pConfigData->IsEnableRotate())) {
+        const int sender = mode == 2 ? -1 : g_pProjectData->GetCurSenderIndex();
+        const QString over = g_pReceiverLogic->GetOversizeSaveText(sender, -1);
+        if (!over.isEmpty()) {
+            Inform(over);
+            return;
+        }
+    }
     // A refused save leaves the cards as the last detection found them: its
     // notice is said again after the refusal.
     bool detectionTold = false;
@@ -277,7 +290,9 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     }
     bar->End();
     delete bar;
-    if (!mismatch.isEmpty()) Inform(mismatch);
+    // Cards that did not keep the save are named by their own message, the
+    // detection before the save no longer the state of their ports.
+    if (!mismatch.isEmpty() && r != kCardsDiffer) Inform(mismatch);
     r = SaveUnsavedAgain(r, target, told);
     TellSaveResult(r, told);
 }

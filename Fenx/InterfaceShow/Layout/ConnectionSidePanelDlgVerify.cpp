@@ -11,6 +11,9 @@
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
 #include "InformationBoxCount.h"
+#include "ISenderLogic.h"
+#include "IQuarvelindLabel.h"
+#include "PageDetect.h"
 #include "ProgressWatcher.h"
 #include "QueuedProgressbar.h"
 
@@ -45,27 +48,58 @@ QString CConnectionSidePanelDlg::DetectMismatchText() {
     return lines.join('\n');
 }
 
-QString CConnectionSidePanelDlg::UnsavedCardsText() {
+QList<int> CConnectionSidePanelDlg::SilentUnsavedSenders() {
+    QList<int> senders, silent;
+    int s = 0, p = 0, r = 0;
+    for (int n = 0; g_pReceiverLogic && g_pReceiverLogic->GetUnsavedRcv(n, s, p, r); ++n)
+        if (!senders.contains(s)) senders << s;
+    // Each asked again: one that stopped answering during the save goes
+    // offline, and the status bar's online count follows it.
+    for (int sender : senders) {
+        DetectOneBesideBar(g_pSenderLogic, sender, this);
+        if (!g_pSenderLogic->IsSenderOnline(sender)) silent << sender;
+    }
+    if (!senders.isEmpty() && g_pIQuarvelindLabel)
+        g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
+    return silent;
+}
+
+QString CConnectionSidePanelDlg::UnsavedCardsText(const QList<int>& silent, bool ask) {
     const int n = g_pReceiverLogic ? g_pReceiverLogic->GetUnsavedRcvCount() : 0;
-    QStringList lines{tr("以下接收卡没有保存连接关系：")};
+    QStringList numbers;
+    for (int s : silent) numbers << QString::number(s + 1);
+    QStringList lines{
+        silent.isEmpty()
+            ? tr("以下接收卡没有保存连接关系：")
+            : tr("主控%1没有应答，以下接收卡没有保存连接关系：").arg(numbers.join(", "))};
     for (int i = 0; i < n && i < kListedLines; ++i) {
         int s = 0, p = 0, r = 0;
         if (!g_pReceiverLogic->GetUnsavedRcv(i, s, p, r)) break;
         lines << tr("主控%1，输出口%2，接收卡%3").arg(s + 1).arg(p + 1).arg(r + 1);
     }
     if (n > kListedLines) lines << tr("另有%1张接收卡。").arg(n - kListedLines);
-    lines << tr("是否重新保存？");
+    if (ask) lines << tr("是否重新保存？");
     return lines.join('\n');
 }
 
 uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target, bool& told) {
     // Each round the cards that still differ are named again; only the
     // user ends it short of success.
-    while (r == kCardsDiffer && g_pReceiverLogic) {
-        const bool again =
-            CCustomMessageBox::question(this, UnsavedCardsText(), CMB_YesNo, CMB_Cancel) == CMB_Yes;
-        // No: the question named the cards left as they were.
+    while (r == kCardsDiffer && g_pReceiverLogic && g_pSenderLogic) {
+        const QList<int> silent = SilentUnsavedSenders();
+        // Saving again reaches only the cards of senders that answer.
+        bool answering = false;
+        int s = 0, p = 0, c = 0;
+        for (int n = 0; !answering && g_pReceiverLogic->GetUnsavedRcv(n, s, p, c); ++n)
+            answering = !silent.contains(s);
         told = true;
+        if (!answering) {
+            Inform(UnsavedCardsText(silent, false));
+            break;
+        }
+        const bool again = CCustomMessageBox::question(this, UnsavedCardsText(silent, true),
+                                                       CMB_YesNo, CMB_Cancel) == CMB_Yes;
+        // No: the question named the cards left as they were.
         if (!again) break;
         auto* bar = new CCustomProgressbar(this, false);
         bar->setLabelText(tr("保存..."));

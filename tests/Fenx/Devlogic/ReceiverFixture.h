@@ -158,6 +158,29 @@ struct CRcvFakeOP : IReceiverOP {
         *p.pLength = uint32_t(n);
         return 0;
     }
+    // The same images as a card's flash keeps them (mark, length, image
+    // from sector 29), read 1 KB at a time; a lost card's flash is erased,
+    // and a byte listed as {port, card, offset} differs.
+    std::vector<std::array<int, 4>> flashReads;  // {port, card, offset, length}
+    std::vector<std::array<int, 3>> damaged;
+    uint64_t ReadFlashToBuffer(uint32_t, int port, int rcv, uint8_t high, uint8_t low,
+                               uint32_t length, unsigned char* buffer) override {
+        const int offset = (((int(high) << 8) | low) - (29 << 8)) * 256;
+        flashReads.push_back({port, rcv, offset, int(length)});
+        std::vector<uint8_t> flash = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+        for (int b = 0; b < 4; ++b) flash.push_back(uint8_t(stored.size() >> (8 * b)));
+        flash.insert(flash.end(), stored.begin(), stored.end());
+        if (std::find(lostCards.begin(), lostCards.end(), std::make_pair(port, rcv)) !=
+            lostCards.end())
+            flash.assign(flash.size(), 0xFF);
+        for (const auto& d : damaged)
+            if (d[0] == port && d[1] == rcv && size_t(d[2]) < flash.size())
+                flash[size_t(d[2])] ^= 1;
+        for (uint32_t i = 0; i < length; ++i)
+            buffer[i] =
+                offset >= 0 && size_t(offset) + i < flash.size() ? flash[size_t(offset) + i] : 0xFF;
+        return 0;
+    }
     std::vector<std::pair<uint32_t, int>> moduleDetections;  // with mode 1 each
     int moduleModes = 0;                                     // detections not asking mode 1
     std::function<void(uint32_t, int)> onModuleDetect;

@@ -1,6 +1,9 @@
 // The connection save: the checks with their limits, texts and codes, the
 // layout handed to the engine, the progress record polled, and what is
 // written back after success.
+#include <algorithm>
+#include <set>
+
 #include "ExcuteSaveLayout.h"
 #include "HwProcessorVInfo.h"
 #include "Port.h"
@@ -92,7 +95,8 @@ TEST_F(ConnectionSave, EachCardIsReadBackAndTheDifferingOnesReported) {
     // The three cards of port 0 are read; the backup chain is the same cards.
     EXPECT_EQ(Op().mappingReads,
               (std::vector<std::array<int, 3>>{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}));
-    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+    // The caller names the cards and offers the retry: no word of its own.
+    EXPECT_TRUE(texts.empty());
     EXPECT_EQ(S(0)->r4E[3], 0) << "a failed save writes no backup flags back";
     ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
     int s = -1, p = -1, r = -1;
@@ -112,6 +116,45 @@ TEST_F(ConnectionSave, EachCardIsReadBackAndTheDifferingOnesReported) {
     Op().mappingReads.clear();
     EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, false), RC_OK);
     EXPECT_TRUE(Op().mappingReads.empty());
+}
+
+// Regression: every card's whole image was read back, and the image grows
+// with the wall, so the read-back grew with its square (20 KB a card at the
+// image's limit). A card now gives the image's first KB (mark, length,
+// head) and last (its check value) and one KB between, every KB from some
+// card of the port; a card that lost a KB it gives is named.
+TEST_F(ConnectionSave, ALargeImageIsReadBackInThreePiecesACardEachPieceFromSomeCard) {
+    constexpr int kCards = 1000;
+    Port(0, 0)->m_portProject.GetTileSet()->DeleteAllTiles();
+    Cabinets(0, 0, kCards, 1, 1);
+    Rcv().RemoveAllRcv();
+    Detected(0, 0, kCards);
+    ASSERT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    // The mark and length (10 bytes) and the image, in 1 KB pieces.
+    const int pieces = int(Op().stored.size() + 10 + 1023) / 1024;
+    ASSERT_GT(pieces, 3);
+    ASSERT_LT(pieces - 2, kCards);
+    EXPECT_TRUE(Op().mappingReads.empty());
+    ASSERT_EQ(Op().flashReads.size(), size_t(3 * kCards));
+    std::vector<int> perCard(kCards, 0);
+    std::set<int> read;
+    for (const auto& r : Op().flashReads) {
+        ++perCard[size_t(r[1])];
+        read.insert(r[2] / 1024);
+        EXPECT_EQ(r[2] % 1024, 0);
+    }
+    EXPECT_EQ(std::count(perCard.begin(), perCard.end(), 3), kCards);
+    EXPECT_EQ(int(read.size()), pieces);
+    EXPECT_EQ(*read.rbegin(), pieces - 1);
+
+    // Card 7 gives the KB 1 + 7 mod (pieces - 2); a byte of it altered.
+    Op().flashReads.clear();
+    Op().damaged = {{0, 7, 1024 * (1 + 7 % (pieces - 2)) + 5}};
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 7}));
 }
 
 struct SCheck {

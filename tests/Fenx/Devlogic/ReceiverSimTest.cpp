@@ -421,7 +421,8 @@ TEST_F(MainRoadS, ACardThatMissedABlockIsReportedAndARetryHoldsIt) {
     int s = -1, p = -1, r = -1;
     ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
     EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
-    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+    // The page names the cards: the logic says nothing of its own.
+    EXPECT_TRUE(texts.empty());
 
     // The save of the port again reaches both cards.
     cards.dropped.clear();
@@ -451,7 +452,8 @@ TEST_F(MainRoadS, ACardThatLostItsEepromRecordIsReported) {
     int s = -1, p = -1, r = -1;
     ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
     EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
-    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+    // The page names the cards: the logic says nothing of its own.
+    EXPECT_TRUE(texts.empty());
 }
 
 // Regression: a card that answered none of the save's read-backs was read

@@ -2,8 +2,9 @@
 // backup port, saved with the layout page's "Save connection": past what
 // the cards' layout holds it is refused before anything is written, the
 // limit said; within it every cabinet comes back with "Read back
-// connection".
-#include "WholeProgram.h"
+// connection". On the simulated Z sender a wall past what the cards' image
+// holds is refused before the save asks the sender anything.
+#include "WholeJob.h"
 
 #include "ConnectionSidePanelDlg.h"
 #include "CustomMessageBox.h"
@@ -106,6 +107,56 @@ TEST_F(LargeWallSave, PastTheLayoutsRecordsIsRefusedAndWithinThemReadBackWhole) 
         << said.join(" | ").toStdString();
     EXPECT_EQ(Cabinets(), 4999);
     EXPECT_EQ(Tiles(10)->GetCount(), 499);
+}
+
+class LargeWallOnSimulator : public SimulatorJob {
+protected:
+    void SetUp() override { StartOn('Z', 10, 1); }
+};
+
+// Regression: a wall past the image's limit was refused only after the
+// save had detected every card, its bar at 100 %, and then a box of the
+// detected against the project's card counts followed. Now the refusal
+// comes first, from the project alone, and is all that is said. One
+// sender of 10 ports: (65,535 - 4 - 77 - (32 + 28 x 10)) / 15 = 4,342
+// cards; 4,350 cabinets drawn, 435 a port.
+TEST_F(LargeWallOnSimulator, PastTheImagesLimitIsRefusedBeforeTheSenderIsAsked) {
+    SMessages messages;
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetPortCount(), 10);
+    for (int port = 0; port < 10; ++port) {
+        CTileSet* set = s->GetPort(port)->m_portProject.GetTileSet();
+        set->DeleteAllTiles();
+        for (int k = 0; k < 435; ++k) {
+            auto* t = new CTile;
+            t->SetSenderId(s->GetId());
+            t->SetPortIndex(port);
+            t->SetWidth(4);
+            t->SetHeight(4);
+            t->SetX((k % 29) * 4);
+            t->SetY(port * 64 + (k / 29) * 4);
+            set->AddTile(t);
+            t->SetConnectionIndex(k, set);
+        }
+    }
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    messages.Take();
+    const size_t before = m_sim->Requests();
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true).join(" | ").toStdString(),
+        Tr("QObject",
+           "连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1张接收卡，当前有%"
+           "2张。连接关系未保存。")
+            .arg(4342)
+            .arg(4350)
+            .toStdString());
+    EXPECT_EQ(m_sim->Requests(), before) << "the save asked the sender";
 }
 
 }  // namespace

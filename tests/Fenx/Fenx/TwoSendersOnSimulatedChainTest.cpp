@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ConnectionSidePanelDlg.h"
+#include "QStatusArea.h"
 
 namespace {
 
@@ -151,17 +152,21 @@ TEST_F(TwoSendersOnSimulatedChain, SavedToAllReadBackAllAndOneStoppedInTheMiddle
     const QStringList said = FromPanelMenu(messages, true, "所有主控和箱体");
     EXPECT_TRUE(m_sim->IsSilent(1));
     EXPECT_FALSE(m_sim->IsSilent(0));
-    // The save says it failed and names every card of the second sender,
-    // none of the first; the first's cards hold its new wall.
-    QStringList unsaved{Tr("CConnectionSidePanelDlg", "以下接收卡没有保存连接关系：")};
+    // Regression: a bare "Save failed.", then the detection's notice, then
+    // the cards with the offer to save them again, the status bar still
+    // counting two online. Now one message names the sender that stopped
+    // answering and every card of it, none of the first, offering no save
+    // to a sender that does not answer; the online count follows. The
+    // first's cards hold its new wall.
+    QStringList unsaved{
+        Tr("CConnectionSidePanelDlg", "主控%1没有应答，以下接收卡没有保存连接关系：").arg(2)};
     for (int p = 1; p <= int(kPorts); ++p)
         for (int c = 1; c <= int(kCards); ++c)
             unsaved
                 << Tr("CConnectionSidePanelDlg", "主控%1，输出口%2，接收卡%3").arg(2).arg(p).arg(c);
-    unsaved << Tr("CConnectionSidePanelDlg", "是否重新保存？");
-    EXPECT_EQ(
-        said.join(" | ").toStdString(),
-        (QStringList{Tr("QObject", "保存失败。"), unsaved.join('\n')}).join(" | ").toStdString());
+    EXPECT_EQ(said.join(" | ").toStdString(), unsaved.join('\n').toStdString());
+    const QString status = m_host->GetStatusArea()->GetText();
+    EXPECT_TRUE(status.contains(Tr("QStatusArea", "在线主控：%1").arg(1))) << status.toStdString();
     EXPECT_EQ(cards(0), "");
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
