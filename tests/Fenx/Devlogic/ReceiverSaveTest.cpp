@@ -157,6 +157,26 @@ TEST_F(ConnectionSave, ALargeImageIsReadBackInThreePiecesACardEachPieceFromSomeC
     EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 7}));
 }
 
+// The notice of ports whose detected cards differ from the project lasts
+// until a save of its own port succeeds: a save of port 0 ends port 0's,
+// and port 1's stays.
+TEST_F(ConnectionSave, ASaveOfOnePortLeavesTheOtherPortsNotice) {
+    Cabinets(0, 1, 2, 64, 32, 0, 32);
+    // The engine finds two cards on port 0, none on port 1.
+    Op().onDetect = [this](uint32_t, int) { RSet().cards.cards = {Card(0, 0, 0), Card(0, 0, 1)}; };
+    ASSERT_EQ(Logic().DetectPortReceiver(0, -1, nullptr), RC_OK);
+    auto notice = [this] {
+        std::vector<std::vector<int>> all;
+        int s = -1, p = -1, found = -1, expected = -1;
+        for (int n = 0; Logic().GetDetectMismatch(n, s, p, found, expected); ++n)
+            all.push_back({s, p, found, expected});
+        return all;
+    };
+    ASSERT_EQ(notice(), (std::vector<std::vector<int>>{{0, 0, 2, 3}, {0, 1, 0, 2}}));
+    ASSERT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_EQ(notice(), (std::vector<std::vector<int>>{{0, 1, 0, 2}}));
+}
+
 struct SCheck {
     const char* what;
     std::function<void(ConnectionSave&)> setup;
