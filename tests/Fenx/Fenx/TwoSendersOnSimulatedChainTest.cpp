@@ -7,10 +7,13 @@
 // leaves them. A sender backup saved to all senders.
 #include "WholeJob.h"
 
+#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <algorithm>
 
 #include "ConnectionSidePanelDlg.h"
 #include "QStatusArea.h"
+#include "SaveRcvParameterDlg.h"
 
 namespace {
 
@@ -168,6 +171,83 @@ TEST_F(TwoSendersOnSimulatedChain, SavedToAllReadBackAllAndOneStoppedInTheMiddle
     const QString status = m_host->GetStatusArea()->GetText();
     EXPECT_TRUE(status.contains(Tr("QStatusArea", "在线主控：%1").arg(1))) << status.toStdString();
     EXPECT_EQ(cards(0), "");
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// The cabinets' parameters saved to all senders ("Save cabinet
+// parameters" of the tree's top node, one type everywhere), the second
+// sender silent after its second card write: its writes have no reply, so
+// each still goes out without an error; the page names the second sender,
+// whose save could not be confirmed, instead of calling it saved.
+TEST_F(TwoSendersOnSimulatedChain, ParametersSavedToAllWithOneSenderSilentNameIt) {
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated chain was not found";
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
+    // Every port's cards behind cabinets: the save asks for that.
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_NO_FATAL_FAILURE(DrawCabinets(QPointF(100, 400 + 400 * s), 0, s));
+        const QRect bound = Bound(Cabinets(0, s));
+        ASSERT_NO_FATAL_FAILURE(DrawCabinets(QPointF(bound.right() + 1, bound.top()), 1, s));
+    }
+    CProduct* product =
+        GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kCabinet);
+    ASSERT_NE(product, nullptr);
+    CProcessorTreeWidgetItem* top = nullptr;
+    for (CProcessorTreeWidgetItem* item : LayoutTree()->AllNodes())
+        if (item->GetNodeType() == EnAllProcessorNode) top = item;
+    ASSERT_NE(top, nullptr);
+    m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAfterCardWrite, 2, 1);
+
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok);
+    });
+    const QStringList path{Tr("CLayoutTreeWidget", "箱体参数"),
+                           Tr("CLayoutTreeWidget", "保存箱体参数") + "..."};
+    bool found = false, saved = false;
+    layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        QAction* a = found ? nullptr : MenuPathEntry(menu, path);
+        found = found || a;
+        return a;
+    });
+    fenxtest::WhileModal(
+        [&] {
+            LayoutTree()->scrollToItem(top);
+            Settle();
+            const QPoint at = LayoutTree()->CellRect(top, 0).center();
+            QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at,
+                                LayoutTree()->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(LayoutTree()->viewport(), &e);
+        },
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+            if (!dlg) return;
+            const int index = dlg->Types().indexOf(product->GetMd5());
+            ASSERT_GE(index, 0) << "the placed type is not offered";
+            dlg->SetCurrentIndex(index);
+            dlg->SpinBox()->setValue(2.5);
+            Settle();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (!saved && b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    saved = true;
+                }
+        });
+    layout::SetMenuRunner(nullptr);
+    CCustomMessageBox::SetShowHook(nullptr);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(saved) << "no save button";
+    EXPECT_EQ(
+        said.join(" | ").toStdString(),
+        (QStringList{Tr("CSaveRcvParameterDlg", "所有主控下所有输出口连接的箱体型号是否一致？"),
+                     Tr("CSaveRcvParameterDlg", "写入后主控%1没有应答，无法确认已保存。").arg(2)})
+            .join(" | ")
+            .toStdString());
+    EXPECT_TRUE(m_sim->IsSilent(1));
+    EXPECT_FALSE(m_sim->IsSilent(0));
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 
