@@ -196,11 +196,12 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
             if (const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id))
                 zType = int(z->senderType);
         const bool fibreZ = zType == 35 || zType == 44 || zType == 59 || zType == 68;
-        bool fibreV = false, fixedV = false, yarrowin = false;
+        // A Trevassin's fixed backup is not reported: its unpaired ports
+        // have no partner.
+        bool fibreV = false, yarrowin = false;
         if (vSet && g_pSenderData)
             if (const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id)) {
                 fibreV = v->processorType == 0x2000B && v->fiberCount > 0;
-                fixedV = fibreV && v->fixedBackup;
                 if (v->processorType == 0x20002 && v->fiberCount > 0)
                     for (const auto& b : v->boards)
                         yarrowin =
@@ -219,7 +220,7 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
                 } else {
                     ports[key] = ((long long)ps << 16) | pp;
                 }
-            } else if (fibreZ || fixedV) {
+            } else if (fibreZ) {
                 ports[key] = ((long long)i << 16) | (p + 20);
             } else if (yarrowin) {
                 ports[key] = ((long long)i << 16) | (p + 80);

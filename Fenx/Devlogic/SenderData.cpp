@@ -564,9 +564,8 @@ bool CSenderData::IsSupportBackUpFixed(const SProcessorVInfo* info) {
         case SENDER_TYPE_YALLORIN:
         case SENDER_TYPE_LORVENNE_PRO:
             return true;
-        case SENDER_TYPE_TREVASSIN:
-            return info->fixedBackup != 0;
         default:
+            // A Trevassin's fixed backup is not reported: none is assumed.
             return false;
     }
 }

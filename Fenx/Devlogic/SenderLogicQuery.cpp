@@ -931,9 +931,10 @@ bool CSenderLogic::IsProcessorFixedBackup(int index) {
             return fibers > 0 && HasOutputBoard(info, {134, 135});
         case 0x20004:
             return fibers > 0 && !HasOutputBoard(info, {129});
-        case 0x2000B:
-            return info->fiberOutput != 0;
         default:
+            // No reply says that a Trevassin has a fixed backup (its fibre
+            // output is the project's own choice): none is assumed, as for
+            // its counts and its unpaired ports.
             return false;
     }
 }

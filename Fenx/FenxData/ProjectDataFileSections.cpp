@@ -281,7 +281,6 @@ bool CProjectData::BuildSenders(const CXmlSectionReader& sections, int section,
         QDomDocument senderDoc;
         QDomElement c;
         if (!sections.ParsePartHead(section, k, senderDoc, c, error)) return false;
-        if (number > 0 && !PortCountReadable(c, error)) return false;
         const int subs = sections.SubCount(section, k);
         CSender* s = nullptr;
         QUuid id;

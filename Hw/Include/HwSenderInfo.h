@@ -37,24 +37,24 @@ struct SHwSender3D {
 // Network state of an ST 2110 board.
 struct SBoardNetworkCommunicationInfo {
     bool bValid = false;  // the record holds data
-    bool bRJ45Connected = false;
-    bool bRJ45IPv6 = false;
+    bool bRj45Connected = false;
+    bool bRj45IPv6 = false;
     uint8_t rj45Address[16] = {};  // IPv6, or IPv4 in the first 4 bytes
     bool bSfpIPv6 = false;         // the stream addresses are IPv6
     bool bSfp1Link = false;
     bool bSfp2Link = false;
-    bool activeSfp = false;  // false port 1, true port 2
+    bool bSfp2InUse = false;  // false port 1, true port 2
     bool bSfp1Video = false;
     bool bSfp1Audio = false;
     bool bSfp2Video = false;
     bool bSfp2Audio = false;
-    bool bPtpServerConnected = false;
+    bool bPtpConnected = false;
     bool bPtpSynced = false;
     uint32_t ptpTime = 0;
-    uint8_t sfp1StreamAddress[16] = {};
-    uint16_t sfp1StreamPort = 0;
-    uint8_t sfp2StreamAddress[16] = {};
-    uint16_t sfp2StreamPort = 0;
+    uint8_t sfp1VideoAddress[16] = {};
+    uint16_t sfp1VideoPort = 0;
+    uint8_t sfp2VideoAddress[16] = {};
+    uint16_t sfp2VideoPort = 0;
     uint8_t swVersion[3] = {};
     uint16_t swVersionBuild = 0;
     uint8_t pcbVersion[4] = {};  // a byte, a big-endian 16-bit number and a byte

@@ -40,9 +40,3 @@ CHIPSMITH_EXPORT void test_data_deal_for_9929();
 CHIPSMITH_EXPORT int sc9929_apply_test_text(const char* text, size_t length, int y2);
 CHIPSMITH_EXPORT void output_9929_oetable_file(int frameLength);
 }
-
-// The dumps are written only while CHIPSMITH_DEBUG is set and non-zero.
-CHIPSMITH_EXPORT bool Oe9929DebugDumps();
-// The user's dump folder ($XDG_CACHE_HOME or ~/.cache, then chipsmith/sc9929),
-// created when missing; empty when there is none.
-CHIPSMITH_EXPORT std::string Oe9929DumpFolder();

@@ -1,9 +1,6 @@
 // The OE-table dump of the 9929 family ("oeTable.txt"), its outer-mode
 // template ("setmode_.dat.txt") and the gamma start and step taken from the
 // OE table's code weights.
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,18 +18,7 @@ int32_t weightsv[64];
 __attribute__((weak)) int32_t gGammaStart;
 __attribute__((weak)) int32_t gGammaStep;
 
-bool Oe9929DebugDumps() {
-    const char* v = std::getenv("CHIPSMITH_DEBUG");
-    return v != nullptr && v[0] != '\0' && std::strcmp(v, "0") != 0;
-}
-
 namespace {
-
-bool MakeFolder(const std::string& path) {
-    if (mkdir(path.c_str(), 0700) == 0) return true;
-    struct stat st {};
-    return errno == EEXIST && lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 int Trunc(double v) {
     if (!std::isfinite(v) || v >= 2147483647.0 || v <= -2147483648.0) return 0;
@@ -200,20 +186,6 @@ void Write(const std::string& path, const SView& v, void (*body)(FILE*, const SV
 
 }  // namespace
 
-std::string Oe9929DumpFolder() {
-    std::string base;
-    if (const char* x = std::getenv("XDG_CACHE_HOME"); x != nullptr && x[0] == '/')
-        base = x;
-    else if (const char* h = std::getenv("HOME"); h != nullptr && h[0] == '/')
-        base = std::string(h) + "/.cache";
-    else
-        return {};
-    if (base.size() > 900 || !MakeFolder(base) || !MakeFolder(base + "/chipsmith") ||
-        !MakeFolder(base + "/chipsmith/sc9929"))
-        return {};
-    return base + "/chipsmith/sc9929/";
-}
-
 void output_9929_oetable_file(int frameLength) {
     if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) return;
     const ScanModeResult& row = m_ResultTable[m_nDefaultIndex];
@@ -249,11 +221,10 @@ void output_9929_oetable_file(int frameLength) {
             sum[i] > 0x7FFFFFFF ? 0x7FFFFFFF : (sum[i] < -0x7FFFFFFF ? -0x7FFFFFFF : sum[i]));
     Gamma(v);
 
-    if (!Oe9929DebugDumps()) return;
-    const std::string folder = Oe9929DumpFolder();
-    if (folder.empty()) return;
-    Write(folder + "oeTable.txt", v, Dump, frameLength);
-    Write(
-        folder + "setmode_.dat.txt", v, [](FILE* f, const SView& w, int) { Template(f, w); },
-        frameLength);
+    // Both beside the program, each replacing the last calculation's.
+    std::string path;
+    if (ModuleFilePath("oeTable.txt", path)) Write(path, v, Dump, frameLength);
+    if (ModuleFilePath("setmode_.dat.txt", path))
+        Write(
+            path, v, [](FILE* f, const SView& w, int) { Template(f, w); }, frameLength);
 }

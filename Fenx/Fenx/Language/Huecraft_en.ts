@@ -625,6 +625,16 @@
         <source>未能读取主控%1的全部信息，请重新探测。</source>
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
+    <message>
+        <source>主控%1输出口%2接收卡%3</source>
+        <translation>Sender %1, output port %2, receiving card %3</translation>
+    </message>
+    <message>
+        <source>以下接收卡未能切换调整开关：
+%1</source>
+        <translation>These receiving cards did not take the adjustment switch:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CSimpleAdjustmentDlg</name>

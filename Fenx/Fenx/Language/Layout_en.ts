@@ -504,18 +504,6 @@
         <translation>Cancel backup</translation>
     </message>
     <message>
-        <source>主控备份</source>
-        <translation>Sender backup</translation>
-    </message>
-    <message>
-        <source>主控 %1</source>
-        <translation>Sender %1</translation>
-    </message>
-    <message>
-        <source>输出口备份</source>
-        <translation>Output port backup</translation>
-    </message>
-    <message>
         <source>LED指示灯</source>
         <translation>LED indicator</translation>
     </message>

@@ -97,6 +97,12 @@
         <source>————背视图</source>
         <translation>————Back view</translation>
     </message>
+    <message>
+        <source>以下图片未能保存：
+%1</source>
+        <translation>These pictures could not be saved:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterSelectionDlg</name>

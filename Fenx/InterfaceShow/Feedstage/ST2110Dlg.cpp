@@ -142,11 +142,11 @@ QString CST2110Dlg::GetValueString(int code) const {
     const SBoardNetworkCommunicationInfo& i = *m_pInfo;
     switch (code) {
         case 0:
-            return i.bRJ45Connected ? tr("已连接") : tr("未连接");
+            return i.bRj45Connected ? tr("已连接") : tr("未连接");
         case 1:
-            return i.bRJ45IPv6 ? "IPV6" : "IPV4";
+            return i.bRj45IPv6 ? "IPV6" : "IPV4";
         case 2: {
-            if (i.bRJ45IPv6) return BuildIPv6String(i.rj45Address, -1);
+            if (i.bRj45IPv6) return BuildIPv6String(i.rj45Address, -1);
             uint32_t a = 0;
             std::memcpy(&a, i.rj45Address, 4);
             return BuildIPv4String(a, -1);
@@ -154,19 +154,19 @@ QString CST2110Dlg::GetValueString(int code) const {
         case 3:
             return i.bSfpIPv6 ? "IPV6" : "IPV4";
         case 4:
-            return StreamText(i.bSfp1Link, i.bSfp1Audio, i.bSfp1Video, !i.activeSfp);
+            return StreamText(i.bSfp1Link, i.bSfp1Audio, i.bSfp1Video, !i.bSfp2InUse);
         case 5:
-            return StreamText(i.bSfp2Link, i.bSfp2Audio, i.bSfp2Video, i.activeSfp);
+            return StreamText(i.bSfp2Link, i.bSfp2Audio, i.bSfp2Video, i.bSfp2InUse);
         case 6:
-            return AddressText(i.sfp1StreamAddress, i.sfp1StreamPort, i.bSfp1Video);
+            return AddressText(i.sfp1VideoAddress, i.sfp1VideoPort, i.bSfp1Video);
         case 7:
-            return AddressText(i.sfp2StreamAddress, i.sfp2StreamPort, i.bSfp2Video);
+            return AddressText(i.sfp2VideoAddress, i.sfp2VideoPort, i.bSfp2Video);
         case 8:
-            return i.bPtpServerConnected ? tr("已连接") : tr("未连接");
+            return i.bPtpConnected ? tr("已连接") : tr("未连接");
         case 9:
             return i.bPtpSynced ? tr("已同步") : tr("未同步");
         case 10:
-            return i.bPtpSynced && i.bPtpServerConnected ? QString::number(i.ptpTime) : QString();
+            return i.bPtpSynced && i.bPtpConnected ? QString::number(i.ptpTime) : QString();
         case 11:
             if (!i.swVersion[0] && !i.swVersion[1] && !i.swVersion[2] && !i.swVersionBuild)
                 return QString();

@@ -1,6 +1,7 @@
 // The side panel's direct commands on the selected cards: test colours, the
 // adjustment switch, the original-value presets and the reset.
 #include <QCoreApplication>
+#include <QStringList>
 #include <cmath>
 
 #include "ColorBrightLogic.h"
@@ -159,6 +160,7 @@ void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
         return;
     }
     int done = 0;
+    QStringList refused;
     for (int s : SelectedSenders()) {
         CSender* sender = g_pProjectData->GetSender(s);
         if (!sender) continue;
@@ -166,8 +168,11 @@ void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
         SelectedTiles(sender, tiles);
         for (int t = 0; t < tiles.GetCount(); ++t) {
             VisitTileCards(s, tiles.GetTile(t), false, [&](int port, int card) {
-                if (g_pColorBrightLogic->SetColorGamutAdjEnable(s, port, card, on) != 0)
+                if (g_pColorBrightLogic->SetColorGamutAdjEnable(s, port, card, on) != 0) {
+                    // The others are still switched; the refusals are named.
+                    refused << tr("主控%1输出口%2接收卡%3").arg(s + 1).arg(port + 1).arg(card + 1);
                     return true;
+                }
                 ++done;
                 if (SColourGamutCoef* rec = g_pColorBrightLogic->GetGamutCoeff(s, port, card))
                     rec->enabled = on ? 1 : 0;
@@ -178,6 +183,8 @@ void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
     }
     g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1);
     bar.End();
+    if (!refused.isEmpty())
+        Inform(this, tr("以下接收卡未能切换调整开关：\n%1").arg(refused.join('\n')));
 }
 
 bool CSidePanelHuecraftDlg::SetPresetOriginalValue(CLxy* preset) {

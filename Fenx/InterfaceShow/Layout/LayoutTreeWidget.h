@@ -3,6 +3,7 @@
 // groups, senders and their output ports with a colour mark, a lock box and
 // an add box per port. Selecting a node makes its sender and port current.
 #include <QFuture>
+#include <QList>
 #include <QVariant>
 #include <atomic>
 #include <cstdint>
@@ -74,8 +75,8 @@ private:
     QMenu* BuildMenu(CProcessorTreeWidgetItem* item, bool* passOn);
     void AddSenderEntries(QMenu* menu, int room, bool withTwo);
     void AddCabinetParamMenu(QMenu* menu);
-    void AddSenderBackupBlock(QMenu* menu, bool* added);
-    void AddPortBackupBlock(QMenu* menu);
+    // The entries the module operations' backup menus added from `from` on.
+    void NoteBackupEntries(QMenu* menu, int from);
     void AddGroup();
     void AddSenders(int subType);
     void Rename();
@@ -87,9 +88,6 @@ private:
     void CancelBackup();
     void DefaultPortColours();
     void AddCabinetsOfType(int subType);
-    // The entries of the backup blocks; cancelling runs here, setting a
-    // backup forwards to the backup operations.
-    void BackupMenuAction(int code);
     void Inform(const QString& text);
 
     friend unsigned int DetectLEDThread(void* tree);
@@ -98,6 +96,9 @@ private:
     std::atomic<uint8_t> m_ledTaskState{0};
     bool m_bLedTaskOn = false;
     int m_ledTaskSender = -1;
+    // The backup entries of the menu being run, and whether one has fired.
+    QList<QAction*> m_backupEntries;
+    bool m_bBackupFired = false;
     // The lamp task's future, waited for before the tree goes, and whether
     // its result is still to be told.
     QFuture<unsigned int> m_ledTask;

@@ -450,14 +450,6 @@ void CLayoutTreeWidget::AddCabinetsOfType(int subType) {
         Op()->AddTileMenuAction(ADD_MENU_CUSTOM_DIALOG);
 }
 
-void CLayoutTreeWidget::BackupMenuAction(int code) {
-    // 2 cancels, 4 + k backs up port k, 259 + m backs up sender m, each with
-    // the refresh of the menu's operation; the tree then shows the new marks.
-    if (!CModuleOperation::m_pInstance) return;
-    CModuleOperation::m_pInstance->DoBackupMenuEx(code);
-    UpdateTree();
-}
-
 void CLayoutTreeWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     CProcessorTreeWidget::mouseDoubleClickEvent(event);
     const QPoint pos = event->localPos().toPoint();

@@ -27,10 +27,6 @@
 using namespace layout;
 
 namespace {
-// Entries of the backup blocks carry this command with their backup code.
-constexpr int kBackupEntry = 100;
-const char* const kBackupIcon = ":/TreeCtr/Port/Backup/Normal.svg";
-
 QMenu* SubMenu(QMenu* parent, const QString& title) {
     auto* menu = new QMenu(title, parent);
     menu->setStyleSheet(parent->styleSheet());
@@ -67,14 +63,6 @@ bool BaseParamSave() {
     return g_pConfigData && g_pConfigData->IsEnableBaseParamSave();
 }
 
-// A sender with a port in use that mirrors another sender is a backup sender.
-bool MirrorsAnotherSender(const CSender* s) {
-    for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p) {
-        const CPort* port = s->GetPort(p);
-        if (port && port->m_bBackupDest && port->m_backupSrcSenderId != s->GetId()) return true;
-    }
-    return false;
-}
 }  // namespace
 
 void CLayoutTreeWidget::AddSenderEntries(QMenu* menu, int room, bool withTwo) {
@@ -91,65 +79,16 @@ void CLayoutTreeWidget::AddCabinetParamMenu(QMenu* menu) {
     Entry(params, tr("保存箱体参数") + "...", 5, -1);
 }
 
-void CLayoutTreeWidget::AddSenderBackupBlock(QMenu* menu, bool* added) {
-    *added = false;
-    CSender* s = g_pProjectData->GetCurrentSender();
-    const int cur = g_pProjectData->GetCurSenderIndex();
-    const int count = g_pProjectData->GetSenderCount();
-    if (!s || cur < 0 || cur >= count || s->GetPortCount() < 1 ||
-        s->GetPortCount() > SENDER_PORT_SLOTS)
-        return;
-    const CPort* p = s->GetPort(s->GetRecentPortIndex());
-    if (!p) return;
-    if (p->m_bBackupDest && p->m_backupSrcSenderId != s->GetId()) {
-        Entry(menu, tr("取消备份"), kBackupEntry, 2);
-        *added = true;
-        return;
+void CLayoutTreeWidget::NoteBackupEntries(QMenu* menu, int from) {
+    const QList<QAction*> all = menu->actions();
+    for (int i = from; i < all.size(); ++i) {
+        QList<QAction*> entries{all[i]};
+        if (QMenu* sub = all[i]->menu()) entries = sub->actions();
+        for (QAction* a : entries) {
+            connect(a, &QAction::triggered, this, [this] { m_bBackupFired = true; });
+            m_backupEntries << a;
+        }
     }
-    auto* sub = new QMenu(tr("主控备份"), menu);
-    sub->setStyleSheet(menu->styleSheet());
-    for (int i = 0; i < count; ++i) {
-        const CSender* other = g_pProjectData->GetSender(i);
-        if (i == cur || !other || other->GetPortCount() < 1 || MirrorsAnotherSender(other))
-            continue;
-        QString text = tr("主控 %1").arg(i + 1);
-        const QString name = g_pProjectData->GetShowSenderName(i, true);
-        if (!name.isEmpty())
-            text += "(" + name + " " +
-                    (g_pSenderLogic ? g_pSenderLogic->GetSenderIPString(i) : QString()) + ")";
-        Entry(sub, text, kBackupEntry, 259 + i);
-    }
-    if (sub->isEmpty()) {
-        delete sub;
-        return;
-    }
-    sub->setIcon(QIcon(kBackupIcon));
-    menu->addMenu(sub);
-    *added = true;
-}
-
-void CLayoutTreeWidget::AddPortBackupBlock(QMenu* menu) {
-    CSender* s = g_pProjectData->GetCurrentSender();
-    const int cur = g_pProjectData->GetCurSenderIndex();
-    if (!s || s->GetPortCount() < 1 || s->GetPortCount() > 255) return;
-    const int p = s->GetRecentPortIndex();
-    const CPort* port = s->GetPort(p);
-    CModuleDataLayout* data = CModuleDataLayout::m_instance;
-    if (!port || port->m_bBackupDest || data->GetBackupSourceInfo(cur, p, nullptr, nullptr)) return;
-    auto* sub = new QMenu(tr("输出口备份"), menu);
-    sub->setStyleSheet(menu->styleSheet());
-    for (int j = 0; j < s->GetPortCount() && j < SENDER_PORT_SLOTS; ++j) {
-        const CPort* other = s->GetPort(j);
-        if (data->GetBackupSourceInfo(cur, j, nullptr, nullptr)) continue;
-        if (!other || j == p || other->m_bBackupDest) continue;
-        Entry(sub, tr("输出口 %1").arg(j + 1), kBackupEntry, 4 + j);
-    }
-    if (sub->isEmpty()) {
-        delete sub;
-        return;
-    }
-    sub->setIcon(QIcon(kBackupIcon));
-    menu->addMenu(sub);
 }
 
 QMenu* CLayoutTreeWidget::BuildMenu(CProcessorTreeWidgetItem* item, bool* passOn) {
@@ -242,8 +181,9 @@ QMenu* CLayoutTreeWidget::BuildMenu(CProcessorTreeWidgetItem* item, bool* passOn
             }
             if (senders > 1) {
                 if (counts || led) menu->addSeparator();
-                bool added = false;
-                AddSenderBackupBlock(menu, &added);
+                const int from = menu->actions().size();
+                const bool added = CModuleOperation::m_pInstance->InitSenderBackupMenu(menu);
+                NoteBackupEntries(menu, from);
                 if (added) menu->addSeparator();
             }
             if (BaseParamSave()) AddCabinetParamMenu(menu);
@@ -275,8 +215,11 @@ QMenu* CLayoutTreeWidget::BuildMenu(CProcessorTreeWidgetItem* item, bool* passOn
                 const int first = g_pSenderLogic ? g_pSenderLogic->GetFirstONScIndex() : 0;
                 const int type =
                     g_pSenderLogic ? int(g_pSenderLogic->GetSenderTypeValue(first)) : 0;
-                if (!(g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(type, 0)))
-                    AddPortBackupBlock(menu);
+                if (!(g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(type, 0))) {
+                    const int from = menu->actions().size();
+                    CModuleOperation::m_pInstance->InitPortBackupMenu(menu);
+                    NoteBackupEntries(menu, from);
+                }
             } else {
                 Entry(menu, tr("取消备份"), 11, -1);
             }
@@ -307,20 +250,29 @@ void CLayoutTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
     CProcessorTreeWidgetItem* item = ItemOfIndex(indexAt(event->pos()));
     if (!item) return;
     bool passOn = true;
+    m_backupEntries.clear();
+    m_bBackupFired = false;
     QMenu* menu = BuildMenu(item, &passOn);
     QVariant chosen;
+    bool backup = false;
     if (menu && !menu->isEmpty()) {
         // Entries of the module operations run from their triggered signal;
         // the tree's own and the cabinet types carry their codes.
-        if (QAction* a = RunMenu(menu, QCursor::pos())) chosen = a->data();
+        if (QAction* a = RunMenu(menu, QCursor::pos())) {
+            chosen = a->data();
+            backup = m_backupEntries.contains(a);
+            // A backup entry chosen without its signal (a menu run for a
+            // caller) is triggered here, once.
+            if (backup && !m_bBackupFired) a->trigger();
+        }
     }
     delete menu;
+    m_backupEntries.clear();
+    // The backup changed the ports' marks.
+    if (backup) UpdateTree();
     if (chosen.type() == QVariant::Point) {
         const QPoint code = chosen.toPoint();
-        if (code.x() == kBackupEntry)
-            BackupMenuAction(code.y());
-        else
-            RightMenuSlots(code.x(), code.y());
+        RightMenuSlots(code.x(), code.y());
     } else if (chosen.type() == QVariant::Int && Op()) {
         const int id = chosen.toInt();
         if (id >= ADD_MENU_IN_USE && id < ADD_MENU_PRODUCT)

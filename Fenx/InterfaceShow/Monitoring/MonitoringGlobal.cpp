@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QWidget>
-#include <cstring>
+#include <regex>
 
 #include "IQuarvelindLabel.h"
 #include "MonitorSettingDlg.h"
@@ -178,49 +178,11 @@ void PrepareSmtp(SmtpClient& client) {
     if (s_smtpPrepare) s_smtpPrepare(client);
 }
 
-namespace {
-
-bool LetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// Atom = 1*atext (RFC 5321 4.1.2, RFC 5322 3.2.3), dots only between atoms.
-bool IsDotString(const QByteArray& s) {
-    static const char kSpecials[] = "!#$%&'*+-/=?^_`{|}~";
-    bool atomStarts = true;
-    for (const char c : s) {
-        if (c == '.') {
-            if (atomStarts) return false;
-            atomStarts = true;
-            continue;
-        }
-        if (!LetterOrDigit(c) && (c == '\0' || !std::strchr(kSpecials, c))) return false;
-        atomStarts = false;
-    }
-    return !atomStarts;
-}
-
-// sub-domain = Let-dig [Ldh-str], joined by dots.
-bool IsDomain(const QByteArray& s) {
-    if (s.isEmpty() || s.size() > 255) return false;
-    for (const QByteArray& label : s.split('.')) {
-        if (label.isEmpty() || label.size() > 63) return false;
-        if (!LetterOrDigit(label.front()) || !LetterOrDigit(label.back())) return false;
-        for (const char c : label)
-            if (!LetterOrDigit(c) && c != '-') return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool IsMailAddressLegal(const QString& text) {
+    static const std::regex kMail("([0-9A-Za-z\\-_\\.]+)@([0-9a-z]+\\.[a-z]{2,3}(\\.[a-z]{2})?)",
+                                  std::regex::ECMAScript);
     const QByteArray bytes = text.toUtf8();
-    // A path holds at most 256 octets with its brackets.
-    if (bytes.size() > 254) return false;
-    const int at = bytes.lastIndexOf('@');
-    if (at < 1 || at > 64) return false;
-    return IsDotString(bytes.left(at)) && IsDomain(bytes.mid(at + 1));
+    return std::regex_match(bytes.constData(), bytes.constData() + bytes.size(), kMail);
 }
 
 uint64_t NextRefreshStamp() {

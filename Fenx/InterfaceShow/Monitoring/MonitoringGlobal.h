@@ -102,11 +102,9 @@ using SmtpPrepareFn = std::function<void(SmtpClient& client)>;
 MONITORING_EXPORT void SetSmtpPrepare(SmtpPrepareFn fn);
 MONITORING_EXPORT void PrepareSmtp(SmtpClient& client);
 
-// The mail-address test of the page: the whole text is an ordinary SMTP
-// mailbox, a dot-string local part of at most 64 characters, "@" and a
-// domain of labels (letters of either case, digits and inner hyphens, at
-// most 63 each, 255 in all), 254 characters in all; ASCII only. Quoted
-// local parts and address literals are not taken.
+// The mail-address test of the page: the whole UTF-8 text is a local part
+// of ASCII letters, digits, "-", "_" and ".", "@", one lower-case label, a
+// two- or three-letter ending and optionally a two-letter country ending.
 MONITORING_EXPORT bool IsMailAddressLegal(const QString& text);
 
 // Order stamp of pane refreshes, so that a test sees which pane came first.

@@ -6,11 +6,13 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
 
 #include "CustomFont.h"
+#include "CustomMessageBox.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
@@ -256,16 +258,23 @@ void CPrintView::SaveAsPicture() {
     if (pictures.isEmpty()) return;
     const QString caption = QCoreApplication::translate("QObject", "保存图片");
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QStringList failed;
     if (pictures.size() == 1) {
         const QString path = quillmere::RunSaveFile(caption, desktop + "/print.png",
                                                     "PNG(*.png);;BMP(*.bmp);;JPG(*.jpg)");
-        if (!path.isEmpty()) pictures.first().save(path);
+        if (!path.isEmpty() && !pictures.first().save(path)) failed << path;
     } else {
         const QString folder = quillmere::RunFolder(caption, desktop);
         if (!folder.isEmpty()) {
-            for (int n = 0; n < pictures.size(); ++n)
-                pictures.at(n).save(folder + QString("/Processor%1.png").arg(numbers.at(n)), "PNG");
+            for (int n = 0; n < pictures.size(); ++n) {
+                const QString path = folder + QString("/Processor%1.png").arg(numbers.at(n));
+                if (!pictures.at(n).save(path, "PNG")) failed << path;
+            }
         }
     }
     pictures.clear();
+    // The others are saved; the user learns which were not.
+    if (!failed.isEmpty())
+        CCustomMessageBox::information(this, tr("以下图片未能保存：\n%1").arg(failed.join('\n')),
+                                       CMB_Ok, CMB_Ok);
 }

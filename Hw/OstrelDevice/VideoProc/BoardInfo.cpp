@@ -164,8 +164,8 @@ uint32_t CBoardInfo::SetBoardNetworkCommunicationInfo(
     const uint8_t* b = record.bytes;
     SBoardNetworkCommunicationInfo& n = m_networkCommInfo;
     n.bValid = Bit(b[6], 0);
-    n.bRJ45Connected = Bit(b[8], 0);
-    n.bRJ45IPv6 = Bit(b[8], 7);
+    n.bRj45Connected = Bit(b[8], 0);
+    n.bRj45IPv6 = Bit(b[8], 7);
     std::memcpy(n.rj45Address, b + 9, sizeof n.rj45Address);
     std::memcpy(n.swVersion, b + 27, sizeof n.swVersion);
     n.swVersionBuild = Le16(b + 30);
@@ -174,24 +174,24 @@ uint32_t CBoardInfo::SetBoardNetworkCommunicationInfo(
     n.bSfp1Link = Bit(b[39], 0);
     n.bSfp2Link = Bit(b[39], 1);
     n.bSfpIPv6 = Bit(b[39], 7);
-    n.activeSfp = Bit(b[40], 0);
+    n.bSfp2InUse = Bit(b[40], 0);
     n.bSfp1Video = Bit(b[40], 1);
     n.bSfp1Audio = Bit(b[40], 2);
     n.bSfp2Video = Bit(b[40], 3);
     n.bSfp2Audio = Bit(b[40], 4);
-    n.bPtpServerConnected = Bit(b[41], 0);
+    n.bPtpConnected = Bit(b[41], 0);
     n.bPtpSynced = Bit(b[41], 1);
     n.ptpTime = Le32(b + 42);
     const int links = b[46] < 2 ? b[46] : 2;
     // An IPv4 stream address takes the first 4 bytes; the rest stay.
     const size_t addressBytes = n.bSfpIPv6 ? 16 : 4;
     if (links >= 1) {
-        std::memcpy(n.sfp1StreamAddress, b + 47, addressBytes);
-        n.sfp1StreamPort = Le16(b + 47 + 16);
+        std::memcpy(n.sfp1VideoAddress, b + 47, addressBytes);
+        n.sfp1VideoPort = Le16(b + 47 + 16);
     }
     if (links == 2) {
-        std::memcpy(n.sfp2StreamAddress, b + 67, addressBytes);
-        n.sfp2StreamPort = Le16(b + 67 + 16);
+        std::memcpy(n.sfp2VideoAddress, b + 67, addressBytes);
+        n.sfp2VideoPort = Le16(b + 67 + 16);
     }
     return RC_OK;
 }

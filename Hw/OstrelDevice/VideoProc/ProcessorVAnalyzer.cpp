@@ -594,7 +594,13 @@ uint32_t CProcessorVAnalyzer::AnalyzeInputVideoGrouping(unsigned int id, const u
         for (uint32_t i = 0; i < g.count; ++i) {
             const uint8_t* e = h + 60 + 24 * i;
             SGroupingInterface in;
-            in.mark = VideoMarkAt(e);
+            // The grouping entry's own layout: slot, board type, source
+            // type, source index, cut number; no board index.
+            in.mark.slotNum = Le16(e);
+            in.mark.boardType = e[2];
+            in.mark.sourceType = e[3];
+            in.mark.sourceIndex = e[4];
+            in.mark.cutID = e[5];
             std::memcpy(in.block, e + 8, 16);
             g.interfaces.push_back(in);
         }

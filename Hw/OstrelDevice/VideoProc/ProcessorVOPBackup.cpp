@@ -24,6 +24,16 @@ void PutBoard(uint8_t* p, const SBoardMark& board, int fibre) {
     p[3] = uint8_t(board.boardIndex);
     p[4] = uint8_t(fibre);
 }
+
+// A grouping entry is not the 6-byte video mark of the other commands: it
+// carries no board index, and the cut number follows the source.
+void PutGroupingEntry(uint8_t* e, const sVideoMark& m) {
+    PutLe16(e, uint16_t(m.slotNum));
+    e[2] = uint8_t(m.boardType);
+    e[3] = uint8_t(m.sourceType);
+    e[4] = uint8_t(m.sourceIndex);
+    e[5] = uint8_t(m.cutID);
+}
 }  // namespace
 
 uint32_t CProcessorVOP::SetInputVideoHotBackupEnable(unsigned int id,
@@ -56,11 +66,8 @@ uint32_t CProcessorVOP::SetInputVideoGrouping(unsigned int id, const SInputVideo
     PutLe16(&p[25], param.value2);
     for (size_t i = 0; i < param.count; ++i) {
         const SGroupingInterface& in = param.interfaces[i];
-        // Each entry goes back at the places the grouping reply reads it from
-        // (slot, board type, board index, source type, source index), so a
-        // grouping read from the processor is sent back as it came.
         uint8_t* e = &p[27 + 24 * i];
-        PutVideoMark(e, in.mark);
+        PutGroupingEntry(e, in.mark);
         std::memcpy(e + 8, in.block, sizeof in.block);
     }
     return DoTransmitSetParam(id, kOpGrouping, 3, p.data(), static_cast<unsigned short>(p.size()));

@@ -645,12 +645,14 @@ uint32_t CProcessorVOP::DetectAllGroupTotalInfo(unsigned int id) {
         MarkGroupsRead(id, false);
         return RC_GENERAL_FAILURE;
     }
-    // Every listed group once, in order: a group that fails is reported,
-    // and the groups after it are still read.
+    // Every listed group in order, a failed one once more (a reply lost on
+    // the way): a group that fails again is reported, and the groups after
+    // it are still read.
     const size_t n = std::min(size_t(list.count), list.groupIndexes.size());
     uint32_t first = RC_OK;
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t rc = DetectOneGroupTotalInfo(id, list.groupIndexes[i]);
+        uint32_t rc = DetectOneGroupTotalInfo(id, list.groupIndexes[i]);
+        if (rc != RC_OK) rc = DetectOneGroupTotalInfo(id, list.groupIndexes[i]);
         if (rc != RC_OK && first == RC_OK) first = rc;
     }
     MarkGroupsRead(id, first == RC_OK);

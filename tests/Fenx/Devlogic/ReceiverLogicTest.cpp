@@ -268,9 +268,10 @@ TEST_F(ReceiverLogic, UnderMonitoringFibreZModelsAskTheBackupTwentyPortsOn) {
     }
 }
 
-// Under monitoring a video processor's backups lie by model: a Trevassin
-// with fibres and its fixed-backup flag 20 ports on, a Yarrowin with fibres
-// and a 135 output board 80 ports on; others have none. They are asked only
+// Under monitoring a video processor's backups lie by model: a Yarrowin
+// with fibres and a 135 output board 80 ports on; others have none (a
+// Trevassin's fixed backup is not reported, whatever the record's flag
+// holds). They are asked only
 // when the main port shows fewer cards than the project places on it.
 TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
     struct SCase {
@@ -281,7 +282,7 @@ TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
         int backup;  // port asked after port 0, or -1
         int fibres = 2;
     } cases[] = {
-        {"Trevassin with its flag", 0x2000B, true, 0, 20},
+        {"Trevassin with the flag", 0x2000B, true, 0, -1},
         {"Trevassin without it", 0x2000B, false, 0, -1},
         {"Trevassin without fibres", 0x2000B, true, 0, -1, 0},
         {"Yarrowin with a 135 board", 0x20002, false, 135, 80},

@@ -77,7 +77,7 @@ TEST_F(SenderLogicQuery, BoardRulesOfVideoProcessors) {
          true},
         {"input board ignored", 0x20002, 1, {{4, 135, true}}, 0, false, false, false, false, false},
         {"single 10G fibre", 0x20002, 1, {{5, 128, true}}, 0, false, false, false, true, false},
-        {"fibre-output flag", 0x2000B, 0, {}, 1, false, false, false, true, true},
+        {"fibre-output flag", 0x2000B, 0, {}, 1, false, false, false, true, false},
         {"other model", 0x20005, 4, {{5, 135, true}}, 0, false, false, false, false, false},
     };
     for (const SBoardCase& c : cases) {
@@ -99,8 +99,8 @@ TEST_F(SenderLogicQuery, BoardRulesOfVideoProcessors) {
     }
     EXPECT_FALSE(Logic().IsFirberOrPortSender(1)) << "no record";
 
-    // A Trevassin's fixed backup is its fibre-output flag, not the store's
-    // fixed-backup byte.
+    // A Trevassin has no fixed backup, whatever its fibre-output flag (above)
+    // or the store's fixed-backup byte.
     SProcessorVInfo trevassin = VRecord(0, 0x2000B);
     trevassin.portCount = 8;
     trevassin.fixedBackup = 1;
@@ -128,8 +128,8 @@ TEST_F(SenderLogicQuery, FixedBackupForEveryModelCode) {
         Detect(enSenderZ, {}, {ZRecord(0, type)});
         EXPECT_EQ(Logic().IsSupportFixedBackUp(type, 0), zModels.count(type) == 1) << type;
     }
-    // 0x20004 without a net-port board holds; 0x20002 needs a fibre board
-    // and 0x2000B its fibre-output flag, which this record lacks.
+    // 0x20004 without a net-port board holds; 0x20002 needs a fibre board;
+    // 0x2000B has none.
     const std::set<uint32_t> vModels = {0x20004, 0x20017, 0x2001C};
     for (uint32_t type = 0x20000; type <= 0x20021; ++type) {
         SProcessorVInfo r = VRecord(0, type);

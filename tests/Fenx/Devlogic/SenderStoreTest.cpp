@@ -345,7 +345,7 @@ TEST(SenderStoreHelpers, FixedBackupOfVideoProcessorsByModelAndBoards) {
         {"0x20004 without fibres", rec(0x20004, 0, {}), false},
         {"0x20017", rec(0x20017, 0, {}), true},
         {"0x2001C", rec(0x2001C, 0, {}), true},
-        {"0x2000B flagged", flagged, true},
+        {"0x2000B flagged", flagged, false},  // not reported: none assumed
         {"0x2000B", rec(0x2000B, 1, {}), false},
         {"0x20005", rec(0x20005, 1, {{5, 135}}), false},
     };

@@ -1720,16 +1720,14 @@ TEST_F(MainWindow, AnImportedSenderSettingReachesTheDemoDeviceAndStaysAfterADete
 
 // A project's port count after the open is the device's (the Gestrin demo
 // sender's 6, whatever count the file gives; the open used to keep the
-// file's 4 until some page detected), and a count the file cannot mean (no
-// count a sender has) is refused with the reader's reason, the open project
-// staying; 999 used to open as the 160 slots a new sender starts with.
-TEST_F(MainWindow, APortCountReadFromAProjectIsTheDevicesOrRefused) {
+// file's 4 until some page detected); a count no sender has opens too, the
+// file's ports read into the new sender's slots.
+TEST_F(MainWindow, APortCountReadFromAProjectIsTheDevices) {
     const QString dir = QString::fromStdString(fenxtest::HomeDir());
     const QString saved = dir + "/ports.prj";
     ASSERT_TRUE(m_host->ProjectSave(saved));
     for (const char* count : {"4", "999", "7", "six"}) {
         SCOPED_TRACE(count);
-        const bool readable = std::strcmp(count, "4") == 0;
         const QString edited = dir + "/ports-" + count + ".prj";
         ASSERT_EQ(RunPython("import sys,zipfile,re\n"
                             "d=zipfile.ZipFile(sys.argv[1]).read('project/new.prj').decode()\n"
@@ -1739,19 +1737,10 @@ TEST_F(MainWindow, APortCountReadFromAProjectIsTheDevicesOrRefused) {
                             {saved, edited, count}),
                   "");
         SHook hook(CMB_Ok);
-        EXPECT_EQ(m_host->ProjectOpen(edited, false, false, -1), readable);
-        if (readable) {
-            EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('\n').toStdString();
-            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6);
-            ASSERT_TRUE(m_host->ProjectOpen(saved, false, false, -1));
-            continue;
-        }
-        EXPECT_EQ(
-            hook.texts,
-            QStringList{Tr("CManagerLedSetting", "打开工程失败。%1")
-                            .arg(Tr("QObject", "主控的值%1=“%2”无效。").arg("PortCount", count))});
+        EXPECT_TRUE(m_host->ProjectOpen(edited, false, false, -1));
+        EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('\n').toStdString();
         EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6);
-        EXPECT_EQ(m_host->GetProjectPath(), saved);
+        ASSERT_TRUE(m_host->ProjectOpen(saved, false, false, -1));
     }
 }
 

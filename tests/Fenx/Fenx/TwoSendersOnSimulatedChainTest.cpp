@@ -270,7 +270,7 @@ TEST_F(TwoSendersOnSimulatedChain, ASenderBackupIsWrittenToBothSenders) {
     QList<QRect> first, second;
     ASSERT_NO_FATAL_FAILURE(DrawWall(QPointF(100, 400), first, second));
     messages.Take();
-    ASSERT_TRUE(ChooseFromSenderMenu(1, Tr("CLayoutTreeWidget", "主控备份")));
+    ASSERT_TRUE(ChooseFromSenderMenu(1, Tr("QObject", "主控备份")));
     messages.Take();
     EXPECT_EQ(FromPanelMenu(messages, true, "所有主控和箱体").join(" | ").toStdString(),
               Tr("CConnectionSidePanelDlg", "保存成功。").toStdString());

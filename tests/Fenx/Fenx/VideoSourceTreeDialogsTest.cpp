@@ -467,15 +467,15 @@ TEST_F(VideoSourceTreeDialogs, DialogsNoDemoModelReachesFitOnTheDemoProcessor) {
     // A board with every row filled: SFP1 carries both streams, SFP2 is in
     // use, PTP is synchronised and all three versions are set.
     SBoardNetworkCommunicationInfo network;
-    network.bValid = network.bRJ45Connected = network.bSfp1Link = network.bSfp2Link = true;
-    network.activeSfp = network.bSfp1Video = network.bSfp1Audio = network.bSfp2Video = true;
-    network.bPtpServerConnected = network.bPtpSynced = true;
+    network.bValid = network.bRj45Connected = network.bSfp1Link = network.bSfp2Link = true;
+    network.bSfp2InUse = network.bSfp1Video = network.bSfp1Audio = network.bSfp2Video = true;
+    network.bPtpConnected = network.bPtpSynced = true;
     network.ptpTime = 123456789;
     const uint8_t rj45[4] = {10, 0, 5, 20}, stream[4] = {239, 1, 1, 1};
     std::copy(rj45, rj45 + 4, network.rj45Address);
-    std::copy(stream, stream + 4, network.sfp1StreamAddress);
-    std::copy(stream, stream + 4, network.sfp2StreamAddress);
-    network.sfp1StreamPort = network.sfp2StreamPort = 5004;
+    std::copy(stream, stream + 4, network.sfp1VideoAddress);
+    std::copy(stream, stream + 4, network.sfp2VideoAddress);
+    network.sfp1VideoPort = network.sfp2VideoPort = 5004;
     network.swVersion[0] = 1;
     network.swVersionBuild = 45;
     network.pcbVersion[0] = network.fpgaVersion[0] = 2;

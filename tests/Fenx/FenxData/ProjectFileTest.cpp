@@ -800,16 +800,17 @@ TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
         "TileCount=\"1\"><Tile_1/></TitleLayout></Port_2>"
         "</Sender_1><Sender_3 PortCount=\"4\"/></SenderLayout></LedSetting>";
     const QString path = Path("tiles.prj");
-    // A port count no sender has is refused with the value, the project
-    // left as it was.
+    // A port count no sender has leaves the new sender's count (all its
+    // slots), and that many ports are read: the file's ports keep their
+    // cabinets.
     {
         std::string seven = xml;
         seven.replace(seven.find("PortCount=\"8\""), 13, "PortCount=\"7\"");
         fenxtest::WriteFile(path.toStdString(), seven);
-        QString v, reason;
-        EXPECT_FALSE(P()->LoadProjectFromFile(path.toUtf8().constData(), v, nullptr, &reason));
-        EXPECT_EQ(reason, "主控的值PortCount=“7”无效。");
-        EXPECT_EQ(P()->GetSenderCount(), 0);
+        ASSERT_TRUE(Load(path));
+        ASSERT_EQ(P()->GetSenderCount(), 2);
+        EXPECT_EQ(P()->GetSender(0)->GetPortCount(), SENDER_PORT_SLOTS);
+        EXPECT_EQ(P()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 2);
     }
     fenxtest::WriteFile(path.toStdString(), xml);
     ASSERT_TRUE(Load(path));

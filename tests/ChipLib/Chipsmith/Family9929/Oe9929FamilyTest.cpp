@@ -61,7 +61,6 @@ protected:
     // current words 5, 2, 7 and weights 4 and 100, dumped; returns the
     // table file.
     std::string DumpOfTwoCodes() {
-        setenv("CHIPSMITH_DEBUG", "1", 1);
         static const int32_t codes[2] = {3, 5};
         Mode().nT = 2;
         Mode().nSub = 1;
@@ -89,7 +88,8 @@ protected:
         ifUseOuterMode = 0;
         m_strTestFile[0] = '\0';
         m_strScanTxtPath[0] = '\0';
-        unsetenv("CHIPSMITH_DEBUG");
+        // The dumps go beside the program.
+        std::snprintf(m_strModulePath, kModulePathSize, "%s", Folder().c_str());
         nchipID = 4;
         m_nVersionID = 0;
         m_n9739Mode = 0;
@@ -123,7 +123,6 @@ protected:
         r.nFrameMultiple = 4;
         r.nSlotClocks = 1000;
     }
-    void TearDown() override { unsetenv("CHIPSMITH_DEBUG"); }
     static ntmodext& Mode() { return m_ResultTable[0].mode; }
     static void Run(int index = 0) {
         oe_16t16_calc_for_9929_9926_9961_9930(index, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -138,7 +137,7 @@ protected:
         GetBit16(w, 0, 2, &v, false, false);
         return v;
     }
-    static std::string Folder() { return fenxtest::HomeDir() + "/.cache/chipsmith/sc9929/"; }
+    static std::string Folder() { return fenxtest::HomeDir() + "/"; }
     static std::string TestFile(const std::string& text) {
         const std::string path = fenxtest::HomeDir() + "/testdata.txt";
         EXPECT_TRUE(fenxtest::WriteFile(path, text));
@@ -161,7 +160,6 @@ TEST_F(Oe9929Test, FrameLengthLimitsAndDeltaKCut) {
         m_ResultTable[0].dSlotClocks = c.subOe;
         m_dDeltaK = c.deltaK;
         Mode().nT2 = Mode().nT - c.t2Less;
-        setenv("CHIPSMITH_DEBUG", "1", 1);
         Run();
         EXPECT_EQ(g_seg, c.frame) << c.subOe << " " << c.t2Less;
         // The dump shows the same limited length.
@@ -616,17 +614,16 @@ TEST_F(TestFileTest, OrdinaryCorrectionClearsTheY2FixValues) {
     EXPECT_EQ(oefixarrayOld[4], 0);
 }
 
-TEST_F(Oe9929Test, DumpsOnlyWithTheDebugOption) {
-    std::remove((Folder() + "oeTable.txt").c_str());
-    Run();
-    EXPECT_FALSE(std::ifstream(Folder() + "oeTable.txt").good());
-    setenv("CHIPSMITH_DEBUG", "1", 1);
-    Run();
-    EXPECT_TRUE(std::ifstream(Folder() + "oeTable.txt").good());
+// Every calculation writes both files into the program's folder.
+TEST_F(Oe9929Test, EveryCalculationDumpsBesideTheProgram) {
+    for (const char* name : {"oeTable.txt", "setmode_.dat.txt"}) {
+        std::remove((Folder() + name).c_str());
+        Run();
+        EXPECT_TRUE(std::ifstream(Folder() + name).good()) << name;
+    }
 }
 
 TEST_F(Oe9929Test, SetmodeTemplateReadsBackUnchanged) {
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     Run();
     const std::vector<int32_t> oe(m_par.uOeTable, m_par.uOeTable + 300);
     const std::vector<int32_t> codes(Mode().pBitTbl, Mode().pBitTbl + 300);
@@ -705,7 +702,6 @@ TEST_F(Oe9929Test, OuterModeCodesInTheDumpButNotInTheErrorFigures) {
 // empty list and the error figures (a low pulse of 63 standing for the
 // configured one).
 TEST_F(Oe9929Test, DumpSectionsOfY2AndOrdinaryCalculations) {
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     static const int32_t codes[2] = {3, 5};
     for (int y2 : {1, 0}) {
         SCOPED_TRACE(y2);
@@ -751,7 +747,6 @@ TEST_F(Oe9929Test, DumpSectionsOfY2AndOrdinaryCalculations) {
 // The shift count of the dumps: heads and repeats for the version-5 shift
 // group, 18 and 21 for the special rates, else the row count.
 TEST_F(Oe9929Test, TemplateShiftCountByChipAndRate) {
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     const struct {
         int chip, version, special, rate, s;
     } cases[] = {

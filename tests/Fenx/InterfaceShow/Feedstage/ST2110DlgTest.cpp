@@ -39,16 +39,16 @@ protected:
         feedstage::g_pSenderLogic = &net;
         SBoardNetworkCommunicationInfo& i = info;
         i.bValid = true;
-        i.bRJ45Connected = true;
+        i.bRj45Connected = true;
         const uint8_t rj45[4] = {192, 168, 0, 10};
         std::memcpy(i.rj45Address, rj45, 4);
         i.bSfp1Link = i.bSfp2Link = true;
         i.bSfp1Audio = i.bSfp1Video = true;
-        i.activeSfp = true;  // SFP2 in use
+        i.bSfp2InUse = true;  // SFP2 in use
         const uint8_t stream[4] = {10, 0, 5, 20};
-        std::memcpy(i.sfp1StreamAddress, stream, 4);
-        i.sfp1StreamPort = 5004;
-        i.bPtpServerConnected = i.bPtpSynced = true;
+        std::memcpy(i.sfp1VideoAddress, stream, 4);
+        i.sfp1VideoPort = 5004;
+        i.bPtpConnected = i.bPtpSynced = true;
         i.ptpTime = 4000000000u;
         i.swVersion[0] = 1;
         i.swVersion[1] = 2;
@@ -130,10 +130,10 @@ TEST_F(ST2110DlgTest, AddressForms) {
     EXPECT_EQ(CST2110Dlg::BuildIPv4String(v4, -1), "239.1.1.1");
     EXPECT_EQ(CST2110Dlg::BuildIPv6String(kIPv6, -1), kIPv6Text);
     EXPECT_EQ(CST2110Dlg::BuildIPv6String(kIPv6, 5004), QString("[%1]:5004").arg(kIPv6Text));
-    info.bRJ45IPv6 = true;
+    info.bRj45IPv6 = true;
     std::memcpy(info.rj45Address, kIPv6, 16);
     info.bSfpIPv6 = true;
-    std::memcpy(info.sfp1StreamAddress, kIPv6, 16);
+    std::memcpy(info.sfp1VideoAddress, kIPv6, 16);
     CST2110Dlg dlg(&info);
     EXPECT_EQ(dlg.GetValueString(1), "IPV6");
     EXPECT_EQ(dlg.GetValueString(2), kIPv6Text);
@@ -151,11 +151,11 @@ TEST_F(ST2110DlgTest, SoftwareVersionWithZeroParts) {
 // The states the full record leaves out: ports the other way round, one
 // stream each, nothing connected, versions all zero but one part.
 TEST_F(ST2110DlgTest, OtherStatesOfTheRows) {
-    info.bRJ45Connected = false;
-    info.activeSfp = false;  // SFP1 in use
+    info.bRj45Connected = false;
+    info.bSfp2InUse = false;  // SFP1 in use
     info.bSfp1Audio = false;
     info.bSfp2Audio = true;
-    info.bPtpServerConnected = false;  // synchronised, but no server: no time
+    info.bPtpConnected = false;  // synchronised, but no server: no time
     std::memset(info.fpgaVersion, 0, sizeof info.fpgaVersion);
     const uint8_t pcb[4] = {0, 0, 1, 0};
     std::memcpy(info.pcbVersion, pcb, 4);
@@ -168,7 +168,7 @@ TEST_F(ST2110DlgTest, OtherStatesOfTheRows) {
     EXPECT_EQ(dlg.GetValueString(10), "");
     EXPECT_EQ(dlg.GetValueString(12), "");
     EXPECT_EQ(dlg.GetValueString(13), "0.1.0");
-    info.bPtpServerConnected = true;
+    info.bPtpConnected = true;
     info.bPtpSynced = false;
     info.fpgaVersion[1] = 3;  // a zero first part is still a version
     CST2110Dlg unsynced(&info);

@@ -641,12 +641,17 @@ TEST_F(SidePanelCards, SwitchingOnMovesTheProgressPerCard) {
     EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
     EXPECT_TRUE(host.refreshes.last().relayed);
 
-    // A refused card keeps its cached switch.
-    bright.failing << Key(0, 0, 1);
+    // A refused card keeps its cached switch and is named; no message
+    // while every card took it.
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" ").toStdString();
+    bright.failing << Key(0, 0, 1) << Key(0, 0, 3);
     panel->OtherSlots(0);
     EXPECT_FALSE(panel->GetSwitch()->isOpen());
     EXPECT_EQ(bright.coefs[Key(0, 0, 1)].enabled, 1);
     EXPECT_EQ(bright.coefs[Key(0, 0, 0)].enabled, 0);
+    EXPECT_EQ(
+        messages,
+        QStringList{"以下接收卡未能切换调整开关：\n主控1输出口1接收卡2\n主控1输出口1接收卡4"});
 }
 
 TEST_F(SidePanelCards, ZeroCardsAreFoundWhereverTheSelectedCabinetsSit) {

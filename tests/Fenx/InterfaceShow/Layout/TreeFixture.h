@@ -65,6 +65,8 @@ protected:
         CToolBarFixture::TearDown();
     }
     static QString T(const char* text) { return Tr("CLayoutTreeWidget", text); }
+    // The texts of the backup operations' menus.
+    static QString Q(const char* text) { return Tr("QObject", text); }
     // `count` senders of `ports` ports, the page open on port `port` of
     // sender 0 and the tree built from the project.
     void OpenSenders(int count, int ports = 4, int port = 0) {

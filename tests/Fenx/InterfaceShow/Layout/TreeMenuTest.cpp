@@ -72,7 +72,7 @@ TEST_F(TreeMenu, TheSenderNodeMenu) {
     receiver2.rcvCounts[-1] = 3;
     Select({Tree()->SenderItem(0)});
     const QString other =
-        T("主控 %1").arg(2) + "(" + Project().GetShowSenderName(1, true) + " 192.168.0.10)";
+        Q("主控 %1").arg(2) + "(" + Project().GetShowSenderName(1, true) + " 192.168.0.10)";
     ASSERT_FALSE(Project().GetShowSenderName(1, true).isEmpty());
     const QStringList menu = RightClick(Tree()->SenderItem(0));
     const QStringList expected =
@@ -90,7 +90,7 @@ TEST_F(TreeMenu, TheSenderNodeMenu) {
     const int lamps = tail.indexOf(T("LED指示灯") + ">");
     ASSERT_GT(lamps, 1);
     EXPECT_EQ(tail[lamps - 1], "-") << "after the port counts";
-    EXPECT_EQ(tail.mid(lamps), (Lamps() + QStringList{"-", T("主控备份") + ">", other, "<", "-"} +
+    EXPECT_EQ(tail.mid(lamps), (Lamps() + QStringList{"-", Q("主控备份") + ">", other, "<", "-"} +
                                 Params() + QStringList{T("箱体信息...")}));
 
     // A sender in fibre mode ends after the delete entry.
@@ -113,7 +113,7 @@ TEST_F(TreeMenu, OneSenderHasNoDeleteAndAMirrorOffersCancelling) {
     Select({Tree()->SenderItem(0)});
     const QStringList one = RightClick(Tree()->SenderItem(0));
     EXPECT_FALSE(one.contains(T("删除")));
-    EXPECT_FALSE(one.join('|').contains(T("主控备份")));
+    EXPECT_FALSE(one.join('|').contains(Q("主控备份")));
     EXPECT_TRUE(one.contains(T("箱体信息...")));
 
     AddSender(4);
@@ -121,8 +121,8 @@ TEST_F(TreeMenu, OneSenderHasNoDeleteAndAMirrorOffersCancelling) {
     Tree()->UpdateTree();
     Select({Tree()->SenderItem(1)});
     const QStringList mirror = RightClick(Tree()->SenderItem(1));
-    EXPECT_TRUE(mirror.contains(T("取消备份")));
-    EXPECT_FALSE(mirror.join('|').contains(T("主控备份")));
+    EXPECT_TRUE(mirror.contains(Q("取消备份")));
+    EXPECT_FALSE(mirror.join('|').contains(Q("主控备份")));
     EXPECT_FALSE(mirror.join('|').contains(T("按主控导入箱体布局")))
         << "a sender with backup ports has no layout import";
 }
@@ -139,17 +139,25 @@ TEST_F(TreeMenu, ThePortNodeMenuAndABackupDestination) {
     EXPECT_EQ(menu[import - 1], "-");
     EXPECT_EQ(menu.mid(import, 3), (QStringList{T("按输出口导入箱体布局") + "...",
                                                 T("按输出口导出箱体布局") + "...", "-"}));
-    const int backup = menu.indexOf(T("输出口备份") + ">");
+    const int backup = menu.indexOf(Q("输出口备份") + ">");
     ASSERT_GT(backup, import);
     EXPECT_EQ(menu.mid(backup, 5),
-              (QStringList{T("输出口备份") + ">", T("输出口 %1").arg(1), T("输出口 %1").arg(3),
-                           T("输出口 %1").arg(4), "<"}));
+              (QStringList{Q("输出口备份") + ">", Q("输出口 %1").arg(1), Q("输出口 %1").arg(3),
+                           Q("输出口 %1").arg(4), "<"}));
     const int colour = menu.indexOf(T("箱体填充色") + ">");
     ASSERT_GT(colour, backup);
     EXPECT_EQ(menu[colour - 1], "-") << "after the lock menu";
     EXPECT_EQ(menu.mid(colour), (QStringList{T("箱体填充色") + ">", T("当前输出口..."),
                                              T("所有输出口使用默认"), "<"} +
                                  Params() + QStringList{T("箱体信息...")}));
+
+    // Choosing port 3 makes port 2 its backup, through the backup
+    // operations' own menu.
+    Select({Tree()->PortItem(0, 1)});
+    RightClick(Tree()->PortItem(0, 1), Q("输出口 %1").arg(3));
+    EXPECT_TRUE(SenderAt(0)->GetPort(1)->m_bBackupDest);
+    EXPECT_EQ(SenderAt(0)->GetPort(1)->m_backupSrcPortIndex, 2);
+    SenderAt(0)->GetPort(1)->m_bBackupDest = false;
 
     // Port 2 mirrors port 1: only cancelling is offered on it.
     Mirror(0, 1, 0, 0);
@@ -158,7 +166,7 @@ TEST_F(TreeMenu, ThePortNodeMenuAndABackupDestination) {
     EXPECT_EQ(RightClick(Tree()->PortItem(0, 1)), QStringList{T("取消备份")});
     // Port 1 is now a source: it offers no port backup of its own.
     Select({Tree()->PortItem(0, 0)});
-    EXPECT_FALSE(RightClick(Tree()->PortItem(0, 0)).join('|').contains(T("输出口备份")));
+    EXPECT_FALSE(RightClick(Tree()->PortItem(0, 0)).join('|').contains(Q("输出口备份")));
     // A mirror of a locked port is locked too: cancelling is still offered.
     SenderAt(0)->GetPort(0)->SetFlagLock(true);
     Tree()->UpdateTree();
@@ -174,7 +182,7 @@ TEST_F(TreeMenu, ThePortNodeMenuAndABackupDestination) {
     Select({Tree()->PortItem(0, 2)});
     const QStringList fixed = RightClick(Tree()->PortItem(0, 2));
     EXPECT_TRUE(fixed.contains(T("按输出口导入箱体布局") + "...")) << fixed.join('|').toStdString();
-    EXPECT_FALSE(fixed.join('|').contains(T("输出口备份")));
+    EXPECT_FALSE(fixed.join('|').contains(Q("输出口备份")));
 }
 
 // Types no cabinet uses leave the project before the menu shows; a used type

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "CustomMessageBox.h"
 #include "NullFeedstageLogic.h"
 #include "PrintDlg.h"
 #include "QuillmereFixture.h"
@@ -342,6 +343,34 @@ TEST_F(PrintViewTest, PicturesOfOneSenderAndOfSeveral) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               QStringList({"Processor1.png", "Processor3.png"}));
     EXPECT_EQ(QImage(folder + "/Processor3.png").size(), paper.size());
+}
+
+// A picture that cannot be written is named to the user; the others are
+// saved.
+TEST_F(PrintViewTest, PicturesThatCannotBeWrittenAreNamed) {
+    for (int i = 0; i < 2; ++i) AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    auto printer = MakePrinter();
+    const QString file = pdfDir.filePath("no such folder/one.png");
+    const QString folder = pdfDir.filePath("several");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Processor2.png cannot be a file: a folder holds its name.
+    ASSERT_TRUE(QDir().mkpath(folder + "/Processor2.png"));
+    quillmere::SetFileRunners([&](const QString&, const QString&, const QString&) { return file; },
+                              [&](const QString&, const QString&) { return folder; });
+    QStringList shown;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        shown << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    CPrintView view(printer.get(), nullptr);
+    view.SetSelProcessor({0});
+    view.SaveAsPicture();
+    view.SetSelProcessor({0, 1});
+    view.SaveAsPicture();
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_EQ(shown, QStringList({"以下图片未能保存：\n" + file,
+                                  "以下图片未能保存：\n" + folder + "/Processor2.png"}));
+    EXPECT_FALSE(QImage(folder + "/Processor1.png").isNull());
 }
 
 // Drawing the pages records the printer's paper (not its page inside the

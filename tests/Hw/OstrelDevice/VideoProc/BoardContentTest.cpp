@@ -646,8 +646,8 @@ TEST(VideoProcBoards, ChipsErrorRatesAndNetworkState) {
     ASSERT_EQ(board.SetBoardNetworkCommunicationInfo(net), RC_OK);
     SBoardNetworkCommunicationInfo n = board.GetBoardNetworkCommunicationInfo();
     EXPECT_TRUE(n.bValid);
-    EXPECT_TRUE(n.bRJ45Connected);
-    EXPECT_FALSE(n.bRJ45IPv6);
+    EXPECT_TRUE(n.bRj45Connected);
+    EXPECT_FALSE(n.bRj45IPv6);
     EXPECT_EQ(n.rj45Address[0], 0xC0);
     EXPECT_EQ(n.rj45Address[3], 0x0A);
     EXPECT_EQ(n.swVersion[2], 3);
@@ -658,18 +658,18 @@ TEST(VideoProcBoards, ChipsErrorRatesAndNetworkState) {
     EXPECT_TRUE(n.bSfp1Link);
     EXPECT_TRUE(n.bSfp2Link);
     EXPECT_FALSE(n.bSfpIPv6);
-    EXPECT_TRUE(n.activeSfp);
+    EXPECT_TRUE(n.bSfp2InUse);
     EXPECT_FALSE(n.bSfp1Video);
     EXPECT_TRUE(n.bSfp1Audio);
     EXPECT_TRUE(n.bSfp2Video);
     EXPECT_TRUE(n.bSfp2Audio);
-    EXPECT_TRUE(n.bPtpServerConnected);
+    EXPECT_TRUE(n.bPtpConnected);
     EXPECT_TRUE(n.bPtpSynced);
     EXPECT_EQ(n.ptpTime, 0x04030201u);
-    EXPECT_EQ(n.sfp1StreamAddress[3], 1);
-    EXPECT_EQ(n.sfp1StreamPort, 5000);
-    EXPECT_EQ(n.sfp2StreamAddress[3], 2);
-    EXPECT_EQ(n.sfp2StreamPort, 5001);
+    EXPECT_EQ(n.sfp1VideoAddress[3], 1);
+    EXPECT_EQ(n.sfp1VideoPort, 5000);
+    EXPECT_EQ(n.sfp2VideoAddress[3], 2);
+    EXPECT_EQ(n.sfp2VideoPort, 5001);
     // A later IPv4 record leaves bytes 4 to 15 of an address as they were.
     net.bytes[39] = 0x80;
     net.bytes[46] = 1;
@@ -677,8 +677,8 @@ TEST(VideoProcBoards, ChipsErrorRatesAndNetworkState) {
     board.SetBoardNetworkCommunicationInfo(net);
     n = board.GetBoardNetworkCommunicationInfo();
     EXPECT_TRUE(n.bSfpIPv6);
-    EXPECT_EQ(n.sfp1StreamAddress[15], 0xAB);
-    EXPECT_EQ(n.sfp2StreamAddress[3], 2);
+    EXPECT_EQ(n.sfp1VideoAddress[15], 0xAB);
+    EXPECT_EQ(n.sfp2VideoAddress[3], 2);
     // Back to IPv4 with one link: four bytes of link 0 only.
     net.bytes[39] = 0x00;
     std::memcpy(net.bytes + 47, Hex("EF 00 00 03").data(), 4);
@@ -686,11 +686,11 @@ TEST(VideoProcBoards, ChipsErrorRatesAndNetworkState) {
     std::memset(net.bytes + 67, 0x77, 20);
     board.SetBoardNetworkCommunicationInfo(net);
     n = board.GetBoardNetworkCommunicationInfo();
-    EXPECT_EQ(n.sfp1StreamAddress[3], 3);
-    EXPECT_EQ(n.sfp1StreamAddress[4], 0xAB);
-    EXPECT_EQ(n.sfp1StreamAddress[15], 0xAB);
-    EXPECT_EQ(n.sfp2StreamAddress[0], 0xEF);
-    EXPECT_EQ(n.sfp2StreamPort, 5001);
+    EXPECT_EQ(n.sfp1VideoAddress[3], 3);
+    EXPECT_EQ(n.sfp1VideoAddress[4], 0xAB);
+    EXPECT_EQ(n.sfp1VideoAddress[15], 0xAB);
+    EXPECT_EQ(n.sfp2VideoAddress[0], 0xEF);
+    EXPECT_EQ(n.sfp2VideoPort, 5001);
 
     // Clearing drops the chips and keeps the error rates.
     board.ClearBoardInfo();

@@ -213,9 +213,12 @@ void ScriptFullProcessor(Sim& sim) {
 // the first refused one), the output-board sources, the output ports (basic
 // information, count, sources, the board's net ports and control areas),
 // the group list and every query of group 0.
+// The group's queries come twice: the empty lists fail its first pass, and
+// a group that failed is read once more.
 const std::vector<int> kFullSequence = {
-    96, 139, 97,  102, 108, 105, 98, 103, 113, 122, 99, 243, 126, 98, 99, 2,  98, 99, 2, 100,
-    96, 98,  100, 161, 162, 74,  56, 57,  61,  55,  73, 75,  58,  70, 62, 63, 84, 83, 87};
+    96, 139, 97, 102, 108, 105, 98,  103, 113, 122, 99, 243, 126, 98, 99, 2,  98, 99,
+    2,  100, 96, 98,  100, 161, 162, 74,  56,  57,  61, 55,  73,  75, 58, 70, 62, 63,
+    84, 83,  87, 56,  57,  61,  55,  73,  75,  58,  70, 62,  63,  84, 83, 87};
 
 void ExpectFullModel(CProcessorVInfo* service) {
     const CHwProcessorInfo* m = service->GetProcessorInfo(0);
@@ -487,12 +490,13 @@ TEST_F(VideoProcDetection, ProcessorsMissingTheirPortAreasAreMarked) {
     }
 }
 
-// Every listed group is read once, in list order, and the first failure is
-// the result: a failing group is no longer read again in place of the
-// groups after it. Group 1's last query (its other information) gets no
-// answer, so its pass ends with the link's code for a missing answer; the
-// empty lists the other queries get fail the later groups otherwise.
-TEST_F(VideoProcDetection, AllGroupsAreReadOnceEachAndTheFirstFailureIsTheResult) {
+// Every listed group is read in list order, a failing one once more, and
+// the first failure is the result: a failing group is not read again in
+// place of the groups after it. Group 1's last query (its other
+// information) gets no answer, so both its passes end with the link's code
+// for a missing answer; the empty lists the other queries get fail the
+// later groups otherwise.
+TEST_F(VideoProcDetection, AllGroupsAreReadInTurnAndTheFirstFailureIsTheResult) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Sim sim("127.0.0.2");
     StartSim(sim);
@@ -510,11 +514,12 @@ TEST_F(VideoProcDetection, AllGroupsAreReadOnceEachAndTheFirstFailureIsTheResult
     ASSERT_EQ(model->CreateScreenGroupInfoObject(), RC_OK);
 
     EXPECT_EQ(v.VOP()->DetectAllGroupTotalInfo(0), RC_TCP_TIMEOUT);
-    const std::vector<std::pair<unsigned, std::string>> once = {{0, "01 00 00 00 01 00 00 00"},
-                                                                {0, "01 00 00 00 02 00 00 00"},
-                                                                {0, "01 00 00 00 03 00 00 00"}};
-    EXPECT_EQ(Asked(sim, 56), once);  // the names, first of a group
-    EXPECT_EQ(Asked(sim, 87), once);  // the other information, last of a group
+    const std::pair<unsigned, std::string> g1 = {0, "01 00 00 00 01 00 00 00"},
+                                           g2 = {0, "01 00 00 00 02 00 00 00"},
+                                           g3 = {0, "01 00 00 00 03 00 00 00"};
+    const std::vector<std::pair<unsigned, std::string>> asked = {g1, g1, g2, g2, g3, g3};
+    EXPECT_EQ(Asked(sim, 56), asked);  // the names, first of a group
+    EXPECT_EQ(Asked(sim, 87), asked);  // the other information, last of a group
 }
 
 // Refreshing one processor of a cascade, worked from its rules: below mode 2

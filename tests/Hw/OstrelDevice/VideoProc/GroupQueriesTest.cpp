@@ -229,6 +229,25 @@ TEST_F(VideoProcGroupQueries, GroupsReadInPartMarkTheModel) {
     EXPECT_EQ(copied(), 0);
 }
 
+// A group whose first reply is lost is read again at once and the reading
+// of every group succeeds; the group after it is read once.
+TEST_F(VideoProcGroupQueries, AGroupWithALostReplyIsReadAgain) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    AnswerGroupKinds(sim, {57});
+    sim.SetRecord(57, Empty(57, 269));
+    SVNet v("127.0.0.2");
+    CHwProcessorInfo* model = WithGroups(v, {2, 3});
+    ASSERT_NE(model, nullptr);
+    sim.LoseFrame(0);  // group 2's name query
+    EXPECT_EQ(v.VOP()->DetectAllGroupTotalInfo(0), RC_OK);
+    EXPECT_FALSE(model->IsGroupsUnread());
+    EXPECT_EQ(Asked(sim, 87),
+              (std::vector<std::string>{"01 00 00 00 02 00 00 00 00", "01 00 00 00 02 00 00 00 00",
+                                        "01 00 00 00 03 00 00 00 00"}));
+}
+
 // Every query of one group runs, in order, whatever fails; an earlier
 // failure gives 0x80000008, a failure of the last one its own code.
 TEST_F(VideoProcGroupQueries, WholeGroupRunsEveryQueryAndReportsTheLastOne) {

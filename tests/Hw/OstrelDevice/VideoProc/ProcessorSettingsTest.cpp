@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1291,12 +1292,14 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     empty.value1 = 0x0102;
     listed.count = 1;
     SGroupingInterface entry;
+    // Slot 3, board type 17, board index 1 (not sent), source type 32,
+    // source index 2, cut 5: 03 00 11 20 02 05 00 00.
     entry.mark.slotNum = 3;
-    entry.mark.boardType = 16;
-    entry.mark.boardIndex = 2;
-    entry.mark.sourceType = 17;
-    entry.mark.sourceIndex = 1;
-    entry.mark.cutID = 5;  // not sent
+    entry.mark.boardType = 17;
+    entry.mark.boardIndex = 1;
+    entry.mark.sourceType = 32;
+    entry.mark.sourceIndex = 2;
+    entry.mark.cutID = 5;
     entry.block[0] = 0xAA;
     listed.interfaces.push_back(entry);
     shortList.count = 2;
@@ -1344,7 +1347,7 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
         {"one grouping entry",
          [&] { return op->SetInputVideoGrouping(0, listed); },
          RC_OK,
-         {0x66, 3, 2, "00 01 " + Zeros(25) + " 03 00 10 02 11 01 00 00 AA " + Zeros(15)}},
+         {0x66, 3, 2, "00 01 " + Zeros(25) + " 03 00 11 20 02 05 00 00 AA " + Zeros(15)}},
         {"list short of its count",
          [&] { return op->SetInputVideoGrouping(0, shortList); },
          0xE0830000u,
@@ -1370,8 +1373,9 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     EXPECT_EQ(sim.Frames().size(), seen);
 }
 
-// A grouping as the processor reports it, sent back unchanged, carries each
-// entry's input at the places the reply gave it (board index included).
+// A grouping as the processor reports it: each entry is slot, board type,
+// source type, source index and cut number, read and sent back at those
+// places (no board index).
 TEST_F(VideoProcSettings, AGroupingReadBackIsSentAsItCame) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Sim sim("127.0.0.2");
@@ -1386,7 +1390,7 @@ TEST_F(VideoProcSettings, AGroupingReadBackIsSentAsItCame) {
     head[57] = 0x01;
     head[58] = 0x04;
     head[59] = 0x03;
-    const std::string mark = Hex("03 01 10 02 11 05");
+    const std::string mark = Hex("03 01 10 21 02 05");
     entry.replace(0, 6, mark);
     entry[6] = char(0xEE);  // not read, not sent
     for (int i = 0; i < 16; ++i) entry[size_t(8 + i)] = char(0xA0 + i);
@@ -1396,13 +1400,19 @@ TEST_F(VideoProcSettings, AGroupingReadBackIsSentAsItCame) {
               RC_OK);
     const auto& list = *v.Service()->GetProcessorInfo(0)->GetVideoGrouping();
     ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0].interfaces.size(), 1u);
+    const sVideoMark& m = list[0].interfaces[0].mark;
+    const int got[] = {m.slotNum,     m.boardType,       m.boardIndex, m.sourceType,
+                       m.sourceIndex, m.sourecTypeIndex, m.cutID};
+    const int want[] = {0x0103, 0x10, 0, 0x21, 2, 0, 5};
+    EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(want)));
     ASSERT_EQ(v.VOP()->SetInputVideoGrouping(0, list[0]), RC_OK);
     size_t seen = 0;
     ExpectNextFrame(sim, seen,
                     {0x66, 3, 2,
                      "04 01 " + Zeros(5) +
                          " 30 31 32 33 34 35 36 37 38 39 3A 3B 3C 3D 3E 3F"
-                         " 02 01 04 03 03 01 10 02 11 05 00 00"
+                         " 02 01 04 03 03 01 10 21 02 05 00 00"
                          " A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF"});
 }
 

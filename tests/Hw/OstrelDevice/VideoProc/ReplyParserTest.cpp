@@ -284,9 +284,8 @@ TEST_F(SParser, HotBackupAndGroupings) {
     g1[0] = 1;
     g1[33] = 1;
     g1[56] = 5;
-    std::string in(24, '\0');
-    in[0] = 3;
-    in[4] = 0x11;
+    // Slot 3, board type 0x10, source type 0x11, source index 2, cut 5.
+    std::string in = Hex("03 00 10 11 02 05") + std::string(18, '\0');
     std::string g2(60, '\0');
     g2[0] = 2;
     ASSERT_EQ(Feed(122, CVideoProcSimulator::Block(0x7A, g1 + in + g2, ListHead(0, 2, false))),
@@ -296,7 +295,12 @@ TEST_F(SParser, HotBackupAndGroupings) {
     EXPECT_EQ(list[0].value1, 5);
     ASSERT_EQ(list[0].interfaces.size(), 1u);
     EXPECT_EQ(list[0].interfaces[0].mark.slotNum, 3);
-    EXPECT_EQ(list[0].interfaces[0].mark.sourceType, 0x11);
+    const sVideoMark& m = list[0].interfaces[0].mark;
+    EXPECT_EQ(m.boardType, 0x10);
+    EXPECT_EQ(m.boardIndex, 0);
+    EXPECT_EQ(m.sourceType, 0x11);
+    EXPECT_EQ(m.sourceIndex, 2);
+    EXPECT_EQ(m.cutID, 5);
     EXPECT_EQ(list[1].number, 2);
     EXPECT_TRUE(list[1].interfaces.empty());
     // Numbers from byte 16: 20 of them need more than the 32-byte block.

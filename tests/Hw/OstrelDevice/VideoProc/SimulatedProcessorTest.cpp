@@ -5,6 +5,8 @@
 // delays replies every step ends right or with a failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -1113,14 +1115,16 @@ TEST_F(SimulatedProcessor, GroupRecordsReachTheStateRecord) {
         rows.push_back({at + " interfaces", int64_t(d.interfaces.size()), got.count});
         ASSERT_EQ(got.interfaces.size(), d.interfaces.size()) << at;
         for (size_t i = 0; i < d.interfaces.size(); ++i) {
-            // Slot and board type at 0 to 2, the block at 8. (Bytes 3 to 5
-            // are read into other fields of the mark than the grouping
-            // setting names them by; they are not walked here.)
+            // Slot at 0, board type 2, source type 3, source index 4, cut
+            // 5, the block at 8.
             const std::string& e = d.interfaces[i];
             const sVideoMark& m = got.interfaces[i].mark;
             const std::string on = at + " interface " + std::to_string(i);
             rows.push_back({on + " slot", uint8_t(e[0]) | uint8_t(e[1]) << 8, m.slotNum});
             rows.push_back({on + " board type", uint8_t(e[2]), m.boardType});
+            rows.push_back({on + " source type", uint8_t(e[3]), m.sourceType});
+            rows.push_back({on + " source index", uint8_t(e[4]), m.sourceIndex});
+            rows.push_back({on + " cut", uint8_t(e[5]), m.cutID});
             texts.push_back(
                 {e.substr(8, 16),
                  std::string(reinterpret_cast<const char*>(got.interfaces[i].block), 16)});
@@ -1249,6 +1253,18 @@ TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
     grouping.block3[5] = 0x08;
     grouping.value1 = 2;
     grouping.value2 = 1;
+    // One entry: slot 3, board type 17, board index 1 (not carried),
+    // source type 32, source index 2, cut 5.
+    grouping.count = 1;
+    SGroupingInterface entry;
+    entry.mark.slotNum = 3;
+    entry.mark.boardType = 17;
+    entry.mark.boardIndex = 1;
+    entry.mark.sourceType = 32;
+    entry.mark.sourceIndex = 2;
+    entry.mark.cutID = 5;
+    entry.block[15] = 0x44;
+    grouping.interfaces.push_back(entry);
     EXPECT_EQ(Op()->SetInputVideoGrouping(0, grouping), RC_OK);
 
     Kept::SState expected = before;
@@ -1288,6 +1304,10 @@ TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
     kg.block3 = Bytes({0x80, 0x0F, 0, 0, 0x70, 0x08, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     kg.value1 = 2;
     kg.value2 = 1;
+    std::string kept = Bytes({3, 0, 0x11, 0x20, 2, 5, 0, 0});
+    kept.resize(23, '\0');
+    kept += '\x44';
+    kg.interfaces = {kept};
     expected.groupings = {kg};
     ASSERT_EQ(Detect(), 1u);
     EXPECT_EQ(Op()->DetectScreenGroupVideoOutSpiltLineInfo(0, 0), RC_OK);
@@ -1346,7 +1366,12 @@ TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
     EXPECT_EQ(r->groupings[0].number, 4);
     EXPECT_EQ(r->groupings[0].block3[1], 0x0F);
     EXPECT_EQ(r->groupings[0].value1, 2);
-    EXPECT_TRUE(r->groupings[0].interfaces.empty());
+    ASSERT_EQ(r->groupings[0].interfaces.size(), 1u);
+    const sVideoMark& m = r->groupings[0].interfaces[0].mark;
+    const int got[] = {m.slotNum, m.boardType, m.boardIndex, m.sourceType, m.sourceIndex, m.cutID};
+    const int want[] = {3, 17, 0, 32, 2, 5};
+    EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(want)));
+    EXPECT_EQ(r->groupings[0].interfaces[0].block[15], 0x44);
     ExpectAllUnderstood();
 }
 
@@ -1420,8 +1445,8 @@ TEST_F(SimulatedProcessor, BoardVersionsNetworkAndPicturesAreAnsweredFromTheKept
         const SBoardNetworkCommunicationInfo& n =
             m->GetBoardInfo(slot)->GetBoardNetworkCommunicationInfo();
         EXPECT_EQ(n.bValid, (ByteAt(h, 6) & 1) != 0);
-        EXPECT_EQ(n.bRJ45Connected, (ByteAt(h, 8) & 1) != 0);
-        EXPECT_EQ(n.bRJ45IPv6, (ByteAt(h, 8) & 0x80) != 0);
+        EXPECT_EQ(n.bRj45Connected, (ByteAt(h, 8) & 1) != 0);
+        EXPECT_EQ(n.bRj45IPv6, (ByteAt(h, 8) & 0x80) != 0);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.rj45Address), 16), h.substr(9, 16));
         EXPECT_EQ(n.swVersion[0], ByteAt(h, 27));
         EXPECT_EQ(n.swVersion[1], ByteAt(h, 28));
@@ -1432,22 +1457,22 @@ TEST_F(SimulatedProcessor, BoardVersionsNetworkAndPicturesAreAnsweredFromTheKept
         EXPECT_EQ(n.bSfp1Link, (ByteAt(h, 39) & 1) != 0);
         EXPECT_EQ(n.bSfp2Link, (ByteAt(h, 39) & 2) != 0);
         EXPECT_EQ(n.bSfpIPv6, (ByteAt(h, 39) & 0x80) != 0);
-        EXPECT_EQ(n.activeSfp, (ByteAt(h, 40) & 1) != 0);
+        EXPECT_EQ(n.bSfp2InUse, (ByteAt(h, 40) & 1) != 0);
         EXPECT_EQ(n.bSfp1Video, (ByteAt(h, 40) & 2) != 0);
         EXPECT_EQ(n.bSfp1Audio, (ByteAt(h, 40) & 4) != 0);
         EXPECT_EQ(n.bSfp2Video, (ByteAt(h, 40) & 8) != 0);
         EXPECT_EQ(n.bSfp2Audio, (ByteAt(h, 40) & 0x10) != 0);
-        EXPECT_EQ(n.bPtpServerConnected, (ByteAt(h, 41) & 1) != 0);
+        EXPECT_EQ(n.bPtpConnected, (ByteAt(h, 41) & 1) != 0);
         EXPECT_EQ(n.bPtpSynced, (ByteAt(h, 41) & 2) != 0);
         EXPECT_EQ(n.ptpTime, DwordAt(h, 42));
         // IPv4 streams: the first four address bytes of each link.
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.sfp1StreamAddress), 4),
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.sfp1VideoAddress), 4),
                   h.substr(47, 4));
-        EXPECT_EQ(n.sfp1StreamPort, WordAt(h, 47 + 16));
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.sfp2StreamAddress), 4),
+        EXPECT_EQ(n.sfp1VideoPort, WordAt(h, 47 + 16));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(n.sfp2VideoAddress), 4),
                   h.substr(67, 4));
-        EXPECT_EQ(n.sfp2StreamPort, WordAt(h, 67 + 16));
-        EXPECT_TRUE(n.bValid && n.bSfp2Audio && n.ptpTime != 0 && n.sfp2StreamPort != 0);
+        EXPECT_EQ(n.sfp2VideoPort, WordAt(h, 67 + 16));
+        EXPECT_TRUE(n.bValid && n.bSfp2Audio && n.ptpTime != 0 && n.sfp2VideoPort != 0);
     }
 
     // The group's picture paths and the progress of both picture kinds.
