@@ -114,7 +114,7 @@ int32_t VC9_R = 9, VC9_G = 9, VC9_B = 9, VR1_R = 1, VR1_G = 1, VR1_B = 1;
 int32_t VR2_R = 2, VR2_G = 2, VR2_B = 2, VR3_R = 3, VR3_G = 3, VR3_B = 3;
 int32_t VR7_R = 7, VR7_G = 7, VR7_B = 7, VR10_R = 10, VR10_G = 10, VR10_B = 10;
 int32_t VR11_R = 11, VR11_G = 11, VR11_B = 11, VR12_R = 12, VR12_G = 12, VR12_B = 12;
-int32_t V_DET_OPEN_R = 0, V_DET_OPEN_G = 0, V_DET_OPEN_B = 0, V_DET_SHOT_R = 0, V_DET_SHOT_G = 0,
+int32_t V_DET_OPEN_R = 3, V_DET_OPEN_G = 3, V_DET_OPEN_B = 3, V_DET_SHOT_R = 0, V_DET_SHOT_G = 0,
         V_DET_SHOT_B = 0;
 int32_t M_CDN_R = 0, M_CDN_G = 0, M_CDN_B = 0, P_BLSHUT_C_R = 0, P_BLSHUT_C_G = 0, P_BLSHUT_C_B = 0;
 int32_t P_BLSHUT_R_R = 0, P_BLSHUT_R_G = 0, P_BLSHUT_R_B = 0;

@@ -68,13 +68,13 @@ bool CAdvancedBlendlineLogic::CheckDMX() {
         }
         const QString model = g_pSenderLogic->GetSenderTypeName(i, false);
         if (model == "Tolvern" || model == "Brennick" || model == "Dunvorra") continue;
-        SHwSenderDMX dmx{};
-        if (!g_pSenderLogic->GetSenderDMXInfo(i, dmx)) continue;
-        // The function switches: the four named ones, or the four further
-        // ones while DMX control is on (the record keeps no enable byte of
-        // its own, so only the named ones count here).
-        const uint8_t d = dmx.s.sFuncFlags;
-        const uint8_t enable = 0;
+        const SSenderCardInfo* r = g_pSenderLogic->GetSenderInfoById(SenderId(i));
+        if (r == nullptr) continue;
+        // The record's DMX block: its control byte of function switches, then
+        // its enable byte. The four named functions count, the four further
+        // ones while DMX control is enabled.
+        const uint8_t d = r->dmx.funcFlags;
+        const uint8_t enable = r->dmx.spare;
         if ((d & 0x0F) != 0 || (enable != 0 && (d & 0xF0) != 0)) counting.push_back(i);
     }
     if (counting.isEmpty()) return true;

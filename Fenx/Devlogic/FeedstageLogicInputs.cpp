@@ -179,7 +179,10 @@ bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
                                     e->inputWidth, e->inputHeight, e->inputWord3};
         std::copy(timing, timing + 6, info.timing);
         info.frameRate = e->frameRate;
+        // The three status bytes that follow the frame rate in the entry.
         info.extra[0] = e->inputScanFlags;
+        info.extra[1] = e->dpFlag;
+        info.extra[2] = e->dpEdidExpand;
         return true;
     }
     if (!Src().IsProcessorV()) return false;

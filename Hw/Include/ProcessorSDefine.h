@@ -23,10 +23,11 @@ struct SSDMXGroup {
 };
 
 // DMX control as the sender reports it (detect reply 0xDC to 0xFA) and as
-// 0x8063 writes it, with a spare byte after the switches.
+// 0x8063 writes it, with the record's DMX enable byte after the switches
+// (not in the reply; the DMX settings keep it).
 struct SSenderDMXBlock {
-    uint8_t funcFlags = 0;  // bit n: function n on (bit 7 the last function)
-    uint8_t spare = 0;
+    uint8_t funcFlags = 0;      // bit n: function n on (bit 7 the last function)
+    uint8_t spare = 0;          // DMX enable: non-zero lets functions 5 to 8 count
     SSDMXGroup groups[5] = {};  // brightness, red, green, blue, colour temperature
     uint16_t params[5] = {};    // channels of functions 5, 6, test mode, 7, 8
 };

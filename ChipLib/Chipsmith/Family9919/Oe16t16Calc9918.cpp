@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "OeArray.h"
 #include "ParaArray.h"
 #include "SafeTextFile.h"
 #include "ScanModes.h"
@@ -176,15 +177,18 @@ void Sc9918SlotWords(const Para& par, int t, int s) {
 
 void oe_16t16_calc_for_9918(int, OeSlot* work, int* count, uint32_t* high, uint16_t* middle,
                             uint8_t* low) {
-    if (count == nullptr || m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) return;
+    // A row it cannot use, or no code table, leaves the image as it was; the
+    // dispatch reports it rather than send an earlier mode's words.
+    const auto refuse = [] { m_nOeTablesRefused = 1; };
+    if (count == nullptr || m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) return refuse();
     ScanModeResult& row = m_ResultTable[m_nDefaultIndex];
-    if (row.nModeId < 0 || row.nModeId > 40) return;
+    if (row.nModeId < 0 || row.nModeId > 40) return refuse();
     const int t = ntMode9918[row.nModeId].nTCount;
     const int s = ntMode9918[row.nModeId].nSubframes;
-    if (t < 1 || t > 16 || s < 1 || s > 32 || t * s > 512) return;
+    if (t < 1 || t > 16 || s < 1 || s > 32 || t * s > 512) return refuse();
 
     countNum(&m_par);
-    if (GetOETable(&m_par) == -1) return;  // no code table: no segments to write
+    if (GetOETable(&m_par) == -1) return refuse();  // no code table: no segments to write
     DealOE(&m_par);
 
     // Widths decoded from an image can be anything: the sums and the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FixOE.h"
+#include "OeArray.h"
 #include "SafeTextFile.h"
 #include "ScanTextDump.h"
 #include "Sc9919.h"
@@ -170,13 +171,19 @@ int OeUnits(const ScanModeResult& row) {
 }  // namespace
 
 void oe_16t16_calc_for_9919(int index, OeSlot*, int*, uint32_t*, uint16_t*, uint8_t*) {
-    if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) return;
+    // A row it cannot use leaves the image as it was, and the dispatch says so.
+    if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     const ScanModeResult& row = m_ResultTable[m_nDefaultIndex];
     ntmode9919ext m = Sc9919ExtRow(row.mode9919);
     const int t = m.nT, w = m.nPieces, s = m.nSub;
     if (m.pBitTbl == nullptr || t < 2 || t > 16 || s <= 0 || t * s > 512 || w <= 0 ||
-        w * s > kOe9919Entries)
+        w * s > kOe9919Entries) {
+        m_nOeTablesRefused = 1;
         return;
+    }
 
     const int uncut = OeUnits(row);
     const int u = uncut > t * 8191 ? t * 8191 : uncut;
@@ -204,13 +211,15 @@ void oe_16t16_calc_for_9919(int index, OeSlot*, int*, uint32_t*, uint16_t*, uint
     calc_light_by_model_v1_9919(&m, uncut, m_nMinPulse, fix, factor, m_dErrorSet0B, m_dErrorSet1B,
                                 m_dErrorSet2B, codes, 256, m_dInputB);
 
-    if (nuvalo)
-        calc_16t16_file_Nuvalo_9919_v1(&testdatainfo[1], w, m_dInputR, m_dInputG, m_dInputB,
-                                       test_gamma_7T_9919, usMain + 1024, usMain + 2048,
-                                       usMain + 3072, nullptr, 0);
-    else
-        calc_sc9919_16t16_3lv_file_v1(&testdatainfo[0], w, m_dInputR, m_dInputG, m_dInputB,
-                                      usMain + 1024, usMain + 2048, usMain + 3072);
+    // The file entries answer -1 when their tables are written; a refusal
+    // leaves the tables of an earlier mode, which the dispatch reports.
+    const int filed =
+        nuvalo ? calc_16t16_file_Nuvalo_9919_v1(&testdatainfo[1], w, m_dInputR, m_dInputG,
+                                                m_dInputB, test_gamma_7T_9919, usMain + 1024,
+                                                usMain + 2048, usMain + 3072, nullptr, 0)
+               : calc_sc9919_16t16_3lv_file_v1(&testdatainfo[0], w, m_dInputR, m_dInputG, m_dInputB,
+                                               usMain + 1024, usMain + 2048, usMain + 3072);
+    if (filed != -1) m_nOeTablesRefused = 1;
 
     const int rc =
         calc_16T16_9919_float(&m, &new16t16tmpmem_2, uncut, m_nMinPulse, fix, r0, m_dErrorSet0R,

@@ -5,6 +5,7 @@
 
 #include "NeighbourServices.h"
 #include "Oe9929Family.h"
+#include "OeArray.h"
 #include "OeRoutines.h"
 #include "SettingAccessors.h"
 #include "configDLL6619.h"
@@ -19,7 +20,12 @@ int32_t* Codes(const int32_t (*table)[256]) {
 
 void calc_16t16_for_9929_9926_9961_9930() {
     if (m_n16to16Mode == 0) return;
-    if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) return;
+    // A row it cannot use, or a file entry that refuses, leaves the tables of
+    // an earlier mode: the dispatch reports it.
+    if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     ScanModeResult& row = m_ResultTable[m_nDefaultIndex];
     ntmodext& m = row.mode;
     const int t2 = m.nT2;
@@ -29,7 +35,10 @@ void calc_16t16_for_9929_9926_9961_9930() {
     int32_t* bak = get_bakoetbl();
     const long long plane = 1LL * m.nT * m.nSub;
     // The back-up holds the three planes only for rows that fit it.
-    if (m.nT < 1 || m.nSub < 1 || 3 * plane > 8192) return;
+    if (m.nT < 1 || m.nSub < 1 || 3 * plane > 8192) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     int32_t* block[3] = {bak, bak + plane, bak + 2 * plane};
     const double dk = std::trunc(m_dDeltaK * 10000) / 10000.0;
     const double product = dk * row.dSlotClocks;
@@ -97,21 +106,25 @@ void calc_16t16_for_9929_9926_9961_9930() {
     }
     if (t2 > 8) return;
     if (data != nullptr) {
+        // The file entries answer -1 when their tables are written.
+        int filed = -1;
         if (nuvalo) {
-            calc_16t16_file_Nuvalo_v1(data, t2, m_dInputR, m_dInputG, m_dInputB,
-                                      Codes(m.pTestGamma16t16), &usMain[1024], &usMain[2048],
-                                      &usMain[3072], const_cast<int32_t*>(m.pLowTbl), m.nLowTbl);
+            filed = calc_16t16_file_Nuvalo_v1(
+                data, t2, m_dInputR, m_dInputG, m_dInputB, Codes(m.pTestGamma16t16), &usMain[1024],
+                &usMain[2048], &usMain[3072], const_cast<int32_t*>(m.pLowTbl), m.nLowTbl);
         } else if (jian) {
-            calc_16t16_3lv_file_v1(data, t2, m_dInputR, m_dInputG, m_dInputB,
-                                   Codes(m.pTestGamma16t16), &usMain[1024], &usMain[2048],
-                                   &usMain[3072], const_cast<int32_t*>(m.pLowTbl), m.nLowTbl);
+            filed = calc_16t16_3lv_file_v1(
+                data, t2, m_dInputR, m_dInputG, m_dInputB, Codes(m.pTestGamma16t16), &usMain[1024],
+                &usMain[2048], &usMain[3072], const_cast<int32_t*>(m.pLowTbl), m.nLowTbl);
             calc_gamma_code_by_16t16dm_old_jian(&new16t16tmpmem, m_nGammaStart, m_nGammaStep,
                                                 m_nBrightBF * 65535 / 100, m_dGammaPara);
         } else if (IP_ADDR >= 0 && IP_ADDR + 16 < kImageWords) {
-            calc_16t16_file_v4(data, t2, m_dInputR, m_dInputG, m_dInputB, Codes(m.pTestGamma), 1.0,
-                               1.0, 1.0, &usMain[1024], &usMain[2048], &usMain[3072],
-                               &usMain[IP_ADDR + 16], const_cast<int32_t*>(m.pLowCode), m.nLowCode);
+            filed = calc_16t16_file_v4(data, t2, m_dInputR, m_dInputG, m_dInputB,
+                                       Codes(m.pTestGamma), 1.0, 1.0, 1.0, &usMain[1024],
+                                       &usMain[2048], &usMain[3072], &usMain[IP_ADDR + 16],
+                                       const_cast<int32_t*>(m.pLowCode), m.nLowCode);
         }
+        if (filed != -1) m_nOeTablesRefused = 1;
     }
     if (m_n16to16Version == 3) {
         for (int i = 0; i < 1024; ++i) {

@@ -9,6 +9,7 @@
 
 #include "NeighbourServices.h"
 #include "Oe9929Family.h"
+#include "OeArray.h"
 #include "OeRoutines.h"
 #include "SafeTextFile.h"
 #include "ScanTextDump.h"
@@ -324,12 +325,20 @@ void ScanText(const ntmodext& m, int s) {
 
 void oe_16t16_calc_for_9929_9926_9961_9930(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
                                            unsigned char*) {
-    if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) return;
+    // A row it cannot use, or an OE routine that refuses, leaves the image as
+    // it was; the dispatch reports it rather than send an earlier mode's words.
+    if (m_nDefaultIndex < 0 || m_nDefaultIndex >= kResultRows) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     ScanModeResult& row = m_ResultTable[m_nDefaultIndex];
     ntmodext& m = row.mode;
     // A row the refresh-rate calculation did not fill, or one larger than the
     // OE and fix tables, is left alone.
-    if (m.nT < 1 || m.nT > 16 || m.nSub < 1 || 3LL * m.nT * m.nSub > kOeFixEntries) return;
+    if (m.nT < 1 || m.nT > 16 || m.nSub < 1 || 3LL * m.nT * m.nSub > kOeFixEntries) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     const bool y2 = (ThreeColour() || nchipID == 6) && m.nY2 == 1;
 
     // Frame length as the OE step limits it.
@@ -351,7 +360,10 @@ void oe_16t16_calc_for_9929_9926_9961_9930(int modeIndex, OeSlot*, int*, uint32_
         preoeB = Trunc(e[2][0]);
     }
     int32_t* oe = reinterpret_cast<int32_t*>(m_par.uOeTable);
-    if (sc9929calcoe(&m, row.dSlotClocks, oe, 4096) == kOeRefused) return;
+    if (sc9929calcoe(&m, row.dSlotClocks, oe, 4096) == kOeRefused) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     get_shift_table(&m, nullptr);
     if (y2)
         test_data_deal_for_9929yin();

@@ -97,13 +97,21 @@ void Defaults(const ScanModeResult& row, int m, int n, int variant) {
 }  // namespace
 
 void oe_16t16_calc_for_9931(int modeIndex) {
+    // A row it cannot use leaves the image as it was: the dispatch says so
+    // rather than send the words of an earlier mode.
     ScanModeResult* row = DefaultRow();
-    if (row == nullptr) return;
+    if (row == nullptr) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     const ntmode9931rec& mode = row->mode9931;
     const int m = mode.tWeight9931;
     const int n = mode.subframeCount9931;
     // The work area holds 64 sub-frames of the OE table's 4096 entries.
-    if (m < 1 || n < 1 || n > 64 || m * n > 4096) return;
+    if (m < 1 || n < 1 || n > 64 || m * n > 4096) {
+        m_nOeTablesRefused = 1;
+        return;
+    }
     extdata.align = m_nIfNot65535Align;
     oecalcpara rec{&mode,     LineWidth(*row), m_nMinPulse, m_nPulse,   m_dR0Scale,
                    double(n), m_dGammaPara,    MaxGray(),   testoetable};

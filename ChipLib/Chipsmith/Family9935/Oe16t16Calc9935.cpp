@@ -49,6 +49,13 @@ bool Fits(int n, int l) {
     return n >= 1 && n <= 64 && l >= 1 && l <= 64;
 }
 
+// A table the builders refuse (among them a gray index whose line falls past
+// the 64 line slots) leaves the image as it was: the dispatch says so rather
+// than send the words of an earlier mode.
+void Refuse() {
+    m_nOeTablesRefused = 1;
+}
+
 void Finish(int modeIndex, const ScanModeResult& row) {
     if (modeIndex != -1) WriteDefaults(row);
     WriteScanText(row.mode9935.bitCount9935, row.mode9935.pShiftTable);
@@ -106,7 +113,7 @@ int Lowered(int v[3], int fl[3]) {
 
 void oe_16t16_calc_for_9935(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*) {
     ScanModeResult* row = DefaultRow();
-    if (row == nullptr) return;
+    if (row == nullptr) return Refuse();
     const int w = LineWidth(*row);
     const int sc = ScanClass(false);
     const int n = row->mode9935.subframeCount9935;
@@ -121,14 +128,14 @@ void oe_16t16_calc_for_9935(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, 
     if (Calc9935OeTble_v4_pm_v7(rec.oe_tbl, t0, sc, n, w - 2 * PulseSum(), PulseSum(), mult, &l,
                                 &d) != kSc9935Ok ||
         !Fits(n, l) || d < 1)
-        return;
+        return Refuse();
     m_n9935OEDiv = d;
     row->mode9935.tNumber9935 = l + 2;
     if (Calc16t16For9935_v3(rec.oe_tbl, t0, nullptr, l, n, w / d, PulseSum(), m_nMinPulse, mult,
                             rec.seg_code, rec.seg_scale, rec.time_code, rec.line_order,
                             rec.line_pos, &rec.gammamax, &rec.start, &rec.step,
                             &rec.rshift) != kSc9935Ok)
-        return;
+        return Refuse();
     rec.minpuls = m_nMinPulse;
     rec.line_num = n;
     rec.sub_num = l;
@@ -141,7 +148,7 @@ void oe_16t16_calc_for_9935(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, 
 void oe_16t16_calc_for_9935v9(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*) {
     m_n9935OEDiv = 1;
     ScanModeResult* row = DefaultRow();
-    if (row == nullptr) return;
+    if (row == nullptr) return Refuse();
     const int w = LineWidth(*row);
     const int sc = ScanClass(false);
     const int n = row->mode9935.subframeCount9935;
@@ -168,16 +175,16 @@ void oe_16t16_calc_for_9935v9(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*
         blk.sup_limit = minOe;
         if (Calc9935OeR0_all_new_v1_sup_v2_test(&blk, &rec, 0, 0) != kSc9935Ok ||
             sc9935_16t16_calc_new_v2_sup_test(&blk, &rec) != kSc9935Ok)
-            return;
+            return Refuse();
         l = blk.sub_num;
-        if (!Fits(n, l)) return;
+        if (!Fits(n, l)) return Refuse();
         row->mode9935.tNumber9935 = l + 2;
     } else {
         int mult = r == 1 ? (m_nMinPulse + 1) / 2 : (r == 2 ? (m_nMinPulse + 3) / 4 : m_nMinPulse);
         rec.oe_div = mult;
         if (Calc9935OeTble_v4(rec.oe_tbl, t0, sc, n, w - 2 * ps, ps, mult, &l, &d) != kSc9935Ok ||
             !Fits(n, l) || d < 1)
-            return;
+            return Refuse();
         m_n9935OEDiv = d;
         const int pd = CeilDiv(ps, d);
         const int md = CeilDiv(m_nMinPulse, d);
@@ -188,7 +195,7 @@ void oe_16t16_calc_for_9935v9(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*
         if (Calc16t16For9935_v3(rec.oe_tbl, t0, nullptr, l, n, w / d, pd, md, mult, rec.seg_code,
                                 rec.seg_scale, rec.time_code, rec.line_order, rec.line_pos,
                                 &rec.gammamax, &rec.start, &rec.step, &rec.rshift) != kSc9935Ok)
-            return;
+            return Refuse();
     }
     Reorder(n);
     rec.minpuls = m_nMinPulse;

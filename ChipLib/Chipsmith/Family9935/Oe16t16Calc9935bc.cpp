@@ -30,6 +30,12 @@ struct Setup {
     int spread = 0;
 };
 
+// A calculator that computes no tables for the row in force writes nothing,
+// and the dispatch says so: the words of an earlier mode are not these.
+void Refuse() {
+    m_nOeTablesRefused = 1;
+}
+
 // Everything before the builders; the row in force, or null.
 struct Frame {
     ScanModeResult* row;
@@ -54,7 +60,7 @@ void Finish(int modeIndex, const Frame& f, const Setup& s, int basePulse, bool r
     sc9935_16t16& rec = data_9935_16t16;
     const int n = f.n;
     const int l = m_sc9935oeclacblk.sub_num;
-    if (n < 1 || n > 64 || l < 1 || l > 64) return;
+    if (n < 1 || n > 64 || l < 1 || l > 64) return Refuse();
     f.row->mode9935.tNumber9935 = l + 2;
     m_n9935OEDiv = 1;
     Reorder(n);
@@ -171,8 +177,8 @@ void RunModeA(int modeIndex, const Frame& f, const Setup& s, const modeparaforsc
               : choice == 2 ? fns.r0Latch2
               : choice == 3 ? fns.r0Latch3
                             : fns.r0;
-    if (r0(&blk, &rec, 0, 0, blk.r0_scale) != kSc9935Ok) return;
-    if ((latch ? fns.calcLatch : fns.calc)(&blk, &rec) != kSc9935Ok) return;
+    if (r0(&blk, &rec, 0, 0, blk.r0_scale) != kSc9935Ok) return Refuse();
+    if ((latch ? fns.calcLatch : fns.calc)(&blk, &rec) != kSc9935Ok) return Refuse();
     format_dm_data_new_uni_v2(&rec);
     Finish(modeIndex, f, s, mode.pulse_min, false);
 }
@@ -202,11 +208,8 @@ void RunLatchX(int modeIndex, const Frame& f, const Setup& s, const modeparafors
     else if (usepuredelta_ == 2)
         built = fns.r0Delta(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
     // No builder runs for any other choice: nothing is written.
-    if (usepuredelta_ != 0 && usepuredelta_ != 2) return;
-    if (built != kSc9935Ok || fns.calc(&blk, &data_9935_16t16) != kSc9935Ok) {
-        m_nOeTablesRefused = 1;
-        return;
-    }
+    if (usepuredelta_ != 0 && usepuredelta_ != 2) return Refuse();
+    if (built != kSc9935Ok || fns.calc(&blk, &data_9935_16t16) != kSc9935Ok) return Refuse();
     format_dm_data_new_uni_9936(&data_9935_16t16);
     Finish(modeIndex, f, s, mode.pulse_min, true);
 }
@@ -215,9 +218,9 @@ void RunLatchX(int modeIndex, const Frame& f, const Setup& s, const modeparafors
 
 void oe_16t16_calc_for_9935b(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*,
                              modeparaforsc9935b* mode) {
-    if (mode == nullptr) return;
+    if (mode == nullptr) return Refuse();
     const Frame f = Begin(true);
-    if (f.row == nullptr) return;
+    if (f.row == nullptr) return Refuse();
     const int bp = mode->pulse_min, u = mode->oe_first;
     sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
     blk.first_oe = bp;
@@ -227,16 +230,16 @@ void oe_16t16_calc_for_9935b(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
     Common9935b(f);
     if (Calc9935b_OeR0_mode_b(&blk, &data_9935_16t16, 0, 0, blk.r0_scale) != kSc9935Ok ||
         sc9935b_16t16_calc_mode_b(&blk, &data_9935_16t16) != kSc9935Ok)
-        return;
+        return Refuse();
     format_dm_data_new_uni_v2(&data_9935_16t16);
     Finish(modeIndex, f, {{bp, bp, bp, bp}, false, LevelError::AllRed, false}, bp, false);
 }
 
 void oe_16t16_calc_for_9935b_ma_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
                                    unsigned char*, modeparaforsc9935b* mode) {
-    if (mode == nullptr) return;
+    if (mode == nullptr) return Refuse();
     const Frame f = Begin(true);
-    if (f.row == nullptr) return;
+    if (f.row == nullptr) return Refuse();
     const int u = mode->oe_first;
     const double step = mode->oe_unit;
     // The first-frame weights change under pure-delta choice 2 only.
@@ -254,9 +257,9 @@ void oe_16t16_calc_for_9935b_ma_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint
 
 void oe_16t16_calc_for_9935b_ma_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
                                    unsigned char*, modeparaforsc9935b* mode) {
-    if (mode == nullptr) return;
+    if (mode == nullptr) return Refuse();
     const Frame f = Begin(true);
-    if (f.row == nullptr) return;
+    if (f.row == nullptr) return Refuse();
     const int u = mode->oe_first;
     const double step = mode->oe_unit;
     // The weights follow the step width only at an R0 scale of exactly 3,
@@ -279,9 +282,9 @@ void oe_16t16_calc_for_9935b_ma_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint
 
 void oe_16t16_calc_for_9935C_mode_0(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
                                     unsigned char*, modeparaforsc9935b* mode) {
-    if (mode == nullptr) return;
+    if (mode == nullptr) return Refuse();
     const Frame f = Begin(true);
-    if (f.row == nullptr) return;
+    if (f.row == nullptr) return Refuse();
     const int b = mode->pulse_min, u = mode->oe_first;
     sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
     data_9935_16t16.oe_div = b;
@@ -290,19 +293,17 @@ void oe_16t16_calc_for_9935C_mode_0(int modeIndex, OeSlot*, int*, uint32_t*, uin
     blk.base_oe = u;
     blk.oe_unit = u;
     if (Calc9935c_OeR0_x1(&blk, &data_9935_16t16, 0, 0, blk.r0_scale) != kSc9935Ok ||
-        sc9935c_16t16_calc_x1_1248(&blk, &data_9935_16t16) != kSc9935Ok) {
-        m_nOeTablesRefused = 1;
-        return;
-    }
+        sc9935c_16t16_calc_x1_1248(&blk, &data_9935_16t16) != kSc9935Ok)
+        return Refuse();
     format_dm_data_new_uni_9936(&data_9935_16t16);
     Finish(modeIndex, f, {{b, b, b, b}, false, LevelError::AllRed, false}, b, true);
 }
 
 void oe_16t16_calc_for_9935c_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*,
                                 modeparaforsc9935b* mode) {
-    if (mode == nullptr) return;
+    if (mode == nullptr) return Refuse();
     const Frame f = Begin(true);
-    if (f.row == nullptr) return;
+    if (f.row == nullptr) return Refuse();
     const int u = mode->oe_first;
     const double t = mode->oe_unit;
     const int w = Trunc(u + t);
@@ -312,9 +313,9 @@ void oe_16t16_calc_for_9935c_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint16_
 
 void oe_16t16_calc_for_9935c_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*,
                                 modeparaforsc9935b* mode) {
-    if (mode == nullptr) return;
+    if (mode == nullptr) return Refuse();
     const Frame f = Begin(true);
-    if (f.row == nullptr) return;
+    if (f.row == nullptr) return Refuse();
     int flag = 0;
     double r0m = 0.0;
     GetSunPara(&flag, &r0m);

@@ -125,6 +125,8 @@ void Run9935B(int index, OeSlot* work, int* count, uint32_t* t32, uint16_t* t16,
             oe_16t16_calc_for_9935b_ma_x4(index, work, count, t32, t16, bytes, p);
             break;
         default:
+            // No calculation serves the mode: no tables for it.
+            m_nOeTablesRefused = 1;
             break;
     }
 }
@@ -181,7 +183,9 @@ int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_t* table32, uint1
     }
     // Tables that were refused are not there to build an image from: the
     // words of an earlier calculation would go out as if they were these.
-    if (m_nOeTablesRefused != 0) return 7;
+    // Without any scan mode there is nothing to compute: the image goes out
+    // as it stands.
+    if (m_nOeTablesRefused != 0 && m_nResultNum > 0) return 7;
     if (row->set4Oe) Set4Oe();
     if (row->calc == OeCalc::k9935B) clac_hdr_2084_gamma();
     if (row->checkFixOE) CheckFixOE();

@@ -24,13 +24,14 @@ CHIPSMITH_EXPORT const OeDispatchRow* OeDispatchFor(int chipId, int version);
 extern "C" {
 // OE tables of the configured chip; modeIndex -1 writes no default words
 // back. 0, or 1 (nothing done) for a chip or version the dispatch has no
-// calculation for, or 7 when the 9935C calculation refused its tables.
+// calculation for, or 7 when the calculation refused the tables of the row in
+// force (while the result table holds a row).
 CHIPSMITH_EXPORT int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_t* table32,
                                 uint16_t* table16, unsigned char* bytes);
 
 CHIPSMITH_EXPORT extern int usepuredelta_;
-// Set by a 9935C calculator whose OE/R0 or 16-to-16 routine refused the
-// tables (it writes nothing then); cleared and read by GetOEArray.
+// Set by a calculator that computed no tables for the row in force (a row it
+// cannot use, a builder that refused); cleared and read by GetOEArray.
 CHIPSMITH_EXPORT extern int m_nOeTablesRefused;
 // OE divider of the last 9935-family calculation.
 CHIPSMITH_EXPORT extern int32_t m_n9935OEDiv;

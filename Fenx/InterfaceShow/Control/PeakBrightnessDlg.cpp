@@ -107,10 +107,11 @@ void CPeakBrightnessDlg::SetConnection() {
     connect(m_pSave, &QPushButton::clicked, this, &CPeakBrightnessDlg::OnSave);
 }
 
+// -1 when no selected sender is online: the dialog then reads no sender's
+// settings rather than those of sender 0.
 int CPeakBrightnessDlg::ReadIndex() const {
     CModuleDataControl* data = CModuleDataControl::m_pInstance;
-    const int index = data ? data->GetSelFirstOnScIndex() : -1;
-    return index < 0 ? 0 : index;
+    return data ? data->GetSelFirstOnScIndex() : -1;
 }
 
 int CPeakBrightnessDlg::Targets(QVector<int>& list) const {

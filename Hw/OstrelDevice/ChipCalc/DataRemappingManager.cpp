@@ -1,7 +1,6 @@
 #include "DataRemappingManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "HWParamRcvGeneral.h"
@@ -180,25 +179,24 @@ void CDataRemappingManager::GenerateCustomDataRemappingTable() {
     if (const SDataRemappingSheet* s = CustomSheet()) *remapSheet = *s;
 }
 
-void CDataRemappingManager::GenerateDataRemapping() {
+bool CDataRemappingManager::GenerateDataRemapping() {
     InitDtaRemappingTableInfo();
     if (remapSheet->pxNumAfterMap > kTableEntries) {
         // The sheet holds 2048 slots: a longer line is refused, not written
         // past the table.
-        std::printf("data remapping refused: %d slots, the sheet holds %d\n",
-                    remapSheet->pxNumAfterMap, kTableEntries);
         remapSheet->pxNumAfterMap = 0;
         InitMaxSegSize();
         InitLastSegSize();
         InitBlockCount();
         std::memset(remapSheet->remappingTable, 0, sizeof(remapSheet->remappingTable));
-        return;
+        return false;
     }
     InitAntiPixelSeqInfo();
     if (IsDataSupportDataRemapping())
         GenerateDataRemappingTable();
     else
         CalDefaultDataRemappingTable();
+    return true;
 }
 
 bool CDataRemappingManager::IsSupportDataRemapping() {

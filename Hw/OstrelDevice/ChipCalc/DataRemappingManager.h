@@ -33,7 +33,8 @@ public:
     void SetParam(CHWParamRcvGeneral* pParam) { m_pParam = pParam; }
     void SetRemappingSize(int size) { remappingSize = size; }
 
-    void GenerateDataRemapping();
+    // False, with an empty sheet, for a line longer than the sheet's slots.
+    bool GenerateDataRemapping();
     void GenerateCustomDataRemappingTable();
 
     uint8_t GetGatheringWay() const { return remapSheet->gatheringWay; }

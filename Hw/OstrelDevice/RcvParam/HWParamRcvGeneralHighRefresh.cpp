@@ -123,7 +123,10 @@ uint16_t CHWParamRcvGeneral::GetRcvtCloseTimeBySpecialMethod(uint16_t closeTime)
     } else {
         return 0;
     }
-    return static_cast<uint16_t>(static_cast<int>((time - 8.0 * closeTime) * 0.125));
+    // A close time past the line time (or a line time past the word) would
+    // wrap to a word of tens of thousands: held to 0 .. 0xFFFF, as the extra
+    // close time is.
+    return static_cast<uint16_t>(std::clamp((time - 8.0 * closeTime) * 0.125, 0.0, 65535.0));
 }
 
 // ======================================================================

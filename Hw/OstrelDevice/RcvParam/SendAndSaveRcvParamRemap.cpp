@@ -16,12 +16,11 @@ using namespace rcvpack;
 namespace {
 
 // Builds the custom sheet when the configuration uses one, else the computed
-// one.
-void Generate(CHWParamRcvGeneral& g, CDataRemappingManager& m) {
-    if (g.m_chipFlag2)
-        m.GenerateCustomDataRemappingTable();
-    else
-        m.GenerateDataRemapping();
+// one; false when the line is longer than the sheet holds (no sheet then).
+bool Generate(CHWParamRcvGeneral& g, CDataRemappingManager& m) {
+    if (!g.m_chipFlag2) return m.GenerateDataRemapping();
+    m.GenerateCustomDataRemappingTable();
+    return true;
 }
 
 // Entries the manager's table really holds, whatever count it reports.
@@ -43,7 +42,8 @@ uint32_t CSendAndSaveRcvParam::GetDataRemappingSheetPack(SDataRemappingTablePack
     if (packs == nullptr || count == nullptr) return RC_BAD_ARGUMENT;
     CDataRemappingManager manager;
     InitDataRemappingSize(&manager, size);
-    Generate(*m_pParam, manager);
+    *count = 0;
+    if (!Generate(*m_pParam, manager)) return RC_CANNOT_SERVE;
     const uint8_t* table = manager.GetRemappingTable();
     const unsigned entries = table ? TableEntries(manager) : 0;
     const unsigned n = CeilDiv(entries, 512);
@@ -67,7 +67,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvDataRemappingSheetBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CDataRemappingManager manager;
     InitDataRemappingSize(&manager, size);
-    Generate(*m_pParam, manager);
+    if (!Generate(*m_pParam, manager)) return RC_CANNOT_SERVE;
     uint8_t* d = image->data;
     d[0] = manager.GetGatheringWay();
     std::memset(d + 1, 0, 8);

@@ -1017,6 +1017,33 @@ TEST_F(DmxCheck, EveryCountingSenderIsListed) {
     EXPECT_EQ(texts.size(), 2u);
 }
 
+// S senders: the four named functions count, the four further ones (bits 4
+// to 7 of the control byte) only while the record's DMX enable byte is set.
+class DmxCheckS : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderS, 4, 2, 8);
+        logic = g_pAdvBlendlineLogic;
+    }
+    CAdvancedBlendlineLogic* logic = nullptr;
+};
+
+TEST_F(DmxCheckS, FurtherFunctionsCountWhileDmxIsEnabled) {
+    const struct {
+        uint8_t control, enable;
+    } senders[] = {{0x10, 0}, {0x10, 1}, {0x80, 2}, {0x02, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        RSet().prc.s.records[i].dmx.funcFlags = senders[i].control;
+        RSet().prc.s.records[i].dmx.spare = senders[i].enable;
+    }
+    Store().CopySenderDataFromHw();
+    for (int i = 0; i < 4; ++i) GetRuntimeData()->SetSenderSelected(enBlendlineDlg, i);
+    EXPECT_FALSE(logic->CheckDMX());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QString::fromUtf8("\n1,2,3开启了DMX设置，请先关闭DMX设置。"));
+}
+
 struct CLayerZOP : CRecordingZOP {
     std::vector<SZLayerPostionSizeParam> positions;
     std::vector<SZLayerInputSignalParam> sources;

@@ -717,4 +717,21 @@ TEST_F(FeedstageCutTest, ZSetWithoutItsViewIsReported) {
     EXPECT_EQ(manager.depth, 0);
 }
 
+// A Z sender's input signal carries the three status bytes that follow the
+// frame rate in its input entry, in their order.
+TEST_F(FeedstageCutTest, InputSignalOfAZSenderCarriesItsStatusBytes) {
+    SNewSenderCardInfo& r = src.Z(0, 8);
+    Sized(r, 0, 3, 1024, 768);
+    r.inputs[0].inputScanFlags = 0x15;
+    r.inputs[0].dpFlag = 1;
+    r.inputs[0].dpEdidExpand = 1;
+    SSignalPosInfo pos;
+    pos.sourceType = 3;
+    SHwSenderVideoInfo info;
+    ASSERT_TRUE(face.GetInputSignalInfo(0, pos, info));
+    EXPECT_EQ(info.extra[0], 0x15);
+    EXPECT_EQ(info.extra[1], 1);
+    EXPECT_EQ(info.extra[2], 1);
+}
+
 }  // namespace

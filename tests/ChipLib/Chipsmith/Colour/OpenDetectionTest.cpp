@@ -5,6 +5,10 @@
 
 namespace {
 
+// The DU9832 detection levels as the library holds them when loaded, before
+// any case runs.
+const int kDetectionLevelsAtLoad[3] = {V_DET_OPEN_R, V_DET_OPEN_G, V_DET_OPEN_B};
+
 class OpenDetectionTest : public ChipSettingsTest {
 protected:
     void SetUp() override {
@@ -20,6 +24,12 @@ protected:
         m_nFieldFrequence = 60;
     }
 };
+
+// Before any image or setter the DU9832 reports detection level 3 for each
+// colour.
+TEST_F(OpenDetectionTest, Du9832LevelsStartAtThree) {
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(kDetectionLevelsAtLoad[c], 3) << c;
+}
 
 TEST_F(OpenDetectionTest, NineThirtyOneLevelsAndSwitch) {
     Chip(20);

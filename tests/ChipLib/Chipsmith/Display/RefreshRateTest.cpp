@@ -478,6 +478,20 @@ TEST_F(FamilyTest, The9935SlotsOf256Clocks) {
 // The 9919 family: version 12 leaves 924 - FLEXOEADDR sub-frames, the others
 // 930 - FLEXOEADDR; with FLEXOEADDR 890 the 36-sub-frame mode 0 fits only
 // the second.
+// Chip 11 offers the 9919 modes of more than 6 T, and those timed over one
+// sub-frame: at 200 MHz, scan 1, shift 16 every mode fits, and of the table
+// (multiple 1: IDs 0-12, 14-17; 2 to 4: 19-33, 34-48, 49-63 without the
+// twelfth; 5: 64-73 without 70; 6 to 8: 74-80, 81-87, 88-94 without the
+// fourth) the 7/18, 10/12, 8/8 and 13/8 modes and 2/7 are kept; none of the
+// five 6/24 modes.
+TEST_F(FamilyTest, The9920TakesMoreThanSixT) {
+    Start(11, 0);
+    const std::vector<int> want = {11, 14, 15, 16, 17, 29, 31, 32, 33, 44, 46,
+                                   47, 48, 59, 61, 62, 63, 69, 71, 72, 73, 76,
+                                   78, 79, 80, 83, 85, 86, 87, 90, 92, 93, 94};
+    EXPECT_EQ(Ids(calcRefreshRate(16, 1, 200.0, 1.0, 12.0, 0.0, 60)), want);
+}
+
 TEST_F(FamilyTest, The9919SubframeLimitOfVersion12) {
     for (int version : {0, 12}) {
         Start(9, version);

@@ -1,11 +1,16 @@
 // The OE dispatch: which calculation each chip and version reaches, the
 // 9935B latch table, the four OE words and the refusal of unknown chips.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "ChipWideSettings.h"
 #include "DecoderFixture.h"
+#include "DisplayFixture.h"
 #include "OeArray.h"
+#include "OeLevels.h"
+#include "ParamImageGen.h"
+#include "RateChoices.h"
 #include "ParaArray.h"
 #include "Sc9935Records.h"
 #include "WeightedOe9918.h"
@@ -288,6 +293,86 @@ TEST_F(OeArrayTest, The9936KeepsItsModeAndFirstLines) {
     EXPECT_EQ(m_nLs9935CMode, sc9935bmodep.mode);
     EXPECT_EQ(m_sc9935oeclacblk.first_line_g[63], 11);
     for (int w : {446, 471, 472, 479}) EXPECT_EQ(usMain[w] >> 3, 10) << w;
+}
+
+// A calculator that computes no tables for the row in force writes none of
+// them, and the dispatch answers 7 instead of leaving an earlier mode's
+// words to be sent as these. Each chip first computes its row (0) at a
+// timing every family has scan modes for; then the row is spoilt.
+class OeRefusalTest : public DisplayTest {};
+
+TEST_F(OeRefusalTest, EveryRefusalReachesTheAnswer) {
+    using Spoil = void (*)(ScanModeResult&);
+    const Spoil lines65 = [](ScanModeResult& r) { r.mode9935.subframeCount9935 = 65; };
+    const struct Case {
+        const char* what;
+        int chip, version;
+        Spoil spoil;
+    } cases[] = {
+        {"9935, 65 lines", 8, 0, lines65},
+        {"9935 version 9, 65 lines", 8, 9, lines65},
+        {"9935B, 65 lines", 12, 0, lines65},
+        {"9935C, 65 lines", 17, 0, lines65},
+        {"9931, no levels", 20, 0, [](ScanModeResult& r) { r.mode9931.tWeight9931 = 0; }},
+        {"9919, no slot pattern", 7, 0, [](ScanModeResult& r) { r.mode9919.tNumber9919 = 1; }},
+        {"9929, no slots", 4, 0, [](ScanModeResult& r) { r.mode.nT = 0; }},
+        {"9929, no OE routine", 4, 0, [](ScanModeResult& r) { r.mode.pOeCalc = nullptr; }},
+        {"9918, unknown mode", 0, 0, [](ScanModeResult& r) { r.nModeId = 41; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Loaded(c.chip, c.version);
+        ASSERT_GT(m_nResultNum, 0);
+        m_nDefaultIndex = 0;
+        int count = 0;
+        static uint32_t t32[4096];
+        static uint16_t t16[4096];
+        static unsigned char bytes[4096];
+        ASSERT_EQ(GetOEArray(0, nullptr, &count, t32, t16, bytes), 0);
+        EXPECT_EQ(m_nOeTablesRefused, 0);
+        c.spoil(m_ResultTable[0]);
+        for (int w = 1024; w < 8192; ++w) usMain[w] = static_cast<uint16_t>(w * 7 + 1);
+        for (int w = 80; w < 2048; ++w) uData[w] = static_cast<uint32_t>(w * 5 + 3);
+        const std::vector<uint16_t> words(usMain + 1024, usMain + 8192);
+        const std::vector<uint32_t> words32(uData + 80, uData + 2048);
+        EXPECT_EQ(GetOEArray(0, nullptr, &count, t32, t16, bytes), 7);
+        EXPECT_EQ(std::vector<uint16_t>(usMain + 1024, usMain + 8192), words);
+        EXPECT_EQ(std::vector<uint32_t>(uData + 80, uData + 2048), words32);
+        // Without any scan mode there is nothing to compute: the image goes
+        // out as it stands.
+        m_nResultNum = 0;
+        EXPECT_EQ(GetOEArray(0, nullptr, &count, t32, t16, bytes), 0);
+    }
+}
+
+// A 9935 of version 9, scan 16, shift length 32, R0 scale 1.9 at 1920 Hz
+// with minimum pulse 6: 32 lines, R0 counts 2 then 31 times 4, so the first
+// column holds gray indexes 0 to 125 and index g past it reads line slot
+// (pulse unit x (g - 126)) / (OE entry 1). Indexes 254 and 255 reach slot
+// 64, past the 64 slots, and the 16-to-16 step refuses: the generation
+// answers 7 and hands out nothing; the image keeps its codes.
+TEST_F(OeRefusalTest, A9935CodePastTheLineSlotsRefusesTheImage) {
+    m_nShiftLen = 32;
+    m_nScan = 16;
+    Loaded(8, 9);
+    ASSERT_EQ(SetRefreshRate6619(1920), 0);
+    int row = -1;
+    for (int r = 0; r < m_nResultNum; ++r)
+        if (m_ResultTable[r].nRefreshRate == 1920) row = r;
+    ASSERT_GE(row, 0);
+    m_nDefaultIndex = row;
+    ASSERT_EQ(m_ResultTable[row].mode9935.subframeCount9935, 32);
+    ASSERT_EQ(SetMinPulse(6), 0);
+    for (int g = 0; g < 256; ++g) usMain[2048 + g] = 0x1234;
+    std::vector<unsigned short> out(8192, 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 16384), 7);
+    // The slot of index 254 from the table the calculation built.
+    const sc9935_16t16& rec = data_9935_16t16;
+    ASSERT_GT(rec.oe_tbl[1], 0);
+    EXPECT_EQ(std::max(1, rec.oe_div) * (254 - 126) / rec.oe_tbl[1], 64);
+    EXPECT_EQ(out, std::vector<unsigned short>(8192, 0x5A5A));
+    for (int g = 0; g < 256; ++g) EXPECT_EQ(usMain[2048 + g], 0x1234) << g;
 }
 
 }  // namespace

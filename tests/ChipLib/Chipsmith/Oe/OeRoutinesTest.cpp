@@ -6,6 +6,7 @@
 
 #include "OeCountedRows.h"
 #include "OeFixture.h"
+#include "OeWork.h"
 #include "ScanModes.h"
 
 namespace {
@@ -68,6 +69,23 @@ TEST_F(OeTest, WorkedCasesOfTheGenericRoutines) {
 // 63). E widens the segment by 5 x E and comes off every OE value unless G is
 // 63; G = 63 lowers L to B - P (two-level) or B - 2 P + low pulse
 // (three-level). Worked by hand on the worked counts (python3).
+// The high bits' rounding with a carried remainder, worked by hand from bit
+// 15 down to n = 9: 4.5 and 4.5 give 4, 4 and a carry of exactly 1.0, so
+// 2.25 takes 3 and leaves -0.75; 7.75 gives 7 (carry 0), 3.5 gives 3, 1.25
+// gives 1, 0.75 gives 0. Bits below n are not written.
+TEST(CarryRound, HighBitsTakeTheCarriedClock) {
+    double w[16] = {};
+    const double high[7] = {0.75, 1.25, 3.5, 7.75, 2.25, 4.5, 4.5};  // bits 9 to 15
+    for (int b = 9; b <= 15; ++b) w[b] = high[b - 9];
+    w[8] = 5.9;
+    int v[16];
+    std::fill(v, v + 16, -7);
+    oework::CarryRound(w, 9, v);
+    const int want[7] = {0, 1, 3, 7, 3, 4, 4};
+    for (int b = 9; b <= 15; ++b) EXPECT_EQ(v[b], want[b - 9]) << b;
+    EXPECT_EQ(v[8], -7);
+}
+
 TEST_F(OeTest, ErrorOffsetAndField63) {
     struct SCase {
         const char* name;

@@ -98,6 +98,20 @@ TEST_F(Advanced, PeakBrightnessOpensWithoutSendingAndSendsEachChange) {
     EXPECT_FALSE(dlg.PeakBox()->isChecked());
 }
 
+// With no selected sender online the dialog reads sender -1, not sender 0:
+// sender 0's support does not show the peak switch.
+TEST_F(Advanced, PeakBrightnessWithNoSelectedSenderOnlineReadsNone) {
+    sender.At(0).flags = {"IsSupportDynamicBrightness", "IsSupportSharpenAdjust"};
+    sender.At(0).online = false;
+    sender.At(1).online = false;
+    CPeakBrightnessDlg dlg(parent.get());
+    EXPECT_TRUE(dlg.PeakBox()->isHidden());
+    EXPECT_TRUE(dlg.ContrastBox()->isHidden());
+    EXPECT_TRUE(sender.asked.contains("IsSupportDynamicBrightness(-1)"))
+        << sender.asked.join(",").toStdString();
+    EXPECT_FALSE(sender.asked.contains("IsSupportDynamicBrightness(0)"));
+}
+
 // The strength record carries the contrast switch, not the peak switch.
 TEST_F(Advanced, PeakBrightnessRecordCarriesTheContrastSwitch) {
     sender.peak.bEnable = 1;

@@ -286,15 +286,14 @@ TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
 }
 
 // An export that would land in the exported group, or replace a folder or
-// file of the library (the group's own folder, the library's folder, through
-// a link too), is refused with its reason before anything is asked or
-// removed: the library's files and the tree stay as they were.
+// file of the library (the group's own folder, the library's folder, a
+// folder that holds the library, through a link too), is refused with its
+// reason before anything is asked or removed: the library's files and the
+// tree stay as they were.
 TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
-    const QMap<QString, QByteArray> library = {{"G/A.rcvp", "a"},
-                                               {"G/B.rcvbp", "b"},
-                                               {"G/S/U.rcvp", "u"},
-                                               {"S/V.rcvp", "v"},
-                                               {"LedConfig/L.rcvp", "l"}};
+    const QMap<QString, QByteArray> library = {{"G/A.rcvp", "a"},         {"G/B.rcvbp", "b"},
+                                               {"G/S/U.rcvp", "u"},       {"S/V.rcvp", "v"},
+                                               {"LedConfig/L.rcvp", "l"}, {"Fenx/F.rcvp", "f"}};
     for (auto it = library.begin(); it != library.end(); ++it)
         Put(Library() + it.key(), it.value());
     Set().LoadProductInfo();
@@ -319,6 +318,9 @@ TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
         {"a sub-group over a group of that name", "S", Library(), overLibrary.arg(Library() + "S")},
         {"a group over the library's folder, which holds it", "LedConfig",
          QDir::cleanPath(Library() + ".."), overLibrary.arg(QDir::cleanPath(Library()))},
+        // The library's folder lies inside the folder of the group's name.
+        {"a group over a folder that holds the library", "Fenx",
+         QDir::cleanPath(Library() + "../.."), overLibrary.arg(QDir::cleanPath(Library() + ".."))},
         {"a type onto its own file", "A", Library() + "G/A.rcvp",
          overLibrary.arg(Library() + "G/A.rcvp")},
         {"a type onto a link to its file", "A", outside + "A.rcvp",
@@ -341,8 +343,8 @@ TEST_F(TileTypeImportExportTest, ExportNeverReplacesTheLibrary) {
         for (auto it = library.begin(); it != library.end(); ++it)
             EXPECT_EQ(ReadFile(Library() + it.key()), it.value()) << it.key().toStdString();
         const QStringList left = QDir(Library()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        EXPECT_EQ(left, QStringList({"G", "LedConfig", "S"}));
-        for (const char* type : {"A", "B", "U", "V", "L"})
+        EXPECT_EQ(left, QStringList({"Fenx", "G", "LedConfig", "S"}));
+        for (const char* type : {"A", "B", "U", "V", "L", "F"})
             EXPECT_NE(Find(dlg, type), nullptr) << type;
     }
 }

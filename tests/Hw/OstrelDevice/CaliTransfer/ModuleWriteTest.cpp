@@ -3,11 +3,16 @@
 // the packet layouts, the line CRC from python3's zlib.crc32.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "CaliTestUtil.h"
 #include "DeviceManager.h"
+#include "DeviceSetIO.h"
+#include "ProcessorOP.h"
 #include "ProgressWatcher.h"
+#include "ResultCode.h"
 
 using namespace fenxtest;
 
@@ -146,6 +151,57 @@ TEST_F(ModuleWrite, EightBitChromaFirstRegionInSector1SecondInSector3) {
     want.insert(want.end(), 15, 200);
     want.insert(want.end(), {20, 25, 5, 20, 10});
     EXPECT_EQ(slept, want);
+}
+
+// Records the packets a writer sends; the write-enable packets fail.
+struct FailingEnableIO : CDeviceSetIO {
+    explicit FailingEnableIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    using CDeviceSetIO::SendData;
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
+                      unsigned char* packet, unsigned int len) override {
+        packets.emplace_back(reinterpret_cast<const char*>(packet), len);
+        return packets.back() == ModulePacket(2, 0x34, 0, 1) ? RC_SEND_FAILED : RC_OK;
+    }
+    bool Sent(const std::string& p) const {
+        return std::find(packets.begin(), packets.end(), p) != packets.end();
+    }
+    std::vector<std::string> packets;
+};
+
+// A failed write enable ends a brightness write, the module disabled again;
+// the chroma writer goes on with its erases and pages.
+TEST_F(ModuleWrite, AFailedWriteEnableEndsOnlyTheBrightnessWrite) {
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(2, 1);
+    S9WordCoef words[2] = {{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}},
+                           {{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}}};
+    chroma.SetParam(0, 0, 2, 1, words);
+    for (bool isChroma : {false, true}) {
+        SCOPED_TRACE(isChroma);
+        SCreateSetInfo create;
+        FailingEnableIO rec(create);
+        auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+        CCaliDataIO w(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()), &rec);
+        w.SetSleep([](unsigned) {});
+        w.SetClock([] { return uint64_t(0); });
+        ASSERT_EQ(w.ChangeSendCard(0), 0u);
+        w.SetModuleRecords(
+            [this](uint32_t, int port, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+                if (port == 1 && card == 2) out.push_back(record);
+            });
+        if (isChroma) {
+            ASSERT_EQ(w.SetCorrectCoefPtr(0, &chroma), 0u);
+        } else {
+            ASSERT_EQ(w.SetCorrectCoefPtr(0, &set), 0u);
+        }
+        // The chroma write ends with the reload, which goes to the sender.
+        if (isChroma) sim.ExpectUdp(SFrame(0, 1, Reload()));
+        w.WriteCoefToMoudle(nullptr, 1, 2, isChroma, false, 0);
+        EXPECT_TRUE(rec.Sent(ModulePacket(2, 0x34, 0, 1)));
+        EXPECT_EQ(rec.Sent(ModulePacket(2, 0x23, 0, 1, 1)), isChroma) << "first region erased";
+        EXPECT_EQ(rec.Sent(ModulePacket(2, 0x23, 0, 1, 3)), isChroma) << "second region erased";
+        EXPECT_TRUE(rec.Sent(ModulePacket(2, 0x33, 0, 1))) << "disabled again";
+    }
 }
 
 TEST_F(ModuleWrite, ACancelledWriteStillDisablesTheModules) {

@@ -332,6 +332,26 @@ TEST_F(ReadBack, FourteenBitChromaFromFlashWaitsLocally) {
     EXPECT_TRUE(slept.empty());
 }
 
+// Each off-diagonal element of the 8-bit chroma form is six bits: all six
+// set read 63 / 255 in that element alone; the diagonal bytes stay 0 here.
+TEST(ReadBackForms, EightBitChromaElementsTakeSixBits) {
+    const struct {
+        uint8_t first3, second[4];
+        int element;
+    } cases[] = {
+        {0xFF, {0, 0, 0, 0}, 1},       {0, {0, 0, 0, 0xFF}, 2},       {0, {0x00, 0x00, 0xFC, 0}, 3},
+        {0, {0x00, 0xF0, 0x03, 0}, 5}, {0, {0xC0, 0x0F, 0x00, 0}, 6}, {0, {0x3F, 0x00, 0x00, 0}, 7},
+    };
+    for (const auto& c : cases) {
+        const uint8_t first[4] = {0, 0, 0, c.first3};
+        S9FloatCoef out[1] = {};
+        CCaliDataIO::DecodeChroma8Bit(first, c.second, 1, out);
+        for (int e = 0; e < 9; ++e)
+            EXPECT_FLOAT_EQ(out[0].coef[e], e == c.element ? 63 / 255.0f : 0.0f)
+                << c.element << " " << e;
+    }
+}
+
 TEST(ReadBackForms, NormalizedFloatAndReplyData) {
     EXPECT_FLOAT_EQ(CCaliDataIO::NormalizedFloat(0), 0.5f);
     EXPECT_FLOAT_EQ(CCaliDataIO::NormalizedFloat(7), 1.0f);

@@ -170,9 +170,7 @@ TEST_F(Remap, VoidLinesShiftThePixelNumbers) {
 TEST_F(Remap, LongerLineThanTheSheetIsRefused) {
     m.m_lineDir = 2;
     m.m_maxWidth = 3000;
-    testing::internal::CaptureStdout();
-    r.GenerateDataRemapping();
-    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(r.GenerateDataRemapping());
     EXPECT_EQ(r.GetPXNumAfterMap(), 0);
     EXPECT_EQ(r.GetBlockCount(), 0);
     for (int i = 0; i < CDataRemappingManager::kTableEntries; ++i) ASSERT_EQ(Entry(r, i), 0);

@@ -2536,6 +2536,33 @@ TEST(CloseTime, SpecialMethodOfMbi5264AndMbi5754) {
     }
 }
 
+// The special close time holds to the word: with the MBI5264 registers
+// above (time 1321 x 145.45 = 192145.45) a close time of 500 gives
+// (192145.45 - 4000) / 8 = 23518; 24020 gives -1.8 and 30000 -5981.8,
+// both 0, not a wrapped word; v = 31, w = 2^3 (period 16 x 5 x 31 x 8 / 2 =
+// 9920) gives (1321 x 9920 - 800) / 8 = 1637940, held to 65535.
+TEST(CloseTime, SpecialMethodHoldsToTheWord) {
+    const struct {
+        uint8_t p49;
+        uint16_t closeTime, want;
+    } cases[] = {{0x95, 500, 23518}, {0x95, 24020, 0}, {0x95, 30000, 0}, {0x7C, 100, 65535}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = 228;
+        p.m_serialClock = 5;
+        p.m_shiftTime = 6;
+        p.m_chipCustom[8] = 0x04;
+        p.m_chipCustomPlus[19] = 0x03;
+        p.m_chipCustomPlus[36] = 0x01;
+        p.m_chipCustomPlus[37] = 10;
+        p.m_chipCustomPlus[42] = 0x02;
+        p.m_chipCustomPlus[43] = 20;
+        p.m_chipCustomPlus[48] = c.p49 == 0x95 ? 0x05 : 0x00;
+        p.m_chipCustomPlus[49] = c.p49;
+        EXPECT_EQ(p.GetRcvtCloseTimeBySpecialMethod(c.closeTime), c.want) << c.closeTime;
+    }
+}
+
 // The limits ask the calculator of the chip's scan kind: an FM6128 has a
 // fixed base refresh of 60; the largest minimum OE passes the truncated
 // refresh, the style bits and the scan flag.

@@ -81,4 +81,26 @@ TEST(RemapPacks, PacksAndImageCarryTheManagersSheet) {
     EXPECT_EQ(packs.GetRcvDataRemappingSheetBufForSPIFlash(nullptr, 0), RC_NULL_OUTPUT);
 }
 
+// A vertical line of 3000 slots is longer than the 2048 the sheet holds: no
+// sheet, and both builders say so instead of answering success with none.
+TEST(RemapPacks, ALineLongerThanTheSheetIsAFailure) {
+    CHWParamRcvGeneral g;
+    g.m_moduleWidth = 64;
+    g.m_moduleHeight = 32;
+    g.m_scanMode = 32;
+    g.m_lineDir = 2;
+    g.m_maxWidth = 3000;
+    CSendAndSaveRcvParam packs(&g);
+    std::vector<SDataRemappingTablePack> p(8);
+    int count = -1;
+    EXPECT_EQ(packs.GetDataRemappingSheetPack(p.data(), &count, 0), RC_CANNOT_SERVE);
+    EXPECT_EQ(count, 0);
+    std::unique_ptr<SRcvDataRemappingSheetBufForSPIFlash> img(
+        new SRcvDataRemappingSheetBufForSPIFlash);
+    std::memset(img.get(), 0xAB, sizeof *img);
+    EXPECT_EQ(packs.GetRcvDataRemappingSheetBufForSPIFlash(img.get(), 0), RC_CANNOT_SERVE);
+    EXPECT_EQ(img->data[0], 0xAB);
+    EXPECT_EQ(LE16(img->data + 65538), 0xABAB);
+}
+
 }  // namespace

@@ -115,6 +115,27 @@ TEST(SmartSetting, PacketPlaces) {
     EXPECT_EQ(p[10], 64);
 }
 
+// Each selector alone puts its value in bits 3 to 7 of the mode byte, over
+// R[6] = 0x05 whose low bits stay; a pair shows the later one winning.
+TEST(SmartSetting, EachSelectorAndItsValue) {
+    const struct {
+        std::vector<int> set;
+        int value;
+    } cases[] = {{{7}, 1},   {{8}, 2},   {{9}, 3},  {{10}, 3},      {{23}, 3},
+                 {{19}, 4},  {{13}, 6},  {{20}, 5}, {{18}, 7},      {{21}, 13},
+                 {{22}, 14}, {{24}, 13}, {{}, 0},   {{22, 24}, 13}, {{7, 22}, 14}};
+    for (const auto& c : cases) {
+        SSmartSettingParam r;
+        for (int i = 0; i < 101; ++i) r.bytes[i] = 0;
+        r.bytes[6] = 0x05;
+        r.bytes[100] = 5;
+        for (int at : c.set) r.bytes[at] = 1;
+        unsigned char p[69];
+        CReceiverOP::BuildSmartSettingPacket(r, 4, p);
+        EXPECT_EQ(p[7], (c.value << 3) | 1) << (c.set.empty() ? -1 : c.set.back());
+    }
+}
+
 TEST_F(ParamCommands, OneCardsControlAreaInTwoEepromItems) {
     std::vector<uint8_t> offsets(40);
     for (int i = 0; i < 40; ++i) offsets[size_t(i)] = uint8_t(0x80 + i);
