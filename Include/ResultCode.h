@@ -41,6 +41,10 @@ constexpr uint32_t RC_BUSY = 0xE083123Bu;
 // A port answered a detection with more cards than a port may hold (1024):
 // its chain was not read whole, and none of its cards is kept.
 constexpr uint32_t RC_PORT_CHAIN_TOO_LONG = 0xE0831242u;
+// A layout names one card of a port twice, or a card its chains cannot hold
+// (a number past its record count): a record would be lost, and the place it
+// meant left to whatever the card held.
+constexpr uint32_t RC_LAYOUT_CARDS_NOT_WHOLE = 0xE0831244u;
 constexpr uint32_t RC_NOT_CONNECTED = 0xE0831506u;
 constexpr uint32_t RC_SEND_LINK_CLOSED = 0xE0831513u;
 constexpr uint32_t RC_GENERAL_FAILURE = 0x80000008u;  // library, meter or compression missing

@@ -10,7 +10,19 @@
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
 #include "ProcessorZDefine.h"
+#include "SaveConfirmation.h"
 #include "Sender.h"
+
+namespace {
+// A video processor's scene settings get no reply: one went out to a
+// processor that stopped answering all the same. The processor's answer to
+// a query after it tells (RC_SAVE_UNCONFIRMED when none), asked with the
+// manager's lock let go.
+uint32_t ProcessorStillAnswers(int index) {
+    const CFeedstageLock::CFree free;
+    return ConfirmSendersAnswer(index, nullptr);
+}
+}  // namespace
 
 namespace {
 
@@ -174,6 +186,7 @@ uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
         r.sceneIndex = uint16_t(preset);  // -1 goes out as 0xFFFF: every preset
         uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::DeletePresetScene, id, r);
         if (!rc && save) rc = Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1);
+        if (!rc) rc = ProcessorStillAnswers(index);
         if (rc) return rc;
     }
     SScreenGroupVInfo* g = CurBlockOf(index);
@@ -234,8 +247,10 @@ uint32_t CFeedstageLogic::SavePresetSceneWithName(int index, SVSavePresetScene* 
     if (!Src().IsProcessorV() || !UpdateInterface() || !r) return kClassNotServed;
     if (Src().IsDemo()) return 0;
     if (!m_pProcessorVOP) return kViewsUnavailable;
-    return Call(m_pProcessorVOP, &IProcessorVOP::SavePresetSceneWithoutNum, Src().SenderId(index),
-                *r);
+    if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SavePresetSceneWithoutNum,
+                                 Src().SenderId(index), *r))
+        return rc;
+    return ProcessorStillAnswers(index);
 }
 
 uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool colorBright) {
@@ -252,6 +267,7 @@ uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool color
     if (const uint32_t rc =
             Call(m_pProcessorVOP, &IProcessorVOP::SetPresetSceneColor, Src().SenderId(index), r))
         return rc;
+    if (const uint32_t rc = ProcessorStillAnswers(index)) return rc;
     SScreenGroupVInfo* g = CurBlockOf(index);
     if (g && ValidPosition(preset)) g->presets[preset].colorBright = r.presetColorBright;
     return 0;
@@ -276,6 +292,7 @@ uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* nam
             if (const uint32_t rc =
                     Call(m_pProcessorVOP, &IProcessorVOP::SetPresetSceneName, id, r))
                 return rc;
+            if (const uint32_t rc = ProcessorStillAnswers(index)) return rc;
             v = VOf(index);
         }
         SScreenGroupVInfo* g = v ? CurBlock(v) : nullptr;
@@ -317,6 +334,7 @@ uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
         r.sceneIndex = uint16_t(preset);
         if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SavePresetScene, id, r))
             return rc;
+        if (const uint32_t rc = ProcessorStillAnswers(index)) return rc;
         // The processor keeps the group's layers under the number: the record
         // holds the scene as the next detection would read it.
         SScreenGroupVInfo* g = CurBlockOf(index);

@@ -165,16 +165,19 @@ public:
 
     void WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent);
     // A cabinet value the file cannot mean fails the read with the reason in
-    // `refusal`, when it is given.
+    // `refusal`, when it is given; it names the line where the document is
+    // the whole file (`fileLines`), not a piece of it parsed apart.
     bool ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent, QUuid senderId,
-                  int portIndex, bool keepColour, QString* refusal = nullptr);
+                  int portIndex, bool keepColour, QString* refusal = nullptr,
+                  bool fileLines = false);
     void WriteTileSet(QDomDocument& doc, QString name, CTileSet* tiles, QDomElement* port);
     void WriteTileGroupSet(QDomDocument& doc, QString name, CTileGroupSet* groups,
                            QDomElement* port);
     void WriteSubTileGroup(QDomDocument& doc, QString name, CTileGroupSet* groups,
                            QDomElement* parent);
     bool ReadTileSet(QDomDocument& doc, QString name, CTileSet* tiles, QDomElement* port,
-                     QUuid senderId, int portIndex, QString* refusal = nullptr);
+                     QUuid senderId, int portIndex, QString* refusal = nullptr,
+                     bool fileLines = false);
     bool ReadTileGroupSet(QDomDocument& doc, QString prefix, CTileSet* tiles, CTileGroupSet* groups,
                           QDomElement* port);
     bool ReadSubTileGroup(QDomDocument& doc, QString name, QDomElement* element, CTileGroup* group,

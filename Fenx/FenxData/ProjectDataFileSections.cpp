@@ -13,6 +13,7 @@
 #include "ProjectFileFields.h"
 #include "TileGroup.h"
 #include "XmlDocumentStream.h"
+#include "XmlDocumentReader.h"
 #include "XmlDocumentWriter.h"
 #include "XmlSectionReader.h"
 
@@ -397,7 +398,8 @@ void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomE
 }
 
 bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent,
-                            QUuid senderId, int portIndex, bool keepColour, QString* refusal) {
+                            QUuid senderId, int portIndex, bool keepColour, QString* refusal,
+                            bool fileLines) {
     if (!port || !parent || parent->isNull()) return false;
     QDomElement e = Child(*parent, name);
     if (e.isNull()) return false;
@@ -416,8 +418,8 @@ bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomEl
     } else {
         port->m_bBackupDest = false;
         QString why;
-        ReadTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e, senderId, portIndex,
-                    &why);
+        ReadTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e, senderId, portIndex, &why,
+                    fileLines);
         if (!why.isEmpty()) {
             if (refusal) *refusal = why;
             return false;
@@ -488,11 +490,28 @@ bool CabinetValue(const QDomElement& c, const QString& name, bool size, int& val
 }  // namespace
 
 bool CProjectData::ReadTileSet(QDomDocument&, QString, CTileSet* tiles, QDomElement* port,
-                               QUuid senderId, int portIndex, QString* refusal) {
+                               QUuid senderId, int portIndex, QString* refusal, bool fileLines) {
     if (!tiles || !port || port->isNull()) return false;
     const QDomElement e = Child(*port, "TitleLayout");
     if (e.isNull()) return false;
-    const int count = AttrInt(e, "TileCount");
+    // A count that is no number read as 0 and the port's cabinets were
+    // dropped without a word: with cabinets present it is refused.
+    const QString countText = e.attribute("TileCount").trimmed();
+    bool countOk = false;
+    const int count = countText.toInt(&countOk);
+    if (!countOk || count < 0) {
+        bool hasTiles = false;
+        for (QDomNode n = e.firstChild(); !n.isNull() && !hasTiles; n = n.nextSibling())
+            hasTiles = n.isElement() && n.nodeName().startsWith("Tile_");
+        if (hasTiles) {
+            if (refusal)
+                *refusal = CXmlDocumentReader::Message(
+                    QCoreApplication::translate("QObject", "箱体数TileCount=“%1”无效。")
+                        .arg(countText),
+                    fileLines ? e.lineNumber() : 0);
+            return false;
+        }
+    }
     tiles->DeleteAllTiles();
     for (const QDomElement& c : NumberedChildren(e, "Tile_", count)) {
         int x = 0, y = 0, width = 0, height = 0;

@@ -87,7 +87,7 @@ HRESULT_T CProjectData::ImportPort(QString path, QString* reason) {
     // nothing, so it is not reported as imported.
     QString refusal;
     if (root.tagName() != "PortLayout" || Child(root, "PortLayout").isNull() ||
-        !ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true, &refusal)) {
+        !ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true, &refusal, true)) {
         if (reason)
             *reason = !refusal.isEmpty()
                           ? refusal

@@ -2,8 +2,14 @@
 // The engine's flat functions: each drives the current device set through
 // one information or operation object of the device manager and returns the
 // operation's result unchanged. Without the object an operation answers
-// 0xE0830040 and a getter 0, false or null. The functions take no lock; a
-// caller sharing the engine brackets them with IDeviceManager::Lock/Unlock.
+// 0xE0830040 and a getter 0, false or null.
+//
+// The functions take no lock. A caller that calls them from more than one
+// thread, or beside other users of the engine, brackets each call (and each
+// use of a record a getter returned) with IDeviceManager::Lock and Unlock
+// (GetHwDeviceManager()->Lock() ... ->Unlock()): unbracketed, a getter beside
+// a search reads records the search freed, and two detections free the same
+// records twice.
 #include <cstdint>
 
 #include "HwFuncCardDefine.h"

@@ -999,8 +999,19 @@ void CSimulatedSender::HandleProcessorTcp(SClient& c) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests += answers.size();
         m_notUnderstood.insert(m_notUnderstood.end(), notUnderstood.begin(), notUnderstood.end());
+        // FallSilent at a detection: each frame the processor answers counts
+        // as one; from the one named on, the answers are dropped (the
+        // heartbeat is still echoed, the link stays open).
+        SMember& m = m_members[0];
+        for (size_t k = 0; k < answers.size(); ++k) {
+            if (answers[k].empty()) continue;
+            if (!m.silent && m.detectionsToSilence > 0 && --m.detectionsToSilence == 0)
+                m.silent = true;
+            if (m.silent) answers[k].clear();
+        }
     }
-    for (const std::vector<std::string>& a : answers) Queue(c.fd, true, nullptr, a);
+    for (const std::vector<std::string>& a : answers)
+        if (!a.empty()) Queue(c.fd, true, nullptr, a);
     if (m_options.verbose)
         for (const std::vector<std::string>& a : answers)
             Say("processor frame, " + std::to_string(a.size()) + " answers");

@@ -170,7 +170,9 @@ public:
     // answered), it takes and answers nothing more, as a device switched
     // off then; its sockets stay bound, a TCP link stays open and its
     // heartbeat is still echoed. A card write is a card packet that asks
-    // for no answer. `sender`: the place in the chain of the one switched
+    // for no answer; a video processor counts every frame it answers as a
+    // detection (frames with no answer, its settings, go on being taken).
+    // `sender`: the place in the chain of the one switched
     // off, its card writes and detections counted; the senders behind it
     // are cut off with it, those before it go on.
     enum class ESilentAt { kAfterCardWrite, kAtSenderDetection };

@@ -1232,6 +1232,10 @@ Size: (%4,%5)</translation>
         <source>预置场景%1</source>
         <translation>Preset scene %1</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
 </context>
 <context>
     <name>CSetTableauDlg</name>
@@ -1886,6 +1890,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>预置%1</source>
         <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
     </message>
 </context>
 <context>

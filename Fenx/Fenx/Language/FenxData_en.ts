@@ -198,5 +198,9 @@
         <source>工程文件在程序的临时文件夹“%1”中，打开它会删除它。请先把它复制到其他位置。</source>
         <translation>The project file is in the program's temporary folder &quot;%1&quot;, and opening it would delete it. Copy it to another place first.</translation>
     </message>
+    <message>
+        <source>箱体数TileCount=“%1”无效。</source>
+        <translation>The cabinet count TileCount=&quot;%1&quot; is not valid.</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "StyleSheetDefine.h"
 
 using namespace feedstage;
@@ -201,6 +202,11 @@ void CSceneSaveDlg::SaveScene() {
         if (result == 0)
             result = g_pFeedstageLogic->RenamePresetParamName(m_nSender, m_nSelected, record.name,
                                                               ticked);
+    }
+    if (result == RC_SAVE_UNCONFIRMED) {
+        CCustomMessageBox::information(
+            this, tr("写入后主控%1没有应答，无法确认已保存。").arg(m_nSender + 1));
+        return;
     }
     if (result != 0) {
         CCustomMessageBox::information(this, tr("保存失败！"));

@@ -17,6 +17,7 @@
 #include "ISenderLogic.h"
 #include "PageDetect.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "StyleSheetDefine.h"
 
 using namespace feedstage;
@@ -224,7 +225,16 @@ void CVideoSavePresetDlg::OnOkPushButtonClicked() {
                              SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(7))},
                             this);
         }
-        if (a || b || c)
+        // The processor went silent after the settings, which have no reply:
+        // whether it took them is not known.
+        const bool unconfirmed =
+            (a == RC_SAVE_UNCONFIRMED || b == RC_SAVE_UNCONFIRMED || c == RC_SAVE_UNCONFIRMED) &&
+            (a == 0 || a == RC_SAVE_UNCONFIRMED) && (b == 0 || b == RC_SAVE_UNCONFIRMED) &&
+            (c == 0 || c == RC_SAVE_UNCONFIRMED);
+        if (unconfirmed)
+            CCustomMessageBox::information(this,
+                                           tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1));
+        else if (a || b || c)
             CCustomMessageBox::information(this, tr("保存失败。"));
         else
             CCustomMessageBox::information(this, tr("保存成功。"), CMB_Ok, CMB_Ok, 5);

@@ -27,6 +27,7 @@ namespace {
 thread_local int tl_setUses = 0;
 thread_local int tl_lockDepth = 0;
 std::atomic<void (*)()> g_lookupSeam{nullptr};
+std::atomic<void (*)(std::recursive_mutex&)> g_curSetLookupSeam{nullptr};
 
 class CUseScope {
 public:
@@ -167,6 +168,10 @@ size_t CDeviceManager::RetiredSetCount() {
 
 void CDeviceManager::SetLookupSeam(void (*seam)()) {
     g_lookupSeam = seam;
+}
+
+void CDeviceManager::SetCurSetLookupSeam(void (*seam)(std::recursive_mutex&)) {
+    g_curSetLookupSeam = seam;
 }
 
 // ---- progress records ----
@@ -388,6 +393,7 @@ IDeviceSet* CDeviceManager::GetCurDeviceSet() {
     RediscoverIfDirty();
     // A discovery on another thread swaps the sets under their own mutex.
     std::lock_guard<std::recursive_mutex> sets(m_setsMutex);
+    if (void (*seam)(std::recursive_mutex&) = g_curSetLookupSeam.load()) seam(m_setsMutex);
     if (CDeviceSet* s = FindSet(m_curDeviceSetID)) return s;
     return m_deviceSets.empty() ? nullptr : m_deviceSets.front();
 }

@@ -140,6 +140,8 @@ public:
     // For tests: called by the shortcut getters between finding the set
     // and reading from it.
     static void SetLookupSeam(void (*seam)());
+    // For tests: called by GetCurDeviceSet with the set list it looks in.
+    static void SetCurSetLookupSeam(void (*seam)(std::recursive_mutex& setList));
 
     // The address and set lists handed out carry no size; callers give room
     // for 255 or 256 entries, so no more than this many are written.

@@ -74,6 +74,17 @@ uint32_t CProcessorOP::DetectOneProcessorNormal(unsigned int id) {
 uint32_t CProcessorOP::AskProcessorAnswers(unsigned int id) {
     if (!m_pDeviceInfo || !m_pDeviceSetIO) return RC_BAD_ARGUMENT;
     const EnPrcClass cls = m_pDeviceInfo->GetPrcClass();
+    if (cls == enProcessorV) {
+        // The video processor's basic-information query (frame 96 of its
+        // detection), answered into a buffer of its own: the records stay.
+        if (m_pDeviceInfo->GetPrcSetCnntType() == enCnntSimulate) return RC_NOT_OFFERED;
+        std::vector<unsigned char> query(112, 0), reply(4096, 0);
+        query[6] = 96;
+        unsigned int len = unsigned(reply.size());
+        const uint32_t rc = m_pDeviceSetIO->SendReceiveData(
+            id, 0x8096, 0, 0, 0, query.data(), unsigned(query.size()), 500, reply.data(), len);
+        return rc == RC_REPLY_CUT ? RC_OK : rc;
+    }
     if (cls != enSenderS && cls != enSenderZ) return RC_NOT_OFFERED;
     // The family's detection query (the Z family's with its 46-byte
     // payload of the plain detection); the records stay as they are, so

@@ -146,7 +146,10 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
         for (uint32_t k : c.rcvCount)
             if (k) ++m_nUsedPortCount;
 
-    uint32_t rc = BuildLayoutImage();
+    // Before anything is sent: a card named twice, or one no chain holds,
+    // cannot be written whole.
+    uint32_t rc = CheckEveryCardPlaced();
+    if (rc == RC_OK) rc = BuildLayoutImage();
     std::vector<sScAndPortIndex> changed;
     if (rc == RC_OK) {
         RecalScrnMulti(changed);
@@ -511,7 +514,10 @@ uint32_t CRcvLayoutSendAndWriter::WriteConnectionRecords(const SRcvConnectionRec
             } else {
                 std::memcpy(block, r.offsetsSecond, 32);
             }
-            const bool broadcast = r.position == 0 && m_bSendRealTimePacks;
+            // The backup records fill every place of their chains (a gap's
+            // with an empty area), so only the main records' gaps matter.
+            const bool broadcast =
+                r.position == 0 && m_bSendRealTimePacks && (lastFirst || !HasGap(r.sender, r.port));
             const uint64_t rc = m_pReceiverOP->WriteSaveDataToEepromFlash(
                 SenderID(r.sender), r.port, broadcast ? 0xFFFF : r.position, address, block,
                 length);
@@ -525,6 +531,34 @@ uint32_t CRcvLayoutSendAndWriter::WriteConnectionRecords(const SRcvConnectionRec
     SLocalParamInfo info;
     info.flags = 4;
     return uint32_t(m_pReceiverOP->ReLoadLocalParam(0xFFFFFFFFu, -1, -1, info));
+}
+
+bool CRcvLayoutSendAndWriter::HasGap(int sender, int port) const {
+    if (port < 0 || port >= int(CRcvLayout::PORT_COUNT)) return false;
+    for (const SenderPortRcvList* l : m_vecPortRcvLists) {
+        if (int(l->senderIndex) != sender) continue;
+        const std::vector<int>& chain = l->rcvList[port];
+        return std::find_if(chain.begin(), chain.end(), [](int r) { return r < 0; }) != chain.end();
+    }
+    return false;
+}
+
+uint32_t CRcvLayoutSendAndWriter::CheckEveryCardPlaced() const {
+    if (!m_pRcvLayout) return RC_OK;
+    std::vector<std::array<int, 3>> cards;
+    for (uint16_t i = 0; i < m_pRcvLayout->GetTotalCount(); ++i) {
+        SRcvRegionData d;
+        if (!m_pRcvLayout->GetRcvRegion(i, d)) continue;
+        if ((d.flags & (CRcvLayout::FLAG_INITED | CRcvLayout::FLAG_NO_USE)) !=
+            CRcvLayout::FLAG_INITED)
+            continue;
+        if (d.cardIndex < 0 || d.cardIndex >= int(m_pRcvLayout->GetTotalCount()))
+            return RC_LAYOUT_CARDS_NOT_WHOLE;
+        cards.push_back({int(d.senderIndex), int(d.portIndex), int(d.cardIndex)});
+    }
+    std::sort(cards.begin(), cards.end());
+    return std::adjacent_find(cards.begin(), cards.end()) != cards.end() ? RC_LAYOUT_CARDS_NOT_WHOLE
+                                                                         : RC_OK;
 }
 
 void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {

@@ -109,6 +109,13 @@ public:
     // before the second ones, then the cards reload; the backup records go
     // last first.
     uint32_t WriteConnectionRecords(const SRcvConnectionRecord* records, int count, bool lastFirst);
+    // A port whose chain has a place no record fills: its place 0 record
+    // goes to card 0 alone, as the broadcast would leave the gap's card
+    // with card 0's area.
+    bool HasGap(int sender, int port) const;
+    // RC_LAYOUT_CARDS_NOT_WHOLE when two records in use name one card of a
+    // port, or one names a card the chains drop (outside 0 .. count - 1).
+    uint32_t CheckEveryCardPlaced() const;
     // Reads each held record's two EEPROM blocks back from its card (one
     // read) and lists the cards that do not hold them in the layout.
     void ConfirmConnectionRecords(bool backups);

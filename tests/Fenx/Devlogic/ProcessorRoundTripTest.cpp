@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,10 +19,12 @@
 
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
 #include "ProjectToProcessor.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderData.h"
@@ -462,4 +465,40 @@ TEST_F(ProcessorRoundTrip, LayerLockAndKeepRatioAreKeptAndSentBack) {
     ASSERT_EQ(now.size(), 2u);
     EXPECT_EQ(now[0].flags, 3);
     EXPECT_EQ(now[1].flags, 5);
+}
+
+// A preset scene saved to a processor that stopped answering answered 0 at
+// once: the scene settings have no reply. The processor's answer to a query
+// after them confirms them; without it the save is unconfirmed.
+TEST_F(ProcessorRoundTrip, SceneSettingsToAProcessorThatStoppedAnsweringAreUnconfirmed) {
+    ASSERT_NE(g_pFeedstageLogic, nullptr);
+    char name[64] = "kept";
+    struct Case {
+        const char* what;
+        std::function<uint32_t()> set;
+    } cases[] = {
+        {"an existing scene saved", [] { return g_pFeedstageLogic->SaveAsPersetParam(0, 2); }},
+        {"its colour flag", [] { return g_pFeedstageLogic->SetPresetEnableColor(0, 2, true); }},
+        {"its name", [&] { return g_pFeedstageLogic->RenamePresetParamName(0, 2, name, true); }},
+        {"a scene saved with its name",
+         [] {
+             SVSavePresetScene r;
+             r.groupIndex = 0;
+             return g_pFeedstageLogic->SavePresetSceneWithName(0, &r);
+         }},
+        {"a scene deleted", [] { return g_pFeedstageLogic->DeletePresetScene(0, 2, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.set(), RC_OK) << "the processor answers";
+    }
+    // Silent from its next answer on: the settings still go out.
+    m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAtSenderDetection, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = m_sim->Requests();
+        EXPECT_EQ(c.set(), RC_SAVE_UNCONFIRMED);
+        EXPECT_GT(m_sim->Requests(), before) << "the setting and the query were sent";
+    }
+    EXPECT_TRUE(m_sim->IsSilent());
 }

@@ -1845,6 +1845,50 @@ TEST_F(ProjectFileTest, ImpossibleCabinetValuesAreRefusedOrPutRight) {
     EXPECT_EQ(s->GetPort(s->GetRecentPortIndex())->m_portProject.GetTileSet()->GetCount(), before);
 }
 
+// Regression: a port file whose cabinet count was damaged (the attribute's
+// name misspelt) read the count as 0 and imported as a success with none of
+// its cabinets. It is refused, naming the line; an empty port with no count
+// still imports.
+TEST_F(ProjectFileTest, APortFileWithADamagedCabinetCountIsRefusedNamingTheLine) {
+    BuildProject();
+    P()->SetCurrentSender(0);
+    CSender* s = P()->GetSender(0);
+    s->SetRecentPortIndex(0);
+    const int before = s->GetPort(0)->m_portProject.GetTileSet()->GetCount();
+    std::string tiles;
+    for (int n = 1; n <= 4; ++n)
+        tiles += "<Tile_" + std::to_string(n) + " X=\"" + std::to_string(64 * (n - 1)) +
+                 "\" Y=\"0\" Width=\"64\" Height=\"64\"/>\n";
+    struct Case {
+        const char* what;
+        const char* count;
+        const char* refusal;
+    } cases[] = {
+        {"misspelt", "TileCuont=\"4\"", u8"第4行：箱体数TileCount=“”无效。"},
+        {"not a number", "TileCount=\"four\"", u8"第4行：箱体数TileCount=“four”无效。"},
+        {"negative", "TileCount=\"-4\"", u8"第4行：箱体数TileCount=“-4”无效。"},
+    };
+    const QString pprj = Path("count.pprj");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fenxtest::WriteFile(pprj.toStdString(),
+                            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PortLayout>\n"
+                                        "<PortLayout>\n<TitleLayout ") +
+                                c.count + ">\n" + tiles +
+                                "</TitleLayout>\n</PortLayout>\n</PortLayout>\n");
+        QString reason;
+        EXPECT_EQ(P()->ImportPort(pprj, &reason), 0u);
+        EXPECT_EQ(reason, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(s->GetPort(0)->m_portProject.GetTileSet()->GetCount(), before);
+    }
+    fenxtest::WriteFile(pprj.toStdString(),
+                        "<?xml version=\"1.0\"?>\n<PortLayout><PortLayout><TitleLayout/>"
+                        "</PortLayout></PortLayout>");
+    QString reason;
+    EXPECT_EQ(P()->ImportPort(pprj, &reason), 1u) << reason.toStdString();
+    EXPECT_EQ(s->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 0);
+}
+
 // A project declared GBK with a damaged byte opened with U+FFFD in a sender
 // name and no word, and a save kept it.
 TEST_F(ProjectFileTest, AProjectNotInItsDeclaredEncodingIsRefused) {

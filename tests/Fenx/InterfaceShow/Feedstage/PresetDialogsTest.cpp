@@ -12,6 +12,7 @@
 #include "CustomMessageBox.h"
 #include "FeedstageTestEnv.h"
 #include "ProcessorVDefine.h"
+#include "ResultCode.h"
 #include "SceneSaveDlg.h"
 #include "VideoRecallPresetDlg.h"
 #include "VideoSavePresetDlg.h"
@@ -257,7 +258,6 @@ TEST_F(PresetDialogsTest, SavePresetModelsLimitsAndProcessorColour) {
     }
     presetSender.typeCode[0] = 17;
     presetSender.v = true;
-    presets.validPresets = {0};
     CVideoSavePresetDlg dlg(&name, 200, nullptr);
     EXPECT_EQ(dlg.NameEdit()->text(), "P1") << "preset 200 becomes 0";
     EXPECT_EQ(dlg.height(), 115 + 30);
@@ -328,6 +328,32 @@ TEST_F(PresetDialogsTest, SceneSaveNumberedDropsOutOfRangeScenesAndAsksToOverwri
     dlg.ConfirmButton()->click();
     EXPECT_EQ(presets.calls, (QStringList{"save 2"}));  // the first failure ends it
     EXPECT_EQ(messages.last(), "保存失败！");
+}
+
+// A processor silent after the scene settings (which have no reply): both
+// save dialogs say the save could not be confirmed, not that it failed or
+// succeeded.
+TEST_F(PresetDialogsTest, ASaveThatCouldNotBeConfirmedSaysSo) {
+    presetSender.v = true;
+    presets.saveResult = RC_SAVE_UNCONFIRMED;
+    const QString unconfirmed = "写入后主控1没有应答，无法确认已保存。";
+    {
+        QString name;
+        CVideoSavePresetDlg dlg(&name, 5, nullptr);
+        dlg.OkButton()->click();
+        EXPECT_EQ(messages, QStringList{unconfirmed});
+    }
+    messages.clear();
+    CSceneSaveDlg dlg;
+    dlg.ConfirmButton()->click();
+    EXPECT_EQ(messages, QStringList{unconfirmed});
+    // Another failure beside it is a failure.
+    messages.clear();
+    presets.renameResult = 5;
+    QString name;
+    CVideoSavePresetDlg failed(&name, 5, nullptr);
+    failed.OkButton()->click();
+    EXPECT_EQ(messages, QStringList{"保存失败。"});
 }
 
 }  // namespace

@@ -539,6 +539,78 @@ TEST_F(Discovery, ALookupInsideASetUseRunsTheFirstSearch) {
     EXPECT_EQ(m->RetiredSetCount(), 0u);
 }
 
+// A set dropped while one thread uses it stays until that use ends, whatever
+// another thread does meanwhile: a lock let go or a use of its own ended
+// there freed it under the first thread's reads.
+TEST_F(Discovery, ASetInUseIsNotFreedByAnotherThread) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    const struct {
+        const char* what;
+        void (*other)(CDeviceManager*);
+    } cases[] = {
+        {"the lock taken and let go",
+         [](CDeviceManager* d) {
+             d->Lock();
+             d->Unlock();
+         }},
+        {"a set use begun and ended",
+         [](CDeviceManager* d) {
+             d->BeginSetUse();
+             d->EndSetUse();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OneSet(m, "127.0.48.2");
+        m->BeginSetUse();
+        IDeviceSet* set = m->GetCurDeviceSet();
+        ASSERT_NE(set, nullptr);
+        // The search on the thread holding the use drops the set and keeps it.
+        EXPECT_EQ(SearchThatDropsAll(m), RC_OK);
+        ASSERT_EQ(m->RetiredSetCount(), 1u);
+        std::thread other([&] { c.other(m); });
+        other.join();
+        EXPECT_EQ(m->RetiredSetCount(), 1u) << "freed while a use held it";
+        EXPECT_EQ(set->GetPrcClass(), enSenderZ);
+        m->EndSetUse();
+        EXPECT_EQ(m->RetiredSetCount(), 0u);
+    }
+}
+
+// The lookup of the current set holds the set list: a search's swap on
+// another thread cannot change it in the middle of the lookup.
+TEST_F(Discovery, TheCurrentSetIsLookedUpUnderTheSetList) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    OneSet(m, "127.0.48.2");
+    static std::atomic<int> looked{0}, heldElsewhere{0};
+    looked = heldElsewhere = 0;
+    CDeviceManager::SetCurSetLookupSeam([](std::recursive_mutex& list) {
+        ++looked;
+        std::thread other([&list] {
+            if (list.try_lock())
+                list.unlock();
+            else
+                ++heldElsewhere;
+        });
+        other.join();
+    });
+    IDeviceSet* set = m->GetCurDeviceSet();
+    CDeviceManager::SetCurSetLookupSeam(nullptr);
+    EXPECT_NE(set, nullptr);
+    ASSERT_EQ(looked.load(), 1);
+    EXPECT_EQ(heldElsewhere.load(), 1) << "a swap could have run during the lookup";
+}
+
 // Eight threads whose set uses overlap, each ending its use only while
 // another holds one: a search still takes its records in, between uses.
 TEST_F(Discovery, ASearchEndsBesideEightOverlappingSetUses) {

@@ -3,11 +3,14 @@
 // loopback, where the packets are compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DeviceChainIOUDP.h"
@@ -20,6 +23,7 @@
 #include "ReceiverInfo.h"
 #include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
+#include "SimulatedSender.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
 
@@ -505,4 +509,61 @@ TEST_F(FlatRecords, DefaultDetectionAsksForKindFiveAndTheWholeList) {
     EXPECT_EQ(OstrelReceiverDefaultDetectAll(3, 1), RC_OK);
     EXPECT_EQ(op->calls,
               std::vector<std::string>({"detect 3 1 5 10240", "detect watcher 0 0 0 0"}));
+}
+
+// The flat functions take no lock: a caller on two threads brackets each of
+// its calls with the engine's lock, as the header says. One thread searches
+// and detects, the other reads the records the search replaces; each round
+// reads whole records (under the sanitizers: no freed record is read, none
+// freed twice).
+struct FlatTwoThreads : CProcessorFixture {};
+
+TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CSimulatedSender::SOptions o;
+    o.senders = 2;
+    CSimulatedSender sim(o);
+    std::string why;
+    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned ip = inet_addr(sim.Options().ip.c_str());
+    m->SetManualIPList(&ip, 1);
+    auto locked = [m](const std::function<void()>& calls) {
+        m->Lock();
+        calls();
+        m->Unlock();
+    };
+    uint32_t first = RC_OK;
+    locked([&] { first = OstrelSearchAllDevice(); });
+    ASSERT_EQ(first, RC_OK);
+    constexpr int kRounds = 6;
+    std::vector<uint32_t> searches(kRounds, 1), detections(kRounds, 1);
+    std::vector<int> counts(kRounds, -1), whole(kRounds, 0);
+    std::thread searcher([&] {
+        for (int r = 0; r < kRounds; ++r) {
+            locked([&] { searches[size_t(r)] = OstrelSearchAllDevice(); });
+            SZDetectSpecialInfo general;
+            locked([&] { detections[size_t(r)] = OstrelProcessorZDetectOne(1, general); });
+        }
+    });
+    std::thread reader([&] {
+        for (int r = 0; r < kRounds; ++r)
+            locked([&] {
+                counts[size_t(r)] = OstrelGetDeviceCounts();
+                for (int s = 0; s < counts[size_t(r)]; ++s)
+                    if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(s))
+                        whole[size_t(r)] += z->senderID == unsigned(s);
+            });
+    });
+    searcher.join();
+    reader.join();
+    for (int r = 0; r < kRounds; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(searches[size_t(r)], RC_OK);
+        EXPECT_EQ(detections[size_t(r)], RC_OK);
+        EXPECT_EQ(counts[size_t(r)], 2);
+        EXPECT_EQ(whole[size_t(r)], 2) << "each record read is the sender's own";
+    }
+    sim.Stop();
 }

@@ -432,6 +432,8 @@ struct SCardEeprom {
     size_t portAt;
     bool z;
     std::map<std::pair<unsigned, unsigned>, std::string> cards;
+    // The cards each port chains.
+    unsigned count = 8;
     std::string& Card(unsigned port, unsigned card) {
         std::string& c = cards[{port, card}];
         if (c.empty()) c.assign(512, '\xFF');
@@ -449,12 +451,12 @@ struct SCardEeprom {
         const uint32_t address = be32(6), length = be32(10);
         if (address > 512 || length > 512 - address) return false;
         if (uint8_t(p[5]) == 0x85 && p.size() >= 14 + length) {
-            for (unsigned k = 0; k < 8; ++k)
+            for (unsigned k = 0; k < count; ++k)
                 if (card == 0xFFFF || card == k)
                     Card(port, k).replace(address, length, p.substr(14, length));
             return true;
         }
-        if (uint8_t(p[5]) != 0x44 || card >= 8) return false;
+        if (uint8_t(p[5]) != 0x44 || card >= count) return false;
         const std::string a =
             std::string(12, '\0') + Hex("09 00 00") + Card(port, card).substr(address, length);
         replies.push_back(z ? Hex("EE 00") + Le16(unsigned(4 + a.size())) + a
@@ -1057,6 +1059,102 @@ TEST_F(LayoutSave, AChainWithAGapWritesEveryCardAndNothingAtTheGap) {
     // Both blocks of a card's record come back in one read.
     for (const std::string& c : placed) want.push_back("read " + c);
     EXPECT_EQ(cards, want);
+}
+
+// Regression: on the real-time road (a file's layout, the program's own
+// connection save) place 0's record went to every card of the port first, so
+// a card at a gap, or before a card the chain does not have, kept card 0's
+// area. Four cards a port; each row gives the cards of port 0 the layout
+// names and what the cards hold afterwards.
+TEST_F(LayoutSave, OnTheRealTimeRoadNoCardIsLeftWithCardZerosArea) {
+    const std::string untouched(8, '\xFF');
+    const std::string zero = Entry(0, 0, 16, 16).substr(0, 8);
+    auto at = [](int card) { return Entry(16 * card, 0, 16 * card + 16, 16).substr(0, 8); };
+    struct Case {
+        const char* what;
+        std::vector<int> named;
+        int port1Cards;
+        int port2Cards;                 // the layout's record count holds card 7 with eight
+        std::vector<std::string> held;  // cards 0 to 3 of port 0
+        std::vector<std::array<int, 3>> unconfirmed;
+    } cases[] = {
+        {"a gap at card 2: it keeps its own", {0, 1, 3}, 1, 0, {zero, at(1), untouched, at(3)}, {}},
+        {"card 7 beyond the chain: 1 to 3 keep theirs, 7 is named",
+         {0, 7},
+         4,
+         2,
+         {zero, untouched, untouched, untouched},
+         {{0, 0, 7}}},
+        {"no gap: the cards past the wall's end take card 0's area",
+         {0, 1},
+         1,
+         0,
+         {zero, at(1), zero, zero},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto cards = std::make_shared<SCardEeprom>(SCardEeprom{5, 2, false, {}});
+        cards->count = 4;
+        sim.SetUdpResponder(
+            [cards](const std::string& f, std::vector<std::string>& r) { return (*cards)(f, r); });
+        std::vector<Rcv> rcvs;
+        for (int k : c.named) rcvs.push_back({0, 0, k, 16 * k, 0, 16, 16, kInited});
+        for (int k = 0; k < c.port1Cards; ++k)
+            rcvs.push_back({0, 1, k, 16 * k, 0, 16, 16, kInited});
+        for (int k = 0; k < c.port2Cards; ++k)
+            rcvs.push_back({0, 2, k, 16 * k, 0, 16, 16, kInited});
+        CRcvLayout l;
+        Fill(l, rcvs);
+        l.SetAutoCalPortArea(true);
+        auto w = Writer();
+        w->m_pRcvLayout = &l;
+        ASSERT_TRUE(w->m_bSendRealTimePacks) << "the road the file's save takes";
+        ASSERT_EQ(w->CheckEveryCardPlaced(), RC_OK);
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        ASSERT_EQ(w->PrepareData(), RC_OK);
+        ASSERT_EQ(w->DoWriteConnectionToEeprom(), RC_OK);
+        w->ConfirmConnectionRecords(false);
+        EXPECT_EQ(w->m_unconfirmed, c.unconfirmed);
+        ASSERT_TRUE(sim.Sync());
+        for (unsigned k = 0; k < 4; ++k)
+            EXPECT_EQ(ToHex(cards->Card(0, k).substr(2, 8)), ToHex(c.held[k])) << "card 0." << k;
+        EXPECT_EQ(ToHex(cards->Card(1, 0).substr(2, 8)), ToHex(zero)) << "port 1's card";
+    }
+}
+
+// A file naming one card twice, or a card past its record count (which no
+// chain holds): a record was lost and the save passed, card 0's area going
+// to the cards after the lost one. Refused before anything is sent.
+TEST_F(LayoutSave, ALayoutThatCannotBeWrittenWholeIsRefusedBeforeAnythingIsSent) {
+    struct Case {
+        const char* what;
+        std::vector<int> named;
+    } cases[] = {
+        {"card 0.1 twice", {0, 1, 1, 2}},
+        {"card 0.7 in a layout of three records", {0, 1, 7}},
+    };
+    IReceiverOP* face = s->set->GetDeviceOP()->GetReceiverOP();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Rcv> rcvs;
+        for (int k : c.named) rcvs.push_back({0, 0, k, 16 * int(rcvs.size()), 0, 16, 16, kInited});
+        Fill(layout, rcvs);
+        const std::string path = HomeDir() + "/layout-not-whole.file";
+        ASSERT_EQ(layout.SaveToFile(path.c_str()), RC_OK);
+        EXPECT_EQ(face->SaveLayoutFromFile(path.c_str(), true, false), RC_LAYOUT_CARDS_NOT_WHOLE);
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(Writer()->SendOrSave(&layout, &watcher, 1, false, false, true),
+                  RC_LAYOUT_CARDS_NOT_WHOLE);
+        ASSERT_TRUE(sim.Sync());
+        EXPECT_TRUE(sim.Received().empty());
+        // Each card named once, within the count: nothing to refuse.
+        layout.GetRcvRegion(2)->cardIndex = int16_t(rcvs.size() - 1);
+        auto w = Writer();
+        w->m_pRcvLayout = &layout;
+        EXPECT_EQ(w->CheckEveryCardPlaced(), RC_OK);
+    }
 }
 
 TEST_F(LayoutSave, ReceiversThatDoNotAnswerAtAUsedPort) {

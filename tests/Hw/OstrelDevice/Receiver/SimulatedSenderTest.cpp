@@ -412,6 +412,52 @@ TEST_F(SimulatedSenderChain, TwoSendersInOneSetEachWithItsCards) {
     sim.Stop();
 }
 
+// The chain takes a sender command only at the senders it names: by the
+// sender field, or by the bitmap of a command to several (here the port
+// backup flags, kept as sent). A setting for the
+// second sender that reached the first too went unseen.
+TEST_F(SimulatedSenderChain, ASenderCommandReachesOnlyTheSendersItNames) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CSimulatedSender::SOptions o;
+    o.senders = 3;
+    CSimulatedSender sim(o);
+    std::string why;
+    ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned ip = inet_addr(sim.Options().ip.c_str());
+    m->SetManualIPList(&ip, 1);
+    m->DiscoveryProcessors(nullptr);
+    ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    IProcessorZOP* z = m->GetProcessorZOP();
+    ASSERT_NE(z, nullptr);
+    struct Case {
+        const char* what;
+        std::vector<unsigned> ids;
+        uint8_t mask;
+        std::vector<bool> reached;  // senders 1 to 3
+    } cases[] = {
+        {"sender 2 alone", {1}, 0x11, {false, true, false}},
+        {"senders 1 and 3, by the bitmap", {0, 2}, 0x22, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SZPortBackupFlags flags;
+        flags.flags = c.mask;
+        std::vector<unsigned> ids = c.ids;
+        ASSERT_EQ(z->SetPortBackupFlags(ids.data(), int(ids.size()), flags), RC_OK);
+        // The setting has no answer; a query behind it on the link comes
+        // back once the simulator took both.
+        ASSERT_EQ(m->GetProcessorOP()->AskProcessorAnswers(0), RC_OK);
+        const std::string payload = std::string(1, char(c.mask)) + std::string(7, '\0');
+        for (unsigned s = 0; s < 3; ++s)
+            EXPECT_EQ(sim.SenderCommand(0x69, s) == payload, c.reached[s])
+                << "sender " << s + 1 << " holds " << sim.SenderCommand(0x69, s).size() << " bytes";
+    }
+    for (const std::string& s : sim.NotUnderstood()) ADD_FAILURE() << s;
+    sim.Stop();
+}
+
 // The simulated card's flash as a NOR flash: a write only clears bits, so a
 // page written again without an erase keeps the bits already at 0; an erase
 // of the page's 4 KB or 64 KB sector sets them back to 1.
