@@ -40,8 +40,16 @@ bool Online(int sender) {
     return g_pSenderLogic != nullptr && g_pSenderLogic->IsSenderOnline(sender);
 }
 
+// A card counts as known only when the last detection of its port read the
+// port whole: after one that lost or mixed records the card kept there may
+// be another's, and its area would take another's coefficients.
 bool RcvExists(int sender, int port, int rcv) {
-    return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsRcvExist(sender, port, rcv);
+    return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsRcvExist(sender, port, rcv) &&
+           g_pReceiverLogic->IsPortReadWhole(sender, port);
+}
+
+bool PortReadWhole(int sender, int port) {
+    return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsPortReadWhole(sender, port);
 }
 
 QPoint CanvasOffset(CSender* s) {
@@ -207,6 +215,7 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToRcv(int sender, int port, int rcv, boo
     for (int p = 0; p < portCount; ++p) {
         if (port != -1 && p != port) continue;
         const int n = RcvCount(sender, p);
+        if (n > 0 && !PortReadWhole(sender, p)) return RC_NO_RECEIVER;
         // A receiver the port does not have is no receiver: refused, not
         // reported as sent.
         if (rcv != -1 && rcv >= n) return RC_NO_RECEIVER;
@@ -288,7 +297,7 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToModule(int sender, int port, int rcv, 
         exists = RcvCount(sender, port) != 0;
     else
         exists = RcvExists(sender, port, rcv);
-    if (!exists) return RC_NO_RECEIVER;
+    if (!exists || !PortReadWhole(sender, port)) return RC_NO_RECEIVER;
     SDetectModuleStateParam detect;
     const uint64_t rc = m_pRcvOP->DetectModuleStateInfos(SenderId(sender), port, detect);
     if (rc != RC_OK) return uint32_t(rc);

@@ -509,6 +509,10 @@ Output port: %1, receiving card: %2</translation>
         <source>写入后主控%1没有应答，无法确认已保存。</source>
         <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
     </message>
+    <message>
+        <source>获取屏幕信息失败（错误码0x%1）。</source>
+        <translation>Getting the screen info failed (error code 0x%1).</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationToolBarDlg</name>

@@ -121,6 +121,8 @@ private:
     void ApplyToSelection(float value, EOperation op);
     void MarkCards(const QList<unsigned int>& keys);
     bool CancelledBy(CCustomProgressbar* bar);
+    // What the page says of a card detection that failed with `code`.
+    QString DetectionFailedText(uint32_t code);
     bool ReactToCompare(int code, const QString& text, int sender, bool& success);
     void AccumulateState(int sender, bool& stop, int& state);
     CSender* Working() const;

@@ -97,6 +97,10 @@ QList<unsigned int> SelectedTileKeys(CSender* sender, int s, bool selectedCardsO
 }
 }  // namespace
 
+QString CCalibrationSiderPanelDlg::DetectionFailedText(uint32_t code) {
+    return tr("获取屏幕信息失败（错误码0x%1）。").arg(QString::number(code, 16).toUpper());
+}
+
 bool CCalibrationSiderPanelDlg::CancelledBy(CCustomProgressbar* bar) {
     if (bar && bar->IsCanceled()) m_bCancel = true;
     return m_bCancel;
@@ -206,10 +210,14 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     if (g_pSenderLogic->GetUnreadParts(s) & ISenderLogic::kUnreadPortAreas)
         return fail(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1));
     bar.SetRange(20, 50);
-    g_pReceiverLogic->DetectPortReceiver(s, -1, &bar);
+    const uint32_t detected = g_pReceiverLogic->DetectPortReceiver(s, -1, &bar);
     bar.SetValue(50);
+    // The ports of a chain too long keep no card: named, not compared.
+    if (detected == RC_PORT_CHAIN_TOO_LONG) return fail(g_pReceiverLogic->GetLongChainText());
     const int n = RcvCount(s, -1);
     if (n == 0) return fail(tr("没有探测到接收卡。"));
+    // Cards of some port went unanswered: what was read is partial.
+    if (detected != 0) return fail(DetectionFailedText(detected));
     bar.SetRange(50, 100);
     g_pReceiverLogic->DetectModule(s, -1, &bar);
     bar.End();
@@ -283,10 +291,12 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
             return fail(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1));
     }
     bar.SetRange(3, 49);
-    g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
+    const uint32_t detected = g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
+    if (detected == RC_PORT_CHAIN_TOO_LONG) return fail(g_pReceiverLogic->GetLongChainText());
     for (int s : senders) {
         if (RcvCount(s, -1) == 0) return fail(tr("主控%1中没有探测到接收卡。").arg(s + 1));
     }
+    if (detected != 0) return fail(DetectionFailedText(detected));
     bar.GetProgressWatcher()->rangeBegin = 50;
     bar.GetProgressWatcher()->rangeEnd = 100;
     g_pReceiverLogic->DetectModule(-1, -1, &bar);
@@ -370,6 +380,10 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
                 : cali->SendCoefToRcvEx(s, keys, bLowGrey, &bar);
     if (r == 0) {
         for (unsigned int k : keys) cali->ClearModifiedRcv(k);
+        // Every card of the sender took the set: no edit of it is left
+        // unsent, also one that marked no card. A save of one port or card
+        // leaves the mark, as edits elsewhere may be unsent still.
+        if (m_nSelPort < 0 && m_nSelCard < 0) cali->SetDataModified(false);
     }
     bar.End();
     if (g_pRuntimeData) g_pRuntimeData->SetStopAutoDetect(false);
