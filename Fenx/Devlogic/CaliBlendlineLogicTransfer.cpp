@@ -52,6 +52,17 @@ bool PortReadWhole(int sender, int port) {
     return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsPortReadWhole(sender, port);
 }
 
+// A sender that stopped answering and came back stands in a new device set,
+// whose card store no reading has filled (the logic's copy may still hold
+// the cards read before): its cards are read once before anything is
+// written to them or read from them, so that the work the page holds goes
+// to the sender that is back. `cards`: the current set's own store.
+void ReadCardsOfReturnedSender(int sender, IReceiverInfo* cards) {
+    if (IsDemo() || g_pReceiverLogic == nullptr || cards == nullptr || !Online(sender)) return;
+    if (cards->GetRcvCountByID(SenderId(sender), -1) > 0) return;
+    g_pReceiverLogic->DetectPortReceiver(sender, -1, nullptr);
+}
+
 QPoint CanvasOffset(CSender* s) {
     const QSize o = s->GetOffset();
     return QPoint(o.width(), o.height());
@@ -161,7 +172,11 @@ uint32_t CCaliBlendlineLogic::StartAndFollow(int sender, const QPoint& offset,
                                              std::vector<uint16_t>* modules, bool option,
                                              ICustomProgressbar* bar, bool reportFlag) {
     if (m_pRcvOP == nullptr || m_pManager == nullptr) return RC_BAD_ARGUMENT;
-    m_pRcvOP->SetCaliPrcID(SenderId(sender));
+    // The set is handed with the sender at every send: the transfer object
+    // is the current device set's (a new one after the sender came back),
+    // and another road may have left it a set of its own.
+    const uint64_t handed = m_pRcvOP->SetCaliCoefSet(SenderId(sender), GetColorCorrectCoef());
+    if (handed != RC_OK) return uint32_t(handed);
     m_pRcvOP->SetCaliScOffset(offset.x(), offset.y());
     SSendOrSaveCaliCoefParam param;
     param.pWatcher = bar ? bar->GetProgressWatcher() : nullptr;
@@ -204,6 +219,8 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToRcv(int sender, int port, int rcv, boo
     const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
+    ReadCardsOfReturnedSender(sender, m_pRcvInfo);
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     // Arguments first: a port past the port count has no receivers either,
     // and is reported as the bad argument it is.
     const int portCount = g_pSenderLogic->GetPortCount(sender);
@@ -240,6 +257,8 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToRcvEx(int sender, QList<unsigned int>&
     const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
+    ReadCardsOfReturnedSender(sender, m_pRcvInfo);
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     std::vector<int> ports, rcvs;
     for (unsigned int e : list) {
         const int p = int((e >> 16) & 0xFF), r = int(e & 0xFFFF);
@@ -373,6 +392,8 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromRcv(int sender, int port, int rcv, boo
     if (!UpdateInterface() || g_pProjectData == nullptr ||
         g_pProjectData->GetSender(sender) == nullptr || !Online(sender))
         return RC_SENDER_OFFLINE;
+    ReadCardsOfReturnedSender(sender, m_pRcvInfo);
+    if (!UpdateInterface()) return RC_SENDER_OFFLINE;
     if (RcvCount(sender, port) < 1) return RC_NO_RECEIVER;
     const std::vector<SMatch> matches = Matching(sender, port, rcv);
     if (matches.empty()) return RC_OK;

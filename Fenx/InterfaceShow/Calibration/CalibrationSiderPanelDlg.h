@@ -123,6 +123,8 @@ private:
     bool CancelledBy(CCustomProgressbar* bar);
     // What the page says of a card detection that failed with `code`.
     QString DetectionFailedText(uint32_t code);
+    // What the page says of a coefficient save to `sender` that failed.
+    QString SaveFailedText(int sender, uint32_t code);
     bool ReactToCompare(int code, const QString& text, int sender, bool& success);
     void AccumulateState(int sender, bool& stop, int& state);
     CSender* Working() const;

@@ -31,6 +31,8 @@ constexpr int kNoAutoClose = 0x7FFFFFFF;
 constexpr uint32_t kLoadTooLarge = 0xE0831028;
 constexpr uint32_t kMixedCascade = 0xE083122A;
 constexpr uint32_t kFailure = 0x80000008;
+constexpr uint32_t kNoReceiver = 0xE0831221;
+constexpr uint32_t kSenderOffline = 0xE0831222;
 constexpr int kMaxFailedLines = 20;
 
 void Inform(QWidget* parent, const QString& text) {
@@ -96,6 +98,23 @@ QList<unsigned int> SelectedTileKeys(CSender* sender, int s, bool selectedCardsO
     return keys;
 }
 }  // namespace
+
+// A save that failed names its sender and why; the coefficients stay on
+// the page.
+QString CCalibrationSiderPanelDlg::SaveFailedText(int sender, uint32_t code) {
+    switch (code) {
+        case RC_SAVE_UNCONFIRMED:
+            return tr("写入后主控%1没有应答，无法确认已保存。").arg(sender + 1);
+        case kNoReceiver:
+            return tr("主控%1的接收卡没有全部探测到，校正系数没有保存。").arg(sender + 1);
+        case kSenderOffline:
+            return tr("主控%1不在线，校正系数没有保存。").arg(sender + 1);
+        default:
+            return tr("主控%1的校正系数保存失败（错误码0x%2）。")
+                .arg(sender + 1)
+                .arg(QString::number(code, 16).toUpper());
+    }
+}
 
 QString CCalibrationSiderPanelDlg::DetectionFailedText(uint32_t code) {
     return tr("获取屏幕信息失败（错误码0x%1）。").arg(QString::number(code, 16).toUpper());
@@ -391,12 +410,10 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
     ApplyControlStatus();
     if (r == 0) {
         Inform(this, tr("保存成功。"));
-    } else if (r == RC_SAVE_UNCONFIRMED) {
-        Inform(this, tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1));
     } else if (r == kLoadTooLarge) {
         if (g_pReceiverLogic) g_pReceiverLogic->IsReceiverOver(s, cali->GetChroma(), true);
     } else {
-        Inform(this, tr("保存失败。"));
+        Inform(this, SaveFailedText(s, r));
     }
 }
 
@@ -513,10 +530,7 @@ bool CCalibrationSiderPanelDlg::RightClickSendCoef(bool bModule) {
         bar.End();
     }
     if (m_bCancel) return false;
-    Inform(this, r == 0 ? tr("保存成功。")
-                 : r == RC_SAVE_UNCONFIRMED
-                     ? tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1)
-                     : tr("保存失败。"));
+    Inform(this, r == 0 ? tr("保存成功。") : SaveFailedText(s, r));
     return r == 0;
 }
 

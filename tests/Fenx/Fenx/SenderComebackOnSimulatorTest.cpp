@@ -10,7 +10,10 @@
 
 #include <memory>
 
+#include "CalibrationSiderPanelDlg.h"
 #include "CustomComboBox.h"
+#include "CustomSpinBox.h"
+#include "ModuleDataCalibration.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
 #include "QStatusArea.h"
@@ -297,6 +300,70 @@ TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOtherName);
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(b));
     for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// The calibration page's work on A goes to A after it came back: the screen
+// read, a coefficient typed for the whole screen and not yet saved, A
+// stopped and started again with its cards' memory (a new device set at
+// the same address). The page's save writes the coefficient to every card
+// of A, nothing to B, and the read-back then reads each card.
+TEST_F(SenderComeback, TheCalibrationPagesUnsentWorkGoesToTheSenderThatCameBack) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    ASSERT_NO_FATAL_FAILURE(SwitchCalibrationOn());
+    const char* ctx = "CCalibrationSiderPanelDlg";
+    ASSERT_EQ(ScreenInformation(messages, enCalibrationDlg, ctx).join(" | ").toStdString(), "");
+    auto* panel = m_window->findChild<CCalibrationSiderPanelDlg*>();
+    ASSERT_NE(panel, nullptr);
+    ICaliBlendlineLogic* cali = GetHwCaliBlendlineLogic();
+    ASSERT_FALSE(cali->GetChroma()) << "the cards hold brightness";
+    const int editMode = CModuleDataCalibration::m_instance->m_nEditMode;
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    QRect all(0, 0, cali->GetWidth(), cali->GetHeight());
+    cali->SetRectSel(all);
+    // 0.5 of the shown colour: the cards keep 0.5 x 255 = 127.5, as 0x7F
+    // or 0x80.
+    panel->GetSpin(2)->setValue(0.5);
+    Settle();
+    CModuleDataCalibration::m_instance->m_nEditMode = editMode;
+    ASSERT_TRUE(cali->IsDataModified());
+
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    std::string why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
+    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    messages.Take();
+
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enCalibrationDlg));
+    Settle();
+    QAbstractButton* save = OnButton(Tr(ctx, "保存"));
+    ASSERT_NE(save, nullptr);
+    save->click();
+    Settle();
+    EXPECT_EQ(messages.Take().join(" | ").toStdString(), Tr(ctx, "保存成功。").toStdString());
+    const size_t pixels = size_t(kCabinetSize.width()) * size_t(kCabinetSize.height());
+    for (unsigned p = 0; p < kPorts; ++p)
+        for (unsigned c = 0; c < kCards; ++c) {
+            const std::string kept =
+                m_project->CardCoefficients(p, c, fenxtest::CSimCard::kBright8, pixels * 4);
+            // Bytes b, g, r and a marker per pixel: the typed value is the
+            // shown colour's (red), the others stay at full gain.
+            size_t other = kept.size() == pixels * 4 ? 0 : pixels;
+            for (size_t i = 0; kept.size() == pixels * 4 && i < pixels; ++i) {
+                const uint8_t r = uint8_t(kept[i * 4 + 2]);
+                other += kept.compare(i * 4, 2, "\xFF\xFF") != 0 || (r != 0x7F && r != 0x80);
+            }
+            EXPECT_EQ(other, 0u) << "port " << p << " card " << c;
+        }
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    QAbstractButton* read = OnButton(Tr(ctx, "回读"));
+    ASSERT_NE(read, nullptr);
+    fenxtest::WhileModal([&] { read->click(); }, [](QWidget*) {});
+    Settle();
+    EXPECT_EQ(messages.Take().join(" | ").toStdString(), Tr(ctx, "回读成功。").toStdString());
+    for (const std::string& s : m_project->NotUnderstood()) ADD_FAILURE() << s;
 }
 
 }  // namespace

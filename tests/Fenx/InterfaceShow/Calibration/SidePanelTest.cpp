@@ -337,7 +337,12 @@ TEST_F(CalibrationPanel, SavePausesAutoDetectionOnlyWhileItWrites) {
         QStringList messages;
         bool overCall;
     } cases[] = {
-        {kNoReply, {Panel("保存失败。")}, false},
+        // A failure names the sender and the code.
+        {kNoReply,
+         {Panel("主控%1的校正系数保存失败（错误码0x%2）。").arg(1).arg("E0830030")},
+         false},
+        {0xE0831221u, {Panel("主控%1的接收卡没有全部探测到，校正系数没有保存。").arg(1)}, false},
+        {0xE0831222u, {Panel("主控%1不在线，校正系数没有保存。").arg(1)}, false},
         {kLoadTooLarge, {}, true},
         // The writes went out, the sender did not answer after them.
         {RC_SAVE_UNCONFIRMED, {Panel("写入后主控%1没有应答，无法确认已保存。").arg(1)}, false},
@@ -461,7 +466,8 @@ TEST_F(CalibrationPanel, MainViewSaveStopsAtTheFirstFailureAndKeepsTheMarks) {
     panel->SlotSendCoef(SelectMode_Tile);
     EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 1);
     EXPECT_TRUE(cali.cleared.isEmpty());
-    EXPECT_EQ(shown, QStringList{Panel("保存失败。")});
+    EXPECT_EQ(shown, QStringList{
+                         Panel("主控%1的校正系数保存失败（错误码0x%2）。").arg(1).arg("E0830030")});
 
     // Not confirmed is not saved: named, and the marks stay.
     shown.clear();
