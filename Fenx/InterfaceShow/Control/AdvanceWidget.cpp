@@ -33,7 +33,6 @@
 #include "PartRestoreFactoryDlg.h"
 #include "PeakBrightnessDlg.h"
 #include "ProjectData.h"
-#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SetNetPacketLenDlg.h"
@@ -496,7 +495,6 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
     unsigned duplicates[kMaxDuplicates] = {};
     int count = 0;
     uint32_t result = 0;
-    uint32_t cards = 0;
     {
         CCustomProgressbar bar(this);
         bar.setLabelText(tr("探测中..."));
@@ -518,7 +516,7 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
         result = DetectAllBesideBar(g_pSenderLogic, true, this, &bar);
         SetRange(bar, 51, 98);
-        cards = g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
+        g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
         bar.End();
     }
     if (count > 0) {
@@ -526,10 +524,6 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
         for (int i = 0; i < count && i < kMaxDuplicates; ++i) dotted << Dotted(duplicates[i]);
         Inform(this, QString("%1:%2").arg(KeyText("ExistRepeatIPs"), dotted.join(",")));
     }
-    // The cards of a port past what a port holds are not shown: said, with
-    // the port, as the device page says it.
-    if (result == 0 && cards == RC_PORT_CHAIN_TOO_LONG)
-        Inform(this, g_pReceiverLogic->GetLongChainText());
     if (result != 0) {
         g_pReceiverLogic->RemoveAllRcv();
         g_pReceiverLogic->DeleteAllRcvInfo();
