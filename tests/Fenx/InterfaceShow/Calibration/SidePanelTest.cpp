@@ -653,6 +653,27 @@ TEST_F(CalibrationPanel, ScreenInformationNamesWhatIsMissing) {
     EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
 }
 
+// A card detection that failed with some cards known (records lost, late
+// or mixed) gives no screen: the page says the failure with its code, as
+// for a screen with no card, and compares nothing.
+TEST_F(CalibrationPanel, ScreenInformationTellsADetectionThatFailed) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cr.detectResult = 0xE0831241;
+    cr.calls.clear();
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    EXPECT_EQ(shown, QStringList{Panel("获取屏幕信息失败（错误码0x%1）。").arg("E0831241")});
+    EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+    EXPECT_TRUE(cr.calls.filter("ReadbackConnection").isEmpty());
+    EXPECT_TRUE(cr.calls.filter("DetectModule").isEmpty());
+
+    // Read whole, the same screen is taken.
+    shown.clear();
+    cr.detectResult = 0;
+    EXPECT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+}
+
 TEST_F(CalibrationPanel, SettingsMenuOffersWhatTheCardsAndViewAllow) {
     Screen(2);
     cr.types[Key(0, 0, 0)] = 0x77;
