@@ -40,8 +40,27 @@ bool Online(int sender) {
     return g_pSenderLogic != nullptr && g_pSenderLogic->IsSenderOnline(sender);
 }
 
+// A card counts as known only when the last detection of its port read the
+// port whole: after one that lost or mixed records the card kept there may
+// be another's, and its area would take another's coefficients.
 bool RcvExists(int sender, int port, int rcv) {
-    return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsRcvExist(sender, port, rcv);
+    return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsRcvExist(sender, port, rcv) &&
+           g_pReceiverLogic->IsPortReadWhole(sender, port);
+}
+
+bool PortReadWhole(int sender, int port) {
+    return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsPortReadWhole(sender, port);
+}
+
+// A sender that stopped answering and came back stands in a new device set,
+// whose card store no reading has filled (the logic's copy may still hold
+// the cards read before): its cards are read once before anything is
+// written to them or read from them, so that the work the page holds goes
+// to the sender that is back. `cards`: the current set's own store.
+void ReadCardsOfReturnedSender(int sender, IReceiverInfo* cards) {
+    if (IsDemo() || g_pReceiverLogic == nullptr || cards == nullptr || !Online(sender)) return;
+    if (cards->GetRcvCountByID(SenderId(sender), -1) > 0) return;
+    g_pReceiverLogic->DetectPortReceiver(sender, -1, nullptr);
 }
 
 QPoint CanvasOffset(CSender* s) {
@@ -153,7 +172,11 @@ uint32_t CCaliBlendlineLogic::StartAndFollow(int sender, const QPoint& offset,
                                              std::vector<uint16_t>* modules, bool option,
                                              ICustomProgressbar* bar, bool reportFlag) {
     if (m_pRcvOP == nullptr || m_pManager == nullptr) return RC_BAD_ARGUMENT;
-    m_pRcvOP->SetCaliPrcID(SenderId(sender));
+    // The set is handed with the sender at every send: the transfer object
+    // is the current device set's (a new one after the sender came back),
+    // and another road may have left it a set of its own.
+    const uint64_t handed = m_pRcvOP->SetCaliCoefSet(SenderId(sender), GetColorCorrectCoef());
+    if (handed != RC_OK) return uint32_t(handed);
     m_pRcvOP->SetCaliScOffset(offset.x(), offset.y());
     SSendOrSaveCaliCoefParam param;
     param.pWatcher = bar ? bar->GetProgressWatcher() : nullptr;
@@ -196,6 +219,8 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToRcv(int sender, int port, int rcv, boo
     const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
+    ReadCardsOfReturnedSender(sender, m_pRcvInfo);
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     // Arguments first: a port past the port count has no receivers either,
     // and is reported as the bad argument it is.
     const int portCount = g_pSenderLogic->GetPortCount(sender);
@@ -207,6 +232,7 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToRcv(int sender, int port, int rcv, boo
     for (int p = 0; p < portCount; ++p) {
         if (port != -1 && p != port) continue;
         const int n = RcvCount(sender, p);
+        if (n > 0 && !PortReadWhole(sender, p)) return RC_NO_RECEIVER;
         // A receiver the port does not have is no receiver: refused, not
         // reported as sent.
         if (rcv != -1 && rcv >= n) return RC_NO_RECEIVER;
@@ -231,6 +257,8 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToRcvEx(int sender, QList<unsigned int>&
     const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!Online(sender)) return RC_SENDER_OFFLINE;
+    ReadCardsOfReturnedSender(sender, m_pRcvInfo);
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     std::vector<int> ports, rcvs;
     for (unsigned int e : list) {
         const int p = int((e >> 16) & 0xFF), r = int(e & 0xFFFF);
@@ -288,7 +316,7 @@ uint32_t CCaliBlendlineLogic::DoSendCoefToModule(int sender, int port, int rcv, 
         exists = RcvCount(sender, port) != 0;
     else
         exists = RcvExists(sender, port, rcv);
-    if (!exists) return RC_NO_RECEIVER;
+    if (!exists || !PortReadWhole(sender, port)) return RC_NO_RECEIVER;
     SDetectModuleStateParam detect;
     const uint64_t rc = m_pRcvOP->DetectModuleStateInfos(SenderId(sender), port, detect);
     if (rc != RC_OK) return uint32_t(rc);
@@ -364,6 +392,8 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromRcv(int sender, int port, int rcv, boo
     if (!UpdateInterface() || g_pProjectData == nullptr ||
         g_pProjectData->GetSender(sender) == nullptr || !Online(sender))
         return RC_SENDER_OFFLINE;
+    ReadCardsOfReturnedSender(sender, m_pRcvInfo);
+    if (!UpdateInterface()) return RC_SENDER_OFFLINE;
     if (RcvCount(sender, port) < 1) return RC_NO_RECEIVER;
     const std::vector<SMatch> matches = Matching(sender, port, rcv);
     if (matches.empty()) return RC_OK;

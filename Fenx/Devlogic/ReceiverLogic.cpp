@@ -166,6 +166,7 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
             g_pReceiverData->CopyRcvDataFromHw();
             CheckDetectedCounts(-1, -1);
             NoteLongChains(-1, -1, rc);
+            NotePartialPorts(-1, -1, rc);
             // A chain too long is named, also when no port kept a card.
             if (g_pReceiverData->GetRcvCount(0xFFFFFFFFu, -1) < 1 && rc != RC_PORT_CHAIN_TOO_LONG)
                 rc = RC_NO_RECEIVER;
@@ -176,6 +177,7 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
         g_pReceiverData->CopyRcvDataFromHw(id, port);
         CheckDetectedCounts(sender, port);
         NoteLongChains(sender, port, rc);
+        NotePartialPorts(sender, port, rc);
         // A port that failed has cards not counted: told over the cards the
         // others gave, as for all senders.
         return GetRcvCount(sender, port) >= 1 || rc == RC_PORT_CHAIN_TOO_LONG ? rc : RC_NO_RECEIVER;
@@ -280,6 +282,31 @@ void CReceiverLogic::NoteLongChains(int sender, int port, uint32_t rc) {
     }
     const std::lock_guard<std::mutex> g(m_longChainsMutex);
     m_longChains.swap(found);
+}
+
+void CReceiverLogic::NotePartialPorts(int sender, int port, uint32_t rc) {
+    auto within = [&](const std::array<int, 2>& p) {
+        return (sender == -1 || p[0] == sender) && (port == -1 || p[1] == port);
+    };
+    std::vector<std::array<int, 2>> marked;
+    // A chain too long names its ports (they keep no card); any other
+    // failure names none, so every port detected may hold another's cards.
+    if (rc != RC_OK && rc != RC_PORT_CHAIN_TOO_LONG && g_pProjectData && g_pSenderLogic) {
+        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+            for (int p = 0; p < g_pSenderLogic->GetPortCount(i); ++p)
+                if (within({i, p})) marked.push_back({i, p});
+    }
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    m_partialPorts.erase(std::remove_if(m_partialPorts.begin(), m_partialPorts.end(), within),
+                         m_partialPorts.end());
+    m_partialPorts.insert(m_partialPorts.end(), marked.begin(), marked.end());
+}
+
+bool CReceiverLogic::IsPortReadWhole(int sender, int port) {
+    const std::lock_guard<std::mutex> g(m_longChainsMutex);
+    for (const std::array<int, 2>& p : m_partialPorts)
+        if (p[0] == sender && (port == -1 || p[1] == port)) return false;
+    return true;
 }
 
 int CReceiverLogic::GetLongChainCount() {

@@ -201,6 +201,11 @@ public:
 
     void SetCoefFromModule(bool fromModule);
     void SetCalibrationEnable(bool enable);
+    // Whether the last card detection that covered the port (sender index)
+    // read it whole: false after one that failed there (records lost, late
+    // or cut), whose cards kept may not be the port's, until a detection of
+    // the port succeeds. A port never detected counts as whole.
+    bool IsPortReadWhole(int sender, int port);
 
 private:
     void StopRealTime();
@@ -230,4 +235,8 @@ private:
     void NoteLongChains(int sender, int port, uint32_t rc);
     std::vector<std::array<int, 2>> m_longChains;
     mutable std::mutex m_longChainsMutex;
+    // Sender index and port of each port whose last detection was not
+    // whole (under m_longChainsMutex).
+    void NotePartialPorts(int sender, int port, uint32_t rc);
+    std::vector<std::array<int, 2>> m_partialPorts;
 };

@@ -509,6 +509,22 @@ Output port: %1, receiving card: %2</translation>
         <source>写入后主控%1没有应答，无法确认已保存。</source>
         <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
     </message>
+    <message>
+        <source>获取屏幕信息失败（错误码0x%1）。</source>
+        <translation>Getting the screen info failed (error code 0x%1).</translation>
+    </message>
+    <message>
+        <source>主控%1的接收卡没有全部探测到，校正系数没有保存。</source>
+        <translation>Not all receiving cards of sender %1 were detected; the calibration coefficients were not saved.</translation>
+    </message>
+    <message>
+        <source>主控%1不在线，校正系数没有保存。</source>
+        <translation>Sender %1 is offline; the calibration coefficients were not saved.</translation>
+    </message>
+    <message>
+        <source>主控%1的校正系数保存失败（错误码0x%2）。</source>
+        <translation>Saving the calibration coefficients to sender %1 failed (error code 0x%2).</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationToolBarDlg</name>

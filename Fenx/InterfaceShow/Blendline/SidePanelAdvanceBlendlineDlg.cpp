@@ -28,6 +28,7 @@
 #include "ModuleDataBlendline.h"
 #include "Port.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
@@ -496,6 +497,18 @@ void CSidePanelAdvanceBlendlineDlg::GetScreenInfo() {
     }
     bar->SetRange(0, 50);
     const uint32_t r = g_pReceiverLogic->DetectPortReceiver(-1, -1, bar);
+    // The ports of a chain too long keep no card: named, and nothing is
+    // compared or read back over the wall.
+    if (r == RC_PORT_CHAIN_TOO_LONG) {
+        bar->End();
+        delete bar;
+        CCustomMessageBox::information(this, g_pReceiverLogic->GetLongChainText(), CMB_Ok, CMB_Ok,
+                                       kNoAutoClose);
+        g_pRuntimeData->SetGotScreenInfo(false);
+        m_listButton[0]->setEnabled(true);
+        HostRefresh(0x4800, false, true);
+        return;
+    }
     ReadSeamEnableFromRcv();
     bar->SetRange(50, 100);
     const QList<int> online = OnlineChosen();

@@ -13,6 +13,7 @@
 #include "PageDetect.h"
 #include "Port.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SidePanelNormalBlendlineDlg.h"
@@ -130,6 +131,20 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
         delete bar;
         return;
     }
+    // The ports of a chain too long keep no card: named, and nothing is
+    // compared or read back over the wall.
+    if (r == RC_PORT_CHAIN_TOO_LONG) {
+        bar->End();
+        delete bar;
+        CCustomMessageBox::information(this, g_pReceiverLogic->GetLongChainText(), CMB_Ok, CMB_Ok,
+                                       kNoAutoClose);
+        g_pRuntimeData->SetGotScreenInfo(false);
+        m_listButton[0]->setEnabled(true);
+        HostRefresh(0x5000, false, true);
+        RefreshWindow();
+        RefreshCorrectState();
+        return;
+    }
     bar->SetRange(50, 100);
     g_pReceiverLogic->DetectModule(idx, -1, bar);
     bar->End();
@@ -233,6 +248,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfoMulti() {
             return stop(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1), 0xFFFFFFFF);
     bar->SetRange(0, 50);
     const uint32_t r = g_pReceiverLogic->DetectPortReceiver(-1, -1, bar);
+    if (r == RC_PORT_CHAIN_TOO_LONG) return stop(g_pReceiverLogic->GetLongChainText(), 0x4800);
     for (int s : senders)
         if (g_pReceiverLogic->GetRcvCount(s, -1) == 0)
             return stop(tr("主控%1中没有探测到接收卡。").arg(s + 1), 0x4800);

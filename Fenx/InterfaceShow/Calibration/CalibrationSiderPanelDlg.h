@@ -121,6 +121,10 @@ private:
     void ApplyToSelection(float value, EOperation op);
     void MarkCards(const QList<unsigned int>& keys);
     bool CancelledBy(CCustomProgressbar* bar);
+    // What the page says of a card detection that failed with `code`.
+    QString DetectionFailedText(uint32_t code);
+    // What the page says of a coefficient save to `sender` that failed.
+    QString SaveFailedText(int sender, uint32_t code);
     bool ReactToCompare(int code, const QString& text, int sender, bool& success);
     void AccumulateState(int sender, bool& stop, int& state);
     CSender* Working() const;

@@ -31,6 +31,8 @@ constexpr int kNoAutoClose = 0x7FFFFFFF;
 constexpr uint32_t kLoadTooLarge = 0xE0831028;
 constexpr uint32_t kMixedCascade = 0xE083122A;
 constexpr uint32_t kFailure = 0x80000008;
+constexpr uint32_t kNoReceiver = 0xE0831221;
+constexpr uint32_t kSenderOffline = 0xE0831222;
 constexpr int kMaxFailedLines = 20;
 
 void Inform(QWidget* parent, const QString& text) {
@@ -96,6 +98,27 @@ QList<unsigned int> SelectedTileKeys(CSender* sender, int s, bool selectedCardsO
     return keys;
 }
 }  // namespace
+
+// A save that failed names its sender and why; the coefficients stay on
+// the page.
+QString CCalibrationSiderPanelDlg::SaveFailedText(int sender, uint32_t code) {
+    switch (code) {
+        case RC_SAVE_UNCONFIRMED:
+            return tr("写入后主控%1没有应答，无法确认已保存。").arg(sender + 1);
+        case kNoReceiver:
+            return tr("主控%1的接收卡没有全部探测到，校正系数没有保存。").arg(sender + 1);
+        case kSenderOffline:
+            return tr("主控%1不在线，校正系数没有保存。").arg(sender + 1);
+        default:
+            return tr("主控%1的校正系数保存失败（错误码0x%2）。")
+                .arg(sender + 1)
+                .arg(QString::number(code, 16).toUpper());
+    }
+}
+
+QString CCalibrationSiderPanelDlg::DetectionFailedText(uint32_t code) {
+    return tr("获取屏幕信息失败（错误码0x%1）。").arg(QString::number(code, 16).toUpper());
+}
 
 bool CCalibrationSiderPanelDlg::CancelledBy(CCustomProgressbar* bar) {
     if (bar && bar->IsCanceled()) m_bCancel = true;
@@ -206,10 +229,14 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     if (g_pSenderLogic->GetUnreadParts(s) & ISenderLogic::kUnreadPortAreas)
         return fail(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1));
     bar.SetRange(20, 50);
-    g_pReceiverLogic->DetectPortReceiver(s, -1, &bar);
+    const uint32_t detected = g_pReceiverLogic->DetectPortReceiver(s, -1, &bar);
     bar.SetValue(50);
+    // The ports of a chain too long keep no card: named, not compared.
+    if (detected == RC_PORT_CHAIN_TOO_LONG) return fail(g_pReceiverLogic->GetLongChainText());
     const int n = RcvCount(s, -1);
     if (n == 0) return fail(tr("没有探测到接收卡。"));
+    // Cards of some port went unanswered: what was read is partial.
+    if (detected != 0) return fail(DetectionFailedText(detected));
     bar.SetRange(50, 100);
     g_pReceiverLogic->DetectModule(s, -1, &bar);
     bar.End();
@@ -283,10 +310,12 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
             return fail(tr("未能读取主控%1的全部信息，请重新探测。").arg(s + 1));
     }
     bar.SetRange(3, 49);
-    g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
+    const uint32_t detected = g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
+    if (detected == RC_PORT_CHAIN_TOO_LONG) return fail(g_pReceiverLogic->GetLongChainText());
     for (int s : senders) {
         if (RcvCount(s, -1) == 0) return fail(tr("主控%1中没有探测到接收卡。").arg(s + 1));
     }
+    if (detected != 0) return fail(DetectionFailedText(detected));
     bar.GetProgressWatcher()->rangeBegin = 50;
     bar.GetProgressWatcher()->rangeEnd = 100;
     g_pReceiverLogic->DetectModule(-1, -1, &bar);
@@ -370,6 +399,10 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
                 : cali->SendCoefToRcvEx(s, keys, bLowGrey, &bar);
     if (r == 0) {
         for (unsigned int k : keys) cali->ClearModifiedRcv(k);
+        // Every card of the sender took the set: no edit of it is left
+        // unsent, also one that marked no card. A save of one port or card
+        // leaves the mark, as edits elsewhere may be unsent still.
+        if (m_nSelPort < 0 && m_nSelCard < 0) cali->SetDataModified(false);
     }
     bar.End();
     if (g_pRuntimeData) g_pRuntimeData->SetStopAutoDetect(false);
@@ -377,12 +410,10 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
     ApplyControlStatus();
     if (r == 0) {
         Inform(this, tr("保存成功。"));
-    } else if (r == RC_SAVE_UNCONFIRMED) {
-        Inform(this, tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1));
     } else if (r == kLoadTooLarge) {
         if (g_pReceiverLogic) g_pReceiverLogic->IsReceiverOver(s, cali->GetChroma(), true);
     } else {
-        Inform(this, tr("保存失败。"));
+        Inform(this, SaveFailedText(s, r));
     }
 }
 
@@ -499,10 +530,7 @@ bool CCalibrationSiderPanelDlg::RightClickSendCoef(bool bModule) {
         bar.End();
     }
     if (m_bCancel) return false;
-    Inform(this, r == 0 ? tr("保存成功。")
-                 : r == RC_SAVE_UNCONFIRMED
-                     ? tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1)
-                     : tr("保存失败。"));
+    Inform(this, r == 0 ? tr("保存成功。") : SaveFailedText(s, r));
     return r == 0;
 }
 

@@ -13,6 +13,7 @@
 #include "ModuleDataHuecraft.h"
 #include "Port.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SidePanelHuecraftDlg.h"
@@ -122,6 +123,16 @@ void CSidePanelHuecraftDlg::DoGetScreenInfo() {
     if (detected == kMixedChain) {
         bar->End();
         m_listPushButton[0]->setEnabled(true);
+        return;
+    }
+    // The ports of a chain too long keep no card: named, and nothing is
+    // compared or read back over the wall.
+    if (detected == RC_PORT_CHAIN_TOO_LONG) {
+        bar->End();
+        Inform(this, g_pReceiverLogic->GetLongChainText());
+        g_pRuntimeData->SetGotScreenInfo(false);
+        m_listPushButton[0]->setEnabled(true);
+        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4800, false, true, false);
         return;
     }
 

@@ -166,8 +166,18 @@ public:
         CReceiverFixture::TearDown();
     }
     // Receivers of sender s: n cards on each of the given ports.
+    // The cards as the logic and the current set's own store know them.
     void Cards(uint32_t s, std::initializer_list<int> ports, int n) {
-        for (int p : ports) Detected(s, p, n);
+        for (int p : ports) {
+            Detected(s, p, n);
+            for (int k = 0; k < n; ++k) {
+                SRcvCardInfo c;
+                c.senderID = s;
+                c.portIndex = p;
+                c.rcvIndex = k;
+                RSet().cards.cards.push_back(c);
+            }
+        }
     }
     CCaliOP op;
     CCaliProgress progress;
@@ -237,7 +247,10 @@ TEST_F(CaliLogic, SendToEveryReceiverFollowsRecordNine) {
     ASSERT_EQ(op.saves.size(), 1u);
     // Port -1 sends to every receiver of every port, whatever the index.
     EXPECT_EQ(op.saves[0], (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
-    EXPECT_EQ(op.prcIds, std::vector<uint32_t>{0});
+    // The save hands the set with the sender: the transfer object may be a
+    // new set's, or hold a set of another road.
+    ASSERT_FALSE(op.coefSets.empty());
+    EXPECT_EQ(op.coefSets.back(), std::make_pair(uint32_t(0), logic->GetColorCorrectCoef()));
     EXPECT_EQ(op.offsets, (std::vector<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(progress.recordsSeen, std::vector<int>(4, int(enTfSaveCaliCoef)));
     EXPECT_EQ(sleeps, std::vector<int>(3, 10));
@@ -1022,7 +1035,8 @@ TEST_F(CaliLogic, ModuleSendsListTheDetectedModulesOfTheSender) {
     ASSERT_EQ(op.moduleSaves.size(), 1u);
     EXPECT_EQ(op.moduleSaves[0],
               (std::vector<SModule>{{0, 0, 0x0102}, {0, 0, 0x0003}, {0, 1, 0x1000}}));
-    EXPECT_EQ(op.prcIds, std::vector<uint32_t>{id1});
+    ASSERT_FALSE(op.coefSets.empty());
+    EXPECT_EQ(op.coefSets.back().first, id1);
     EXPECT_EQ(op.offsets, (std::vector<std::pair<int, int>>{{7, 3}}));
     QList<unsigned int> list{0x01000001u};
     EXPECT_EQ(logic->SendCoefToModuleEx(1, 0, -1, list, false, &bar), RC_OK);

@@ -47,6 +47,11 @@ struct CRcvFakeInfo : IReceiverInfo {
         for (auto& c : cards) n += c.senderID == sender && c.portIndex == port;
         return n;
     }
+    int GetRcvCountByID(uint32_t sender, int port) override {
+        int n = 0;
+        for (auto& c : cards) n += c.senderID == sender && (port == -1 || c.portIndex == port);
+        return n;
+    }
     // Module-state records of cards, with -1 matching everything.
     std::vector<std::unique_ptr<SRcvModuleStateInfo>> modules;
     static bool Match(const SRcvModuleStateInfo& m, uint32_t id, int port, int rcv) {

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "ConnectionSidePanelDlg.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "RuntimeData.h"
 #include "DevlogicGlobal.h"
 #include "Layout.h"
 #include "ReceiverLogic.h"
@@ -86,6 +89,11 @@ protected:
         return lines.join('\n');
     }
 
+    // Every page on, the soft-edge page with its advanced panel.
+    static constexpr const char* kAdvancedSoftEdge =
+        "SupportCalibration=1\nShowCalibration=1\nSupportBlendline=1\nShowBlendline=1\n"
+        "SupportGamutAdjustment=1\nShowGamutAdjustment=1\n";
+
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
 };
 
@@ -150,6 +158,64 @@ TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     CCustomMessageBox::SetShowHook(nullptr);
     EXPECT_EQ(said, QStringList{Expected()});
 
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// Each page that reads the screen ("Get screen info": soft edge, colour,
+// calibration, the advanced soft edge) says the same of the ports past the
+// limit, once a press, and takes no screen from a wall not read whole: a
+// second press says it again rather than that the connection differs.
+TEST_P(LongPortChain, EveryPageThatReadsTheScreenNamesThePortsPastTheLimit) {
+    m_host->OpenStartProject();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    m_window->show();
+    const struct {
+        EInterfaceDlg page;
+        const char* context;
+        bool advanced;  // the soft-edge page's advanced panel
+    } pages[] = {{enBlendlineDlg, "CSidePanelNormalBlendlineDlg", false},
+                 {enColorBrightDlg, "CSidePanelHuecraftDlg", false},
+                 {enCalibrationDlg, "CCalibrationSiderPanelDlg", false},
+                 {enBlendlineDlg, "CSidePanelAdvanceBlendlineDlg", true}};
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    for (const auto& p : pages) {
+        // The advanced soft edge is offered for the S sender only.
+        if (p.advanced && GetParam().model != 'S') continue;
+        SwitchPages(p.advanced ? kAdvancedSoftEdge : kAllPagesOn);
+        ASSERT_TRUE(m_host->SwitchInterfaceType(p.page)) << p.context;
+        Settle();
+        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+            if (!tree->isVisible()) continue;
+            tree->expandAll();
+            Settle();
+            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+                if (item->GetNodeType() == EnProcessorNode) {
+                    tree->scrollToItem(item);
+                    Settle();
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center());
+                    Settle();
+                    break;
+                }
+        }
+        for (int press = 0; press < 2; ++press) {
+            QAbstractButton* read = nullptr;
+            for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text() == Tr(p.context, "获取屏幕信息"))
+                    read = b;
+            ASSERT_NE(read, nullptr) << p.context;
+            said.clear();
+            fenxtest::WhileModal([&] { read->click(); }, [](QWidget*) {});
+            Settle();
+            EXPECT_EQ(said, QStringList{Expected()}) << p.context << " press " << press + 1;
+            EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo()) << p.context;
+        }
+    }
+    CCustomMessageBox::SetShowHook(nullptr);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 

@@ -25,6 +25,7 @@
 #include "ControlTreeView.h"
 #include "DemoReceiverData.h"
 #include "DemoSenderData.h"
+#include "Devlogic.h"
 #include "DevlogicGlobal.h"
 #include "ControlToolBar.h"
 #include "FeedstageGlobal.h"
@@ -40,6 +41,8 @@
 #include "CustomSpinBox.h"
 #include "BlendlineGlobal.h"
 #include "BlendlineViewArea.h"
+#include "CalibrationSiderPanelDlg.h"
+#include "ModuleDataCalibration.h"
 #include "ICaliBlendlineLogic.h"
 #include "HuecraftView.h"
 #include "Layout.h"
@@ -865,6 +868,48 @@ TEST_P(NewcomerJobOnTwoPorts, AnUnsentSeamChangeIsAskedAboutOnExit) {
     EXPECT_FALSE(messages.Take().isEmpty()) << At() << ": the unsent change is not asked about";
     EXPECT_TRUE(m_window->isVisible()) << At();
     EXPECT_TRUE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+}
+
+// A coefficient typed on the calibration page for the whole screen (by
+// point, all selected) and saved there: "Saved.", and nothing is left to
+// ask about on New demo project (nor on Exit, which asks the same).
+TEST_P(NewcomerJobOnTwoPorts, ACoefficientSavedOnTheCalibrationPageIsNotAskedAboutAgain) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(DrawAndSave(messages)) << At();
+    const QString project = m_dir.filePath("wall.prj");
+    SaveProjectAs(messages, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << At();
+    const char* ctx = "CCalibrationSiderPanelDlg";
+    ASSERT_EQ(ScreenInformation(messages, enCalibrationDlg, ctx).join(" | ").toStdString(), "")
+        << At();
+    auto* panel = m_window->findChild<CCalibrationSiderPanelDlg*>();
+    ASSERT_NE(panel, nullptr);
+    ICaliBlendlineLogic* cali = GetHwCaliBlendlineLogic();
+    ASSERT_NE(cali, nullptr);
+    ASSERT_NE(CModuleDataCalibration::m_instance, nullptr);
+    const int editMode = CModuleDataCalibration::m_instance->m_nEditMode;
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    QRect all(0, 0, cali->GetWidth(), cali->GetHeight());
+    cali->SetRectSel(all);
+    panel->GetSpin(2)->setValue(0.9);
+    Settle();
+    CModuleDataCalibration::m_instance->m_nEditMode = editMode;
+    ASSERT_TRUE(cali->IsDataModified()) << At() << ": the typed coefficient was not taken";
+    QAbstractButton* save = OnButton(Tr(ctx, "保存"));
+    ASSERT_NE(save, nullptr);
+    messages.Take();
+    save->click();
+    Settle();
+    EXPECT_EQ(messages.Take(), QStringList{Tr(ctx, "保存成功。")}) << At();
+    EXPECT_FALSE(cali->IsDataModified()) << At();
+    EXPECT_EQ(cali->GetModifiedRcvCount(), 0) << At();
+
+    // New demo project asks nothing; a question would be cancelled here.
+    messages.answer = CMB_Cancel;
+    NewDemoProjectFromTheMenu();
+    messages.answer = CMB_Ok;
+    EXPECT_EQ(messages.Take(), QStringList()) << At();
+    EXPECT_NE(m_host->GetProjectPath(), project) << At() << ": the new project did not follow";
 }
 
 // After three language switches every page still holds what it read: the

@@ -10,7 +10,10 @@
 
 #include <memory>
 
+#include "CalibrationSiderPanelDlg.h"
 #include "CustomComboBox.h"
+#include "CustomSpinBox.h"
+#include "ModuleDataCalibration.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
 #include "QStatusArea.h"
@@ -298,5 +301,111 @@ TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(b));
     for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
 }
+
+// A page's unsent coefficient work on A goes to A after it came back: the
+// screen read, a change not yet saved, A stopped and started again with
+// its cards' memory (a new device set at the same address); the page's
+// save writes the change to every card of A, nothing to B.
+struct SPageCase {
+    const char* name;
+    EInterfaceDlg page;
+    const char* context;
+};
+const SPageCase kPages[] = {
+    // A coefficient typed for the whole screen, by point: 0.5 of the shown
+    // colour (red), the others at full gain; the save is "Save".
+    {"Calibration", enCalibrationDlg, "CCalibrationSiderPanelDlg"},
+    // "Reset to 0.85" on every colour, "Save coefficients > to the cards".
+    {"SoftEdge", enBlendlineDlg, "CSidePanelNormalBlendlineDlg"},
+};
+void PrintTo(const SPageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnsentWorkAfterTheComeback : public SenderComeback,
+                                   public ::testing::WithParamInterface<SPageCase> {};
+
+TEST_P(UnsentWorkAfterTheComeback, GoesToTheSenderThatCameBack) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    ASSERT_NO_FATAL_FAILURE(SwitchCalibrationOn());
+    const SPageCase& c = GetParam();
+    const bool calibration = c.page == enCalibrationDlg;
+    ASSERT_EQ(ScreenInformation(messages, c.page, c.context).join(" | ").toStdString(), "");
+    ICaliBlendlineLogic* cali = GetHwCaliBlendlineLogic();
+    ASSERT_FALSE(cali->GetChroma()) << "the cards hold brightness";
+    if (calibration) {
+        auto* panel = m_window->findChild<CCalibrationSiderPanelDlg*>();
+        ASSERT_NE(panel, nullptr);
+        const int editMode = CModuleDataCalibration::m_instance->m_nEditMode;
+        CModuleDataCalibration::m_instance->m_nEditMode = 0;
+        QRect all(0, 0, cali->GetWidth(), cali->GetHeight());
+        cali->SetRectSel(all);
+        panel->GetSpin(2)->setValue(0.5);
+        Settle();
+        CModuleDataCalibration::m_instance->m_nEditMode = editMode;
+        ASSERT_TRUE(cali->IsDataModified());
+    } else {
+        QAction* reset = AnyMenuEntry(Tr(c.context, "重置为0.85"));
+        ASSERT_NE(reset, nullptr);
+        reset->trigger();
+        Settle();
+        ASSERT_EQ(messages.Take(), QStringList());
+    }
+
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    std::string why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
+    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    messages.Take();
+
+    ASSERT_TRUE(m_host->SwitchInterfaceType(c.page));
+    Settle();
+    if (calibration) {
+        QAbstractButton* save = OnButton(Tr(c.context, "保存"));
+        ASSERT_NE(save, nullptr);
+        save->click();
+    } else {
+        QAction* save = AnyMenuEntry(Tr(c.context, "保存校正系数到接收卡"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+    }
+    Settle();
+    EXPECT_EQ(messages.Take().join(" | ").toStdString(), Tr(c.context, "保存成功。").toStdString());
+    // Bytes b, g, r and a marker per pixel: 0.5 x 255 = 127.5 kept as 0x7F
+    // or 0x80, 0.85 x 255 = 216.75 as 0xD9 (217).
+    const auto expected = [&](size_t k, uint8_t b) {
+        if (!calibration) return b == 0xD9;
+        return k == 2 ? (b == 0x7F || b == 0x80) : b == 0xFF;
+    };
+    const size_t pixels = size_t(kCabinetSize.width()) * size_t(kCabinetSize.height());
+    for (unsigned p = 0; p < kPorts; ++p)
+        for (unsigned k = 0; k < kCards; ++k) {
+            const std::string kept =
+                m_project->CardCoefficients(p, k, fenxtest::CSimCard::kBright8, pixels * 4);
+            size_t other = kept.size() == pixels * 4 ? 0 : pixels;
+            for (size_t i = 0; kept.size() == pixels * 4 && i < pixels; ++i)
+                for (size_t b = 0; b < 3; ++b) other += !expected(b, uint8_t(kept[i * 4 + b]));
+            EXPECT_EQ(other, 0u) << "port " << p << " card " << k;
+        }
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    if (calibration) {
+        // The read-back reads each card of the sender that came back.
+        QAbstractButton* read = OnButton(Tr(c.context, "回读"));
+        ASSERT_NE(read, nullptr);
+        fenxtest::WhileModal([&] { read->click(); }, [](QWidget*) {});
+        Settle();
+        EXPECT_EQ(messages.Take().join(" | ").toStdString(),
+                  Tr(c.context, "回读成功。").toStdString());
+    }
+    for (const std::string& s : m_project->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, UnsentWorkAfterTheComeback, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<SPageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -76,11 +76,13 @@ public:
         }
         return true;
     }
+    // What the card detection answers.
+    uint32_t detectResult = 0;
     uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar*) override {
         calls << QString("DetectPortReceiver(%1,%2)").arg(s).arg(p);
         if (onDetect) onDetect(detections);
         ++detections;
-        return 0;
+        return detectResult;
     }
     uint32_t DetectModule(int s, int p, ICustomProgressbar*) override {
         calls << QString("DetectModule(%1,%2)").arg(s).arg(p);

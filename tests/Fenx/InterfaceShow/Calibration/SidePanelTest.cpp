@@ -337,7 +337,12 @@ TEST_F(CalibrationPanel, SavePausesAutoDetectionOnlyWhileItWrites) {
         QStringList messages;
         bool overCall;
     } cases[] = {
-        {kNoReply, {Panel("保存失败。")}, false},
+        // A failure names the sender and the code.
+        {kNoReply,
+         {Panel("主控%1的校正系数保存失败（错误码0x%2）。").arg(1).arg("E0830030")},
+         false},
+        {0xE0831221u, {Panel("主控%1的接收卡没有全部探测到，校正系数没有保存。").arg(1)}, false},
+        {0xE0831222u, {Panel("主控%1不在线，校正系数没有保存。").arg(1)}, false},
         {kLoadTooLarge, {}, true},
         // The writes went out, the sender did not answer after them.
         {RC_SAVE_UNCONFIRMED, {Panel("写入后主控%1没有应答，无法确认已保存。").arg(1)}, false},
@@ -461,7 +466,8 @@ TEST_F(CalibrationPanel, MainViewSaveStopsAtTheFirstFailureAndKeepsTheMarks) {
     panel->SlotSendCoef(SelectMode_Tile);
     EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 1);
     EXPECT_TRUE(cali.cleared.isEmpty());
-    EXPECT_EQ(shown, QStringList{Panel("保存失败。")});
+    EXPECT_EQ(shown, QStringList{
+                         Panel("主控%1的校正系数保存失败（错误码0x%2）。").arg(1).arg("E0830030")});
 
     // Not confirmed is not saved: named, and the marks stay.
     shown.clear();
@@ -645,6 +651,27 @@ TEST_F(CalibrationPanel, ScreenInformationNamesWhatIsMissing) {
     EXPECT_TRUE(cr.calls.filter("DetectPortReceiver").isEmpty())
         << cr.calls.join(' ').toStdString();
     EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+}
+
+// A card detection that failed with some cards known (records lost, late
+// or mixed) gives no screen: the page says the failure with its code, as
+// for a screen with no card, and compares nothing.
+TEST_F(CalibrationPanel, ScreenInformationTellsADetectionThatFailed) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cr.detectResult = 0xE0831241;
+    cr.calls.clear();
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    EXPECT_EQ(shown, QStringList{Panel("获取屏幕信息失败（错误码0x%1）。").arg("E0831241")});
+    EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+    EXPECT_TRUE(cr.calls.filter("ReadbackConnection").isEmpty());
+    EXPECT_TRUE(cr.calls.filter("DetectModule").isEmpty());
+
+    // Read whole, the same screen is taken.
+    shown.clear();
+    cr.detectResult = 0;
+    EXPECT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
 }
 
 TEST_F(CalibrationPanel, SettingsMenuOffersWhatTheCardsAndViewAllow) {
