@@ -45,7 +45,8 @@ bool RcvExists(int sender, int port, int rcv) {
 }
 
 QPoint CanvasOffset(CSender* s) {
-    const QSize o = s->GetOffset();
+    const QSize o = CRuntimeData::PageOffset(
+        g_pRuntimeData, g_pRuntimeData ? g_pRuntimeData->GetCurInterfaceDlg() : enDeviceInfoDlg, s);
     return QPoint(o.width(), o.height());
 }
 
