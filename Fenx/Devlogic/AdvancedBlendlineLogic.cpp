@@ -141,7 +141,7 @@ bool CAdvancedBlendlineLogic::GetRcvRelativeRectFromWhole(int sender, int port, 
     if (p == nullptr) return false;
     const QRect r = p->m_portProject.GetTileSet()->GetRectByRcvCnntIndex(rcv);
     if (r.isNull()) return false;
-    const QSize o = s->GetOffset();
+    const QSize o = CRuntimeData::PageOffset(g_pRuntimeData, enBlendlineDlg, s);
     // whole has exclusive right and bottom.
     out.setCoords(whole.left() - r.left() - o.width(), whole.top() - r.top() - o.height(),
                   whole.right() - r.left() - o.width() - 1,

@@ -7,6 +7,7 @@
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
+#include "DevlogicGlobal.h"
 #include "FeedstageLogic.h"
 #include "HwProcessorVInfo.h"
 #include "IDeviceManager.h"
@@ -14,6 +15,7 @@
 #include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ResultCode.h"
+#include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
@@ -28,7 +30,7 @@ constexpr uint32_t kScreenPreview = 0x80000;
 constexpr int kMaxSenders = 255;
 
 QPoint OffsetOf(CSender* s) {
-    const QSize o = s->GetOffset();
+    const QSize o = CRuntimeData::PageOffset(g_pRuntimeData, enBlendlineDlg, s);
     return QPoint(o.width(), o.height());
 }
 

@@ -97,7 +97,9 @@ bool CCaliBlendlineLogic::Init() {
     CSender* sender = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
     CCalibrationData* cali = GetCalibrationData();
     if (sender == nullptr || cali == nullptr) return false;
-    const QSize offset = sender->GetOffset();
+    const QSize offset = CRuntimeData::PageOffset(
+        g_pRuntimeData, g_pRuntimeData ? g_pRuntimeData->GetCurInterfaceDlg() : enDeviceInfoDlg,
+        sender);
     const QRect bound = sender->GetBound().translated(offset.width(), offset.height());
     int width = 1920, height = 1080;
     if (bound.right() >= 0 && bound.bottom() >= 0 && bound.right() < 0x7FFFFFFF &&

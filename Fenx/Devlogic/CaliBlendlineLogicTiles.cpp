@@ -37,7 +37,7 @@ void WalkCabinets(EInterfaceDlg page, const std::function<bool(const SCabinet&)>
         if (!g_pRuntimeData->IsSenderSelected(page, i)) continue;
         CSender* sender = g_pProjectData->GetSender(i);
         if (sender == nullptr) continue;
-        const QSize offset = sender->GetOffset();
+        const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, page, sender);
         for (int p = 0; p < sender->GetPortCount(); ++p) {
             CPort* port = sender->GetPort(p);
             if (port == nullptr) continue;

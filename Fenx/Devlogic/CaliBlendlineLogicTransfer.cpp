@@ -64,7 +64,8 @@ void ReadCardsOfReturnedSender(int sender, IReceiverInfo* cards) {
 }
 
 QPoint CanvasOffset(CSender* s) {
-    const QSize o = s->GetOffset();
+    const QSize o = CRuntimeData::PageOffset(
+        g_pRuntimeData, g_pRuntimeData ? g_pRuntimeData->GetCurInterfaceDlg() : enDeviceInfoDlg, s);
     return QPoint(o.width(), o.height());
 }
 

@@ -558,19 +558,22 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!UpdateInterface()) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);
+    // Both commands carry 16 bits: a longer time is held to the longest they
+    // carry, so that what is kept is what the device holds.
+    const uint16_t carried = uint16_t(std::clamp(time, 0, 0xFFFF));
     // The demo device keeps the time in its record, as a device would.
     if (Src().IsDemo()) {
         if (Src().IsSenderZ()) {
-            if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = uint16_t(time);
+            if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = carried;
         } else if (SProcessorVInfo* v = VOf(index)) {
-            if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = time;
+            if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = carried;
         }
         return 0;
     }
     if (Src().IsSenderZ()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZFadingTime r;
-        r.time = uint16_t(time);
+        r.time = carried;
         if (const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetFadingTime, &id, 1, r))
             return rc;
         if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = r.time;
@@ -580,10 +583,10 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
     if (!v || !m_pProcessorVOP) return 0;
     SVSetScreenGroupFadeTime r;
     r.groupIndex = v->curGroupIndex;
-    r.fadeTime = uint16_t(time);
+    r.fadeTime = carried;
     const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetScreenGroupFadeTime, id, r);
     if (!rc && (v = VOf(index)))
-        if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = time;
+        if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = carried;
     return rc;
 }
 

@@ -114,9 +114,9 @@ void CSetDepthRateDlg::InitMenus() {
     if (!online || (bits1012 && std::find(std::begin(kNo12Bit), std::end(kNo12Bit), type) ==
                                     std::end(kNo12Bit)))
         m_pDepthMenu->addAction("12bit");
-    if (online && !videoBit && !bits1012)
-        if (CSender* current = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr)
-            current->SetColorDepth(8);
+    // A device that takes no more than 8 bit is shown 8 bit; the project
+    // changes only on OK, so Cancel keeps the depth set before.
+    if (online && !videoBit && !bits1012) m_pDepth->setText("8bit");
     for (QMenu* menu : {m_pRateMenu, m_pDepthMenu}) {
         menu->setFixedWidth(152);
         menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));

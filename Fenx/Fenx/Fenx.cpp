@@ -170,9 +170,16 @@ void CFenx::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == CMB_Yes) {
+            // The folder first: a progress made before it shows after its
+            // minimum duration over the chooser and blocks it.
+            const QString folder = CProjectManagement::PickSaveFolder();
+            if (folder.isEmpty()) {
+                event->ignore();
+                return;
+            }
             QProgressDialog progress(tr("正在保存工程..."), QString(), 0, 100, this);
             progress.setWindowModality(Qt::ApplicationModal);
-            if (!g_pProjectManagement->SaveMutiProject(&progress)) {
+            if (!g_pProjectManagement->SaveMutiProject(&progress, folder)) {
                 // A project that could not be saved keeps the program open:
                 // closing would lose its changes.
                 QStringList lines;

@@ -475,6 +475,16 @@ uint32_t CProjectData::LoadOneGroupParam(QDomDocument& doc, QDomElement* element
     const QDomElement layers = Child(*element, "outputLayerParamRoot" + n);
     if (layers.isNull()) return 1;
     std::vector<SLayerWndParam> windows(LAYER_WND_COUNT);
+    // The file holds no second layer flag: a layer the processor already
+    // has keeps its own, never cleared by its own file read back.
+    std::vector<SLayerWndParam> before(LAYER_WND_COUNT);
+    s.GetLayerInfo(before.data());
+    const auto heldFlag2 = [&before](int layerIndex) -> uint8_t {
+        for (const SLayerWndParam& b : before)
+            if (b.rect.width() != 0 && b.rect.height() != 0 && b.layerIndex == layerIndex)
+                return b.flags[2];
+        return 0;
+    };
     for (int k = 1; k <= LAYER_WND_COUNT; ++k) {
         const QDomElement l = Child(layers, QString("outputLayerParamRootBase%1").arg(k));
         if (l.isNull()) continue;
@@ -488,6 +498,7 @@ uint32_t CProjectData::LoadOneGroupParam(QDomDocument& doc, QDomElement* element
         w.originalRect = RectOf(OctOf(l, "originalX"), OctOf(l, "originalY"),
                                 OctOf(l, "originalWidth"), OctOf(l, "originalHeight"));
         w.flags[1] = OctOf(l, "layerPosLock") != 0;
+        w.flags[2] = heldFlag2(w.layerIndex);
     }
     s.SetLayerInfo(windows.data());
     // A refused split-line count skips the split lines only.

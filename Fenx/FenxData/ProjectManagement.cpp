@@ -70,15 +70,18 @@ void CProjectManagement::ClearProject() {
     while (!m_projects.isEmpty()) delete m_projects.takeLast();
 }
 
+QString CProjectManagement::PickSaveFolder() {
+    if (Picker()) return Picker()();
+    return QFileDialog::getExistingDirectory(nullptr,
+                                             QCoreApplication::translate("QObject", "选取"),
+                                             QString(), QFileDialog::ShowDirsOnly);
+}
+
 bool CProjectManagement::SaveMutiProject(QProgressDialog* dialog) {
-    QString folder;
-    if (Picker()) {
-        folder = Picker()();
-    } else {
-        folder = QFileDialog::getExistingDirectory(nullptr,
-                                                   QCoreApplication::translate("QObject", "选取"),
-                                                   QString(), QFileDialog::ShowDirsOnly);
-    }
+    return SaveMutiProject(dialog, PickSaveFolder());
+}
+
+bool CProjectManagement::SaveMutiProject(QProgressDialog* dialog, QString folder) {
     m_saveFailures.clear();
     if (folder.isEmpty()) return false;
     if (!folder.endsWith('/')) folder += '/';

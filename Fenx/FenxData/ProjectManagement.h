@@ -31,6 +31,11 @@ public:
     // saved; the others are still saved, and the failures are kept for the
     // caller to name.
     bool SaveMutiProject(QProgressDialog* dialog);
+    // The same into a folder already picked (false when it is empty): a
+    // caller asks the folder first, so that no progress covers the chooser.
+    bool SaveMutiProject(QProgressDialog* dialog, QString folder);
+    // The folder the user picks for saving every project; empty when none.
+    static QString PickSaveFolder();
     struct SSaveFailure {
         QString name;    // the project's device-set name
         QString path;    // the file it was to be saved in

@@ -146,6 +146,21 @@ bool CRuntimeData::SetBlendlineSubDlg(ESubViewDlg sub) {
     return SwitchPage(m_blendlineSubDlg, sub);
 }
 
+void CRuntimeData::SetSendersAtOrigin(EInterfaceDlg page, bool on) {
+    if (page == enCalibrationDlg) m_caliAtOrigin = on;
+    if (page == enBlendlineDlg) m_blendAtOrigin = on;
+}
+
+bool CRuntimeData::GetSendersAtOrigin(EInterfaceDlg page) const {
+    return (page == enCalibrationDlg && m_caliAtOrigin) ||
+           (page == enBlendlineDlg && m_blendAtOrigin);
+}
+
+QSize CRuntimeData::PageOffset(const CRuntimeData* runtime, EInterfaceDlg page, CSender* sender) {
+    if (sender == nullptr || (runtime && runtime->GetSendersAtOrigin(page))) return QSize(0, 0);
+    return sender->GetOffset();
+}
+
 QString CRuntimeData::GetMonitorLastLog() const {
     QMutexLocker lock(&m_mailLogMutex);
     return m_lastMailLogStr;
@@ -620,6 +635,7 @@ bool CRuntimeData::SetAddTileDrageDown(bool down, QPoint press) {
     if (m_addTileDrage.bValid) {
         m_addTileDrage.bDown = down;
         m_addTileDrage.downWholePt = press;
+        m_addTileDrage.draggedCount = QSize(0, 0);
     }
     return m_addTileDrage.bValid;
 }
@@ -654,6 +670,8 @@ bool CRuntimeData::SetAddTileDrageDownMove(QPoint c, float scale) {
     }
     if (n < 1) n = 1;
     if (m < 1) m = 1;
+    d.draggedCount =
+        QSize(static_cast<int>(qMin(n, 1LL << 20)), static_cast<int>(qMin(m, 1LL << 20)));
     if (n * m > 1024) return false;
     d.tileCount = QSize(static_cast<int>(n), static_cast<int>(m));
     return true;

@@ -173,6 +173,8 @@ struct SAddTileDrage {
     QPoint curWholePt;
     QPoint downWholePt;
     QSize tileCount{0, 0};
+    // What the drag spans, also past the 1,024 cabinets that tileCount keeps.
+    QSize draggedCount{0, 0};
     bool bVertical = false;
     uint8_t connectionType = 0;
 };
@@ -186,6 +188,7 @@ struct SCurRotateInfo {
 using DWORD = uint32_t;
 
 class CProductDirectorySet;
+class CSender;
 class CDesignBackground;
 class CProjectUndoRedo;
 
@@ -218,6 +221,15 @@ public:
     ESubViewDlg GetCalibrationSubDlg() const { return m_calibrationSubDlg; }
     bool SetBlendlineSubDlg(ESubViewDlg sub);
     ESubViewDlg GetBlendlineSubDlg() const { return m_blendlineSubDlg; }
+    // The calibration and soft-edge pages may draw every sender at the
+    // origin (one sender looked at on its own); the project keeps, and the
+    // layout page shows and saves, the offsets the user set.
+    void SetSendersAtOrigin(EInterfaceDlg page, bool on);
+    bool GetSendersAtOrigin(EInterfaceDlg page) const;
+    // The offset the page draws the sender with: (0, 0) while the page draws
+    // the senders at the origin, the sender's own offset otherwise (and
+    // without run-time data).
+    static QSize PageOffset(const CRuntimeData* runtime, EInterfaceDlg page, CSender* sender);
 
     // Flags and values
     bool GetFullScreen() const { return m_bFullScreen; }
@@ -354,6 +366,8 @@ public:
                              BYTE& connectionType) const;
     bool GetAddTileDrageStartPt(QPoint& point);
     bool GetAddTileDrageValid() const { return m_addTileDrage.bValid; }
+    // The cabinets the drag spans (columns, rows), before the port's limit.
+    QSize GetAddTileDraggedCount() const { return m_addTileDrage.draggedCount; }
     void GetCurRotateParam(SRotateParam* param, double* angle) const;
     void GetRotateParam(CTileSet* tiles, SRotateParam& out) const;
     bool IsInSameGroupAndALLGroupSelect(CTileSet* tiles) const;
@@ -384,6 +398,8 @@ private:
     EFeedstageSubDlg m_feedstageSubDlg = enSingleSenderView;
     ESubViewDlg m_calibrationSubDlg = enSingleProcessorView;
     ESubViewDlg m_blendlineSubDlg = enSingleProcessorView;
+    bool m_caliAtOrigin = false;
+    bool m_blendAtOrigin = false;
     SenderSelectArray m_dlgSenderSelectInfos;
     bool m_bStapling = false;
     bool m_bShowVideoArea = true;

@@ -11,9 +11,6 @@ void CSender::SetSenderName(const QString& name) {
 }
 
 namespace {
-// While set every sender reports a zero offset.
-bool m_bZeroOffset = false;
-
 const int kAcceptedPortCounts[] = {2, 4, 6, 8, 10, 12, 16, 20, 24, 26, 28, 32, 40, 80, 160};
 
 // Copies one of the records only the non-video-processor block holds, out or
@@ -179,13 +176,8 @@ void CSender::OffsetValid() {
 }
 
 QSize CSender::GetOffset() {
-    if (m_bZeroOffset) return QSize(0, 0);
     OffsetValid();
     return m_offset;
-}
-
-void CSender::OffsetToZero(bool on) {
-    m_bZeroOffset = on;
 }
 
 bool CSender::GetTileSet(CTileSet& out) {

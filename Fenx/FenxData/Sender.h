@@ -91,7 +91,6 @@ public:
     QSize GetOffset();
     void OffsetValid();
     void SetOffset(QSize offset) { m_offset = offset; }
-    static void OffsetToZero(bool on);
 
     // Layout queries over the ports in use
     bool GetTileSet(CTileSet& out);

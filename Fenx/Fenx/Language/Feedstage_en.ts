@@ -374,6 +374,10 @@ Size: (%4,%5)</translation>
         <source>当前画布修改会使窗口大小修改，是否继续？</source>
         <translation>Changing the canvas changes the window sizes. Continue?</translation>
     </message>
+    <message>
+        <source>画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。</source>
+        <translation>The canvas size is out of range: with 3D on, the load width and area are halved, so change the canvas or switch 3D off.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedstageMainViewDlg</name>

@@ -325,6 +325,22 @@
         <source>主控%1没有应答，以下接收卡没有保存连接关系：</source>
         <translation type="finished">Sender %1 did not answer; these receiving cards did not save the connection:</translation>
     </message>
+    <message>
+        <source>单输出口的箱体不能超过1024个。</source>
+        <translation>One output port cannot have more than 1024 cabinets.</translation>
+    </message>
+    <message>
+        <source>输入的%1个箱体已减为%2个。</source>
+        <translation>The block of %1 cabinets typed was cut to %2.</translation>
+    </message>
+    <message>
+        <source>主控%1画布大小超出合理范围：3D开启时带载宽度和面积减半，不能保存。</source>
+        <translation>The canvas size of sender %1 is out of range and cannot be saved: with 3D on, the load width and area are halved.</translation>
+    </message>
+    <message>
+        <source>旋转表无法发送到主控，连接未保存，关闭旋转后即可保存连接。</source>
+        <translation>The rotation tables cannot be sent to the sender, so the connection was not saved; switch rotation off to save the connection.</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>
@@ -1421,6 +1437,10 @@
     <message>
         <source>拖出的%1个箱体已减为%2个。</source>
         <translation>The block of %1 cabinets drawn was cut to %2.</translation>
+    </message>
+    <message>
+        <source>画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。</source>
+        <translation>The canvas size is out of range: with 3D on, the load width and area are halved, so change the canvas or switch 3D off.</translation>
     </message>
 </context>
 <context>

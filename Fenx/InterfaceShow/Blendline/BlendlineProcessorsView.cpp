@@ -67,7 +67,7 @@ void CBlendlineProcessorsView::RefreshWindow() {
         if (tiles.GetCount() == 0) continue;
         auto* item = new CProcessorTileItem;
         item->SetSender(s);
-        const QSize offset = s->GetOffset();
+        const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enBlendlineDlg, s);
         item->SetRect(s->GetBound().translated(offset.width(), offset.height()));
         item->SetName(g_pProjectData->GetShowSenderName(index, true));
         item->setZValue(200);

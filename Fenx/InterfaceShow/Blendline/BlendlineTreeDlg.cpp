@@ -184,7 +184,7 @@ void CBlendlineTreeDlg::ItemChange(bool bRefresh) {
     const bool normal = NormalPageShown();
     bool changed = false;
     if (selected.size() > 1) {
-        CSender::OffsetToZero(false);
+        g_pRuntimeData->SetSendersAtOrigin(enBlendlineDlg, false);
         g_pRuntimeData->SetBlendlineSubDlg(enMultiProcessorsView);
         changed = true;
     } else {
@@ -201,7 +201,7 @@ void CBlendlineTreeDlg::ItemChange(bool bRefresh) {
         g_pRuntimeData->SetCurSelectNode(node);
         if (kind == EnAllProcessorNode || kind == EnProcessorGroupNode) {
             if (normal && g_pRuntimeData->GetBlendlineSubDlg() != enMultiProcessorsView) {
-                CSender::OffsetToZero(false);
+                g_pRuntimeData->SetSendersAtOrigin(enBlendlineDlg, false);
                 g_pRuntimeData->SetBlendlineSubDlg(enMultiProcessorsView);
                 changed = true;
             } else if (!normal) {
@@ -209,7 +209,7 @@ void CBlendlineTreeDlg::ItemChange(bool bRefresh) {
             }
         } else if (kind == EnProcessorNode) {
             if (g_pRuntimeData->GetBlendlineSubDlg() != enSingleProcessorView) {
-                CSender::OffsetToZero(normal);
+                g_pRuntimeData->SetSendersAtOrigin(enBlendlineDlg, normal);
                 g_pRuntimeData->SetBlendlineSubDlg(enSingleProcessorView);
                 changed = true;
             }

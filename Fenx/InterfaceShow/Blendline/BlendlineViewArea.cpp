@@ -108,7 +108,7 @@ void CBlendlineViewArea::RefreshWindow() {
 }
 
 void CBlendlineViewArea::AddSenderTiles(CSender* sender) {
-    const QSize offset = sender->GetOffset();
+    const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enBlendlineDlg, sender);
     for (int p = 0; p < sender->GetPortCount(); ++p) {
         CPort* port = sender->GetPort(p);
         if (!port || port->m_portProject.GetTileSet()->GetCount() == 0) continue;

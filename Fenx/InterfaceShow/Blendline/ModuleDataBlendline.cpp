@@ -54,7 +54,7 @@ void CModuleDataBlendline::AdaptiveScaling() {
             CSender* s = g_pProjectData->GetSender(i);
             if (!s || !g_pRuntimeData->IsSenderSelected(enBlendlineDlg, i)) continue;
             const QRect bound = s->GetBound();
-            const QSize offset = s->GetOffset();
+            const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enBlendlineDlg, s);
             content.setWidth(qMax(content.width(), bound.right() + offset.width()));
             content.setHeight(qMax(content.height(), bound.bottom() + offset.height()));
         }

@@ -104,7 +104,7 @@ QList<QRect> ConnectedCabinets(CSender* s) {
     s->GetTileSet(all);
     CTileSet numbered;
     all.GetTileSetNumberedNormalization(numbered);
-    const QSize offset = s->GetOffset();
+    const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enBlendlineDlg, s);
     for (int i = 0; i < numbered.GetCount(); ++i) {
         const CTile* t = numbered.GetTile(i);
         if (t) out << t->GetBound().translated(offset.width(), offset.height());

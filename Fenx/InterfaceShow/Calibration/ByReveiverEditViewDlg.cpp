@@ -173,7 +173,7 @@ bool CByReveiverEditViewDlg::DrawTile(int s, int port, int receiver, CTile* tile
     if (!p) return false;
     const QRect r = p->m_portProject.GetTileSet()->GetRectByRcvCnntIndex(receiver);
     if (r.right() < r.left() || r.bottom() < r.top()) return false;
-    const QSize offset = sender->GetOffset();
+    const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enCalibrationDlg, sender);
     auto* item =
         new CReceiverItem(r.size(), QString("%1-%2").arg(port + 1).arg(receiver + 1), receiver);
     item->SetTile(tile);

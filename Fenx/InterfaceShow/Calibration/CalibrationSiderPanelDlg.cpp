@@ -428,7 +428,7 @@ CSender* CCalibrationSiderPanelDlg::Working() const {
 void CCalibrationSiderPanelDlg::SimulationRefresh(int s) {
     CSender* sender = g_pProjectData ? g_pProjectData->GetSender(s) : nullptr;
     if (!sender || !g_pCaliBlendlineLogic) return;
-    const QSize off = sender->GetOffset();
+    const QSize off = CRuntimeData::PageOffset(g_pRuntimeData, enCalibrationDlg, sender);
     g_pCaliBlendlineLogic->SetSimulateRect(QRect(
         QPoint(off.width(), off.height()),
         QPoint(g_pCaliBlendlineLogic->GetScrnWidth(), g_pCaliBlendlineLogic->GetScreenHeight())));

@@ -307,7 +307,7 @@ void CCalibrationTreeView::ItemSelectionChange() {
     int online = 0;
     GetSelSenderArray(senders, online);
     const bool single = senders.size() < 2;
-    CSender::OffsetToZero(single);
+    if (g_pRuntimeData) g_pRuntimeData->SetSendersAtOrigin(enCalibrationDlg, single);
     if (g_pRuntimeData)
         g_pRuntimeData->SetCalibrationSubDlg(single ? enSingleProcessorView
                                                     : enMultiProcessorsView);

@@ -11,6 +11,7 @@
 #include "CustomProgressbar.h"
 #include "ICaliBlendlineLogic.h"
 #include "IReceiverLogic.h"
+#include "RuntimeData.h"
 #include "ISenderLogic.h"
 #include "ImportExportManage.h"
 #include "ProjectData.h"
@@ -164,7 +165,7 @@ long CImportExportManage::ExportByRegion(QRect& rect) {
 bool CImportExportManage::RcvArea(int sender, int port, int receiver, QRect& area) {
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
     if (!s || !g_pSenderLogic || !g_pReceiverLogic) return false;
-    const QSize offset = s->GetOffset();
+    const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enCalibrationDlg, s);
     const QPoint portOffset = g_pSenderLogic->GetPortOffset(sender, port);
     const QRect control = g_pReceiverLogic->GetRcvControlArea(sender, port, receiver);
     area =

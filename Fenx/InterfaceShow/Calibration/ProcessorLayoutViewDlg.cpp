@@ -75,7 +75,7 @@ void CProcessorLayoutViewDlg::DrawWholeWindow() {
 void CProcessorLayoutViewDlg::DrawSender(int index) {
     CSender* sender = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
     if (!sender) return;
-    const QSize offset = sender->GetOffset();
+    const QSize offset = CRuntimeData::PageOffset(g_pRuntimeData, enCalibrationDlg, sender);
     for (int p = 0; p < sender->GetPortCount(); ++p) {
         CPort* port = sender->GetPort(p);
         if (!port) break;

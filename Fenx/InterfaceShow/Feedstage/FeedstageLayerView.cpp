@@ -393,8 +393,14 @@ QString CFeedstageLayerView::Message() const {
         load.loadHeight = 16384;
         load.loadArea = 536870912;
         g_pSenderLogic->GetSenderLoadParameter(s, load);
-        if (load.loadWidth < W || load.loadHeight < H || int64_t(load.loadArea) < W * H)
-            text = tr("画布大小超出合理范围，请修改。");
+        if (load.loadWidth < W || load.loadHeight < H || int64_t(load.loadArea) < W * H) {
+            // 3D halves the width and the pixels the sender drives.
+            SHwSender3D three;
+            text =
+                g_pSenderLogic->GetSender3DInfo(s, three) && three.bEnable3D
+                    ? tr("画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。")
+                    : tr("画布大小超出合理范围，请修改。");
+        }
     }
     if (md->GetLocalLayerCount(s) == 0) text = tr("无输出窗口，请为画布添加输出窗口。");
     if (g_pFeedstageLogic && g_pFeedstageLogic->IsLayerTotalMaxAreaLimit(s)) {

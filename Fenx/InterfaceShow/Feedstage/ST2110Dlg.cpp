@@ -70,7 +70,9 @@ void CST2110Dlg::InitLayout() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     for (int k = 0; k < 4; ++k) v->addWidget(Section(k));
-    setFixedSize(320, v->sizeHint().height());
+    // 320 pixels at least, wider where a value needs it: an IPv6 address
+    // with its port is shown whole.
+    setFixedSize(qMax(320, v->sizeHint().width()), v->sizeHint().height());
 }
 
 QString CST2110Dlg::GetKeyString(int code) const {

@@ -71,6 +71,7 @@ QHBoxLayout* CST2110InfoWidget::AddLayout(const QString& key, const QString& val
         auto* l = new QLabel(value, this);
         l->setObjectName("value");
         l->setStyleSheet(style);
+        l->setToolTip(value);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         h->addWidget(l, 2);
     } else {

@@ -71,12 +71,23 @@ void CConnectionSidePanelDlg::OnEnChangeEditSelectedRowCol() {
     }
     const int others = tiles->GetCount() - selected.GetCount();
     if (rows * columns + others > LAYOUT_PORT_TILE_LIMIT) {
+        // The block is cut to what the port holds, and the user is told, as
+        // a drag past the limit is.
+        const auto told = [&](int keptRows, int keptColumns) {
+            Inform(
+                tr("单输出口的箱体不能超过1024个。") + "\n" +
+                tr("输入的%1个箱体已减为%2个。").arg(rows * columns).arg(keptRows * keptColumns));
+        };
         if (HasFocus(m_pRows)) {
-            m_pRows->setValue((LAYOUT_PORT_TILE_LIMIT - others) / columns);
+            const int kept = (LAYOUT_PORT_TILE_LIMIT - others) / columns;
+            m_pRows->setValue(kept);
+            told(kept, columns);
             return;
         }
         if (HasFocus(m_pColumns)) {
-            m_pColumns->setValue((LAYOUT_PORT_TILE_LIMIT - others) / rows);
+            const int kept = (LAYOUT_PORT_TILE_LIMIT - others) / rows;
+            m_pColumns->setValue(kept);
+            told(rows, kept);
             return;
         }
     }

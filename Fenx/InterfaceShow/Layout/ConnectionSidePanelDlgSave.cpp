@@ -208,7 +208,12 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
         const qint64 area = qint64(size.width()) * size.height();
         if (size.width() > limits.loadWidth || size.height() > limits.loadHeight ||
             area > limits.loadArea) {
-            Inform(tr("主控%1画布大小超出合理范围，不能保存。").arg(i + 1));
+            SHwSender3D three;
+            if (g_pSenderLogic->GetSender3DInfo(i, three) && three.bEnable3D)
+                Inform(tr("主控%1画布大小超出合理范围：3D开启时带载宽度和面积减半，不能保存。")
+                           .arg(i + 1));
+            else
+                Inform(tr("主控%1画布大小超出合理范围，不能保存。").arg(i + 1));
             return;
         }
     }
@@ -421,9 +426,10 @@ bool CConnectionSidePanelDlg::SaveRotateConnection(int mode) {
                 return false;
             }
             const int last = g_pReceiverLogic->GetEndPortIndexWithRcv(si);
-            // A table the sender did not take is a failed send, not silence.
+            // A table the sender did not take is a failed send, not silence;
+            // no sender takes one, so the user is told the way that saves.
             if (g_pSenderLogic->SetRotateParam(si, pi, pi == last, records.data(), count) != 0) {
-                Inform(tr("发送失败。"));
+                Inform(tr("旋转表无法发送到主控，连接未保存，关闭旋转后即可保存连接。"));
                 return false;
             }
         }

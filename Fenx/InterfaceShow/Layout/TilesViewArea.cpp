@@ -158,6 +158,7 @@ void CTilesViewArea::BuildStep() {
 void CTilesViewArea::FinishRefresh() {
     // The canvas against the sender's load limits.
     m_bCanvasTooLarge = false;
+    m_bCanvasHalvedBy3D = false;
     CSender* s = CurSender();
     const int index = s ? g_pProjectData->GetCurSenderIndex() : -1;
     if (s && g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index)) {
@@ -171,6 +172,9 @@ void CTilesViewArea::FinishRefresh() {
         m_bCanvasTooLarge = canvas.width() > limits.loadWidth ||
                             canvas.height() > limits.loadHeight ||
                             qint64(canvas.width()) * canvas.height() > limits.loadArea;
+        SHwSender3D three;
+        m_bCanvasHalvedBy3D =
+            m_bCanvasTooLarge && g_pSenderLogic->GetSender3DInfo(index, three) && three.bEnable3D;
     }
     viewport()->update();
     if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
@@ -491,7 +495,16 @@ void CTilesViewArea::paintEvent(QPaintEvent* event) {
     if (!m_bCanvasTooLarge) return;
     painter.setPen(QColor(250, 0, 0));
     painter.drawText(QRect(10, viewport()->height() - 30, viewport()->width() - 200, 20),
-                     tr("画布大小超出合理范围，请修改。"));
+                     CanvasTooLargeText());
+}
+
+QString CTilesViewArea::CanvasTooLargeText() const {
+    if (!m_bCanvasTooLarge) return QString();
+    // 3D halves the width and the pixels the sender drives: a canvas that
+    // fits with 3D off is refused with it on.
+    if (m_bCanvasHalvedBy3D)
+        return tr("画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。");
+    return tr("画布大小超出合理范围，请修改。");
 }
 
 void CTilesViewArea::resizeEvent(QResizeEvent* event) {

@@ -68,6 +68,8 @@ public:
     const QList<QGraphicsLineItem*>& GetGridLines() const { return m_gridLines; }
     QPointF GetCurPos() const { return m_curScenePos; }
     bool IsCanvasTooLarge() const { return m_bCanvasTooLarge; }
+    // The text the canvas shows while it is too large; empty otherwise.
+    QString CanvasTooLargeText() const;
     // Whether a selection change tells the tree; off only while rebuilding.
     bool TellsTreeOnSelect() const { return m_bSyncTreeOnSelect; }
     QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
@@ -265,6 +267,7 @@ private:
     bool m_bSelectingAll = false;
     bool m_bSyncTreeOnSelect = true;
     bool m_bCanvasTooLarge = false;
+    bool m_bCanvasHalvedBy3D = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;
     QGraphicsRectItem* m_pCanvasItem = nullptr;
     QGraphicsPixmapItem* m_pPictureItem = nullptr;

@@ -110,27 +110,44 @@ bool CTilesViewArea::AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5
         return false;
     const int w = size.width(), h = size.height();
     if (w < 1 || h < 1) return false;
-    int cols = qMax(1, count.width()), rows = qMax(1, count.height());
-    int x0 = press.x(), y0 = press.y();
-    if (current.x() < press.x()) {
-        x0 = press.x() - (cols - 1) * w;
-        if (x0 < 0) {
-            x0 = press.x() % w;
-            cols = press.x() / w + 1;
+    // The block of cols x rows from the press, cut to the scene; its corner.
+    const auto fit = [&](int& cols, int& rows) {
+        cols = qMax(1, cols);
+        rows = qMax(1, rows);
+        int x0 = press.x(), y0 = press.y();
+        if (current.x() < press.x()) {
+            x0 = press.x() - (cols - 1) * w;
+            if (x0 < 0) {
+                x0 = press.x() % w;
+                cols = press.x() / w + 1;
+            }
+        }
+        if (current.y() < press.y()) {
+            y0 = press.y() - (rows - 1) * h;
+            if (y0 < 0) {
+                y0 = press.y() % h;
+                rows = press.y() / h + 1;
+            }
+        }
+        if (x0 + cols * w > kSceneWidth) cols = (kSceneWidth - x0) / w;
+        if (y0 + rows * h > kSceneHeight) rows = (kSceneHeight - y0) / h;
+        return QPoint(x0, y0);
+    };
+    int cols = count.width(), rows = count.height();
+    const QPoint corner = fit(cols, rows);
+    if (drawn) {
+        *drawn = qMax(cols, 0) * qMax(rows, 0);
+        // A drag past the 1,024 cabinets keeps its last count: what it
+        // spanned is what the user drew.
+        const QSize dragged = g_pRuntimeData->GetAddTileDraggedCount();
+        if (dragged.width() * qint64(dragged.height()) > qint64(cols) * rows) {
+            int dc = dragged.width(), dr = dragged.height();
+            fit(dc, dr);
+            *drawn = qMax(*drawn, qMax(dc, 0) * qMax(dr, 0));
         }
     }
-    if (current.y() < press.y()) {
-        y0 = press.y() - (rows - 1) * h;
-        if (y0 < 0) {
-            y0 = press.y() % h;
-            rows = press.y() / h + 1;
-        }
-    }
-    if (x0 + cols * w > kSceneWidth) cols = (kSceneWidth - x0) / w;
-    if (y0 + rows * h > kSceneHeight) rows = (kSceneHeight - y0) / h;
-    if (drawn) *drawn = qMax(cols, 0) * qMax(rows, 0);
     while (cols > 0 && m_nAddPressCount + cols * rows > LAYOUT_PORT_TILE_LIMIT) --cols;
-    start = QPoint(x0, y0);
+    start = corner;
     count = QSize(cols, rows);
     return true;
 }

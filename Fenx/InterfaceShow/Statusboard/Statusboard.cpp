@@ -193,14 +193,23 @@ void CStatusboard::RebuildDeviceSetMenu() {
     SHwDeviceSetInfo own;
     if (ProjectSetGone(own)) {
         m_shownSet = own.id;
-        m_pDeviceSetBox->setText(g_pSenderLogic->GetDeviceSetString(&own, false));
+        ShowDeviceSet(g_pSenderLogic->GetDeviceSetString(&own, false));
         return;
     }
     for (SHwDeviceSetInfo& set : sets)
         if (set.id == m_shownSet) {
-            m_pDeviceSetBox->setText(g_pSenderLogic->GetDeviceSetString(&set, false));
+            ShowDeviceSet(g_pSenderLogic->GetDeviceSetString(&set, false));
             break;
         }
+}
+
+void CStatusboard::ShowDeviceSet(const QString& text) {
+    m_pDeviceSetBox->setText(text);
+    // The whole name shows: the box grows past its 240 pixels for a long
+    // one (a centred text would lose both ends).
+    m_pDeviceSetBox->ensurePolished();
+    m_pDeviceSetBox->setFixedWidth(qMax(240, m_pDeviceSetBox->sizeHint().width()));
+    m_pDeviceSetBox->setToolTip(text);
 }
 
 void CStatusboard::UpdateCaption() {

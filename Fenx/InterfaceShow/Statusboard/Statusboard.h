@@ -56,6 +56,7 @@ protected:
 private:
     void RebuildDeviceSetMenu();
     void UpdateCaption();
+    void ShowDeviceSet(const QString& text);
     void ReportDuplicates(const unsigned* ips, int count);
     void ReportNothingFound();
     void ReportFailed(uint32_t result);

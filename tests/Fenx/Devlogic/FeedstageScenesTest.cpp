@@ -407,6 +407,22 @@ TEST_F(FeedstageScenesTest, FadingBelongsToTheCurrentScreenGroup) {
     EXPECT_EQ(face.SetFadingTime(0, 100, false), 0xE0830000u);
 }
 
+// Both fade-time commands carry 16 bits: a longer time is held to the
+// longest they carry, and what is kept is what was sent (never 70,000 shown
+// while the device holds 70,000 - 65,536 = 4,464).
+TEST_F(FeedstageScenesTest, AFadeTimeIsHeldToWhatTheCommandCarries) {
+    SProcessorVInfo& v = Processor(0);
+    const struct { int asked, held; } rows[] = {{70000, 65535}, {65535, 65535}, {-5, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.asked);
+        vop.values.clear();
+        EXPECT_EQ(face.SetFadingTime(0, row.asked, false), 0u);
+        EXPECT_EQ(vop.values, (std::vector<int>{row.held}));
+        EXPECT_EQ(v.groups[1].fadeTime, row.held);
+        EXPECT_EQ(face.GetSenderFadingTime(0), row.held);
+    }
+}
+
 TEST_F(FeedstageScenesTest, SceneCycleOfTheCurrentGroup) {
     SProcessorVInfo& v = Processor(0);
     SVSceneCycleSpacing r;

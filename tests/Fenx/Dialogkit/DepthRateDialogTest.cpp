@@ -71,15 +71,28 @@ TEST_F(DepthRateDialog, OfflineSenderOffersAllAndSendsNothing) {
     EXPECT_FALSE(host.refreshes[0].layout);
 }
 
-TEST_F(DepthRateDialog, NoDeepColourSupportKeepsEightBits) {
+// A device that takes only 8 bit is shown 8 bit, but the project's 10 bit
+// stays until OK: Cancel keeps it, OK writes 8 and sends its code.
+TEST_F(DepthRateDialog, NoDeepColourSupportShowsEightBitsAndChangesOnlyOnOk) {
     sender.online = true;
-    Sender()->SetColorDepth(12);
+    sender.outputDepth = 1;
+    Sender()->SetColorDepth(10);
+    {
+        CSetDepthRateDlg dlg;
+        EXPECT_EQ(Items(dlg, 1), QStringList({"8bit"}));
+        EXPECT_EQ(dlg.findChildren<CCustomComboBox*>()[1]->text(), "8bit");
+        EXPECT_EQ(Sender()->GetColorDepth(), 10);  // opening changes nothing
+        dlg.ButtonClicked(3);
+        EXPECT_EQ(dlg.result(), 2);
+        EXPECT_EQ(Sender()->GetColorDepth(), 10);
+        EXPECT_TRUE(sender.depthsSent.isEmpty());
+        EXPECT_TRUE(host.refreshes.isEmpty());
+    }
     CSetDepthRateDlg dlg;
-    EXPECT_EQ(Items(dlg, 1), QStringList({"8bit"}));
-    dlg.ButtonClicked(3);
-    EXPECT_EQ(dlg.result(), 2);
-    EXPECT_EQ(Sender()->GetColorDepth(), 8);  // even after Cancel
-    EXPECT_TRUE(host.refreshes.isEmpty());
+    dlg.ButtonClicked(2);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(Sender()->GetColorDepth(), 8);
+    EXPECT_EQ(sender.depthsSent, QVector<int>({0}));
 }
 
 TEST_F(DepthRateDialog, ModelRules) {

@@ -122,6 +122,7 @@
 #include "CustomLabel.h"
 #include <QDate>
 #include "CustomSwitchButton.h"
+#include <QProgressDialog>
 #include <QTest>
 #include <sched.h>
 #include <sys/ipc.h>
@@ -1051,7 +1052,14 @@ TEST_F(MainWindow, SavingAllOnCloseStaysOpenWhenAProjectIsNotSaved) {
     const QString home = QString::fromStdString(fenxtest::HomeDir());
     ASSERT_TRUE(fenxtest::WriteFile((home + "/plain").toStdString(), "x"));
     QString folder = home + "/plain/projects";
-    CProjectManagement::SetFolderPicker([&folder] { return folder; });
+    // The folder is asked before any progress exists: one made earlier shows
+    // after its minimum duration over the chooser and blocks it.
+    QStringList progressAtPick;
+    CProjectManagement::SetFolderPicker([&] {
+        for (QProgressDialog* p : m_window->findChildren<QProgressDialog*>())
+            progressAtPick << p->labelText();
+        return folder;
+    });
     const QString asked = Tr("CFenx", "有工程已修改，是否全部保存？");
     const QString why = Tr("QObject", "文件夹“%1”不存在。").arg(folder);
     const QString line = Tr("CFenx", "工程“%1”未保存：%2");
@@ -1074,6 +1082,7 @@ TEST_F(MainWindow, SavingAllOnCloseStaysOpenWhenAProjectIsNotSaved) {
     }
     EXPECT_TRUE(QFileInfo(folder + "/Hall.prj").isFile());
     EXPECT_TRUE(QFileInfo(folder + "/Stage.prj").isFile());
+    EXPECT_EQ(progressAtPick, QStringList());
     CProjectManagement::SetFolderPicker(nullptr);
     stored->SetNeedSave(false);
     stored->ClearProject();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <memory>
 
@@ -30,6 +31,8 @@
 #include "SenderDataModel.h"
 #include "SenderInfoTreeView.h"
 #include "SetWndSizeDlg.h"
+#include "CustomComboBox.h"
+#include "SetDepthRateDlg.h"
 #include "Statusboard.h"
 
 namespace {
@@ -429,6 +432,50 @@ TEST_P(NewcomerJobOnSimulatedProcessor, TheProcessorStepsThroughThePagesWidgets)
                 EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
                 EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
             }
+        }
+    }
+
+    // 6. The frame rate and colour depth dialog from the canvas's menu: the
+    // processor reports no 10- or 12-bit support, so the dialog shows 8 bit,
+    // but the project's 10 bit stays through Cancel; OK writes 8.
+    if (!Faulty()) {
+        ASSERT_TRUE(ShowCanvas());
+        CSender* current = GetProjectData()->GetCurrentSender();
+        ASSERT_NE(current, nullptr);
+        current->SetColorDepth(10);
+        auto* view = m_window->findChild<CFeedstageMainViewDlg*>()->LayerView();
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(ok ? "OK" : "Cancel");
+            QString shown;
+            int dialogs = 0;
+            feedstage::SetDialogRunner([&](QDialog* d) {
+                auto* dlg = qobject_cast<CSetDepthRateDlg*>(d);
+                if (!dlg) return int(QDialog::Rejected);
+                ++dialogs;
+                shown = dlg->findChildren<CCustomComboBox*>()[1]->text();
+                const QString button =
+                    ok ? Tr("CSetDepthRateDlg", "确定") : Tr("CSetDepthRateDlg", "取消");
+                for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                    if (b->text() == button) b->click();
+                return dlg->result();
+            });
+            bool picked = false;
+            feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+                QAction* a = MenuPathEntry(menu, {Tr("CFeedstageLayerView", "帧率和色深设置...")});
+                picked = a != nullptr;
+                return a;
+            });
+            messages.answer = CMB_Yes;
+            view->OpenBackgroundMenu();
+            Settle();
+            messages.answer = CMB_Ok;
+            feedstage::SetMenuRunner(nullptr);
+            feedstage::SetDialogRunner(nullptr);
+            ASSERT_TRUE(picked);
+            EXPECT_EQ(dialogs, 1);
+            EXPECT_EQ(shown, "8bit");
+            EXPECT_EQ(current->GetColorDepth(), ok ? 8 : 10);
+            messages.Take();
         }
     }
 

@@ -64,6 +64,7 @@
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "SaveRcvParameterDlg.h"
+#include "SenderViewSidePanelDlg.h"
 #include "Sender.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -910,6 +911,60 @@ TEST_P(NewcomerJobOnTwoPorts, ACoefficientSavedOnTheCalibrationPageIsNotAskedAbo
     messages.answer = CMB_Ok;
     EXPECT_EQ(messages.Take(), QStringList()) << At();
     EXPECT_NE(m_host->GetProjectPath(), project) << At() << ": the new project did not follow";
+}
+
+// The sender's Offset X typed on the layout page's view of every sender
+// stays through a look at the calibration and the soft-edge page (each
+// draws its one sender at the origin): the layout page shows it, the save
+// writes it and the project opened again holds it.
+TEST_P(NewcomerJobOnTwoPorts, ATypedOffsetStaysThroughTheCalibrationAndSoftEdgePages) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(DrawAndSave(messages)) << At();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    QTreeWidgetItem* root = LayoutTree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      LayoutTree()->visualItemRect(root).center());
+    Settle();
+    CSenderViewSidePanelDlg* panel = LayoutPage()->GetSenderViewSidePanelDlg();
+    ASSERT_NE(panel, nullptr);
+    panel->DoRadioBtn(2);
+    Settle();
+    CCustomSpinBox* box = panel->GetOffsetEdit(false);
+    ASSERT_TRUE(box->isVisible()) << At();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "700");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    CSender* sender = GetProjectData()->GetSender(0);
+    ASSERT_EQ(sender->GetOffset().width(), 700) << At();
+
+    for (const EInterfaceDlg page : {enCalibrationDlg, enBlendlineDlg}) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(page)) << At() << " " << page;
+        Settle();
+        ChooseSenderInTree();
+        EXPECT_EQ(sender->GetOffset().width(), 700) << At() << " page " << page;
+    }
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    EXPECT_EQ(int(panel->GetOffsetEdit(false)->value()), 700) << At();
+
+    const QString path = m_dir.filePath("offset.prj");
+    EXPECT_EQ(SaveProjectAs(messages, path), QStringList()) << At();
+    const QString read = Python(
+        "import sys,zipfile,xml.etree.ElementTree as E\n"
+        "z=zipfile.ZipFile(sys.argv[1])\n"
+        "n=[n for n in z.namelist() if n.endswith('.prj')][0]\n"
+        "r=E.fromstring(z.read(n).replace(b'\\x00', b'').replace(b'\\x01', b''))\n"
+        "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
+        "print('offset', s[0].get('XOffset'))\n",
+        {path});
+    EXPECT_EQ(Line(read, "offset"), "700") << At() << " " << read.toStdString();
+    EXPECT_EQ(OpenProject(messages, path), QStringList()) << At();
+    ASSERT_GT(GetProjectData()->GetSenderCount(), 0);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetOffset().width(), 700) << At();
 }
 
 // After three language switches every page still holds what it read: the

@@ -433,6 +433,30 @@ TEST_F(ProcessorParamTest, AudioAbsentFromTheFileKeepsTheProcessorsAudio) {
     EXPECT_EQ(s->GetInputAudioV().boardIndex, 4);
 }
 
+// The file holds no second layer flag: the processor's own file imported
+// back keeps the flag of each layer it already has; a layer it lacks gets 0.
+TEST_F(ProcessorParamTest, TheSecondLayerFlagTheFileLacksStaysAsTheProcessorHasIt) {
+    CSender* s = AddProcessor();
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    s->GetLayerInfo(layers.data());
+    layers[0].flags[2] = 1;  // layer 10
+    layers[5].flags[2] = 1;  // layer 12
+    s->SetLayerInfo(layers.data());
+    Prepare({0});
+    ASSERT_FALSE(Export().firstChildElement("Processor_1").isNull());
+    // The processor's layer 11 goes; the file's layer 11 comes back without it.
+    layers[2] = SLayerWndParam();
+    s->SetLayerInfo(layers.data());
+    ASSERT_TRUE(P()->ImportMutiProcessorParam(Path("out.vp"), QUuid()));
+    s->GetLayerInfo(layers.data());
+    EXPECT_EQ(layers[0].layerIndex, 10);
+    EXPECT_EQ(layers[0].flags[2], 1);
+    EXPECT_EQ(layers[1].layerIndex, 11);
+    EXPECT_EQ(layers[1].flags[2], 0);
+    EXPECT_EQ(layers[2].layerIndex, 12);
+    EXPECT_EQ(layers[2].flags[2], 1);
+}
+
 TEST_F(ProcessorParamTest, MatchingAndMessages) {
     const struct {
         int senders;

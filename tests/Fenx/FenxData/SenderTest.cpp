@@ -71,9 +71,6 @@ TEST_F(SenderTest, OffsetIsClampedToTheLayout) {
     CTile* t = MakeTile(20, 0, 10, 10);
     s.GetPort(1)->m_portProject.GetTileSet()->AddTile(t);
     EXPECT_EQ(s.GetOffset(), QSize(-20, 10));
-    CSender::OffsetToZero(true);
-    EXPECT_EQ(s.GetOffset(), QSize(0, 0));
-    CSender::OffsetToZero(false);
     EXPECT_EQ(s.m_offset, QSize(-20, 10));
 
     // Tiles on a port beyond the count are ignored by the bound.

@@ -86,7 +86,6 @@ protected:
         SetLayerSource({});
         SetFileDialogRunner(nullptr);
         SetPrcSelectRunner(nullptr);
-        CSender::OffsetToZero(false);
         g_pSenderLogic = nullptr;
         g_pReceiverLogic = nullptr;
         g_pCaliBlendlineLogic = nullptr;

@@ -506,17 +506,21 @@ TEST_F(BlendlineTreeTest, RebuildKeepsTheUsersViewOfTheTree) {
 }
 
 // On the normal page a processor node shows its processor alone, so the
-// layout offsets are forced to zero.
-TEST_F(BlendlineTreeTest, AProcessorNodeOnTheNormalPageZeroesTheOffsets) {
+// page draws it at the origin; the project keeps the offset the user set
+// (the layout page shows it and the save writes it).
+TEST_F(BlendlineTreeTest, AProcessorNodeOnTheNormalPageDrawsAtTheOriginAndKeepsTheOffset) {
     AddSenders(2);
-    Project().GetSender(1)->SetOffset(QSize(300, 200));
+    CSender* s = Project().GetSender(1);
+    s->SetOffset(QSize(300, 200));
     MakeTree();
     Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
     SelectOnly({Node(EnProcessorNode, 1)});
-    EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(0, 0));
+    EXPECT_EQ(CRuntimeData::PageOffset(&Runtime(), enBlendlineDlg, s), QSize(0, 0));
+    EXPECT_EQ(CRuntimeData::PageOffset(&Runtime(), enLayoutDesignDlg, s), QSize(300, 200));
+    EXPECT_EQ(s->GetOffset(), QSize(300, 200));
     // The root gives the multi view its offsets back.
     SelectOnly({Widget()->GetRootNode()});
-    EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(300, 200));
+    EXPECT_EQ(CRuntimeData::PageOffset(&Runtime(), enBlendlineDlg, s), QSize(300, 200));
 }
 
 // The all-processors refusal is for a multiple selection: the one processor

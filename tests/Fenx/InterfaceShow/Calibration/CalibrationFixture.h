@@ -35,8 +35,6 @@ protected:
         parent.reset();
         CCustomMessageBox::SetShowHook(nullptr);
         CCalibrationClock::SetPauseHook(nullptr);
-        // The tree's selection sets this switch for every sender of the process.
-        CSender::OffsetToZero(false);
         using namespace calibration;
         g_pSenderLogic = nullptr;
         g_pReceiverLogic = nullptr;

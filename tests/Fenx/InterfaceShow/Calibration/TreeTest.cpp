@@ -64,6 +64,24 @@ TEST_F(CalibrationTree, TheSelectionChoosesTheView) {
     EXPECT_EQ(GetRuntimeData()->GetCalibrationSubDlg(), enMultiProcessorsView);
 }
 
+// One sender selected is drawn at the origin on this page only: the project
+// keeps the offset the user set, which the layout page shows and the save
+// writes.
+TEST_F(CalibrationTree, OneSenderIsDrawnAtTheOriginAndKeepsItsOffset) {
+    NewSender(4);
+    NewSender(4);
+    CSender* second = Project().GetSender(1);
+    second->SetOffset(QSize(700, 0));
+    ASSERT_NE(MakePage(), nullptr);
+    Tree()->RefreshWindow();
+    Select({SenderItem(1)});
+    EXPECT_EQ(CRuntimeData::PageOffset(GetRuntimeData(), enCalibrationDlg, second), QSize(0, 0));
+    EXPECT_EQ(CRuntimeData::PageOffset(GetRuntimeData(), enLayoutDesignDlg, second), QSize(700, 0));
+    EXPECT_EQ(second->GetOffset(), QSize(700, 0));
+    Select({SenderItem(0), SenderItem(1)});
+    EXPECT_EQ(CRuntimeData::PageOffset(GetRuntimeData(), enCalibrationDlg, second), QSize(700, 0));
+}
+
 TEST_F(CalibrationTree, ASenderSelectedTwiceIsListedTwice) {
     NewSender(4);
     NewSender(4);

@@ -179,6 +179,12 @@ TEST_F(FeedstageViewTest, MessagesInTheirPrecedence) {
     EXPECT_EQ(view->Message(), "");
     Canvas(0, QSize(3000, 3000));  // each side fits, the area does not
     EXPECT_EQ(view->Message(), "画布大小超出合理范围，请修改。");
+    // With 3D on the limit is the halved one: the message says why.
+    sender.has3D = true;
+    sender.settings3D.bEnable3D = true;
+    EXPECT_EQ(view->Message(),
+              "画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。");
+    sender.has3D = false;
     sender.hasLoad = false;
     Canvas(0, QSize(7680, 4320));
 

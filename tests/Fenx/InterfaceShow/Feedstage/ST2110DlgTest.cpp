@@ -1,5 +1,6 @@
 // The ST 2110 board information: the texts of every row, the address
 // forms, and the command that reads the board's record.
+#include <QApplication>
 #include <QLabel>
 #include <QImage>
 #include <cstring>
@@ -138,6 +139,17 @@ TEST_F(ST2110DlgTest, AddressForms) {
     EXPECT_EQ(dlg.GetValueString(1), "IPV6");
     EXPECT_EQ(dlg.GetValueString(2), kIPv6Text);
     EXPECT_EQ(dlg.GetValueString(6), QString("视频流 IP : [%1]:5004").arg(kIPv6Text));
+    // The IPv6 addresses are shown whole: the dialog widens past 320 pixels
+    // for them, and each value names itself in its tip.
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_GT(dlg.width(), 320);
+    for (const auto& t : fenxtest::CutTexts(&dlg))
+        ADD_FAILURE() << "cut: " << t.where.toStdString() << ": " << t.text.toStdString();
+    QStringList tips;
+    for (QLabel* l : dlg.findChildren<QLabel*>("value")) tips << l->toolTip();
+    EXPECT_TRUE(tips.contains(QString("视频流 IP : [%1]:5004").arg(kIPv6Text)))
+        << tips.join('|').toStdString();
 }
 
 TEST_F(ST2110DlgTest, SoftwareVersionWithZeroParts) {

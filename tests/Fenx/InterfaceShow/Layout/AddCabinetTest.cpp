@@ -252,6 +252,23 @@ INSTANTIATE_TEST_SUITE_P(HeldCabinets, AddCabinetLimit,
                          ::testing::Values(QList<int>{1004, 20, 1024}, QList<int>{1020, 0, 1020},
                                            QList<int>{924, 100, 1024}));
 
+// A drag on an empty port past its 1,024 cabinets keeps the last count it
+// held and says so (regression: cut without a word). Cabinets of 10 x 10
+// with a threshold of max(10 / 2, 10) = 10: 310 pixels give (310 + 20 - 10)
+// / 10 = 32 columns and rows, 450 give 46, 46 x 46 = 2,116 cabinets.
+TEST_F(AddCabinet, ADragPastThePortLimitOnAnEmptyPortIsTold) {
+    CSender* s = Open();
+    StartDrag(QSize(10, 10));
+    Press(QPointF(2000, 100));
+    MoveTo(QPointF(2310, 410));
+    EXPECT_EQ(View()->AddPreviewTiles().size(), 1024);
+    MoveTo(QPointF(2450, 550));
+    shown.clear();
+    Release(QPointF(2450, 550));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 1024);
+    EXPECT_EQ(shown, QStringList{"单输出口的箱体不能超过1024个。\n拖出的2116个箱体已减为1024个。"});
+}
+
 // A type whose card file holds a receivers-in-cabinet block makes the
 // dragged cabinets multi-card cabinets with that file's grid, line and
 // fixed-line flag.

@@ -938,6 +938,13 @@ TEST_F(Canvas, ACanvasBeyondTheLoadLimitsOfAnOnlineSender) {
         for (int x = 10; x < 300; ++x)
             if (qRed(shot.pixel(x, y)) > 200 && qGreen(shot.pixel(x, y)) < 80) ++red;
     EXPECT_GT(red, 20) << "the red warning at the bottom left";
+    EXPECT_EQ(View()->CanvasTooLargeText(), "画布大小超出合理范围，请修改。");
+    // With 3D on the limits are the halved ones: the warning says why.
+    sender.At(0).enable3D = true;
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(View()->CanvasTooLargeText(),
+              "画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。");
+    sender.At(0).enable3D = false;
     sender.At(0).online = false;
     View()->UpdataFromTile(0x4000);
     EXPECT_FALSE(View()->IsCanvasTooLarge()) << "an offline sender is never checked";

@@ -722,6 +722,17 @@ TEST_F(SidePanel, SaveRefusalsEachWithItsText) {
              feed.layer = QSize(32769, 1);
          },
          Tr("CConnectionSidePanelDlg", "主控%1画布大小超出合理范围，不能保存。").arg(1)},
+        // 3D halves the load: the refusal says so.
+        {"canvas too wide with 3D on",
+         [&] {
+             panelSender.At(0).type = 0x20017;
+             panelSender.At(0).bypass = true;
+             panelSender.At(0).enable3D = true;
+             feed.layer = QSize(32769, 1);
+         },
+         Tr("CConnectionSidePanelDlg",
+            "主控%1画布大小超出合理范围：3D开启时带载宽度和面积减半，不能保存。")
+             .arg(1)},
         {"frame rate",
          [&] {
              s->SetSignalFreq(60);
@@ -746,6 +757,7 @@ TEST_F(SidePanel, SaveRefusalsEachWithItsText) {
         feed.layer = QSize();
         panelSender.At(0).type = 0;
         panelSender.At(0).bypass = false;
+        panelSender.At(0).enable3D = false;
         Tiles(s, 2).DeleteAllTiles();
         std::memset(Data().GetPortStateTable() + LAYOUT_LOAD_TABLE_OFFSET, 0, LAYOUT_PORT_SLOTS);
         c.setup();
@@ -1033,7 +1045,8 @@ TEST_F(SidePanel, TheRotationRecordsOfAPortAndOfItsBackup) {
     EXPECT_EQ(panelSender.rotateCounts, QList<int>{64});
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送成功。")})
         << "no project to store: the tables' end is said";
-    // A table the sender refuses is a failed send, and nothing follows.
+    // A table the sender refuses (no sender takes one) is said with the way
+    // that saves, and nothing follows.
     shown.clear();
     panelSender.rotateCounts.clear();
     panelSender.rotateResult = 0xE0830003;
@@ -1041,7 +1054,8 @@ TEST_F(SidePanel, TheRotationRecordsOfAPortAndOfItsBackup) {
     AddTile(s, 1, 0, 0, 64, 64, false, 0)->SetTileRotateParam(&a);
     Panel()->SaveConnection(1);
     EXPECT_EQ(panelSender.rotateCounts, QList<int>{64}) << "port 1 not sent after port 0 failed";
-    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送失败。")});
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg",
+                                    "旋转表无法发送到主控，连接未保存，关闭旋转后即可保存连接。")});
     panelSender.rotateResult = 0;
     Tiles(s, 1).DeleteAllTiles();
     AddTile(s, 0, 0, 1024, 64, 64, false, 64)->SetTileRotateParam(&a);
@@ -1509,7 +1523,7 @@ TEST_F(SelectionEdits, NoRowsBecomeOneRow) {
 }
 
 // 996 other cabinets: 6 rows of 5 asked with the rows field focused give
-// (1024 - 996) / 5 = 5 rows.
+// (1024 - 996) / 5 = 5 rows, and the cut is told as a drag's is.
 TEST_F(SelectionEdits, ABlockIsCutToWhatThePortMayHold) {
     CSender* s = OpenPanel();
     for (int i = 0; i < 996; ++i) AddTile(s, 0, (i % 100) * 8, 8000 + (i / 100) * 8, 8, 8);
@@ -1521,10 +1535,15 @@ TEST_F(SelectionEdits, ABlockIsCutToWhatThePortMayHold) {
     QApplication::setActiveWindow(parent.get());
     Panel()->RowsBox()->setFocus();
     ASSERT_TRUE(Panel()->RowsBox()->hasFocus());
+    shown.clear();
     Panel()->RowsBox()->setValue(6);
     EXPECT_EQ(Panel()->RowsBox()->value(), 5);
     EXPECT_EQ(Tiles(s, 0).GetCount(), 996 + 25);
     EXPECT_EQ(Selected(s), 25);
+    EXPECT_EQ(
+        shown,
+        QStringList{Tr("CConnectionSidePanelDlg", "单输出口的箱体不能超过1024个。") + "\n" +
+                    Tr("CConnectionSidePanelDlg", "输入的%1个箱体已减为%2个。").arg(30).arg(25)});
 }
 
 // A block at x 640 of 64-wide cabinets holds (32768 - 640) / 64 = 502

@@ -12,6 +12,7 @@
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "IPListSetDlg.h"
+#include "InterfaceTexts.h"
 #include "ProjectManagement.h"
 #include "ProjectUndoRedo.h"
 #include "ReceiverListView.h"
@@ -188,6 +189,26 @@ TEST_F(Page, PickingTheShownDeviceSetDoesNothing) {
     EXPECT_EQ(sender.Names(),
               (QStringList{"SetCurDeviceSet", "DeviceSetDiscovery", "DetectAllSender"}));
     EXPECT_EQ(host.masks, (std::vector<uint32_t>{0x401u, 0xFFFFFFFFu}));
+}
+
+// A device set's long name (a network set names its address and more) is
+// shown whole in the box, neither end cut.
+TEST_F(Page, TheDeviceSetBoxShowsTheWholeName) {
+    SHwDeviceSetInfo a;
+    a.id = QUuid::createUuid();
+    sender.sets = {a};
+    sender.curSet = a.id;
+    page->resize(1600, 900);
+    page->show();
+    page->RefreshWindow(0, false, false);
+    QApplication::processEvents();
+    QPushButton* box = page->DeviceSetBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "set " + a.id.toString());
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()));
+    for (const auto& t : fenxtest::CutTexts(box)) ADD_FAILURE() << "cut: " << t.text.toStdString();
+    for (const auto& t : fenxtest::ClippedTexts(box))
+        ADD_FAILURE() << "clipped: " << t.text.toStdString();
 }
 
 TEST_F(Page, MaskZeroKeepsTheTree) {
