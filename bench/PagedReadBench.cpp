@@ -109,7 +109,8 @@ void BM_ErasedPagesRead(benchmark::State& state) {
     for (auto _ : state) {
         const size_t before = z.sim->Requests();
         const auto t0 = Clock::now();
-        const uint64_t rc = op->ReadFlashToBuffer(0, 0, 0, 0x20, 0, uint32_t(buf.size()), buf.data());
+        const uint64_t rc =
+            op->ReadFlashToBuffer(0, 0, 0, 0x20, 0, uint32_t(buf.size()), buf.data());
         seconds = Seconds(t0);
         commands = z.sim->Requests() - before;
         state.SetIterationTime(seconds);

@@ -379,9 +379,9 @@ void CDeviceChainIO::CountStaleAfter(uint64_t acceptedHash, int sightings) {
         if (m_nRunSends > 0) {
             const int copies = m_nRunFrames + m_nLikeSeen - m_nRunSends;
             if (copies > 0)
-                m_nCopiesPerAnswer =
-                    std::max(m_nCopiesPerAnswer, std::min(kMaxStaleExchanges,
-                                                          (copies + m_nRunSends - 1) / m_nRunSends));
+                m_nCopiesPerAnswer = std::max(
+                    m_nCopiesPerAnswer,
+                    std::min(kMaxStaleExchanges, (copies + m_nRunSends - 1) / m_nRunSends));
         }
         m_nRunSends = m_nSends;
         m_nRunFrames = std::max(1, sightings);
@@ -415,7 +415,8 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmLikeLast(
     // At least one of them is the command's own: more came than the stale
     // ones that may, and the request went out again (an unnoticed copy).
     const bool enough = m_nSends > 1 && m_nLikeSeen > m_nStaleBefore;
-    if (enough && (!CouldBeUnsettled(blocks, m_nConfirmKey) || sighting.count >= sighting.stale + 2)) {
+    if (enough &&
+        (!CouldBeUnsettled(blocks, m_nConfirmKey) || sighting.count >= sighting.stale + 2)) {
         Accept(blocks);
         return kConfirmed;
     }

@@ -348,8 +348,7 @@ void CDeviceChainIOTCP::ReadOnce() {
         // for: the stream's order, not a time, tells a copy (see
         // RepliesComeInOrder).
         const bool timeUp = m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs;
-        if (timeUp || !m_socket.HasWaitingBytes() ||
-            now >= SettleDueMs() + m_nPendingTimeoutMs) {
+        if (timeUp || !m_socket.HasWaitingBytes() || now >= SettleDueMs() + m_nPendingTimeoutMs) {
             TakeHeldReply(m_pPending);
             EndReply();
             return;
