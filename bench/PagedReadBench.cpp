@@ -5,9 +5,9 @@
 // read before, as in a connection save's read-back). Each row prints its
 // time beside the floor the link's pacing gives (one command every 6 ms),
 // the commands the simulator counted and the time a page. The erased read's
-// goal: within 1.2 times what it took before the links read equal pages
-// again (0.61 s for 128 pages at a load of 20 to 40 on 15 cores). Run inside
-// a loopback-only network namespace.
+// goal: within 1.2 times what it took before the TCP link read a page equal
+// to the one before once more (2.2 to 2.3 s for 128 pages, 17 ms a page, at
+// a load of 30 on 15 cores). Run inside a loopback-only network namespace.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>

@@ -147,8 +147,9 @@ protected:
     // reply this same request got before.
     enum { kRankAnothers, kRankThisCommand, kRankNew, kRankOwn };
     int CandidateRank(CSendCmdReceiveData* pCmd);
-    // How long a link listens on after a reply seen before for one never
-    // seen (the command's own, behind a copy).
+    // How long the UDP link listens on after a reply seen before for one
+    // never seen (the command's own, behind a copy); the TCP link reads
+    // only what already waits (see RepliesComeInOrder).
     static constexpr int64_t kCopySettleMs = 5;
     // The command's reply came whole while it is confirmed: true when it
     // stands now. A reply that came before (ranked below kRankNew) is held
