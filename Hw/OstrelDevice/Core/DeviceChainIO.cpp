@@ -190,6 +190,8 @@ void CDeviceChainIO::GiveUpOwedReplies(int64_t now) {
 }
 
 void CDeviceChainIO::ForgetOwedReplies() {
+    // Nor any stale answer of that connection.
+    m_nStaleLike = 0;
     m_owed.clear();
     m_nOwedUntilMs = 0;
     m_nLastLateMs = 0;
