@@ -35,6 +35,16 @@ CSimFaults::SVerdict CSimFaults::Draw() {
     // Late is late by up to a second: beyond the links' reply time-outs in
     // about half of the cases.
     if (late < m_rates.late) v.delay = std::chrono::milliseconds(20 + int(howLate * 980));
+    // Drawn only with the schedule on, so that the rates' sequence of the
+    // runs without it stays as it was.
+    if (m_rates.copyMaxMs > 0 && !v.lost) {
+        auto within = [this](int lo, int hi) {
+            return std::chrono::milliseconds(lo + int(Uniform() * double(hi - lo + 1)));
+        };
+        v.copyAfter = within(m_rates.copyMinMs, m_rates.copyMaxMs);
+        v.nextAfter = within(m_rates.nextMinMs, m_rates.nextMaxMs);
+        ++m_copied;
+    }
     if (v.lost || v.duplicated || v.delay.count()) ++m_faulty;
     // A lost reply is neither late nor repeated.
     if (v.lost) {
@@ -57,6 +67,10 @@ void CSimFaults::SetRates(const SRates& rates) {
     m_rates.late = rates.late;
     m_rates.dup = rates.dup;
     m_rates.repeatPage = rates.repeatPage;
+    m_rates.copyMinMs = rates.copyMinMs;
+    m_rates.copyMaxMs = rates.copyMaxMs;
+    m_rates.nextMinMs = rates.nextMinMs;
+    m_rates.nextMaxMs = rates.nextMaxMs;
 }
 
 bool CSimFaults::RepeatsPage(int64_t page) {
@@ -84,6 +98,11 @@ size_t CSimFaults::Lost() {
 size_t CSimFaults::Late() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_late;
+}
+
+size_t CSimFaults::Copied() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_copied;
 }
 
 size_t CSimFaults::Repeated() {

@@ -21,11 +21,21 @@ public:
         // answer, in one write with it on a stream: a late copy of one
         // page's answer met by the next page's request. -1: none.
         int64_t repeatPage = -1;
+        // Not a rate either, on a stream only: when copyMaxMs is not 0,
+        // every answer goes out once more, in a write of its own, D ms after
+        // it, and the next answer no sooner than G ms after that copy (a
+        // proxy that repeats and holds answers); D and G drawn for each
+        // answer from [copyMinMs, copyMaxMs] and [nextMinMs, nextMaxMs].
+        int copyMinMs = 0, copyMaxMs = 0;
+        int nextMinMs = 0, nextMaxMs = 0;
     };
     struct SVerdict {
         bool lost = false;
         bool duplicated = false;
         std::chrono::milliseconds delay{0};
+        // The copy schedule: 0 for none.
+        std::chrono::milliseconds copyAfter{0};
+        std::chrono::milliseconds nextAfter{0};
     };
 
     explicit CSimFaults(const SRates& rates);
@@ -45,6 +55,8 @@ public:
     size_t Lost();
     size_t Late();
     size_t Repeated();
+    // Answers copied by the schedule.
+    size_t Copied();
 
 private:
     double Uniform();  // [0, 1)
@@ -55,6 +67,7 @@ private:
     size_t m_lost = 0;
     size_t m_late = 0;
     size_t m_repeated = 0;
+    size_t m_copied = 0;
     bool m_pageRepeated = false;
     std::mutex m_mutex;
 };

@@ -896,9 +896,16 @@ void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
                 if (o.fd == fd && o.tcp) due = std::max(due, o.due);
         return due;
     };
+    // The copy schedule holds the next answer back behind the last copy.
+    auto held = [&](std::chrono::steady_clock::time_point due) {
+        const auto it = m_nextNotBefore.find(fd);
+        return tcp && it != m_nextNotBefore.end() ? std::max(due, it->second) : due;
+    };
+    std::chrono::steady_clock::time_point lastDue = now;
     for (size_t i = 0; i < replies.size(); ++i) {
         if (!tcp) v = m_faults.Draw();
-        SOutgoing o{latest(now + v.delay), fd, tcp, {}, replies[i]};
+        SOutgoing o{latest(held(now + v.delay)), fd, tcp, {}, replies[i]};
+        lastDue = o.due;
         if (to) o.to = *to;
         // The repeated answer is never lost. On a stream it goes in the same
         // write as the reply, so that both are there together however the
@@ -925,6 +932,13 @@ void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
         m_outgoing.push_back(o);
         // A repeat of the whole write (the copy ahead of it too).
         if (v.duplicated) m_outgoing.push_back(o);
+    }
+    if (tcp && !replies.empty() && v.copyAfter.count() > 0) {
+        std::string answer;
+        for (const std::string& r : replies) answer += r;
+        const auto copyDue = lastDue + v.copyAfter;
+        m_outgoing.push_back(SOutgoing{copyDue, fd, tcp, {}, answer});
+        m_nextNotBefore[fd] = copyDue + v.nextAfter;
     }
 }
 

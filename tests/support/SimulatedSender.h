@@ -159,6 +159,8 @@ public:
     size_t LostAnswers() { return m_faults.Lost(); }
     size_t LateAnswers() { return m_faults.Late(); }
     size_t RepeatedAnswers() { return m_faults.Repeated(); }
+    // Answers copied by the copy schedule of the rates.
+    size_t CopiedAnswers() { return m_faults.Copied(); }
     // The page named for repeating was read (its answer goes out again
     // before the next one).
     bool PageRepeated() { return m_faults.PageRepeated(); }
@@ -270,6 +272,9 @@ private:
     // that socket (only the answering thread).
     std::vector<std::string> m_repeat;
     int m_repeatFd = -1;
+    // The copy schedule: no answer on that socket goes out before then
+    // (only the answering thread).
+    std::map<int, std::chrono::steady_clock::time_point> m_nextNotBefore;
     std::atomic<size_t> m_waiting{0};  // m_outgoing's size, for Mend
     std::thread m_thread;
     std::atomic<bool> m_stop{false};

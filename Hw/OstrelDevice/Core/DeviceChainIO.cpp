@@ -190,6 +190,8 @@ void CDeviceChainIO::GiveUpOwedReplies(int64_t now) {
 }
 
 void CDeviceChainIO::ForgetOwedReplies() {
+    // Nor any stale answer of that connection.
+    m_nStaleLike = 0;
     m_owed.clear();
     m_nOwedUntilMs = 0;
     m_nLastLateMs = 0;
@@ -292,6 +294,7 @@ int CDeviceChainIO::CandidateRank(CSendCmdReceiveData* pCmd) {
 }
 
 void CDeviceChainIO::NoteHeldAsCopy(const std::vector<std::string>& blocks) {
+    if (m_bLikeLastRule && m_bConfirming && Hash(blocks) == m_nLastTakenHash) ++m_nLikeSeen;
     for (const std::string& b : blocks)
         NoteArrival(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
 }
@@ -346,11 +349,102 @@ bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
     m_nConfirmKey = RequestKey(pCmd);
     ++m_nServiceId;
     m_confirmSeen.clear();
+    m_nStaleBefore = m_nStaleLike;
+    // A reply of several frames (quick reads and detection, FPGA reads)
+    // is confirmed as on the other links.
+    const EnOperator op = pCmd->GetOpType();
+    m_bLikeLastRule = m_bOrdered && op != enOpQuickDetectRcv && op != enOpQuickRead &&
+                      op != enOpFpgaRead && op != enOpWebInfo;
+    m_nSends = 1;
+    m_nLikeSeen = 0;
     return m_bConfirming;
+}
+
+bool CDeviceChainIO::CopiesNow() const {
+    return m_nCopiesUntilMs && Now() < m_nCopiesUntilMs;
+}
+
+void CDeviceChainIO::NoteCopySeen() {
+    m_nCopiesUntilMs = Now() + kRememberFactor * m_nLateReplyLimitMs;
+    m_bEverCopied = true;
+}
+
+void CDeviceChainIO::CountStaleAfter(uint64_t acceptedHash, int sightings) {
+    if (!m_bOrdered) return;
+    const bool same = acceptedHash == m_nLastTakenHash;
+    if (!same) {
+        // Replies equal to the last one came for this command and then
+        // others: nothing owed could bring those, so the path copied them.
+        if (m_nLikeSeen > 0 && m_nStaleBefore == 0) NoteCopySeen();
+        // The last one's run ended: every answer it had came, and the
+        // frames beyond them were copies.
+        if (m_nRunSends > 0) {
+            const int copies = m_nRunFrames + m_nLikeSeen - m_nRunSends;
+            if (copies > 0)
+                m_nCopiesPerAnswer = std::max(
+                    m_nCopiesPerAnswer,
+                    std::min(kMaxStaleExchanges, (copies + m_nRunSends - 1) / m_nRunSends));
+        }
+        m_nRunSends = m_nSends;
+        m_nRunFrames = std::max(1, sightings);
+    } else {
+        m_nRunSends += m_nSends;
+        m_nRunFrames += m_nLikeSeen;
+    }
+    // On a path that copies, an answer is taken to come up to three times
+    // (a copy of a whole write, and a copy of it later), or as often as one
+    // was seen to.
+    const int perSend = std::max(CopiesNow() ? kMaxTimesAnAnswer : 1, 1 + m_nCopiesPerAnswer);
+    int stale;
+    if (!same)
+        // The device's answers come in order: the stale ones of earlier
+        // commands all came before this one's first answer, which this is.
+        stale = perSend * m_nSends - sightings;
+    else
+        stale = m_nStaleBefore + perSend * m_nSends - m_nLikeSeen;
+    m_nStaleLike = std::max(0, std::min(stale, kMaxStaleExchanges));
+}
+
+void CDeviceChainIO::NoteStrayOnOrderedLink(const uint8_t* frame, uint32_t len) {
+    if (!m_bOrdered || Hash(frame, len) != m_nLastTakenHash) return;
+    ++m_nRunFrames;
+    if (m_nStaleLike > 0) --m_nStaleLike;
+}
+
+CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmLikeLast(
+    CSendCmdReceiveData* pCmd, const std::vector<std::string>& blocks, const SSighting& sighting) {
+    ++m_nLikeSeen;
+    // At least one of them is the command's own: more came than the stale
+    // ones that may, and the request went out again (an unnoticed copy).
+    const bool enough = m_nSends > 1 && m_nLikeSeen > m_nStaleBefore;
+    if (enough &&
+        (!CouldBeUnsettled(blocks, m_nConfirmKey) || sighting.count >= sighting.stale + 2)) {
+        Accept(blocks);
+        return kConfirmed;
+    }
+    DropReceived(pCmd);
+    // Another reply, never seen, came between the exchanges: the own one.
+    if (TakeBetweenOwn(pCmd)) return kConfirmed;
+    if (m_nLikeSeen >= kMaxStaleExchanges) {
+        m_nStaleLike = std::min(kMaxStaleExchanges, m_nStaleBefore + 2 * m_nSends);
+        AbandonConfirm();
+        return kUnconfirmed;
+    }
+    // The page is read once more; then the stale answers already on their
+    // way are waited for (a link whose copies stopped fails at the time-out).
+    if (m_nSends < 2 || (m_nLikeSeen > m_nStaleBefore && m_nConfirmDone < kMaxStaleExchanges)) {
+        ++m_nSends;
+        return kSendAgain;
+    }
+    if (m_nLikeSeen <= m_nStaleBefore) return kListen;
+    AbandonConfirm();
+    return kUnconfirmed;
 }
 
 void CDeviceChainIO::Accept(const std::vector<std::string>& blocks) {
     const uint64_t h = Hash(blocks);
+    const auto seen = m_confirmSeen.find(blocks);
+    CountStaleAfter(h, seen == m_confirmSeen.end() ? 1 : std::max(1, seen->second.count));
     auto it = m_seen.find(h);
     if (it == m_seen.end()) {
         const int64_t now = Now();
@@ -368,6 +462,7 @@ void CDeviceChainIO::Accept(const std::vector<std::string>& blocks) {
 void CDeviceChainIO::NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bool passes) {
     const bool fresh = NoteArrival(frame, len);
     if (!m_bConfirming || !passes) return;
+    if (m_bLikeLastRule && !fresh && Hash(frame, len) == m_nLastTakenHash) ++m_nLikeSeen;
     std::vector<std::string> blocks{std::string(reinterpret_cast<const char*>(frame), len)};
     auto seen = m_confirmSeen.find(blocks);
     // A copy of what came before this command says nothing of its reply;
@@ -436,6 +531,20 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
     // while the path has shown no copies of frames. Where it has, the own
     // reply may be a late copy of the earlier answer, come before the
     // device's answer of now: it is confirmed as the others.
+    if (m_bLikeLastRule) {
+        // For the request that took it too while the path copies: the
+        // state read may have changed since.
+        if (!fresh && h == m_nLastTakenHash &&
+            (m_nLastTakenKey != m_nConfirmKey || (m_nCopiesUntilMs && now < m_nCopiesUntilMs)))
+            return ConfirmLikeLast(pCmd, blocks, sighting);
+        // In a stream's order the stale frames (copies, the answers of a
+        // command sent more than once) all hold the last reply taken: any
+        // other came for this command, whatever came before.
+        if (!CouldBeUnsettled(blocks, m_nConfirmKey)) {
+            Accept(blocks);
+            return kConfirmed;
+        }
+    }
     const bool copies = m_nCopiesUntilMs && now < m_nCopiesUntilMs;
     // The reply just taken for another request, come again on a path that
     // once copied frames: most likely that answer's copy, come after this
@@ -472,7 +581,8 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
         return kConfirmed;
     }
     for (const auto& e : m_confirmSeen)
-        if (e.first != blocks && agreed(e.first, e.second)) {
+        if (e.first != blocks && agreed(e.first, e.second) &&
+            !(m_bLikeLastRule && Hash(e.first) == m_nLastTakenHash)) {
             m_betweenOwn = e.first;
             break;
         }
@@ -488,6 +598,7 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
         return kUnconfirmed;
     }
     DropReceived(pCmd);
+    ++m_nSends;
     return kSendAgain;
 }
 

@@ -102,6 +102,21 @@ protected:
     // command its time-out. A command whose reply is taken as it comes still
     // waits. Set before the link serves commands.
     void ConfirmInsteadOfAwaitingOwed() { m_bConfirmOwed = true; }
+    // A link whose replies come in the order of the sends, one answer of
+    // the device a send (a stream): a reply equal byte for byte to the last
+    // one taken for another request is a copy of that answer, or the rest
+    // of its command's answers, as likely as this command's own (a memory
+    // read's answer names no page). Such a reply is taken only once the
+    // request went out again and more of them came than the stale ones that
+    // may still come; a reply of other bytes is one the device sent for
+    // this command. Set before the link serves commands.
+    void RepliesComeInOrder() { m_bOrdered = true; }
+    // The times an answer is taken to come on such a path that copies,
+    // unless it was seen to come more often.
+    static constexpr int kMaxTimesAnAnswer = 3;
+    // A frame no command waited for on such a link: one equal to the last
+    // reply taken is one of the stale ones counted.
+    void NoteStrayOnOrderedLink(const uint8_t* frame, uint32_t len);
     // A path that has shown a late reply (one came with no command waiting,
     // failing the checks, or beside another new one) is waited on as on the
     // other links for the remembered time: the sends of a confirmation that
@@ -132,8 +147,9 @@ protected:
     // reply this same request got before.
     enum { kRankAnothers, kRankThisCommand, kRankNew, kRankOwn };
     int CandidateRank(CSendCmdReceiveData* pCmd);
-    // How long a link listens on after a reply seen before for one never
-    // seen (the command's own, behind a copy).
+    // How long the UDP link listens on after a reply seen before for one
+    // never seen (the command's own, behind a copy); the TCP link reads
+    // only what already waits (see RepliesComeInOrder).
     static constexpr int64_t kCopySettleMs = 5;
     // The command's reply came whole while it is confirmed: true when it
     // stands now. A reply that came before (ranked below kRankNew) is held
@@ -167,7 +183,9 @@ protected:
     // exchanges brought it, three when an unsettled reply could be it (one
     // that came before as another command's only when nothing else new came
     // meanwhile).
-    enum EnConfirmStep { kConfirmed, kSendAgain, kUnconfirmed };
+    // kListen (a link whose replies come in order): the reply taken is
+    // dropped, and the link waits for more of them without sending again.
+    enum EnConfirmStep { kConfirmed, kSendAgain, kUnconfirmed, kListen };
     bool BeginConfirm(CSendCmdReceiveData* pCmd);
     EnConfirmStep ConfirmReply(CSendCmdReceiveData* pCmd, bool got);
     bool Confirming() const { return m_bConfirming; }
@@ -225,6 +243,22 @@ private:
     // The path has copied a frame at some time (not only within the
     // remembered time): a copy may come again.
     bool m_bEverCopied = false;
+    // RepliesComeInOrder: frames equal to the last reply taken that may
+    // still come and are no later command's (the answers of the sends after
+    // the first of the command that took it, and a copy of each while the
+    // path shows copies); at the start of the command being confirmed; its
+    // sends, and the replies equal to the last one taken that came for it.
+    bool m_bOrdered = false;
+    bool m_bLikeLastRule = false;  // the command being confirmed follows it
+    int m_nStaleLike = 0;
+    int m_nStaleBefore = 0;
+    int m_nSends = 0;
+    int m_nLikeSeen = 0;
+    // The frames that held the last reply taken and the sends they answer
+    // (its run); from each run that ended, the most copies an answer got.
+    int m_nRunFrames = 0;
+    int m_nRunSends = 0;
+    int m_nCopiesPerAnswer = 0;
     uint64_t m_nServiceId = 0;
     struct SSighting {
         int count = 0;
@@ -245,6 +279,13 @@ private:
     int StaleCount(const std::vector<std::string>& blocks, uint64_t key);
     bool CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key);
     void Accept(const std::vector<std::string>& blocks);
+    bool CopiesNow() const;
+    void NoteCopySeen();
+    // The stale replies equal to the one accepted that may come after it.
+    void CountStaleAfter(uint64_t acceptedHash, int sightings);
+    // RepliesComeInOrder: the reply is equal to the last one taken.
+    EnConfirmStep ConfirmLikeLast(CSendCmdReceiveData* pCmd, const std::vector<std::string>& blocks,
+                                  const SSighting& sighting);
     // A reply held was passed over for another: remembered as a frame no
     // command took.
     void NoteHeldAsCopy(const std::vector<std::string>& blocks);

@@ -29,6 +29,7 @@ CDeviceChainIOTCP::CDeviceChainIOTCP(unsigned int deviceClass, unsigned int ip, 
       m_pNotify(nullptr),
       m_nNextReconnectMs(0),
       m_nBackoffMs(kFirstBackoffMs) {
+    RepliesComeInOrder();
     if (m_socket.CreateTCPClient(ip, CSocketPlatform::Htons(port))) ++m_nGeneration;
     ClearRcvBuf();
     m_sendThread = std::thread([this] { SendLoop(); });
@@ -215,6 +216,9 @@ void CDeviceChainIOTCP::EndReply() {
         EndPending(0);
         return;
     }
+    // The answers already asked for are on their way; each restarts the
+    // reply's time-out.
+    if (step == kListen) return;
     if (step == kSendAgain && !m_bStop) {
         CSendCmdReceiveData* pCmd = m_pPending;
         // What is left of the last exchange's answer (the rest of a repeated
@@ -244,6 +248,7 @@ void CDeviceChainIOTCP::NoteStrayFrame(bool whole, uint32_t len) {
         NoteBetweenExchanges(m_rcvBuf, len, passes);
         return;
     }
+    if (whole) NoteStrayOnOrderedLink(m_rcvBuf, len);
     const bool fresh = whole ? NoteArrival(m_rcvBuf, len) : true;
     if (OwesReplies())
         NoteLateReply(whole, fresh);
@@ -338,11 +343,12 @@ void CDeviceChainIOTCP::ReadOnce() {
         return;
     }
     if (m_pPending && HoldingReply()) {
-        // A reply seen before is held while the device may still send the
-        // command's own behind it; what already waits is read first.
+        // A reply seen before is held while what already waits is read (the
+        // command's own may be behind it in one write); no more is waited
+        // for: the stream's order, not a time, tells a copy (see
+        // RepliesComeInOrder).
         const bool timeUp = m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs;
-        if (timeUp || (now >= SettleDueMs() && (!m_socket.HasWaitingBytes() ||
-                                                now >= SettleDueMs() + m_nPendingTimeoutMs))) {
+        if (timeUp || !m_socket.HasWaitingBytes() || now >= SettleDueMs() + m_nPendingTimeoutMs) {
             TakeHeldReply(m_pPending);
             EndReply();
             return;
@@ -434,7 +440,10 @@ void CDeviceChainIOTCP::ReadOnce() {
     const EnOperator op = m_pPending->GetOpType();
     const bool plain =
         op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead && op != enOpWebInfo;
-    if (plain && !HoldOrTake(m_pPending)) return;
+    if (plain && !HoldOrTake(m_pPending)) {
+        if (m_socket.HasWaitingBytes()) return;
+        TakeHeldReply(m_pPending);
+    }
     EndReply();
 }
 

@@ -1321,9 +1321,10 @@ TEST_F(TcpLink, ALateCopyOfTheRequestsEarlierAnswerIsNotTakenOverTheFreshOne) {
 // request went out, was taken as that page's reply (a memory read's answer
 // names no page) when the path had copied a frame only longer ago than it
 // remembers frames, so a read of several pages came out a page behind while
-// it reported success. On a path that once copied, the answer just taken
-// for another request is sent for again; equal pages still read, their
-// answer seen twice.
+// it reported success. The answer just taken is sent for again. A page
+// equal to the one before, read just after the path copied, fails rather
+// than being taken: the answers that may still come are more than came
+// (the second page's second answer, a copy of each).
 TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     auto page = [](char fill) {
@@ -1361,6 +1362,42 @@ TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
     now = CDeviceChainIO::kRememberFactor * CDeviceChainIO::kLateReplyLimitMs + 1;
     for (const auto& c : {std::make_pair(first, '\x11'), std::make_pair(second, '\x22'),
                           std::make_pair(third, '\x22')}) {
+        Prepare(cmd, c.first, enSenderZ, 0x8001, true, 300);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        const uint64_t rc = Exchange(link, cmd).result;
+        if (c.first == third && rc != RC_OK) continue;
+        EXPECT_EQ(rc, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        const std::string got = Block(cmd, 0);
+        EXPECT_TRUE(got == page(c.second))
+            << "the page filled with " << int(uint8_t(got.size() > 4 ? got[4] : 0))
+            << " was taken for the one filled with " << int(uint8_t(c.second));
+    }
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+// Regression: on a path that had never copied a frame, a copy of one
+// page's answer that came after the next page's request, with that page's
+// own answer later in a write of its own (any delay), was taken as the next
+// page's: the answer just taken is sent for again whatever the path showed,
+// and a page of other bytes stands.
+TEST_F(TcpLink, AFirstCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    auto page = [](char fill) {
+        std::string f = ZFrame(1043);
+        std::fill(f.begin() + 4, f.end(), fill);
+        return f;
+    };
+    const std::string first = Hex("7E 10"), second = Hex("7E 14");
+    CDeviceSimulator sim("127.0.21.95", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(first, {page('\x11')});
+    sim.ExpectTcp(second, {page('\x11')});
+    sim.ExpectTcp(second, {page('\x22')});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.95"), 9999);
+    CSendCmdReceiveData cmd;
+    for (const auto& c : {std::make_pair(first, '\x11'), std::make_pair(second, '\x22')}) {
         Prepare(cmd, c.first, enSenderZ, 0x8001, true, 1000);
         cmd.AddCheckData(SCheckData{0, 0xF1});
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
@@ -1370,6 +1407,7 @@ TEST_F(TcpLink, ALateCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
             << "the page filled with " << int(uint8_t(got.size() > 4 ? got[4] : 0))
             << " was taken for the one filled with " << int(uint8_t(c.second));
     }
+    EXPECT_TRUE(sim.WaitDone(std::chrono::seconds(5)));
     EXPECT_TRUE(sim.Unexpected().empty());
 }
 

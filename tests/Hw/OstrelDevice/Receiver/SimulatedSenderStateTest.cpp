@@ -526,12 +526,18 @@ struct SRepeatFault {
     // from the seed.
     double loss, late, dup;
     uint64_t seed;
+    // Every answer once more 6 to 50 ms after it, in a write of its own,
+    // and the next one 6 to 50 ms after that copy (a proxy's schedule).
+    bool copies = false;
 };
 const SRepeatFault kRepeatFaults[] = {
     {"NamedPage", true, 0, 0, 0, 1},
     {"Dup77", false, 0, 0, 0.3, 77},
     {"Dup31", false, 0, 0, 0.3, 31},
     {"LossLateDup31", false, 0.05, 0.3, 0.3, 31},
+    {"Copies3", false, 0, 0, 0, 3, true},
+    {"Copies8", false, 0, 0, 0, 8, true},
+    {"CopiesDup21", false, 0, 0, 0.3, 21, true},
 };
 
 // Bytes that differ from kilobyte to kilobyte (one page's answer is never
@@ -661,6 +667,10 @@ TEST_P(RepeatedAnswers, AReadNeverTakesAnotherPagesAnswer) {
     faults.late = fault.late;
     faults.dup = fault.dup;
     faults.repeatPage = fault.named ? secondPage : -1;
+    if (fault.copies) {
+        faults.copyMinMs = faults.nextMinMs = 6;
+        faults.copyMaxMs = faults.nextMaxMs = 50;
+    }
     sim->SetFaults(faults);
     int succeeded = 0;
     for (int round = 0; round < (fault.named ? 1 : 3); ++round) {
@@ -675,7 +685,7 @@ TEST_P(RepeatedAnswers, AReadNeverTakesAnotherPagesAnswer) {
         // The copy and the page's own answer come in one write: the own is taken.
         EXPECT_EQ(succeeded, 1);
     } else {
-        EXPECT_GT(sim->RepeatedAnswers(), 0u);
+        EXPECT_GT(fault.copies ? sim->CopiedAnswers() : sim->RepeatedAnswers(), 0u);
         EXPECT_GT(succeeded, 0);
     }
     ExpectUnderstood();
