@@ -18,15 +18,12 @@
 //   outputPortSpeed    basic info byte 56
 //   name               basic info processor name, bytes 106-169
 //   support.videoOutput basic info byte 19 bit 0
-//   support.fadeSwitch basic info G bit 16 (fade-switch support)
-//   support.sceneCycle, colorCube, colorCurve, lut3D  basic info F bits 17,
-//                      20, 21 and 22, the offers the detection asks by
-//   support.blackFade  basic info G bit 18 (fade-to-black support)
+//   support.sceneCycle, colorCube, colorCurve, lut3D, fadeSwitch, blackFade
+//                      0: no reply names the feature bit of any of them
 //   support.saveProject, storedProjectStart, storedProjectCount  basic info
 //                      bytes 184, 185 and 186: the project area's support,
 //                      its first 64 KiB block and its block count
-//   bDpEdidExpand      basic info G bit 26
-//   bHdmiEdidExpand    basic info G bit 27
+//   bDpEdidExpand, bHdmiEdidExpand  0, as the support bytes above
 //   addrMode/addr      network info: configured (first) and in-use (second)
 //                      interface, address, mask, gateway
 //   deviceMode, fiberMode, videoOutputMode, outputColorDepth, cnntFromSender,

@@ -231,8 +231,8 @@ void CSimVideoProcessor::GroupExtrasVaried(uint32_t seed, SState& s) {
 }
 
 void CSimVideoProcessor::GroupExtrasBasic(std::string& b) const {
-    // The colour grading and scene cycles it offers: feature bits 17 and 20
-    // to 22 of the 32-bit value at 23-26.
+    // Feature bits 17 and 20 to 22 of the 32-bit value at 23-26 set, which
+    // offer nothing the engine knows of (no reply names their meaning).
     const uint32_t features = Le32At(b, 23) | (1u << 17) | (1u << 20) | (1u << 21) | (1u << 22);
     Put(b, 23, Le32(features));
     if (!m_videoOutputs) return;

@@ -74,14 +74,10 @@ struct SVRegularBasicInfo {
     bool IsRowDouble() const { return featureF[4]; }
     // The processor encrypts its lock block.
     bool IsEncrypt() const { return featureF[11]; }
-    // What the detection asks for besides the common records: the custom
-    // model name (G bit 15), scene cycles (F bit 17), 14-way colour (F bit
-    // 20), colour curves (F bit 21) and the 3D LUT (F bit 22).
+    // The custom model name the detection asks for (G bit 15). No record says
+    // which F or G bit, if any, offers scene cycles, 14-way colour, colour
+    // curves or the 3D LUT: the detection asks none of them.
     bool IsSupportCustomProductType() const { return featureG15; }
-    bool IsSupportSceneCycle() const { return featureF2[0]; }
-    bool IsSupport14WayColor() const { return featureF2[1]; }
-    bool IsSupportColorCurve() const { return featureF2[3]; }
-    bool IsSupport3DLUT() const { return featureF2[2]; }
     // The outputs of a screen group (16-bit value at 42-43).
     uint32_t SplicePortCount() const { return value42; }
 };

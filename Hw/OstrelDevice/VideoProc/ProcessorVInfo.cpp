@@ -324,19 +324,12 @@ void CopyBasic(const CHwProcessorInfo& p, SProcessorVInfo& r) {
     r.outputPortSpeed = b.portSpeed;
     std::memcpy(r.name, b.processorName, sizeof(r.name));
     r.support.videoOutput = b.videoOutput;
-    // The colour grading and scene cycles the detection asks for when the
-    // processor offers them; the logic reads the same offer from here.
-    r.support.sceneCycle = b.IsSupportSceneCycle();
-    r.support.colorCube = b.IsSupport14WayColor();
-    r.support.colorCurve = b.IsSupportColorCurve();
-    r.support.lut3D = b.IsSupport3DLUT();
-    r.support.fadeSwitch = b.featureG[4];
-    r.support.blackFade = b.featureG[5];
+    // No record names the bits of scene cycles, 14-way colour, colour
+    // curves, 3D LUT, fade switch, fade to black or EDID expansion: none is
+    // offered.
     r.support.saveProject = b.bytes184[0];
     r.storedProjectStart = b.bytes184[1];
     r.storedProjectCount = b.bytes184[2];
-    r.bDpEdidExpand = b.featureG[6];
-    r.bHdmiEdidExpand = b.featureG[7];
     const SVRegularCustomProductType& c = *p.GetCustomProductModelInfo();
     r.customModelFlag = c.enabled;
     std::memcpy(r.customModelName, c.modelName, sizeof(r.customModelName));

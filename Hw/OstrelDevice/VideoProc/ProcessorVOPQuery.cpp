@@ -367,13 +367,10 @@ uint32_t CProcessorVOP::DetectScreenGroupSceneCycleContent(unsigned int id, int 
     if (!Model(id)) return kNoModel;
     const SVRegularBasicInfo* basic = Service()->GetProcessorBasicInfo(id);
     if (!basic) return RC_BAD_ARGUMENT;
-    if (!basic->IsSupportSceneCycle()) return RC_OK;
-    if (GroupOutOfRange(group)) return kGroupRange;
-    StartBlock(76);
-    m_pQueryBuf[18] = 1;
-    m_pQueryBuf[19] = uint8_t(group);
-    const uint32_t rc = SendQuery(id);
-    return rc != RC_OK ? rc : Parse(id, &A::AnalyzeSceneCycleInfo);
+    // No basic-information bit is known to announce scene cycles: as with
+    // the flag clear, nothing is asked.
+    (void)group;
+    return RC_OK;
 }
 
 // ------------------------------------------------------- composite reads
@@ -421,11 +418,8 @@ uint32_t CProcessorVOP::DetectInputVideoInfo(unsigned int id, int kind, unsigned
                  &CProcessorVOP::DetectInputVideoLogoInfo,
                  &CProcessorVOP::DetectInputVideoColorInfo,
                  &CProcessorVOP::DetectInputVideoBalancedInfo};
-        if (basic->IsSupport14WayColor())
-            items.push_back(&CProcessorVOP::DetectInputVideo14WayColorInfo);
-        if (basic->IsSupportColorCurve())
-            items.push_back(&CProcessorVOP::DetectInputVideoColorCurveInfo);
-        if (basic->IsSupport3DLUT()) items.push_back(&CProcessorVOP::DetectInputVideo3DLUT);
+        // 14-way colour, colour curves and 3D LUT follow only when announced,
+        // and no basic-information bit is known to announce them.
     } else if (kind == 2) {
         items = {&CProcessorVOP::DetectInputVideoSignalInfo,
                  &CProcessorVOP::DetectInputVideoClipInfo,

@@ -116,6 +116,13 @@ protected:
         testing::internal::GetCapturedStdout();
         return rc;
     }
+    // The colour grading of an input board, which the detection does not
+    // ask for (no reply says the processor offers it): its own queries.
+    void ReadGrading(int slot) {
+        EXPECT_EQ(Op()->DetectInputVideo14WayColorInfo(0, slot), RC_OK) << slot;
+        EXPECT_EQ(Op()->DetectInputVideoColorCurveInfo(0, slot), RC_OK) << slot;
+        EXPECT_EQ(Op()->DetectInputVideo3DLUT(0, slot), RC_OK) << slot;
+    }
     const CHwProcessorInfo* Model() const { return m_net->Service()->GetProcessorInfo(0); }
     const CScreenGroupInfo* Group0() const { return Model() ? Model()->GetGroupInfo(0) : nullptr; }
     const CSimVideoProcessor& Kept() const { return *m_sim->Processor(); }
@@ -997,11 +1004,11 @@ std::string Words(const uint16_t* v, size_t n) {
 }  // namespace
 
 // A processor with video outputs, every group-level record away from its
-// default: the detection (and the queries it does not make: the split lines
-// and the output videos' names) brings the 14-way colour, curves and 3D LUT of
-// each input, the group's scene cycle, split lines and outputs, the input
-// groupings and the output videos' names into the state record as the
-// processor holds them.
+// default: the detection (and the queries it does not make: the split lines,
+// the output videos' names and the inputs' colour grading) brings the 14-way
+// colour, curves and 3D LUT of each input, the group's split lines and
+// outputs, the input groupings and the output videos' names into the state
+// record as the processor holds them. Its scene cycle is not asked for.
 TEST_F(SimulatedProcessor, GroupRecordsReachTheStateRecord) {
     const Kept::SState kept = Kept::Varied(20270101);
     m_sim->Processor()->SetState(kept);
@@ -1010,14 +1017,13 @@ TEST_F(SimulatedProcessor, GroupRecordsReachTheStateRecord) {
     EXPECT_EQ(Op()->DetectScreenGroupVideoOutSpiltLineInfo(0, 0), RC_OK);
     for (int slot = 22; slot < 26; ++slot)
         EXPECT_EQ(Op()->DetectOutputVideoNameInfo(0, slot), RC_OK) << slot;
+    std::vector<int> inputSlots;
+    for (const auto& in : kept.inputs) inputSlots.push_back(int(in.first >> 8));
+    inputSlots.erase(std::unique(inputSlots.begin(), inputSlots.end()), inputSlots.end());
+    for (int slot : inputSlots) ReadGrading(slot);
     auto r = std::make_unique<SProcessorVInfo>();
     ASSERT_TRUE(m_net->Service()->GetProcessVInfoByID(0, r.get(), -1));
     EXPECT_EQ(r->support.videoOutput, 1);
-    // What it offers (and the detection asked for) the record says it offers.
-    EXPECT_EQ(r->support.sceneCycle, 1);
-    EXPECT_EQ(r->support.colorCube, 1);
-    EXPECT_EQ(r->support.colorCurve, 1);
-    EXPECT_EQ(r->support.lut3D, 1);
 
     std::vector<SRow> rows;
     std::vector<std::pair<std::string, std::string>> texts;  // device, record
@@ -1069,14 +1075,10 @@ TEST_F(SimulatedProcessor, GroupRecordsReachTheStateRecord) {
     ASSERT_EQ(r->groups.size(), 1u);
     const SScreenGroupVInfo& g = r->groups[0];
     const Kept::SGroupExtras& k = kept.groups.at(0).extra;
-    rows.push_back({"scene mode", k.cycle.sceneMode, g.sceneCycle.bSceneMode});
-    rows.push_back({"scene cycle on", k.cycle.on, g.sceneCycle.bCycleOn});
-    rows.push_back({"scene cycle interval", k.cycle.interval, g.sceneCycle.interval});
-    rows.push_back({"scene cycle value", k.cycle.value, g.sceneCycle.value});
-    rows.push_back({"scene cycle count", int64_t(k.cycle.scenes.size()), g.sceneCycle.listCount});
-    for (size_t c = 0; c < k.cycle.scenes.size(); ++c)
-        rows.push_back(
-            {"scene cycle " + std::to_string(c), k.cycle.scenes[c], g.sceneCycle.list[c]});
+    ASSERT_FALSE(k.cycle.scenes.empty());
+    rows.push_back({"scene cycle on", 0, g.sceneCycle.bCycleOn});
+    rows.push_back({"scene cycle interval", 0, g.sceneCycle.interval});
+    rows.push_back({"scene cycle count", 0, g.sceneCycle.listCount});
     rows.push_back({"split lines", k.splitOn, g.splitLineInfo.reserved[1]});
     rows.push_back({"split count 0", int64_t(k.split[0].size()), g.splitLineInfo.lineCount0});
     rows.push_back({"split count 1", int64_t(k.split[1].size()), g.splitLineInfo.lineCount1});
@@ -1312,6 +1314,7 @@ TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
     ASSERT_EQ(Detect(), 1u);
     EXPECT_EQ(Op()->DetectScreenGroupVideoOutSpiltLineInfo(0, 0), RC_OK);
     EXPECT_EQ(Op()->DetectOutputVideoNameInfo(0, 23), RC_OK);
+    ReadGrading(19);
     EXPECT_TRUE(Kept().State() == expected);
     const Kept::SState now = Kept().State();
     EXPECT_TRUE(now.inputs == expected.inputs);
@@ -1348,12 +1351,9 @@ TEST_F(SimulatedProcessor, GroupSettingsSentAreKeptAndReadBack) {
     EXPECT_STREQ(video->name, "DVI 7");
     ASSERT_EQ(r->groups.size(), 1u);
     const SScreenGroupVInfo& rg = r->groups[0];
-    EXPECT_TRUE(rg.sceneCycle.bSceneMode);
-    EXPECT_TRUE(rg.sceneCycle.bCycleOn);
-    EXPECT_EQ(rg.sceneCycle.interval, 30000u);
-    ASSERT_EQ(rg.sceneCycle.listCount, 2u);
-    EXPECT_EQ(rg.sceneCycle.list[0], 3);
-    EXPECT_EQ(rg.sceneCycle.list[1], 1);
+    // The scene cycle the processor keeps is not read back: none is offered.
+    EXPECT_FALSE(rg.sceneCycle.bCycleOn);
+    EXPECT_EQ(rg.sceneCycle.listCount, 0u);
     EXPECT_EQ(rg.splitLineInfo.reserved[1], 1);
     EXPECT_EQ(rg.splitLineInfo.lineCount0, 1);
     EXPECT_EQ(rg.splitLineInfo.linePos0[0], 2048);

@@ -555,9 +555,9 @@ TEST_F(VideoProcLink, EachQuerySendsItsFrameAndSelector) {
 }
 
 // The queries with guards of their own: the scene cycle asks the basic
-// information first (scene cycles: F bit 17, reply byte 25 bit 1), the basic
-// query keeps the processor's status byte, and the hot backup takes an
-// empty answer as none.
+// information first and then nothing, whatever its F and G bits (no reply
+// names a scene-cycle bit), the basic query keeps the processor's status
+// byte, and the hot backup takes an empty answer as none.
 TEST_F(VideoProcLink, SceneCycleBasicStatusAndEmptyHotBackup) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CVideoProcSimulator sim("127.0.0.2");
@@ -580,17 +580,17 @@ TEST_F(VideoProcLink, SceneCycleBasicStatusAndEmptyHotBackup) {
     EXPECT_EQ(model->m_regularInfo.m_status, 1);
     size_t seen = sim.Frames().size();
     EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 5), RC_OK);  // not supported
-    basic[25] = 0x02;
+    for (int i : {23, 24, 25, 26, 52, 53, 54, 55}) basic[size_t(i)] = char(0xFF);
     sim.SetRecord(0x60, basic);
     ASSERT_EQ(op->DetectProcessorBasicInfo(0), RC_OK);
-    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 256), 0xE0830251u);
     sim.AnswerEveryKind(true);
-    op->DetectScreenGroupSceneCycleContent(0, 5);
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 5), RC_OK);
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 256), RC_OK);
+    op->DetectProcessorSimpleInfo(0);  // a query after them, to see what went out
     ASSERT_TRUE(sim.WaitFrames(seen + 2, std::chrono::milliseconds(500)));
     auto frames = sim.Frames();
-    ASSERT_EQ(frames.size(), seen + 2);  // the second basic query, then the cycle
-    EXPECT_EQ(uint8_t(frames.back()[16 + 6]), 76);
-    EXPECT_EQ(ToHex(frames.back().substr(16 + 18, 8)), "01 05 00 00 00 00 00 00");
+    ASSERT_EQ(frames.size(), seen + 2);  // the second basic query, then the simple one
+    EXPECT_EQ(uint8_t(frames.back()[16 + 6]), 101);
 
     sim.SetRawReply(139, CVideoProcSimulator::Reply(std::string()));
     EXPECT_EQ(op->DetectHotBackupInfo(0), RC_OK);
@@ -804,6 +804,51 @@ TEST(VideoProcOperations, CompositeInputReadsRunTheirItemsAndFoldTheResults) {
     EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), 0xE0830022u);
     EXPECT_TRUE(op.calls.empty());
     EXPECT_EQ(op.DetectInputVideoInfo(7, 0, 0, 0), 0xE0830040u);
+}
+
+// A processor whose F and G words have every bit set: no reply names which
+// bit, if any, offers scene cycles, 14-way colour, colour curves, the 3D LUT,
+// the fade switch, fade to black or EDID expansion, so the bits are kept as
+// read but offer none of them: the composite input read asks no colour
+// grading and the state record offers nothing of the seven.
+TEST(VideoProcOperations, FeatureBitsOfNoKnownMeaningOfferNothing) {
+    SCreateSetInfo create = CascadeV(enCnntTCPCascade);
+    CDeviceInfo info(create);
+    CRecordingSetIO io(create);
+    io.answer = 0xE0830022u;
+    CItemVOP op(&info, &io);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    SAnswerProcessorBasicInfo basic;
+    basic.bytes[16] = 3;
+    for (int i : {23, 24, 25, 26, 52, 53, 54, 55}) basic.bytes[i] = 0xFF;
+    service->GetProcessorInfo(0)->m_regularInfo.SetProcessorBasicInfo(basic);
+    const SVRegularBasicInfo* b = service->GetProcessorBasicInfo(0);
+    ASSERT_NE(b, nullptr);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(b->featureF2[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(b->featureG[i]) << i;
+
+    const std::vector<std::string> all = {"signal",   "name", "clip",   "edid",
+                                          "subtitle", "logo", "colour", "balance"};
+    EXPECT_EQ(op.DetectInputVideoInfo(0, 0, 0, 0), RC_OK);
+    EXPECT_EQ(op.calls, Join({BoardItems(3, all), BoardItems(4, all), BoardItems(5, all),
+                              BoardItems(6, all)}));
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(service->GetProcessVInfoByID(0, r.get(), -1));
+    const struct {
+        const char* what;
+        int value;
+    } offers[] = {{"scene cycle", r->support.sceneCycle},
+                  {"14-way colour", r->support.colorCube},
+                  {"colour curves", r->support.colorCurve},
+                  {"3D LUT", r->support.lut3D},
+                  {"fade switch", r->support.fadeSwitch},
+                  {"fade to black", r->support.blackFade},
+                  {"DP EDID expansion", int(r->bDpEdidExpand)},
+                  {"HDMI EDID expansion", int(r->bHdmiEdidExpand)}};
+    for (const auto& o : offers) EXPECT_EQ(o.value, 0) << o.what;
 }
 
 namespace {
