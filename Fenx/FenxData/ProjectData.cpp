@@ -54,7 +54,6 @@ void CProjectData::SetToDefault() {
     m_pPrintSetData.SetDefault();
     // A new project names no device until a detection is taken.
     m_projectDevice = SProjectDevice();
-    m_deviceSetID = QUuid();
     DeleteAllSender();
     m_rcvparamGammaArrays.clear();
     m_senderGroupArrays.clear();

@@ -99,8 +99,8 @@ void CProjectData::WriteProjectDevice(QDomDocument& doc, QDomElement* root) {
     CXmlDocumentWriter::SetAttribute(e, "Type", Num(d.deviceType));
     CXmlDocumentWriter::SetAttribute(e, "SenderCount", Num(d.senderNames.size()));
     for (int i = 0; i < d.senderNames.size(); ++i) {
-        QDomElement c = AddChild(doc, e, QString("Sender_%1").arg(i + 1));
-        CXmlDocumentWriter::SetAttribute(c, "Name", d.senderNames[i]);
+        QDomElement c = AddChild(doc, e, QString("Name_%1").arg(i + 1));
+        CXmlDocumentWriter::SetAttribute(c, "Text", d.senderNames[i]);
     }
 }
 
@@ -116,10 +116,10 @@ bool CProjectData::ReadProjectDevice(QDomDocument&, QDomElement* element) {
     d.method = AttrInt(*element, "Link");
     d.deviceClass = AttrInt(*element, "Class");
     d.deviceType = AttrUInt(*element, "Type");
-    const QMap<int, QDomElement> senders = NumberedChildren(*element, "Sender_", count);
+    const QMap<int, QDomElement> names = NumberedChildren(*element, "Name_", count);
     for (int n = 1; n <= count; ++n) {
-        if (!senders.contains(n)) return false;
-        d.senderNames << senders.value(n).attribute("Name");
+        if (!names.contains(n)) return false;
+        d.senderNames << names.value(n).attribute("Text");
     }
     d.known = true;
     m_projectDevice = d;

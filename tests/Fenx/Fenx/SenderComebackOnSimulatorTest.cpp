@@ -107,6 +107,11 @@ protected:
         m_projectWall = Cards(*m_project);
         m_otherBefore = Cards(*m_other);
         ASSERT_NE(m_projectWall, m_otherBefore) << "the save wrote nothing to A's cards";
+        // A never went away: neither the detections nor the save say it is back.
+        m_host->GetStatusArea()->RefreshWindow();
+        EXPECT_FALSE(m_host->GetStatusArea()->GetText().contains(
+            Tr("QStatusArea", "设备：%1（主控已重新连接）").section("%1", 1)))
+            << m_host->GetStatusArea()->GetText().toStdString();
     }
     CStatusboard* DevicePage() {
         if (!m_host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
