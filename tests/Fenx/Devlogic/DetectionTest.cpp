@@ -64,6 +64,19 @@ TEST_F(Detection, AnotherDeviceIsRefusedUntilTheProjectNamesNone) {
         EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0)) << asked;
         EXPECT_EQ(g_pSenderLogic->GetSenderCount(), 0) << asked;
     }
+    // Whatever came between: a failed copy (a set answering without
+    // senders), a detection in demo mode, none answering.
+    Set(enSenderZ, 0);
+    engine.current = 2;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE0831222u) << "a failed copy";
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "demo mode";
+    GetProjectData()->SetDemoModeEnable(false);
+    engine.current = 1;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au) << "after them";
+    EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0));
+    EXPECT_EQ(g_pSenderLogic->DetectOneSender(0), 0xE083010Au) << "one sender";
+    EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0));
     // While monitoring, the store's copy refuses it the same.
     monitor->monitoring = true;
     g_pSenderLogic->DetectAllSender(nullptr, false);

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "ConnectionSidePanelDlg.h"
 #include "CustomComboBox.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
@@ -223,6 +224,29 @@ TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SenderAway, ::testing::ValuesIn(kRoads, kRoads + 2), kRoadName);
+
+// On the layout page the automatic rounds bring the connection panel up to
+// date with the tree and the status bar: the port-load button goes with A
+// and comes back with it, no page switch between.
+TEST_F(SenderComeback, TheRoundsRefreshTheConnectionPanel) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    const auto shown = [this] {
+        return LayoutPage()->GetConnectionSidePanelDlg()->PortLoadButton()->isVisible();
+    };
+    ASSERT_TRUE(shown());
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+    EXPECT_FALSE(shown()) << "offered for a sender gone";
+    std::string why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
+    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+    EXPECT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    EXPECT_TRUE(shown()) << "not offered for the sender back";
+    EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
+}
 
 // Another sender given A's address while A is away is not A: its name is
 // not the project's sender's. It is not taken without a question and its
