@@ -460,7 +460,13 @@ bool CSenderLogic::IsProjectDeviceRead() {
     if (IsDemo() || !g_pProjectData || !HoldsSenders()) return true;
     const SProjectDevice& own = g_pProjectData->GetProjectDevice();
     if (!own.known) return true;
-    return own.Same(ReadDevice());
+    SProjectDevice read = ReadDevice();
+    // The monitoring's detection does not read the names: a name it leaves
+    // empty is not another name (the count and the rest still tell).
+    if (Monitoring() && read.senderNames.size() == own.senderNames.size())
+        for (int i = 0; i < read.senderNames.size(); ++i)
+            if (read.senderNames[i].isEmpty()) read.senderNames[i] = own.senderNames[i];
+    return own.Same(read);
 }
 
 void CSenderLogic::TakeDeviceForProject() {
