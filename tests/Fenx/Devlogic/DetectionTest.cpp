@@ -1,5 +1,6 @@
 // Detection of all senders and of one sender through the sender logic.
 #include <QSemaphore>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -100,6 +101,31 @@ TEST_F(Detection, AnotherDeviceIsRefusedUntilTheProjectNamesNone) {
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 2);
     EXPECT_FALSE(g_pSenderLogic->IsDetecting());
     EXPECT_EQ(engine.depth, 0);
+}
+
+// A device answering at the address of the project's one, with its model
+// and its sender's name, over another link is another device; over the same
+// link it is the project's.
+TEST_F(Detection, TheLinkIsPartOfTheProjectsDevice) {
+    for (EnPrcSetCnntType link : {enCnntTCPCascade, enCnntUDPCascade}) {
+        SCOPED_TRACE(int(link));
+        engine.sets.clear();
+        GetProjectData()->SetToDefault();
+        for (EnPrcSetCnntType cnnt : {enCnntUDPCascade, link}) {
+            CFakeDeviceSet& s = ZSet({0});
+            s.cnnt = cnnt;
+            s.ips = {0x0200007Fu};
+            s.type = 40;
+            std::strcpy(s.prc.z.records[0].senderName, "Hall");
+        }
+        engine.current = 0;
+        ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+        ASSERT_TRUE(GetProjectData()->GetProjectDevice().known);
+        engine.current = 1;
+        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false),
+                  link == enCnntUDPCascade ? 0u : 0xE083010Au);
+        EXPECT_EQ(g_pSenderLogic->IsSenderOnline(0), link == enCnntUDPCascade);
+    }
 }
 
 TEST_F(Detection, FullDetectionFillsTheProject) {

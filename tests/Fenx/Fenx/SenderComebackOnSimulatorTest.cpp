@@ -467,7 +467,7 @@ struct SStrangerCase {
 };
 
 const SStrangerCase kStrangers[] = {
-    {"AnotherType", [](fenxtest::CSimulatedSender::SOptions& o) { o.senderType = 44; }},
+    {"AnotherType", [](fenxtest::CSimulatedSender::SOptions& o) { o.senderType = 53; }},
     {"AnotherSenderCount", [](fenxtest::CSimulatedSender::SOptions& o) { o.senders = 2; }},
 };
 
