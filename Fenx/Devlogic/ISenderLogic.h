@@ -449,6 +449,11 @@ public:
     static constexpr uint32_t kUnreadScenes = 8;     // their preset scenes
     virtual uint32_t GetUnreadParts(int) { return 0; }
 
+    // What the store holds now is the device the project names (always true
+    // for a project that names none, and in demo mode). Every detection's
+    // copy of the records asks it; nothing else decides.
+    virtual bool IsProjectDeviceRead() { return true; }
+
 protected:
     ~ISenderLogic() = default;
 

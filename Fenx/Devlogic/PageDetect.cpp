@@ -12,9 +12,12 @@
 
 #include "AutoDetectPause.h"
 #include "BesideBar.h"
+#include "ConfigData.h"
 #include "CustomProgressbar.h"
+#include "DevlogicGlobal.h"
 #include "FenxData.h"
 #include "ISenderLogic.h"
+#include "ProjectData.h"
 #include "ResultCode.h"
 
 SPageDetect SPageDetect::One(int index) {
@@ -195,4 +198,25 @@ uint32_t DiscoverBesideBar(ISenderLogic* logic, unsigned int* duplicates, int& c
         delete shown.data();
     }
     return result;
+}
+
+QString ProjectDeviceRefusal(ISenderLogic* logic) {
+    QString device = g_pProjectData ? g_pProjectData->GetDeviceSetName() : QString();
+    SHwDeviceSetInfo own;
+    if (logic && logic->GetProjectSetInfo(own)) device = logic->GetDeviceSetString(&own, false);
+    if (logic && logic->IsShowDeviceSetInfo())
+        return QCoreApplication::translate(
+                   "CPageDetect",
+                   "工程的主控（%1）不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。")
+            .arg(device);
+    if (g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr)
+        return QCoreApplication::translate(
+                   "CPageDetect",
+                   "工程的主控（%1）不在线，工程没有换到其他设备上。要改用在线的设备，请新建工程；"
+                   "要找回工程的主控，请在“IP列表管理...”中核对它的地址，或等待它重新连接。")
+            .arg(device);
+    return QCoreApplication::translate("CPageDetect",
+                                       "工程的主控（%1）不在线，工程没有换到其他设备上。"
+                                       "要改用在线的设备，请新建工程，或等待工程的主控重新连接。")
+        .arg(device);
 }

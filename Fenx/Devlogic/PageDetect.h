@@ -4,6 +4,8 @@
 // rounds and changes to the project wait), and what it read reaches the
 // project on the GUI thread afterwards. Each answers the detection's own
 // result code. Off the GUI thread they run in place, without a bar.
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -57,3 +59,9 @@ DEVLOGIC_EXPORT uint32_t DiscoverBesideBar(ISenderLogic* logic, unsigned int* du
                                            int& count, QWidget* parent = nullptr,
                                            CCustomProgressbar* bar = nullptr,
                                            bool barToSearch = true);
+
+// What a detection that read another device than the project's says: the
+// project's device by name, and what the user can do where they are (the set
+// box only shows with two sets or more; the IP list only with specified
+// addresses).
+DEVLOGIC_EXPORT QString ProjectDeviceRefusal(ISenderLogic* logic);

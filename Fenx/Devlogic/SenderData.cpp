@@ -26,6 +26,8 @@
 namespace {
 
 constexpr uint32_t RC_NO_SENDER = 0xE0831222u;
+// What was read is another device than the one the project names.
+constexpr uint32_t RC_DEVICE_NOT_PROJECTS = 0xE083010Au;
 // Port slots a sender has; counts read from a device never reach past them.
 constexpr int kMaxPorts = 160;
 constexpr int kMaxBoards = 64;
@@ -382,6 +384,14 @@ uint32_t CSenderData::CopyRecordsFromHw() {
     kept.Restore(m_newSenderInfos, m_processorVInfos);
 
     m_projectPortCount = lastPortCount < 0 ? 4 : lastPortCount;
+
+    // Another device's records never stand for the project's senders,
+    // whatever the road that read them: the project keeps its own, offline.
+    if (g_pSenderLogic && !g_pSenderLogic->IsProjectDeviceRead()) {
+        DeleteAllProcessorInfo();
+        m_projectPortCount = 0;
+        return RC_DEVICE_NOT_PROJECTS;
+    }
 
     if (g_pRuntimeData) g_pRuntimeData->SetCurrentDeviceSet(GUID2QUuid(set->GetID()));
 

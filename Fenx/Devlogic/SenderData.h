@@ -217,6 +217,8 @@ public:
     bool GetAllCheckedPort(unsigned int id, unsigned char* flags) const;
     int GetSenderIPInfo(unsigned int id, SHwIPInfo& info) const;
     QString GetSenderName(unsigned int id) const;
+    // The names of the senders held, in the engine's order.
+    QStringList GetSenderNames() const;
     QString GetSenderTypeName(unsigned int id) const;
     QString GetSenderEdition(unsigned int id) const;
     QDateTime GetSenderTime(unsigned int id) const;

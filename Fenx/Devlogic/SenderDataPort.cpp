@@ -485,6 +485,15 @@ QString CSenderData::GetSenderName(unsigned int id) const {
     return QString("");
 }
 
+QStringList CSenderData::GetSenderNames() const {
+    STORE_LOCK;
+    QStringList names;
+    for (const SNewSenderCardInfo* z : m_newSenderInfos) names << GetSenderName(z->senderID);
+    for (const SSenderCardInfo* s : m_senderInfos) names << GetSenderName(s->senderID);
+    for (const SProcessorVInfo* v : m_processorVInfos) names << GetSenderName(v->processorID);
+    return names;
+}
+
 QString CSenderData::GetSenderTypeName(unsigned int id) const {
     CMonitorDetectData copy;
     const SDetectSenderData* m;

@@ -14,6 +14,7 @@
 #include "DevlogicExport.h"
 #include "HwDeviceDefine.h"
 #include "ISenderLogic.h"
+#include "ProjectDevice.h"
 #include "ProjectTransfer.h"
 #include "SenderLogicDefine.h"
 #include "SenderRestoreFactory.h"
@@ -85,6 +86,7 @@ public:
     QUuid FindReturnedProjectSet() override;
     bool IsProjectSenderBack() override;
     bool GetProjectSetInfo(SHwDeviceSetInfo& out) override;
+    bool IsProjectDeviceRead() override;
     int GetAllSenderIPAddrs(unsigned int* ips) override;
 
     // Whether the model carries every output port twice (port p and its
@@ -456,6 +458,16 @@ private:
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;
     bool IsDemo() const;
+    // The device the store's records are of, as a project names it.
+    SProjectDevice ReadDevice();
+    // A project naming no device (or holding no sender) takes the one read.
+    void TakeDeviceForProject();
+    // After a rename: the project's device answers with its new names.
+    void FollowProjectDeviceNames();
+    // The project's device was not found by a detection since its last read:
+    // the read that finds it again says it is back.
+    std::atomic<bool> m_projectDeviceAway{false};
+    std::atomic<bool> m_projectDeviceBack{false};
     // A query of the store by sender index: the neutral value in demo mode
     // or without a store.
     template <typename R, typename Q, typename... P, typename... A>

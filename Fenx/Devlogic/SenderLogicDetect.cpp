@@ -41,74 +41,9 @@ bool Monitoring() {
     return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
 }
 
-// The set of the previous full detection.
-QUuid s_lastSetID;
-
-// The set the project's senders were last read from, as the engine
-// described it then, and whether the last full detection took them back on
-// a device that answered again where they were. Read by the pages' thread
-// and by a detection's.
-QMutex s_projectSetMutex;
-SHwDeviceSetInfo s_projectSet;
-bool s_senderBack = false;
-
-SHwDeviceSetInfo ProjectSet() {
-    const QMutexLocker lock(&s_projectSetMutex);
-    return s_projectSet;
-}
-
-// The engine gives a device that stopped answering and answers again a new
-// set: the device is known by its address, the link and its type.
-bool SameDevice(const SHwDeviceSetInfo& a, const SHwDeviceSetInfo& b) {
-    return a.ipAddr != 0 && a.ipAddr == b.ipAddr && a.method == b.method &&
-           a.deviceClass == b.deviceClass && a.deviceType == b.deviceType;
-}
-
-// `set` is the project's device answering again: the project's own set is
-// gone and `set` answers where it was.
-bool ReturnedSet(const QUuid& set, const std::vector<SHwDeviceSetInfo>& infos) {
-    if (!g_pProjectData || g_pProjectData->GetSenderCount() == 0 ||
-        g_pProjectData->GetDemoModeEnable())
-        return false;
-    const QUuid own = g_pProjectData->GetID();
-    const SHwDeviceSetInfo was = ProjectSet();
-    if (own.isNull() || was.id != own || set == own) return false;
-    for (const SHwDeviceSetInfo& info : infos)
-        if (info.id == own) return false;
-    for (const SHwDeviceSetInfo& info : infos)
-        if (info.id == set) return SameDevice(info, was);
-    return false;
-}
-
-// What the detection read is the project's senders: as many, each of the
-// name the project keeps and of its type when it keeps one. Another device
-// given the address is not.
-bool ReadAsProjectSenders() {
-    if (!g_pProjectData || !g_pSenderData || !g_pRuntimeData) return false;
-    const int n = g_pProjectData->GetSenderCount();
-    if (n == 0 || g_pSenderData->GetSenderCount() != n) return false;
-    for (int i = 0; i < n; ++i) {
-        const CSender* s = g_pProjectData->GetSender(i);
-        const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(i, false);
-        if (!s || g_pSenderData->GetSenderName(id) != s->GetSenderName()) return false;
-        const int type = s->GetProcessorType();
-        if (type != 0 && uint32_t(type) != g_pSenderData->GetSenderTypeValue(id)) return false;
-    }
-    return true;
-}
-
-// The current set is another than the one the previous detection read and
-// the one the project's senders were read from, and nobody asked for the
-// change: the project's device stopped answering and the engine went on to
-// the next set it knows. Its senders must not take that device's name,
-// ports or cards. The project's device answering again is no other device.
-bool ForeignSetUnasked(const QUuid& current, bool returned) {
-    if (returned) return false;
-    if (s_lastSetID.isNull() || s_lastSetID == current || Monitoring()) return false;
-    if (g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet()) return false;
-    if (!g_pProjectData || g_pProjectData->GetSenderCount() == 0) return false;
-    const QUuid project = g_pProjectData->GetID();
-    return !project.isNull() && project != current;
+bool HoldsSenders() {
+    return g_pProjectData && g_pProjectData->GetSenderCount() > 0 &&
+           !g_pProjectData->GetDemoModeEnable();
 }
 
 }  // namespace
@@ -310,7 +245,6 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
         return read;
     }
     if (IsDemo()) {
-        s_lastSetID = QUuid();
         if (Monitoring()) read.stage = SDetectRead::kMonitoring;
         return read;
     }
@@ -326,7 +260,7 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
         IDeviceSet* set = manager->GetCurDeviceSet();
         if (!set) {
             if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
-            s_lastSetID = QUuid();
+            if (HoldsSenders()) m_projectDeviceAway = true;
             read.result = RC_GENERAL_FAILURE;
             read.stage = SDetectRead::kNoSet;
             return read;
@@ -344,7 +278,7 @@ SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
     if (read.result == RC_OK && prcClass == enSenderZ) DetectAllSenderPreset();
     const uint32_t copied = g_pSenderData ? g_pSenderData->CopyRecordsFromHw() : RC_GENERAL_FAILURE;
     if (copied != RC_OK) {
-        s_lastSetID = QUuid();
+        if (HoldsSenders()) m_projectDeviceAway = true;
         read.result = copied;
         read.stage = SDetectRead::kCopyFailed;
         return read;
@@ -369,28 +303,18 @@ uint32_t CSenderLogic::GetUnreadParts(int index) {
 uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
     const CDetectingFlag detecting(m_bDetecting);
     uint32_t result = read.result;
-    const QUuid current = GetCurDeviceSetID();
-    const bool returned = read.stage == SDetectRead::kRead &&
-                          ReturnedSet(current, GetDeviceSetList()) && ReadAsProjectSenders();
-    if ((read.stage == SDetectRead::kRead || read.stage == SDetectRead::kCopyFailed) &&
-        ForeignSetUnasked(current, returned)) {
-        {
-            const QMutexLocker lock(&s_projectSetMutex);
-            s_senderBack = false;
-        }
-        // What was read is another device's: the project keeps its senders,
-        // shown offline, and the previous set stays the one to compare with
-        // until a change is asked for.
-        if (g_pSenderData) {
-            g_pSenderData->DiscardProjectPortCount();
-            g_pSenderData->DeleteAllProcessorInfo();
-        }
+    // The store's copy refused another device's records: the project keeps
+    // its senders, shown offline, and its own device.
+    if (read.stage == SDetectRead::kCopyFailed && read.result == RC_SET_CHANGED) {
+        m_projectDeviceBack = false;
+        if (g_pSenderData) g_pSenderData->DiscardProjectPortCount();
         return RC_SET_CHANGED;
     }
     switch (read.stage) {
         case SDetectRead::kNoSet:
             return result;
         case SDetectRead::kCopyFailed:
+            m_projectDeviceBack = false;
             if (g_pSenderData) g_pSenderData->PortCountToProject();
             UpDateDataSenderToProject();
             return result;
@@ -406,24 +330,15 @@ uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
             }
             // Cards of senders gone or of ports now without cards are forgotten.
             if (g_pReceiverLogic) g_pReceiverLogic->ClearInvalidRcvInfo();
+            // A project without senders takes the device that answers.
+            if (g_pProjectData && g_pProjectData->GetSenderCount() == 0)
+                g_pProjectData->SetProjectDevice(SProjectDevice());
             UpdateSetSenderInfo(true);
             UpDateDataSenderToProject();
-
             result = RC_OK;
-            if (!s_lastSetID.isNull() && s_lastSetID != current && !Monitoring()) {
-                const bool asked = g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet();
-                if (!asked && !returned) result = RC_SET_CHANGED;
-            }
             if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(false);
-            s_lastSetID = current;
-            {
-                // The project's senders were read from the set: its address
-                // is where they answer again.
-                const QMutexLocker lock(&s_projectSetMutex);
-                s_senderBack = returned;
-                for (const SHwDeviceSetInfo& info : GetDeviceSetList())
-                    if (info.id == current) s_projectSet = info;
-            }
+            // Back only after a detection that did not find it.
+            m_projectDeviceBack = m_projectDeviceAway.exchange(false) && HoldsSenders();
             break;
         }
     }
@@ -509,8 +424,10 @@ uint32_t CSenderLogic::DetectOneSenderApply(int, const SDetectRead& read) {
         DetectAllSenderApply(all, true);
         return read.result;
     }
-    if (ForeignSetUnasked(GetCurDeviceSetID(), false)) {
+    if (!IsProjectDeviceRead()) {
         if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
+        m_projectDeviceBack = false;
+        if (HoldsSenders()) m_projectDeviceAway = true;
         return RC_SET_CHANGED;
     }
     UpdateSetSenderInfo(false);
@@ -518,24 +435,88 @@ uint32_t CSenderLogic::DetectOneSenderApply(int, const SDetectRead& read) {
     return RC_OK;
 }
 
+SProjectDevice CSenderLogic::ReadDevice() {
+    SProjectDevice d;
+    if (IsDemo() || !g_pSenderData) return d;
+    CDeviceManagerLock lock(DevlogicDeviceManager());
+    const QUuid current = GetCurDeviceSetID();
+    for (const SHwDeviceSetInfo& info : GetFoundDeviceSetList())
+        if (info.id == current) {
+            d.ipAddr = info.ipAddr;
+            d.method = int(info.method);
+            d.deviceClass = int(info.deviceClass);
+            d.deviceType = info.deviceType;
+            d.senderNames = g_pSenderData->GetSenderNames();
+            d.known = !d.senderNames.isEmpty();
+            break;
+        }
+    return d;
+}
+
+// The one check of every road that reads senders: the device read is the
+// one the project names, whatever earlier detections found. A project
+// naming none, or holding no sender, takes what answers.
+bool CSenderLogic::IsProjectDeviceRead() {
+    if (IsDemo() || !g_pProjectData || !HoldsSenders()) return true;
+    const SProjectDevice& own = g_pProjectData->GetProjectDevice();
+    if (!own.known) return true;
+    SProjectDevice read = ReadDevice();
+    // The monitoring's detection does not read the names: a name it leaves
+    // empty is not another name (the count and the rest still tell).
+    if (Monitoring() && read.senderNames.size() == own.senderNames.size())
+        for (int i = 0; i < read.senderNames.size(); ++i)
+            if (read.senderNames[i].isEmpty()) read.senderNames[i] = own.senderNames[i];
+    return own.Same(read);
+}
+
+void CSenderLogic::TakeDeviceForProject() {
+    if (IsDemo() || !g_pProjectData || g_pProjectData->GetProjectDevice().known) return;
+    const SProjectDevice read = ReadDevice();
+    if (read.known) g_pProjectData->SetProjectDevice(read);
+}
+
+void CSenderLogic::FollowProjectDeviceNames() {
+    if (IsDemo() || !g_pProjectData || !g_pSenderData) return;
+    SProjectDevice own = g_pProjectData->GetProjectDevice();
+    const QStringList names = g_pSenderData->GetSenderNames();
+    if (!own.known || names.size() != own.senderNames.size()) return;
+    own.senderNames = names;
+    g_pProjectData->SetProjectDevice(own);
+}
+
+// The project's device answering under a new set: the engine gives a device
+// that comes back a new ID. The address, link, class and type tell it; the
+// copy's check of its senders decides.
 QUuid CSenderLogic::FindReturnedProjectSet() {
-    if (IsDemo()) return QUuid();
+    if (IsDemo() || !HoldsSenders()) return QUuid();
+    const SProjectDevice& own = g_pProjectData->GetProjectDevice();
+    if (!own.known) return QUuid();
     const std::vector<SHwDeviceSetInfo> infos = GetDeviceSetList();
+    const QUuid set = g_pProjectData->GetID();
     for (const SHwDeviceSetInfo& info : infos)
-        if (ReturnedSet(info.id, infos)) return info.id;
+        if (info.id == set && IsDeviceSetValid(set)) return QUuid();
+    for (const SHwDeviceSetInfo& info : infos)
+        if (info.ipAddr == own.ipAddr && int(info.method) == own.method &&
+            int(info.deviceClass) == own.deviceClass && info.deviceType == own.deviceType)
+            return info.id;
     return QUuid();
 }
 
 bool CSenderLogic::IsProjectSenderBack() {
     if (!g_pProjectData || IsDemo() || g_pProjectData->GetID() != GetCurDeviceSetID()) return false;
-    const QMutexLocker lock(&s_projectSetMutex);
-    return s_senderBack && s_projectSet.id == g_pProjectData->GetID();
+    return m_projectDeviceBack;
 }
 
+// The project's device as the project names it.
 bool CSenderLogic::GetProjectSetInfo(SHwDeviceSetInfo& out) {
-    const SHwDeviceSetInfo was = ProjectSet();
-    if (was.id.isNull() || !g_pProjectData || was.id != g_pProjectData->GetID()) return false;
-    out = was;
+    if (!g_pProjectData || !g_pProjectData->GetProjectDevice().known) return false;
+    const SProjectDevice& own = g_pProjectData->GetProjectDevice();
+    out = SHwDeviceSetInfo();
+    out.id = g_pProjectData->GetID();
+    out.method = EnHwDeviceSetCnntMethod(own.method);
+    out.deviceClass = EnHwDeviceClass(own.deviceClass);
+    out.deviceType = own.deviceType;
+    out.ipAddr = own.ipAddr;
     return true;
 }
 
@@ -653,6 +634,7 @@ void CSenderLogic::UpDateDataSenderToProject() {
     } else if (g_pSenderData) {
         g_pSenderData->UpDateDataToProjectSender();
     }
+    TakeDeviceForProject();
     UpdateSupportInfoToProject();
 }
 
@@ -873,6 +855,10 @@ SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFla
 
 uint32_t CSenderLogic::DetectSpecialSenderInfoApply(int, EnPrcVDetectFlag, int,
                                                     const SDetectRead& read) {
+    if (read.stage == SDetectRead::kRead && !IsProjectDeviceRead()) {
+        if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
+        return RC_SET_CHANGED;
+    }
     if (read.stage == SDetectRead::kRead && g_pSenderData)
         g_pSenderData->UpDateDataToProjectSender();
     return read.result;
@@ -883,6 +869,7 @@ uint32_t CSenderLogic::CopySenderDataFromHw() {
 }
 
 void CSenderLogic::DeleteAllSenderInfo() {
+    if (!IsDemo() && HoldsSenders()) m_projectDeviceAway = true;
     if (IsDemo() && g_pDemoSenderData) g_pDemoSenderData->DeleteAllSenderInfo();
     if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
 }

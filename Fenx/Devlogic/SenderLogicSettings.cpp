@@ -1602,6 +1602,9 @@ uint32_t CSenderLogic::SetSenderName(int index, QString name) {
         }
         std::memcpy(v->name, p.name, sizeof v->name);
     }
+    // The device answers with its new name from now on: the project's
+    // device is known by it.
+    FollowProjectDeviceNames();
     return SaveParamToSender(index);
 }
 

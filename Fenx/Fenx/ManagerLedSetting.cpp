@@ -504,7 +504,9 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
         g_pProjectData->SetCurrentSender(0);
     if (m_pAutoDetect)
         m_pAutoDetect->SetKnownDevices(CAutoDetectThread::DeviceSignature(g_pSenderLogic));
-    RefreshWindow(REFRESH_TREE | REFRESH_MAIN_VIEW | REFRESH_STATUS_BAR, false, false, false);
+    // The layout page's connection panel offers what the senders online allow.
+    RefreshWindow(REFRESH_TREE | REFRESH_MAIN_VIEW | REFRESH_SIDE_PANEL | REFRESH_STATUS_BAR, false,
+                  false, false);
 }
 
 void CManagerLedSetting::ApplyHeldChanges() {
@@ -536,10 +538,17 @@ void CManagerLedSetting::FillSendersFromDevices() {
     if (g_pProjectData->GetDemoModeEnable()) {
         g_pSenderLogic->InitDemoData();
         // A project read from a file keeps its own identity: the demo set has none.
-        const QUuid id = g_pProjectData->GetID();
+        const QUuid id =
+            g_pProjectData->GetID().isNull() ? QUuid::createUuid() : g_pProjectData->GetID();
         g_pSenderLogic->UpDateDataSenderToProject();
         g_pProjectData->SetID(id);
     } else if (g_pSenderLogic->GetDeviceSetInfos(nullptr) > 0) {
+        // The senders read are another device's when the project names its
+        // own: the project keeps its senders, offline.
+        if (!g_pSenderLogic->IsProjectDeviceRead()) {
+            g_pSenderLogic->DeleteAllSenderInfo();
+            return;
+        }
         g_pSenderLogic->UpdateSetSenderInfo(true);
         g_pSenderLogic->UpDateDataSenderToProject();
     }
@@ -628,6 +637,7 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     // flag is left alone unless the project takes a set found.
     const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetFoundDeviceSetList();
     const int sets = int(infos.size());
+    bool refused = false;
     for (const SHwDeviceSetInfo& info : infos) m_seenDeviceSets.insert(info.id);
     if (sets > 0) {
         const bool demo = g_pProjectData->GetDemoModeEnable();
@@ -652,6 +662,8 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
             if (DetectAllBesideBar(logic, true, parent, &bar) != kSetChanged) {
                 g_pSenderLogic->UpdateSetSenderInfo(true);
                 g_pSenderLogic->UpDateDataSenderToProject();
+            } else {
+                refused = true;
             }
         } else {
             g_pProjectData->SetDemoModeEnable(demo);
@@ -671,6 +683,8 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
         Inform(parent, tr("有主控的IP地址重复，请修改后重新检测。"));
     else if (sets <= 0 && parent && !demoAnswers)
         Inform(parent, tr("没有检测到主控。"));
+    else if (refused && parent)
+        Inform(parent, ProjectDeviceRefusal(g_pSenderLogic));
     UpdateAutoDetect();
     return sets;
 }

@@ -21,6 +21,7 @@ CProjectData& CProjectData::operator=(const CProjectData& other) {
     if (this == &other) return *this;
     m_deviceSetID = other.m_deviceSetID;
     m_deviceSetName = other.m_deviceSetName;
+    m_projectDevice = other.m_projectDevice;
     m_curProjectName = other.m_curProjectName;
     m_curSenderID = other.m_curSenderID;
     m_bEnableDemoMode = other.m_bEnableDemoMode;
@@ -51,6 +52,8 @@ CProjectData& CProjectData::operator=(const CProjectData& other) {
 
 void CProjectData::SetToDefault() {
     m_pPrintSetData.SetDefault();
+    // A new project names no device until a detection is taken.
+    m_projectDevice = SProjectDevice();
     DeleteAllSender();
     m_rcvparamGammaArrays.clear();
     m_senderGroupArrays.clear();

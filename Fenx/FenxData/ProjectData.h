@@ -16,6 +16,7 @@
 #include "Monitor/MonitorInterfaceData.h"
 #include "ResultCode.h"
 #include "PrintFormData.h"
+#include "ProjectDevice.h"
 #include "Sender.h"
 
 class CCustomProgressbar;
@@ -54,6 +55,10 @@ public:
     void SetID(QUuid id) { m_deviceSetID = id; }
     QString GetDeviceSetName() const { return m_deviceSetName; }
     void SetDeviceSetName(QString name) { m_deviceSetName = name; }
+    // The device the project's walls go to; only the user's pick of another
+    // device, a new project or an opened file changes it.
+    const SProjectDevice& GetProjectDevice() const { return m_projectDevice; }
+    void SetProjectDevice(const SProjectDevice& device) { m_projectDevice = device; }
     QString GetCurProjectName() const { return m_curProjectName; }
     void SetCurProjectName(QString name) { m_curProjectName = name; }
 
@@ -141,6 +146,7 @@ public:
 
     void WriteVersionSupport(QDomDocument& doc, QDomElement* root);
     void WriteDemoModeInfo(QDomDocument& doc, QDomElement* root);
+    void WriteProjectDevice(QDomDocument& doc, QDomElement* root);
     void WriteSenderGroup(QDomDocument& doc, QDomElement* root);
     void WriteTileGamma(QDomDocument& doc, QDomElement* root);
     void WritePrintData(QDomDocument& doc, QDomElement* root);
@@ -149,6 +155,7 @@ public:
     void WriteParameterFileInfo(QDomDocument& doc, QDomElement* root);
     bool ReadVersionSupport(QDomDocument& doc, QDomElement* element, QString& minimumVersion);
     bool ReadDemoModeInfo(QDomDocument& doc, QDomElement* element);
+    bool ReadProjectDevice(QDomDocument& doc, QDomElement* element);
     bool ReadSenderGroup(QDomDocument& doc, QDomElement* element);
     bool ReadTileGamma(QDomDocument& doc, QDomElement* element);
     bool ReadPrintData(QDomDocument& doc, QDomElement* element);
@@ -271,6 +278,7 @@ public:
 
     QUuid m_deviceSetID;
     QString m_deviceSetName;
+    SProjectDevice m_projectDevice;
     QString m_curProjectName;
     CSenderArray m_senders;
     QUuid m_curSenderID;

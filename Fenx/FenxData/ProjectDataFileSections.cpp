@@ -90,6 +90,43 @@ bool CProjectData::ReadDemoModeInfo(QDomDocument&, QDomElement* element) {
     return true;
 }
 
+void CProjectData::WriteProjectDevice(QDomDocument& doc, QDomElement* root) {
+    if (!m_projectDevice.known) return;
+    QDomElement e = AddChild(doc, *root, "ProjectDevice");
+    const SProjectDevice& d = m_projectDevice;
+    CXmlDocumentWriter::SetAttribute(e, "IPAddr", Num(d.ipAddr));
+    CXmlDocumentWriter::SetAttribute(e, "Link", Num(d.method));
+    CXmlDocumentWriter::SetAttribute(e, "Class", Num(d.deviceClass));
+    CXmlDocumentWriter::SetAttribute(e, "Type", Num(d.deviceType));
+    CXmlDocumentWriter::SetAttribute(e, "SenderCount", Num(d.senderNames.size()));
+    for (int i = 0; i < d.senderNames.size(); ++i) {
+        QDomElement c = AddChild(doc, e, QString("Name_%1").arg(i + 1));
+        CXmlDocumentWriter::SetAttribute(c, "Text", d.senderNames[i]);
+    }
+}
+
+// A section that cannot name a device leaves the project naming none: the
+// first detection taken names it, as for a file written before.
+bool CProjectData::ReadProjectDevice(QDomDocument&, QDomElement* element) {
+    m_projectDevice = SProjectDevice();
+    if (!element || !element->hasAttribute("SenderCount")) return false;
+    const int count = AttrInt(*element, "SenderCount");
+    if (count < 1 || count > 255) return false;
+    SProjectDevice d;
+    d.ipAddr = AttrUInt(*element, "IPAddr");
+    d.method = AttrInt(*element, "Link");
+    d.deviceClass = AttrInt(*element, "Class");
+    d.deviceType = AttrUInt(*element, "Type");
+    const QMap<int, QDomElement> names = NumberedChildren(*element, "Name_", count);
+    for (int n = 1; n <= count; ++n) {
+        if (!names.contains(n)) return false;
+        d.senderNames << names.value(n).attribute("Text");
+    }
+    d.known = true;
+    m_projectDevice = d;
+    return true;
+}
+
 void CProjectData::WriteSenderGroup(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "SenderTreeGroup");
     CXmlDocumentWriter::SetAttribute(e, "SenderGroupCount", Num(m_senderGroupArrays.size()));

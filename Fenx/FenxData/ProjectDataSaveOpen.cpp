@@ -254,6 +254,7 @@ bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(
             [this](QDomDocument& doc, QDomElement& root) {
                 WriteVersionSupport(doc, &root);
                 WriteDemoModeInfo(doc, &root);
+                WriteProjectDevice(doc, &root);
                 WriteSenderGroup(doc, &root);
                 WriteTileGamma(doc, &root);
                 WritePrintData(doc, &root);
@@ -433,6 +434,9 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     }
     QDomDocument fileListDoc;
     QDomElement fileList;
+    // The file names its own device, or none; no set of the project before.
+    m_projectDevice = SProjectDevice();
+    m_deviceSetID = QUuid();
     for (int i = 0; i < sections.Count(); ++i) {
         const QString name = sections.Name(i);
         QDomDocument doc;
@@ -448,11 +452,13 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             continue;
         }
         if (name != "DemoModeInfo" && name != "SenderTreeGroup" && name != "TileTypeGamma" &&
-            name != "PrintFormData" && name != "Monitor")
+            name != "PrintFormData" && name != "Monitor" && name != "ProjectDevice")
             continue;
         sections.Parse(i, doc, e);
         if (name == "DemoModeInfo") {
             ReadDemoModeInfo(doc, &e);
+        } else if (name == "ProjectDevice") {
+            ReadProjectDevice(doc, &e);
         } else if (name == "SenderTreeGroup") {
             ReadSenderGroup(doc, &e);
         } else if (name == "TileTypeGamma") {

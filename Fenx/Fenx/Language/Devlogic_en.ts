@@ -455,6 +455,18 @@ Speed %1 rpm</translation>
         <source>正在检测主控...</source>
         <translation>Detecting senders...</translation>
     </message>
+    <message>
+        <source>工程的主控（%1）不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。</source>
+        <translation>The project&apos;s sender (%1) is offline, and the project was not moved to another device; to move it, choose the device in the device set box.</translation>
+    </message>
+    <message>
+        <source>工程的主控（%1）不在线，工程没有换到其他设备上。要改用在线的设备，请新建工程；要找回工程的主控，请在“IP列表管理...”中核对它的地址，或等待它重新连接。</source>
+        <translation>The project&apos;s sender (%1) is offline, and the project was not moved to another device. To use the device online, create a new project; to find the project&apos;s sender, check its address in &quot;IP list management...&quot;, or wait until it reconnects.</translation>
+    </message>
+    <message>
+        <source>工程的主控（%1）不在线，工程没有换到其他设备上。要改用在线的设备，请新建工程，或等待工程的主控重新连接。</source>
+        <translation>The project&apos;s sender (%1) is offline, and the project was not moved to another device. To use the device online, create a new project, or wait until the project&apos;s sender reconnects.</translation>
+    </message>
 </context>
 <context>
     <name>CTipDataSender</name>

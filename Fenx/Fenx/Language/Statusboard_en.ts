@@ -223,10 +223,6 @@
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
     <message>
-        <source>工程的主控不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。</source>
-        <translation>The project&apos;s sender is offline, and the project was not moved to another device; to move it, choose the device in the device set box.</translation>
-    </message>
-    <message>
         <source>%1的主控将接管%2的箱体，是否继续？</source>
         <translation>The sender of %1 will take over the cabinets of %2. Continue?</translation>
     </message>

@@ -82,6 +82,7 @@ public:
     CCustomSwitchButton* OsdSwitch() const { return m_pOsd; }
     CCustomSwitchButton* RealTimeSwitch() const { return m_pRealTime; }
     CCustomSwitchButton* FromSenderSwitch() const { return m_pFromSender; }
+    QToolButton* PortLoadButton() const { return m_pSettings; }
     CCustomSpinBox* ColumnsBox() const { return m_pColumns; }
     CCustomSpinBox* RowsBox() const { return m_pRows; }
     CCustomSpinBox* XBox() const { return m_pX; }

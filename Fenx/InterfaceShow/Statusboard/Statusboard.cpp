@@ -357,7 +357,7 @@ void CStatusboard::ReportFailed(uint32_t result) {
     if (result == kMultiSenderCards || !g_pSenderLogic) return;
     if (g_pProjectData && g_pProjectData->GetDemoModeEnable()) return;
     if (result == kSetChanged) {
-        Inform(this, tr("工程的主控不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。"));
+        Inform(this, ProjectDeviceRefusal(g_pSenderLogic));
         return;
     }
     if (result == 0) {
@@ -390,6 +390,12 @@ void CStatusboard::DoDeviceSetSelect(QUuid deviceSetID) {
         g_pProjectManagement->AddProject(g_pProjectData);
         if (CProjectData* kept = g_pProjectManagement->GetProjectData(deviceSetID))
             g_pProjectData->SetToSpecified(*kept);
+        else
+            // The user's pick: the project's walls go to the device chosen,
+            // which the detection below names as the project's.
+            g_pProjectData->SetProjectDevice(SProjectDevice());
+    } else if (g_pProjectData) {
+        g_pProjectData->SetProjectDevice(SProjectDevice());
     }
     DoDetectedSender();
     if (g_pProjectManagement && g_pProjectData) g_pProjectManagement->AddProject(g_pProjectData);

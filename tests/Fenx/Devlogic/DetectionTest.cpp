@@ -1,5 +1,6 @@
 // Detection of all senders and of one sender through the sender logic.
 #include <QSemaphore>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -36,52 +37,95 @@ protected:
 
 }  // namespace
 
-TEST_F(Detection, AChangedSetIsReportedUnlessAChangeWasAsked) {
+// The project names the device its senders were read from; another set
+// answering in its place (the project's device stopped answering) is
+// refused and not read into the project, whose senders show offline,
+// whatever the change flag says: only a project that names no device (the
+// user's pick, a new project) or holds no sender takes another.
+TEST_F(Detection, AnotherDeviceIsRefusedUntilTheProjectNamesNone) {
     CFakeDeviceSet& a = ZSet({0, 1});
     ZSet({0});
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, true), 0u) << "first detection";
     EXPECT_EQ(a.op.prc.allCalls, (std::vector<bool>{true}));
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "same set";
+    ASSERT_TRUE(GetProjectData()->GetProjectDevice().known);
+    EXPECT_EQ(GetProjectData()->GetProjectDevice().senderNames.size(), 2);
 
-    // The project's senders came from set 0. Set 1 answering in its place
-    // unasked (set 0 stopped answering) is reported and not read into the
-    // project, whose senders show offline, until a change is asked for.
     const QUuid own = GetProjectData()->GetID();
     ASSERT_EQ(own, GUID2QUuid(engine.sets[0]->id));
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
     GetProjectData()->GetSender(0)->SetPortCount(6);
     engine.current = 1;
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au) << i;
-        EXPECT_EQ(GetProjectData()->GetID(), own) << i;
-        EXPECT_EQ(GetProjectData()->GetSenderCount(), 2) << i;
-        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6) << i;
-        EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0)) << i;
-        EXPECT_EQ(g_pSenderLogic->GetSenderCount(), 0) << i;
+    for (bool asked : {false, true, false}) {
+        GetRuntimeData()->SetChangeDeviceSet(asked);
+        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au) << asked;
+        EXPECT_EQ(GetProjectData()->GetID(), own) << asked;
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 2) << asked;
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6) << asked;
+        EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0)) << asked;
+        EXPECT_EQ(g_pSenderLogic->GetSenderCount(), 0) << asked;
     }
-    GetRuntimeData()->SetChangeDeviceSet(true);
+    // Whatever came between: a failed copy (a set answering without
+    // senders), a detection in demo mode, none answering.
+    Set(enSenderZ, 0);
+    engine.current = 2;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE0831222u) << "a failed copy";
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "demo mode";
+    GetProjectData()->SetDemoModeEnable(false);
+    engine.current = 1;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au) << "after them";
+    EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0));
+    EXPECT_EQ(g_pSenderLogic->DetectOneSender(0), 0xE083010Au) << "one sender";
+    EXPECT_FALSE(g_pSenderLogic->IsSenderOnline(0));
+    // While monitoring, the store's copy refuses it the same.
+    monitor->monitoring = true;
+    g_pSenderLogic->DetectAllSender(nullptr, false);
+    EXPECT_EQ(Store().CopyRecordsFromHw(), 0xE083010Au);
+    monitor->monitoring = false;
+    EXPECT_EQ(g_pSenderLogic->GetSenderCount(), 0);
+
+    // The user's pick: the project names no device until the next read.
+    GetProjectData()->SetProjectDevice(SProjectDevice());
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "the user chose it";
-    EXPECT_FALSE(GetRuntimeData()->GetChangeDeviceSet()) << "the flag is cleared";
     EXPECT_EQ(GetProjectData()->GetID(), GUID2QUuid(engine.sets[1]->id));
     EXPECT_TRUE(g_pSenderLogic->IsSenderOnline(0));
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 8);
+    EXPECT_EQ(GetProjectData()->GetProjectDevice().senderNames.size(), 1);
 
-    // A project without senders loses nothing: the change is reported once
-    // and the set taken.
+    // A project without senders loses nothing: it takes what answers.
     GetProjectData()->SetToDefault();
     engine.current = 0;
-    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
     EXPECT_EQ(GetProjectData()->GetID(), own);
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 2);
-    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "remembered now";
-
-    engine.current = 1;
-    GetRuntimeData()->SetChangeDeviceSet(false);
-    monitor->monitoring = true;
-    monitor->updating = true;
-    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "while monitoring";
     EXPECT_FALSE(g_pSenderLogic->IsDetecting());
     EXPECT_EQ(engine.depth, 0);
+}
+
+// A device answering at the address of the project's one, with its model
+// and its sender's name, over another link is another device; over the same
+// link it is the project's.
+TEST_F(Detection, TheLinkIsPartOfTheProjectsDevice) {
+    for (EnPrcSetCnntType link : {enCnntTCPCascade, enCnntUDPCascade}) {
+        SCOPED_TRACE(int(link));
+        engine.sets.clear();
+        GetProjectData()->SetToDefault();
+        for (EnPrcSetCnntType cnnt : {enCnntUDPCascade, link}) {
+            CFakeDeviceSet& s = ZSet({0});
+            s.cnnt = cnnt;
+            s.ips = {0x0200007Fu};
+            s.type = 40;
+            std::strcpy(s.prc.z.records[0].senderName, "Hall");
+        }
+        engine.current = 0;
+        ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+        ASSERT_TRUE(GetProjectData()->GetProjectDevice().known);
+        engine.current = 1;
+        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false),
+                  link == enCnntUDPCascade ? 0u : 0xE083010Au);
+        EXPECT_EQ(g_pSenderLogic->IsSenderOnline(0), link == enCnntUDPCascade);
+    }
 }
 
 TEST_F(Detection, FullDetectionFillsTheProject) {
@@ -188,7 +232,7 @@ TEST_F(Detection, TheNetworkStepRunsWithoutTheLockAndLeavesTheProject) {
         {"one sender", [&] { return logic->DetectOneSenderRead(1); },
          [&](const SDetectRead& r) { return logic->DetectOneSenderApply(1, r); }, 2, 4},
         {"all senders", [&] { return logic->DetectAllSenderRead(false); },
-         [&](const SDetectRead& r) { return logic->DetectAllSenderApply(r, false); }, 3, 4},
+         [&](const SDetectRead& r) { return logic->DetectAllSenderApply(r, false); }, 2, 4},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,12 +242,8 @@ TEST_F(Detection, TheNetworkStepRunsWithoutTheLockAndLeavesTheProject) {
         CFakeDeviceSet& set = ZSet({0, 1});
         ASSERT_EQ(logic->DetectAllSender(nullptr, false), 0u);
         ASSERT_EQ(GetProjectData()->GetSender(1)->GetPortCount(), 8);
-        // What the devices answer this time: another port count and a third sender.
+        // What the devices answer this time: another port count.
         set.prc.z.records[1].outputPortCount = 4;
-        SNewSenderCardInfo third = ZRecord(2, 16);
-        third.outputPortCount = 8;
-        set.prc.z.records.push_back(third);
-        set.prc.count = 3;
 
         QSemaphore waiting, release, answered;
         int depthInside = -1;
@@ -255,6 +295,7 @@ TEST_F(Detection, ZPresetItemsFollowTheModel) {
     CRecordingZOP zop;
     set.op.prc.zop = &zop;
     set.prc.z.records = {ZRecord(0, 73), ZRecord(1, 21), ZRecord(2, 35), ZRecord(3, 50)};
+    set.type = 68;
     ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
     // Model 50 asks item 41 in a full detection only.
     const std::vector<std::pair<unsigned, int>> full = {{0, 19}, {0, 20}, {0, 57}, {2, 19}, {2, 20},
@@ -264,7 +305,6 @@ TEST_F(Detection, ZPresetItemsFollowTheModel) {
 
     // One sender: by the set's own model, 68 without item 41.
     zop.items.clear();
-    set.type = 68;
     ASSERT_EQ(g_pSenderLogic->DetectOneSender(2), 0u);
     const std::vector<std::pair<unsigned, int>> one = {{2, 19}, {2, 20}, {2, 37}, {2, 35}, {2, 39},
                                                        {2, 46}, {2, 47}, {2, 48}, {2, 57}};
@@ -454,6 +494,8 @@ TEST_F(Detection, TheSignalNodeFollowsTheFirstProcessorsModel) {
     GetRuntimeData()->SetCurInterfaceDlg(enSenderControlDlg);
     GetRuntimeData()->SetSelInputIndex(3);
     for (const auto& c : cases) {
+        // Each model another device: a project of its own.
+        GetProjectData()->SetToDefault();
         engine.sets.clear();
         CFakeDeviceSet& set = Set(c.prcClass, 1);
         if (c.prcClass == enProcessorV)

@@ -707,6 +707,8 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
     // V: the current group's marks, every field.
     engine.sets.clear();
     GetProjectData()->DeleteAllSender();
+    // Another device: the project names none until it is read.
+    GetProjectData()->SetProjectDevice(SProjectDevice());
     CFakeDeviceSet& set = Set(enProcessorV, 1);
     SProcessorVInfo v = VRecord(0, 0x20005);
     v.support.new3D = 1;

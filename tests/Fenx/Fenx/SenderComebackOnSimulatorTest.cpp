@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "CalibrationSiderPanelDlg.h"
+#include "ConnectionSidePanelDlg.h"
 #include "CustomComboBox.h"
 #include "CustomSpinBox.h"
 #include "ModuleDataCalibration.h"
@@ -110,6 +111,11 @@ protected:
         m_projectWall = Cards(*m_project);
         m_otherBefore = Cards(*m_other);
         ASSERT_NE(m_projectWall, m_otherBefore) << "the save wrote nothing to A's cards";
+        // A never went away: neither the detections nor the save say it is back.
+        m_host->GetStatusArea()->RefreshWindow();
+        EXPECT_FALSE(m_host->GetStatusArea()->GetText().contains(
+            Tr("QStatusArea", "设备：%1（主控已重新连接）").section("%1", 1)))
+            << m_host->GetStatusArea()->GetText().toStdString();
     }
     CStatusboard* DevicePage() {
         if (!m_host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
@@ -196,16 +202,20 @@ TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
     ASSERT_TRUE(SetOf(*m_project, a));
     m_project->Stop();
     ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
-    QStringList said;
     if (GetParam().road == ERoad::kDevicePage) {
         ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
-        said << Tr("CStatusboard",
-                   "工程的主控不在线，工程没有换到其他设备上；要换设备，请在设备集中选择。");
     } else {
         m_host->DetectDevices(m_window.get());
         Settle();
     }
-    EXPECT_EQ(messages.Take(), said);
+    // Both roads say it, with what can be done where no set box shows.
+    SHwDeviceSetInfo own = a;
+    EXPECT_EQ(messages.Take(),
+              QStringList{Tr("CPageDetect",
+                             "工程的主控（%1）不在线，工程没有换到其他设备上。要改用在线的设备，"
+                             "请新建工程；要找回工程的主控，请在“IP列表管理...”中核对它的地址，"
+                             "或等待它重新连接。")
+                              .arg(GetHwSenderLogic()->GetDeviceSetString(&own, false))});
     EXPECT_EQ(GetProjectData()->GetID(), a.id);
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
@@ -217,6 +227,29 @@ TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SenderAway, ::testing::ValuesIn(kRoads, kRoads + 2), kRoadName);
+
+// On the layout page the automatic rounds bring the connection panel up to
+// date with the tree and the status bar: the port-load button goes with A
+// and comes back with it, no page switch between.
+TEST_F(SenderComeback, TheRoundsRefreshTheConnectionPanel) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    const auto shown = [this] {
+        return LayoutPage()->GetConnectionSidePanelDlg()->PortLoadButton()->isVisible();
+    };
+    ASSERT_TRUE(shown());
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+    EXPECT_FALSE(shown()) << "offered for a sender gone";
+    std::string why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
+    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+    EXPECT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    EXPECT_TRUE(shown()) << "not offered for the sender back";
+    EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
+}
 
 // Another sender given A's address while A is away is not A: its name is
 // not the project's sender's. It is not taken without a question and its
@@ -235,9 +268,14 @@ TEST_F(SenderComeback, AnotherSenderAtTheAddressIsNotTakenBack) {
     const std::string strangerBefore = Cards(stranger);
 
     ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
-    EXPECT_EQ(messages.Take(), QStringList{Tr("CStatusboard",
-                                              "工程的主控不在线，工程没有换到其他设备上；"
-                                              "要换设备，请在设备集中选择。")});
+    // Two sets answer: the set box shows, and the refusal points to it.
+    SHwDeviceSetInfo own;
+    ASSERT_TRUE(GetHwSenderLogic()->GetProjectSetInfo(own));
+    EXPECT_EQ(messages.Take(),
+              QStringList{Tr("CPageDetect",
+                             "工程的主控（%1）不在线，工程没有换到其他设备上；要换设备，"
+                             "请在设备集中选择。")
+                              .arg(GetHwSenderLogic()->GetDeviceSetString(&own, false))});
     EXPECT_EQ(GetProjectData()->GetID(), before);
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
@@ -407,5 +445,176 @@ INSTANTIATE_TEST_SUITE_P(Pages, UnsentWorkAfterTheComeback, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<SPageCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+using namespace wholeprogram;
+
+// What happened while A was away, before B is read on one of the roads.
+enum class EHistory { kNothingOnePress, kNothingPresses, kDemoOnOff, kReopened };
+
+struct SHistoryCase {
+    const char* name;
+    EHistory history;
+    ERoad road;
+};
+
+const SHistoryCase kHistories[] = {
+    {"NothingAnsweringOnePressThenDevicePage", EHistory::kNothingOnePress, ERoad::kDevicePage},
+    {"NothingAnsweringOnePressThenStartPage", EHistory::kNothingOnePress, ERoad::kStartPage},
+    {"NothingAnsweringOnePressThenRounds", EHistory::kNothingOnePress, ERoad::kRounds},
+    {"NothingAnsweringPressesThenDevicePage", EHistory::kNothingPresses, ERoad::kDevicePage},
+    {"NothingAnsweringPressesThenRounds", EHistory::kNothingPresses, ERoad::kRounds},
+    {"DemoOnAndOffThenDevicePage", EHistory::kDemoOnOff, ERoad::kDevicePage},
+    {"DemoOnAndOffThenStartPage", EHistory::kDemoOnOff, ERoad::kStartPage},
+    {"ReopenedThenDevicePage", EHistory::kReopened, ERoad::kDevicePage},
+    {"ReopenedThenStartPage", EHistory::kReopened, ERoad::kStartPage},
+    {"ReopenedThenRounds", EHistory::kReopened, ERoad::kRounds},
+};
+
+void PrintTo(const SHistoryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Whatever earlier detections found, B never becomes the project's device
+// unasked: the project keeps A's sender, offline, and a connection save
+// leaves B's cards as they were.
+class ProjectDeviceHistory : public SenderComeback,
+                             public ::testing::WithParamInterface<SHistoryCase> {
+protected:
+    static QString RefusalWithOneSet(SHwDeviceSetInfo own) {
+        return Tr("CPageDetect",
+                  "工程的主控（%1）不在线，工程没有换到其他设备上。要改用在线的设备，请新建工程；"
+                  "要找回工程的主控，请在“IP列表管理...”中核对它的地址，或等待它重新连接。")
+            .arg(GetHwSenderLogic()->GetDeviceSetString(&own, false));
+    }
+};
+
+TEST_P(ProjectDeviceHistory, OnlyTheProjectsDeviceTakesItsWall) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    const QString file = m_dir.filePath("wall.prj");
+    ASSERT_TRUE(m_host->ProjectSave(file));
+    m_project->Stop();
+    std::string why;
+    switch (GetParam().history) {
+        case EHistory::kNothingOnePress:
+        case EHistory::kNothingPresses: {
+            m_other->Stop();
+            ASSERT_TRUE(RoundsUntil(0)) << "the stopped senders' sets stayed";
+            const int presses = GetParam().history == EHistory::kNothingPresses ? 3 : 1;
+            for (int i = 0; i < presses; ++i) ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+            QStringList nothing;
+            for (int i = 0; i < presses; ++i) nothing << Tr("CStatusboard", "没有检测到主控。");
+            EXPECT_EQ(messages.Take(), nothing);
+            ASSERT_TRUE(m_other->Start(&why)) << why;
+            break;
+        }
+        case EHistory::kDemoOnOff:
+            ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+            GetProjectData()->SetDemoModeEnable(true);
+            ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+            GetProjectData()->SetDemoModeEnable(false);
+            messages.Take();
+            break;
+        case EHistory::kReopened:
+            // As a program started afresh: a new project takes what answers,
+            // then the saved one is opened.
+            ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+            messages.answer = CMB_No;  // nothing is saved on the way
+            ASSERT_TRUE(m_host->ProjectNew());
+            ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+            ASSERT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOtherName);
+            ASSERT_TRUE(m_host->ProjectOpen(file, false, false, -1));
+            messages.answer = CMB_Ok;
+            messages.Take();
+            break;
+    }
+    const std::string otherBefore = Cards(*m_other);
+    switch (GetParam().road) {
+        case ERoad::kDevicePage:
+            ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+            break;
+        case ERoad::kStartPage:
+            m_host->DetectDevices(m_window.get());
+            Settle();
+            break;
+        case ERoad::kRounds:
+            ASSERT_TRUE(RoundsUntil(1)) << "B was not found";
+            ASSERT_TRUE(Round());
+            break;
+    }
+    const QStringList said = messages.Take();
+    if (GetParam().road != ERoad::kRounds) {
+        // The refusal names A and says what can be done with one set answering.
+        SHwDeviceSetInfo own;
+        ASSERT_TRUE(GetHwSenderLogic()->GetProjectSetInfo(own));
+        EXPECT_EQ(said, QStringList{RefusalWithOneSet(own)});
+    }
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(Cards(*m_other) == otherBefore) << "B's cards were written";
+}
+
+const auto kHistoryName = [](const ::testing::TestParamInfo<SHistoryCase>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Histories, ProjectDeviceHistory, ::testing::ValuesIn(kHistories),
+                         kHistoryName);
+
+// A device at A's address answering with A's sender names is still not A
+// when another part of what it answers differs.
+struct SStrangerCase {
+    const char* name;
+    void (*change)(fenxtest::CSimulatedSender::SOptions&);
+};
+
+const SStrangerCase kStrangers[] = {
+    {"AnotherType", [](fenxtest::CSimulatedSender::SOptions& o) { o.senderType = 53; }},
+    {"AnotherSenderCount", [](fenxtest::CSimulatedSender::SOptions& o) { o.senders = 2; }},
+};
+
+void PrintTo(const SStrangerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StrangerAtTheAddress : public SenderComeback,
+                             public ::testing::WithParamInterface<SStrangerCase> {};
+
+TEST_P(StrangerAtTheAddress, IsNotTakenForTheProjectsDevice) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+    fenxtest::CSimulatedSender::SOptions o = m_project->Options();
+    GetParam().change(o);
+    fenxtest::CSimulatedSender stranger(o);
+    std::string why;
+    ASSERT_TRUE(stranger.Start(&why)) << why;
+    const std::string strangerBefore = Cards(stranger);
+    const std::string otherBefore = Cards(*m_other);
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    EXPECT_EQ(messages.Take().size(), 1) << "the refusal";
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
+    EXPECT_EQ(
+        PressOnSidePanel(messages, true),
+        QStringList{Tr("CConnectionSidePanelDlg", "主控%1不在线，连接关系没有保存。").arg(1)});
+    EXPECT_TRUE(Cards(stranger) == strangerBefore) << "the stranger's cards were written";
+    EXPECT_TRUE(Cards(*m_other) == otherBefore) << "B's cards were written";
+    stranger.Stop();
+}
+
+const auto kStrangerName = [](const ::testing::TestParamInfo<SStrangerCase>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Identity, StrangerAtTheAddress, ::testing::ValuesIn(kStrangers),
+                         kStrangerName);
 
 }  // namespace

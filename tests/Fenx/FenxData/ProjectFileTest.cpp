@@ -322,6 +322,44 @@ TEST_F(ProjectFileTest, XmlFollowsTheFileFormat) {
     EXPECT_EQ(root.firstChildElement("PrintFormData").attribute("DesignerEnable"), QString("1"));
 }
 
+// The project names its device in the file and opens naming it; a file
+// that names none (written before, or by a project never read from a
+// device) opens naming none, whatever the project open before named.
+TEST_F(ProjectFileTest, TheProjectsDeviceIsKeptInTheFile) {
+    BuildProject();
+    SProjectDevice device;
+    device.known = true;
+    device.ipAddr = 0x0200007Fu;
+    device.method = 33;
+    device.deviceClass = 2;
+    device.deviceType = 40;
+    device.senderNames = QStringList{"Hall <left>", ""};
+    P()->SetProjectDevice(device);
+    const QString named = Path("named.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(named, nullptr));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QByteArray::fromStdString(ZipEntry(named, "project/new.prj"))));
+    const QDomElement e = doc.documentElement().firstChildElement("ProjectDevice");
+    EXPECT_EQ(e.attribute("IPAddr"), QString("33554559"));
+    EXPECT_EQ(e.attribute("Link"), QString("33"));
+    EXPECT_EQ(e.attribute("Class"), QString("2"));
+    EXPECT_EQ(e.attribute("Type"), QString("40"));
+    EXPECT_EQ(e.attribute("SenderCount"), QString("2"));
+    EXPECT_EQ(e.firstChildElement("Name_1").attribute("Text"), QString("Hall <left>"));
+
+    P()->SetProjectDevice(SProjectDevice());
+    const QString unnamed = Path("unnamed.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(unnamed, nullptr));
+    ASSERT_TRUE(Load(named));
+    EXPECT_TRUE(P()->GetProjectDevice().Same(device));
+    ASSERT_TRUE(Load(unnamed));
+    EXPECT_FALSE(P()->GetProjectDevice().known);
+    EXPECT_TRUE(P()->GetID().isNull()) << "no set of the project before";
+    P()->SetProjectDevice(device);
+    P()->SetToDefault();
+    EXPECT_FALSE(P()->GetProjectDevice().known) << "a new project names none";
+}
+
 // Two saves of one project are the same bytes, and the attributes stand in
 // the file format's order, whatever the hash seed of the run; a port lists
 // its cabinets before its groups. Orders read by python3.
