@@ -625,6 +625,14 @@
         <source>未能读取主控%1的全部信息，请重新探测。</source>
         <translation>Not all the information of sender %1 could be read; detect again.</translation>
     </message>
+    <message>
+        <source>主控%1有接收卡没有启用调整（错误码0x%2）。</source>
+        <translation>Adjustment was not enabled on some receiving cards of sender %1 (error code 0x%2).</translation>
+    </message>
+    <message>
+        <source>主控%1有接收卡没有关闭调整（错误码0x%2）。</source>
+        <translation>Adjustment was not disabled on some receiving cards of sender %1 (error code 0x%2).</translation>
+    </message>
 </context>
 <context>
     <name>CSimpleAdjustmentDlg</name>

@@ -159,6 +159,9 @@ void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
         return;
     }
     int done = 0;
+    // The first sender whose card refused, and its code: the switch names it.
+    int failedSender = -1;
+    uint32_t failedCode = 0;
     for (int s : SelectedSenders()) {
         CSender* sender = g_pProjectData->GetSender(s);
         if (!sender) continue;
@@ -166,8 +169,14 @@ void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
         SelectedTiles(sender, tiles);
         for (int t = 0; t < tiles.GetCount(); ++t) {
             VisitTileCards(s, tiles.GetTile(t), false, [&](int port, int card) {
-                if (g_pColorBrightLogic->SetColorGamutAdjEnable(s, port, card, on) != 0)
+                const uint32_t rc = g_pColorBrightLogic->SetColorGamutAdjEnable(s, port, card, on);
+                if (rc != 0) {
+                    if (failedSender < 0) {
+                        failedSender = s;
+                        failedCode = rc;
+                    }
                     return true;
+                }
                 ++done;
                 if (SColourGamutCoef* rec = g_pColorBrightLogic->GetGamutCoeff(s, port, card))
                     rec->enabled = on ? 1 : 0;
@@ -178,6 +187,11 @@ void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
     }
     g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1);
     bar.End();
+    if (failedSender < 0) return;
+    const QString code = QString::number(failedCode, 16).toUpper();
+    Inform(this,
+           on ? tr("主控%1有接收卡没有启用调整（错误码0x%2）。").arg(failedSender + 1).arg(code)
+              : tr("主控%1有接收卡没有关闭调整（错误码0x%2）。").arg(failedSender + 1).arg(code));
 }
 
 bool CSidePanelHuecraftDlg::SetPresetOriginalValue(CLxy* preset) {

@@ -423,8 +423,21 @@ INSTANTIATE_TEST_SUITE_P(Pages, UnsentWorkAfterTheComeback, ::testing::ValuesIn(
 // settings: the page was used before A went (the screen read, the sender
 // picked), A stopped and started again with its cards' memory, and the
 // page's next setting reaches A's cards or A, nothing B. The colour page
-// sends at once: "Enable adjustment" on every cabinet.
-TEST_F(SenderComeback, ColourAdjustmentSwitchedOnReachesTheCardsOfTheSenderThatCameBack) {
+// sends at once: "Enable adjustment" on every cabinet. A sender killed
+// again just before the switch is named by the page, with the code of the
+// refusal.
+struct SColourCase {
+    const char* name;
+    bool silent;
+};
+const SColourCase kColourCases[] = {{"SenderAnswers", false}, {"SenderKilledAgain", true}};
+void PrintTo(const SColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class ColourSwitchAfterTheComeback : public SenderComeback,
+                                     public ::testing::WithParamInterface<SColourCase> {};
+
+TEST_P(ColourSwitchAfterTheComeback, ReachesTheCardsOfTheSenderThatCameBack) {
     SMessages messages;
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
     const char* ctx = "CSidePanelHuecraftDlg";
@@ -458,6 +471,9 @@ TEST_F(SenderComeback, ColourAdjustmentSwitchedOnReachesTheCardsOfTheSenderThatC
     auto* on = panel->findChild<CCustomSwitchButton*>();
     ASSERT_NE(on, nullptr);
     ASSERT_FALSE(on->isOpen());
+    // Killed before the switch, no round since: the program still counts
+    // it online.
+    if (GetParam().silent) m_project->Stop();
     fenxtest::WhileModal(
         [&] {
             QTest::mouseClick(on, Qt::LeftButton, {}, on->rect().center());
@@ -465,15 +481,29 @@ TEST_F(SenderComeback, ColourAdjustmentSwitchedOnReachesTheCardsOfTheSenderThatC
         },
         [](QWidget*) {});
     Settle();
-    EXPECT_EQ(messages.Take().join(" | ").toStdString(), "");
+    const QStringList said = messages.Take();
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    for (const std::string& s : m_project->NotUnderstood()) ADD_FAILURE() << s;
+    if (GetParam().silent) {
+        // The code is the engine's; the sender and the refusal are the page's.
+        const QString text = Tr(ctx, "主控%1有接收卡没有启用调整（错误码0x%2）。").arg(1);
+        ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+        EXPECT_TRUE(said[0].startsWith(text.left(text.indexOf("%2"))) && !said[0].contains("%2"))
+            << said[0].toStdString();
+        return;
+    }
+    EXPECT_EQ(said.join(" | ").toStdString(), "");
     EXPECT_TRUE(on->isOpen());
     for (unsigned p = 0; p < kPorts; ++p)
         for (unsigned k = 0; k < kCards; ++k)
             EXPECT_EQ(fenxtest::ToHex(m_project->CardEeprom(p, k, 62, 1)), "01")
                 << "port " << p << " card " << k;
-    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
-    for (const std::string& s : m_project->NotUnderstood()) ADD_FAILURE() << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Senders, ColourSwitchAfterTheComeback, ::testing::ValuesIn(kColourCases),
+                         [](const ::testing::TestParamInfo<SColourCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The control page: the brightness typed on its first tab, the sender's
 // node picked in its tree.
