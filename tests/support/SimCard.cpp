@@ -23,6 +23,15 @@ CSimCard::CSimCard(unsigned port, unsigned index, unsigned width, unsigned heigh
     m_info[1] = char(look.type);
     m_info[2] = char(look.versionMajor);
     m_info[3] = char(look.versionMinor);
+    // A card with features says the length of its valid block (bit 2 of
+    // byte 0, the length big-endian at 62-63): a new-generation block is
+    // read only to byte 130 otherwise.
+    if (look.features != 0) {
+        m_info[0] = char(m_info[0] | 0x04);
+        m_info[62] = char(276 >> 8);
+        m_info[63] = char(276 & 0xFF);
+        m_info[133] = char(look.features);
+    }
     // The temperature as two signed bytes, whole degrees and sixteenths.
     const double t = look.temperature + look.temperatureStep * index;
     long sixteenths = std::lround(t * 16);

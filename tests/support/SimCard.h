@@ -25,6 +25,9 @@ struct SSimCardLook {
     double temperature = 0;
     double temperatureStep = 0;
     uint32_t runningTime = 0;
+    // Byte 133 of the information block, the card's features (bit 5:
+    // colour-gamut adjustment).
+    uint8_t features = 0;
 };
 
 class CSimCard {

@@ -6,15 +6,24 @@
 // when the user picks it and says yes.
 #include "TwoDevicesJob.h"
 
+#include <QGraphicsView>
 #include <QMenu>
+#include <QTest>
 
 #include <memory>
 
 #include "CalibrationSiderPanelDlg.h"
 #include "ConnectionSidePanelDlg.h"
+#include "DeviceSimulator.h"
 #include "CustomComboBox.h"
+#include "ControlToolBar.h"
+#include "ControlTreeView.h"
 #include "CustomSpinBox.h"
+#include "CustomSwitchButton.h"
+#include "LightAdjWidget.h"
 #include "ModuleDataCalibration.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
 #include "QStatusArea.h"
@@ -66,6 +75,8 @@ protected:
         own.cardWidth = unsigned(kCabinetSize.width());
         own.cardHeight = unsigned(kCabinetSize.height());
         own.senderName = kOwnName;
+        // Cards that take the colour page's gamut adjustment.
+        own.card.features = 0x20;
         fenxtest::CSimulatedSender::SOptions other = own;
         other.senderName = kOtherName;
         StartBoth(own, other);
@@ -445,6 +456,148 @@ INSTANTIATE_TEST_SUITE_P(Pages, UnsentWorkAfterTheComeback, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<SPageCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A sender that came back takes the colour page's and the control page's
+// settings: the page was used before A went (the screen read, the sender
+// picked), A stopped and started again with its cards' memory, and the
+// page's next setting reaches A's cards or A, nothing B. The colour page
+// sends at once: "Enable adjustment" on every cabinet. A sender killed
+// again just before the switch is named by the page, with the code of the
+// refusal.
+struct SColourCase {
+    const char* name;
+    bool silent;
+};
+const SColourCase kColourCases[] = {{"SenderAnswers", false}, {"SenderKilledAgain", true}};
+void PrintTo(const SColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class ColourSwitchAfterTheComeback : public SenderComeback,
+                                     public ::testing::WithParamInterface<SColourCase> {};
+
+TEST_P(ColourSwitchAfterTheComeback, ReachesTheCardsOfTheSenderThatCameBack) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    const char* ctx = "CSidePanelHuecraftDlg";
+    ASSERT_EQ(ScreenInformation(messages, enColorBrightDlg, ctx).join(" | ").toStdString(), "");
+    // The card's byte of the adjustment switch, EEPROM address 62: erased
+    // (0xFF) on the simulated cards, 1 once switched on.
+    for (unsigned p = 0; p < kPorts; ++p)
+        for (unsigned k = 0; k < kCards; ++k)
+            ASSERT_NE(fenxtest::ToHex(m_project->CardEeprom(p, k, 62, 1)), "01") << p << "." << k;
+
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    std::string why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
+    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    messages.Take();
+
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+    Settle();
+    QGraphicsView* view = nullptr;
+    for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>())
+        if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    Settle();
+    QWidget* panel = nullptr;
+    for (QWidget* w : m_window->findChildren<QWidget*>())
+        if (w->inherits(ctx) && w->isVisible()) panel = w;
+    ASSERT_NE(panel, nullptr);
+    auto* on = panel->findChild<CCustomSwitchButton*>();
+    ASSERT_NE(on, nullptr);
+    ASSERT_FALSE(on->isOpen());
+    // Killed before the switch, no round since: the program still counts
+    // it online.
+    if (GetParam().silent) m_project->Stop();
+    fenxtest::WhileModal(
+        [&] {
+            QTest::mouseClick(on, Qt::LeftButton, {}, on->rect().center());
+            Settle();
+        },
+        [](QWidget*) {});
+    Settle();
+    const QStringList said = messages.Take();
+    EXPECT_TRUE(Cards(*m_other) == m_otherBefore) << "B's cards were written";
+    for (const std::string& s : m_project->NotUnderstood()) ADD_FAILURE() << s;
+    if (GetParam().silent) {
+        // One message naming the refusing cards of sender 1.
+        const QString head = Tr(ctx, "以下接收卡未能切换调整开关：\n%1").arg(QString());
+        const QString card = Tr(ctx, "主控%1输出口%2接收卡%3").arg(1);
+        ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+        EXPECT_TRUE(said[0].startsWith(head)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(card.left(card.indexOf("%2")))) << said[0].toStdString();
+        return;
+    }
+    EXPECT_EQ(said.join(" | ").toStdString(), "");
+    EXPECT_TRUE(on->isOpen());
+    for (unsigned p = 0; p < kPorts; ++p)
+        for (unsigned k = 0; k < kCards; ++k)
+            EXPECT_EQ(fenxtest::ToHex(m_project->CardEeprom(p, k, 62, 1)), "01")
+                << "port " << p << " card " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, ColourSwitchAfterTheComeback, ::testing::ValuesIn(kColourCases),
+                         [](const ::testing::TestParamInfo<SColourCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The control page: the brightness typed on its first tab, the sender's
+// node picked in its tree.
+TEST_F(SenderComeback, ControlPagesBrightnessReachesTheSenderThatCameBack) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    const auto onPage = [&]() -> CLightAdjWidget* {
+        if (!m_host->SwitchInterfaceType(enSenderControlDlg)) return nullptr;
+        Settle();
+        auto* bar = m_window->findChild<CControlToolBar*>();
+        if (bar == nullptr) return nullptr;
+        bar->GetTabButton(0)->click();
+        Settle();
+        auto* view = m_window->findChild<CControlTreeView*>();
+        if (view == nullptr) return nullptr;
+        CProcessorTreeWidget* tree = view->GetTreeWidget();
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode) {
+                tree->scrollToItem(item);
+                Settle();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  tree->visualItemRect(item).center());
+                Settle();
+                break;
+            }
+        return m_window->findChild<CLightAdjWidget*>();
+    };
+    ASSERT_NE(onPage(), nullptr);
+
+    m_project->Stop();
+    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+    std::string why;
+    ASSERT_TRUE(m_project->Start(&why)) << why;
+    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    messages.Take();
+
+    // Setting 0x800A, sender command 0x21: the brightness as a
+    // little-endian float, 50 % is 0.5, 0x3F000000.
+    const std::string half("\0\0\0\x3f", 4);
+    ASSERT_NE(m_project->SenderCommand(0x21), half);
+    CLightAdjWidget* light = onPage();
+    ASSERT_NE(light, nullptr);
+    CCustomSpinBox* box = light->GetValueBox();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "50");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(messages.Take().join(" | ").toStdString(), "");
+    EXPECT_EQ(fenxtest::ToHex(m_project->SenderCommand(0x21)), fenxtest::ToHex(half));
+    EXPECT_NE(m_other->SenderCommand(0x21), half) << "B was sent the brightness";
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 50);
+    for (const std::string& s : m_project->NotUnderstood()) ADD_FAILURE() << s;
+}
 
 }  // namespace
 
