@@ -8,8 +8,11 @@
 // / 166.7 per second), counted by the simulator in the run, and the
 // commands per card; goal: within 1.5 times the floor. The connection save
 // also prints the longest time its progress dialog did not rise, and fails
-// when it stood still longer than 10 s, also in the short form. The argument is the number of cards
-// (300 for a quick look, 3,000 the real figure). Run inside a loopback-only network namespace.
+// when it stood still longer than 10 s, also in the short form. The arguments are the number of
+// cards (300 for a quick look, 3,000 the real figure) and the ports (0: as many as 125 cards a
+// port need; 10 for the wall at the image's limit, 4,342 cards on one sender of 10 ports, whose
+// 434 cards a port the bench's even split saves as 4,340). Run inside a loopback-only network
+// namespace.
 // FENX_BAR_LOG=1 prints each rise of the bar, FENX_SIM_VERBOSE=1 each
 // request the simulator takes.
 #include <benchmark/benchmark.h>
@@ -162,7 +165,8 @@ void Report(benchmark::State& state, double seconds, size_t commands, int cards)
 // The connection of every card saved: a port a row of 32 x 32 cabinets.
 void BM_ConnectionSave(benchmark::State& state) {
     const int cards = int(state.range(0));
-    const int ports = (cards + kCardsPerPort - 1) / kCardsPerPort;
+    const int ports =
+        state.range(1) > 0 ? int(state.range(1)) : (cards + kCardsPerPort - 1) / kCardsPerPort;
     const int perPort = cards / ports;
     SZSender z(unsigned(ports), unsigned(perPort), 32, 32);
     if (!z.Ok()) {
@@ -342,8 +346,9 @@ void BM_CalibrationSave(benchmark::State& state) {
 // The short form saves the small wall twice and the small calibration image:
 // every case goes through its road in seconds.
 BENCHMARK(BM_ConnectionSave)
-    ->Arg(300)
-    ->Arg(fenxbench::Work(3000, 300))
+    ->Args({300, 0})
+    ->Args({fenxbench::Work(3000, 300), 0})
+    ->Args({fenxbench::Work(4342, 300), 10})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -410,8 +410,9 @@ for name, b in runs.items():
 # Each save beside the floor of its commands at the link's pace (one every
 # 6 ms), counted by the simulated Z sender in the run.
 print("== saves on the simulated Z sender: time / floor of the commands sent (goal <= 1.5)")
-for name, label in (("BM_ConnectionSave/300/iterations:1/manual_time", "connection save, 300 cards"),
-                    ("BM_ConnectionSave/3000/iterations:1/manual_time", "connection save, 3,000 cards"),
+for name, label in (("BM_ConnectionSave/300/0/iterations:1/manual_time", "connection save, 300 cards"),
+                    ("BM_ConnectionSave/3000/0/iterations:1/manual_time", "connection save, 3,000 cards"),
+                    ("BM_ConnectionSave/4342/10/iterations:1/manual_time", "connection save, 4,340 cards, 10 ports"),
                     ("BM_CalibrationSave/0/24/iterations:1/manual_time", "calibration save, 8 cards 224 x 24"),
                     ("BM_CalibrationSave/1/24/iterations:1/manual_time", "  its read-back"),
                     ("BM_CalibrationSave/0/192/iterations:1/manual_time", "calibration save, 8 cards 224 x 192"),
