@@ -269,7 +269,9 @@ QString CReceiverLogic::OversizeText(const CLayoutProject& project, int sender, 
     for (int i = 0; i < senders; ++i) {
         CSender* s = project.GetSender(i);
         if (!s || (sender != -1 && i != sender && i != ps)) continue;
-        const int ports = std::min(s->GetPortCount(), fixed ? kMaxPorts / 2 : kMaxPorts);
+        // The detected sender's ports, as the save lays them out: the
+        // project's count stays its own for a count it does not take (5).
+        const int ports = std::clamp(l->GetPortCount(i), 0, fixed ? kMaxPorts / 2 : kMaxPorts);
         tables.ChangeSenderPort(uint16_t(fixed ? std::min(2 * ports, kMaxPorts) : ports));
         for (int j = 0; j < ports; ++j) {
             const bool concerned = sender == -1 ? (port == -1 || j == port)

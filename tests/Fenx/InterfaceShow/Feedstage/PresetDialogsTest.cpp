@@ -258,6 +258,7 @@ TEST_F(PresetDialogsTest, SavePresetModelsLimitsAndProcessorColour) {
     }
     presetSender.typeCode[0] = 17;
     presetSender.v = true;
+    presets.validPresets = {0};
     CVideoSavePresetDlg dlg(&name, 200, nullptr);
     EXPECT_EQ(dlg.NameEdit()->text(), "P1") << "preset 200 becomes 0";
     EXPECT_EQ(dlg.height(), 115 + 30);
