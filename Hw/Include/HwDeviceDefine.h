@@ -81,6 +81,10 @@ constexpr EnOperator enOpNetCardRead1 = 0x8081;
 constexpr EnOperator enOpNetCardRead2 = 0x8082;
 constexpr EnOperator enOpFpgaRead = 0x8088;
 constexpr EnOperator enOpWebInfo = 0x80C1;
+// Memory reads whose answer names no page: a card's memory, a sender's
+// flash.
+constexpr EnOperator enOpReadCardMemory = 0xFF09;
+constexpr EnOperator enOpFlashRead = 0x8058;
 
 // Summary of one device set.
 struct SDeviceSetInfo {

@@ -350,11 +350,13 @@ bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
     ++m_nServiceId;
     m_confirmSeen.clear();
     m_nStaleBefore = m_nStaleLike;
-    // A reply of several frames (quick reads and detection, FPGA reads)
-    // is confirmed as on the other links.
+    // Only a card's or a sender's memory read has an answer that names no
+    // page: only there may another page's answer pass for this one's. Any
+    // other reply (detections, queries, settings, erases) may well equal
+    // the last and is confirmed as on the other links.
     const EnOperator op = pCmd->GetOpType();
-    m_bLikeLastRule = m_bOrdered && op != enOpQuickDetectRcv && op != enOpQuickRead &&
-                      op != enOpFpgaRead && op != enOpWebInfo;
+    m_bLikeLastRule = m_bOrdered && (op == enOpReadCardMemory ||
+                                     (op == enOpFlashRead && pCmd->GetPrcClass() == enSenderZ));
     m_nSends = 1;
     m_nLikeSeen = 0;
     return m_bConfirming;

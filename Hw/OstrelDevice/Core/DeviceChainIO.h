@@ -189,6 +189,9 @@ protected:
     bool BeginConfirm(CSendCmdReceiveData* pCmd);
     EnConfirmStep ConfirmReply(CSendCmdReceiveData* pCmd, bool got);
     bool Confirming() const { return m_bConfirming; }
+    // The command being confirmed is a memory read on such a link (see
+    // RepliesComeInOrder).
+    bool ConfirmingLikeLast() const { return m_bConfirming && m_bLikeLastRule; }
     // The exchange ended otherwise (no reply, a failed send, the link
     // stops); true when a reply that came between the exchanges, which no
     // stale one can be, was put in as the command's, else it fails.

@@ -343,12 +343,14 @@ void CDeviceChainIOTCP::ReadOnce() {
         return;
     }
     if (m_pPending && HoldingReply()) {
-        // A reply seen before is held while what already waits is read (the
-        // command's own may be behind it in one write); no more is waited
-        // for: the stream's order, not a time, tells a copy (see
-        // RepliesComeInOrder).
+        // A reply seen before is held while the device may still send the
+        // command's own behind it; what already waits is read first. For a
+        // memory read no more is waited for: the stream's order, not a
+        // time, tells a copy (see RepliesComeInOrder).
         const bool timeUp = m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs;
-        if (timeUp || !m_socket.HasWaitingBytes() || now >= SettleDueMs() + m_nPendingTimeoutMs) {
+        const bool settled = ConfirmingLikeLast() || now >= SettleDueMs();
+        if (timeUp || (settled && (!m_socket.HasWaitingBytes() ||
+                                   now >= SettleDueMs() + m_nPendingTimeoutMs))) {
             TakeHeldReply(m_pPending);
             EndReply();
             return;
@@ -441,7 +443,7 @@ void CDeviceChainIOTCP::ReadOnce() {
     const bool plain =
         op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead && op != enOpWebInfo;
     if (plain && !HoldOrTake(m_pPending)) {
-        if (m_socket.HasWaitingBytes()) return;
+        if (!ConfirmingLikeLast() || m_socket.HasWaitingBytes()) return;
         TakeHeldReply(m_pPending);
     }
     EndReply();

@@ -1398,7 +1398,7 @@ TEST_F(TcpLink, AFirstCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
     CDeviceChainIOTCP link(2, Ip("127.0.21.95"), 9999);
     CSendCmdReceiveData cmd;
     for (const auto& c : {std::make_pair(first, '\x11'), std::make_pair(second, '\x22')}) {
-        Prepare(cmd, c.first, enSenderZ, 0x8001, true, 1000);
+        Prepare(cmd, c.first, enSenderZ, enOpReadCardMemory, true, 1000);
         cmd.AddCheckData(SCheckData{0, 0xF1});
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
@@ -1406,6 +1406,32 @@ TEST_F(TcpLink, AFirstCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
         EXPECT_TRUE(got == page(c.second))
             << "the page filled with " << int(uint8_t(got.size() > 4 ? got[4] : 0))
             << " was taken for the one filled with " << int(uint8_t(c.second));
+    }
+    EXPECT_TRUE(sim.WaitDone(std::chrono::seconds(5)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+// Regression: every command whose answer equals the one taken before (a
+// detection of the next sender alike, a query answered alike) went out
+// twice over TCP. Only a memory read's answer names no page; any other
+// reply equal to the last stands at once.
+TEST_F(TcpLink, AnAnswerEqualToTheLastStandsForAnythingButAMemoryRead) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string answer = ZFrame(40);
+    const std::string first = Hex("7E 10"), second = Hex("7E 14");
+    CDeviceSimulator sim("127.0.21.96", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(first, {answer});
+    sim.ExpectTcp(second, {answer});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.96"), 9999);
+    CSendCmdReceiveData cmd;
+    for (const std::string& r : {first, second}) {
+        Prepare(cmd, r, enSenderZ, 0x8001, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), answer);
     }
     EXPECT_TRUE(sim.WaitDone(std::chrono::seconds(5)));
     EXPECT_TRUE(sim.Unexpected().empty());
