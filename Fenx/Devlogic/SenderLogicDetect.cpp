@@ -466,6 +466,12 @@ bool CSenderLogic::IsProjectDeviceRead() {
     if (Monitoring() && read.senderNames.size() == own.senderNames.size())
         for (int i = 0; i < read.senderNames.size(); ++i)
             if (read.senderNames[i].isEmpty()) read.senderNames[i] = own.senderNames[i];
+    // A chain whose last senders stopped answering is still the project's
+    // device, its first senders read in order; more senders, or another
+    // name, make another device.
+    const int n = int(read.senderNames.size());
+    if (n > 0 && n < int(own.senderNames.size()) && own.senderNames.mid(0, n) == read.senderNames)
+        read.senderNames = own.senderNames;
     return own.Same(read);
 }
 

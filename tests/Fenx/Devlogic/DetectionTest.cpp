@@ -44,7 +44,9 @@ protected:
 // user's pick, a new project) or holds no sender takes another.
 TEST_F(Detection, AnotherDeviceIsRefusedUntilTheProjectNamesNone) {
     CFakeDeviceSet& a = ZSet({0, 1});
-    ZSet({0});
+    // Another device: one sender at another address (at A's address, A's
+    // first sender alone would be A with its second sender silent).
+    ZSet({0}).ips = {0x0300007Fu};
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, true), 0u) << "first detection";
     EXPECT_EQ(a.op.prc.allCalls, (std::vector<bool>{true}));
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "same set";
