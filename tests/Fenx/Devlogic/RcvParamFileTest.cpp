@@ -590,8 +590,14 @@ TEST_F(RcvParamSendV, BasicParametersReachTheCardsThroughTheProcessor) {
     EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1), RC_OK);
     EXPECT_EQ(bar.values.back(), 100);
     EXPECT_EQ(bar.watcher.opKind, 3u) << "saved to the cards";
-    const auto f = Frames(detectFrames);
-    ASSERT_FALSE(f.empty());
+    auto f = Frames(detectFrames);
+    ASSERT_GE(f.size(), 2u);
+    // The writes have no reply: the save ends asking the processor its
+    // basic information, the very query of its detection (frame 96).
+    const std::vector<std::string> sent = sim.Frames();
+    EXPECT_EQ(fenxtest::ToHex(sent[detectFrames + f.size() - 1]), fenxtest::ToHex(sent[0]));
+    EXPECT_EQ(uint8_t(sent[0][22]), 0x60);
+    f.pop_back();
     // Every packet goes to the cards behind port 1 in a receiver frame
     // without an answer: CD 00, 0, the frame length, processor 0, the port
     // at 16-17, the packet's length at 20-21 and no trailer.
