@@ -493,6 +493,9 @@ TEST_P(ColourSwitchAfterTheComeback, ReachesTheCardsOfTheSenderThatCameBack) {
     ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
     ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
     messages.Take();
+    // While A was away its sender was offline, which drops the page's
+    // reading of the screen: it is taken again from A that came back.
+    ASSERT_EQ(ScreenInformation(messages, enColorBrightDlg, ctx).join(" | ").toStdString(), "");
 
     ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
     Settle();
