@@ -313,11 +313,22 @@ uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
     switch (read.stage) {
         case SDetectRead::kNoSet:
             return result;
-        case SDetectRead::kCopyFailed:
+        case SDetectRead::kCopyFailed: {
             m_projectDeviceBack = false;
             if (g_pSenderData) g_pSenderData->PortCountToProject();
+            // A failed copy took no device's records: a project that names
+            // its device keeps its set, whatever set is current.
+            const bool keep =
+                g_pProjectData && HoldsSenders() && g_pProjectData->GetProjectDevice().known;
+            const QUuid id = keep ? g_pProjectData->GetID() : QUuid();
+            const QString name = keep ? g_pProjectData->GetDeviceSetName() : QString();
             UpDateDataSenderToProject();
+            if (keep) {
+                g_pProjectData->SetID(id);
+                g_pProjectData->SetDeviceSetName(name);
+            }
             return result;
+        }
         case SDetectRead::kMonitoring:
             break;
         case SDetectRead::kRead: {

@@ -39,6 +39,13 @@ const char* const kOtherName = "Other wall's sender";
 
 enum class ERoad { kDevicePage, kStartPage, kRounds };
 
+// The name of the project's first sender, empty where a detection left the
+// project without one: a failing case says so instead of crashing.
+QString FirstSenderName() {
+    const CSender* s = GetProjectData() ? GetProjectData()->GetSender(0) : nullptr;
+    return s ? s->GetSenderName() : QString();
+}
+
 struct SRoadCase {
     const char* name;
     ERoad road;
@@ -113,7 +120,7 @@ protected:
         ASSERT_EQ(count, 2);
         GetHwSenderLogic()->SetSpecifyIPtoDetect(ips, count);
         ASSERT_TRUE(RoundsUntil(2)) << "the second device set was not found";
-        ASSERT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+        ASSERT_EQ(FirstSenderName(), kOwnName);
         QList<QRect> first, second;
         ASSERT_NO_FATAL_FAILURE(DrawWall(QPointF(100, 400), first, second));
         messages.Take();
@@ -180,7 +187,7 @@ TEST_P(SenderComesBack, IsTheProjectsSenderAgainAndTheOtherDevicesCardsStay) {
     ASSERT_TRUE(SetOf(*m_project, back)) << "A answers again";
     EXPECT_NE(back.id, before) << "the engine gave A a new set";
     EXPECT_EQ(GetProjectData()->GetID(), back.id) << "the project's set follows A's new one";
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_EQ(FirstSenderName(), kOwnName);
     EXPECT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(back));
     SHwDeviceSetInfo copy = back;
@@ -228,7 +235,7 @@ TEST_P(SenderAway, DetectionLeavesTheWallWithTheAbsentSender) {
                              "或等待它重新连接。")
                               .arg(GetHwSenderLogic()->GetDeviceSetString(&own, false))});
     EXPECT_EQ(GetProjectData()->GetID(), a.id);
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_EQ(FirstSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(a));
     EXPECT_EQ(
@@ -288,7 +295,7 @@ TEST_F(SenderComeback, AnotherSenderAtTheAddressIsNotTakenBack) {
                              "请在设备集中选择。")
                               .arg(GetHwSenderLogic()->GetDeviceSetString(&own, false))});
     EXPECT_EQ(GetProjectData()->GetID(), before);
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_EQ(FirstSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
     m_host->GetStatusArea()->RefreshWindow();
     EXPECT_FALSE(m_host->GetStatusArea()->GetText().contains(
@@ -327,7 +334,7 @@ TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
     messages.answer = CMB_Ok;
     EXPECT_EQ(GetProjectData()->GetID(), a.id);
     EXPECT_EQ(GetHwSenderLogic()->GetCurDeviceSetID(), a.id);
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_EQ(FirstSenderName(), kOwnName);
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(a));
     EXPECT_EQ(PressOnSidePanel(messages, true),
               QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
@@ -346,7 +353,7 @@ TEST_F(SenderComeback, PickingAnotherDeviceAsksFirst) {
     messages.answer = CMB_Ok;
     EXPECT_EQ(messages.Take(), asked);
     EXPECT_EQ(GetProjectData()->GetID(), b.id) << "the user's pick moves the project";
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOtherName);
+    EXPECT_EQ(FirstSenderName(), kOtherName);
     ASSERT_NO_FATAL_FAILURE(BoxAndStatusName(b));
     for (const std::string& s : m_other->NotUnderstood()) ADD_FAILURE() << s;
 }
@@ -493,6 +500,9 @@ TEST_P(ColourSwitchAfterTheComeback, ReachesTheCardsOfTheSenderThatCameBack) {
     ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
     ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
     messages.Take();
+    // While A was away its sender was offline, which drops the page's
+    // reading of the screen: it is taken again from A that came back.
+    ASSERT_EQ(ScreenInformation(messages, enColorBrightDlg, ctx).join(" | ").toStdString(), "");
 
     ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
     Settle();
@@ -679,7 +689,7 @@ TEST_P(ProjectDeviceHistory, OnlyTheProjectsDeviceTakesItsWall) {
             messages.answer = CMB_No;  // nothing is saved on the way
             ASSERT_TRUE(m_host->ProjectNew());
             ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
-            ASSERT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOtherName);
+            ASSERT_EQ(FirstSenderName(), kOtherName);
             ASSERT_TRUE(m_host->ProjectOpen(file, false, false, -1));
             messages.answer = CMB_Ok;
             messages.Take();
@@ -707,7 +717,7 @@ TEST_P(ProjectDeviceHistory, OnlyTheProjectsDeviceTakesItsWall) {
         EXPECT_EQ(said, QStringList{RefusalWithOneSet(own)});
     }
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_EQ(FirstSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
     EXPECT_EQ(
         PressOnSidePanel(messages, true),
@@ -754,7 +764,7 @@ TEST_P(StrangerAtTheAddress, IsNotTakenForTheProjectsDevice) {
     const std::string otherBefore = Cards(*m_other);
     ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
     EXPECT_EQ(messages.Take().size(), 1) << "the refusal";
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), kOwnName);
+    EXPECT_EQ(FirstSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
     EXPECT_EQ(
         PressOnSidePanel(messages, true),
