@@ -349,6 +349,12 @@ bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
     m_nConfirmKey = RequestKey(pCmd);
     ++m_nServiceId;
     m_confirmSeen.clear();
+    // A path that has copied nothing for the remembered time owes no copies:
+    // the counts of a faulty spell do not outlive it.
+    if (!CopiesNow()) {
+        m_nStaleLike = 0;
+        m_nCopiesPerAnswer = 0;
+    }
     m_nStaleBefore = m_nStaleLike;
     // Only a card's or a sender's memory read has an answer that names no
     // page: only there may another page's answer pass for this one's. Any
@@ -411,6 +417,19 @@ void CDeviceChainIO::NoteStrayOnOrderedLink(const uint8_t* frame, uint32_t len) 
     if (!m_bOrdered || Hash(frame, len) != m_nLastTakenHash) return;
     ++m_nRunFrames;
     if (m_nStaleLike > 0) --m_nStaleLike;
+}
+
+bool CDeviceChainIO::ForgetOwedCopies() {
+    if (!ConfirmingLikeLast() || m_nStaleBefore == 0 || m_nLikeSeen == 0 ||
+        m_nLikeSeen > m_nStaleBefore)
+        return false;
+    m_nStaleLike = 0;
+    m_nStaleBefore = 0;
+    m_nCopiesPerAnswer = 0;
+    m_nCopiesUntilMs = 0;
+    m_nLikeSeen = 0;
+    ++m_nSends;
+    return true;
 }
 
 CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmLikeLast(

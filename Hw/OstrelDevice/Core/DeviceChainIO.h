@@ -192,6 +192,11 @@ protected:
     // The command being confirmed is a memory read on such a link (see
     // RepliesComeInOrder).
     bool ConfirmingLikeLast() const { return m_bConfirming && m_bLikeLastRule; }
+    // A memory read that waited a whole time-out for copies owed from a
+    // faulty spell that never came: the path stopped copying, so the counts
+    // are forgotten and the page is read once more. False when nothing was
+    // owed (the time-out is the read's own).
+    bool ForgetOwedCopies();
     // The exchange ended otherwise (no reply, a failed send, the link
     // stops); true when a reply that came between the exchanges, which no
     // stale one can be, was put in as the command's, else it fails.

@@ -356,6 +356,16 @@ void CDeviceChainIOTCP::ReadOnce() {
             return;
         }
     } else if (m_pPending && m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs) {
+        if (!m_bStop && ForgetOwedCopies()) {
+            CSendCmdReceiveData* pCmd = m_pPending;
+            DropWaitingFrames(pCmd);
+            if (WriteCommand(pCmd) == int(pCmd->GetSendDataLen())) {
+                m_replyTimer.start();
+                m_nFrameCount = 0;
+                m_fLastProgress = 0.0f;
+                return;
+            }
+        }
         EndPending(0xE0830033);
         return;
     }
