@@ -1395,6 +1395,18 @@
         <source>将%1转换为%2%</source>
         <translation>Convert %1 to %2%</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
+    <message>
+        <source>主控%1没有应答，亮度发送失败。</source>
+        <translation>Sender %1 did not answer; sending the brightness failed.</translation>
+    </message>
+    <message>
+        <source>主控%1亮度发送失败（错误码0x%2）。</source>
+        <translation>Sending the brightness to sender %1 failed (error code 0x%2).</translation>
+    </message>
 </context>
 <context>
     <name>COperationModeDlg</name>

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ControlGlobal.h"
 #include "CustomFont.h"
@@ -22,6 +23,7 @@
 #include "ModuleDataControl.h"
 #include "PortBrightenessAdjDlg.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
@@ -164,7 +166,32 @@ void CLightAdjWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void CLightAdjWidget::SendData(int value, bool save) {
-    if (!g_pRuntimeData) return;
+    QList<int> senders;
+    const uint32_t rc = Send(value, save, senders);
+    const QString failure = rc == RC_OK ? QString() : SendFailedText(senders, rc);
+    if (m_pSlider->isSliderDown()) {
+        // A box now would break off the drag: its first failure is told at
+        // the release.
+        if (failure.isEmpty())
+            m_toldFailure.clear();
+        else if (m_dragFailure.isEmpty())
+            m_dragFailure = failure;
+        return;
+    }
+    const QString drag = std::exchange(m_dragFailure, QString());
+    if (!failure.isEmpty()) {
+        if (failure == m_toldFailure) return;
+        m_toldFailure = failure;
+        Inform(this, failure);
+        return;
+    }
+    m_toldFailure.clear();
+    if (!drag.isEmpty()) Inform(this, drag);
+}
+
+// The senders the value went to, for a failure to name them.
+uint32_t CLightAdjWidget::Send(int value, bool save, QList<int>& senders) {
+    if (!g_pRuntimeData) return RC_OK;
     QList<int> list;
     int online = 0;
     Data()->GetSelSenderArray(list, online);
@@ -173,18 +200,40 @@ void CLightAdjWidget::SendData(int value, bool save) {
     for (int i = 0; i < count; ++i) indexes[i] = list[i];
     const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
     if (g_pRuntimeData->GetSelInputIndex() < 0) {
-        if (!g_pSenderLogic) return;
-        if (node.nodeType == EnAllProcessorNode)
-            g_pSenderLogic->SetBrightness(nullptr, -1, value, save);
-        else
-            g_pSenderLogic->SetBrightness(indexes, count, value, save);
-        return;
+        if (!g_pSenderLogic) return RC_OK;
+        const bool all = node.nodeType == EnAllProcessorNode;
+        const int n = all && g_pProjectData ? g_pProjectData->GetSenderCount() : count;
+        for (int k = 0; k < n; ++k) {
+            const int i = all ? k : indexes[k];
+            if (g_pSenderLogic->IsSenderOnline(i)) senders << i;
+        }
+        return all ? g_pSenderLogic->SetBrightness(nullptr, -1, value, save)
+                   : g_pSenderLogic->SetBrightness(indexes, count, value, save);
     }
     // An input's brightness is always kept.
     const SSelInputVideoInfo in = g_pRuntimeData->GetSelInputInfo();
-    if (g_pFeedstageLogic)
-        g_pFeedstageLogic->SetInputBrightness(node.nodeSenderIndex, in.slotNum, in.sourceIndex,
-                                              in.sourceType, value, true);
+    senders << node.nodeSenderIndex;
+    return g_pFeedstageLogic
+               ? g_pFeedstageLogic->SetInputBrightness(node.nodeSenderIndex, in.slotNum,
+                                                       in.sourceIndex, in.sourceType, value, true)
+               : RC_OK;
+}
+
+QString CLightAdjWidget::SendFailedText(const QList<int>& senders, uint32_t code) {
+    QStringList numbers;
+    for (int s : senders) numbers << QString::number(s + 1);
+    const QString named = numbers.join(", ");
+    switch (code) {
+        case RC_SAVE_UNCONFIRMED:
+            return tr("写入后主控%1没有应答，无法确认已保存。").arg(named);
+        case RC_NO_REPLY:
+        case RC_TCP_TIMEOUT:
+            return tr("主控%1没有应答，亮度发送失败。").arg(named);
+        default:
+            return tr("主控%1亮度发送失败（错误码0x%2）。")
+                .arg(named)
+                .arg(QString::number(code, 16).toUpper());
+    }
 }
 
 void CLightAdjWidget::setSVGProperty(QDomElement& element, QString tag, QString attribute,

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDomElement>
 #include <QList>
+#include <QString>
+#include <cstdint>
 
 #include "BaseWidget.h"
 
@@ -42,6 +44,8 @@ private:
     void SetConnection();
     void UpdateActionTexts();
     void RecolourIcon(int value);
+    uint32_t Send(int value, bool save, QList<int>& senders);
+    static QString SendFailedText(const QList<int>& senders, uint32_t code);
 
     QSlider* m_pSlider = nullptr;
     CCustomSpinBox* m_pValueBox = nullptr;
@@ -52,4 +56,9 @@ private:
     QAction* m_pReset = nullptr;
     QList<QAction*> m_convertActions;
     QPushButton* m_pPortButton = nullptr;
+    // Every move sends: a failure is told once, not per step. The last one
+    // told stands until a send succeeds; one during a drag waits for its
+    // release.
+    QString m_toldFailure;
+    QString m_dragFailure;
 };

@@ -494,12 +494,13 @@ public:
                      .arg(save);
         return 0;
     }
+    uint32_t brightnessResult = 0;
     uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
         calls << QString("SetBrightness(%1,%2,%3)")
                      .arg(Targets(indexes, count))
                      .arg(percent)
                      .arg(save);
-        return 0;
+        return brightnessResult;
     }
 
 #define CONTROL_FAKE_FLAG(name) \

@@ -323,6 +323,66 @@ TEST_F(LightAdj, DragSendsEachStepUnsavedAndTheReleaseSaved) {
     EXPECT_EQ(panel->GetValueBox()->value(), 60);
 }
 
+// Every move sends, and a failed send is told once: a drag's at its
+// release, with the senders it went to and why; the same failure again is
+// not told until a send succeeds. The sends are those of a sound link.
+TEST_F(LightAdj, AFailedSendIsToldOnceNamingItsSenders) {
+    AnswerBoxesAndFileDialogs();
+    const QString noAnswer =
+        QCoreApplication::translate("CLightAdjWidget", "主控%1没有应答，亮度发送失败。");
+    const QString withCode =
+        QCoreApplication::translate("CLightAdjWidget", "主控%1亮度发送失败（错误码0x%2）。");
+    constexpr uint32_t kNoReply = 0xE0830030u, kSendFailed = 0xE0830022u;
+    SelectSenders({0, 1});
+    slider->setValue(40);
+    Calls();
+    sender.brightnessResult = kNoReply;
+    slider->setSliderDown(true);
+    for (int v = 41; v <= 60; ++v) slider->setValue(v);
+    EXPECT_TRUE(boxes.isEmpty()) << "no box during the drag";
+    slider->setSliderDown(false);
+    EXPECT_EQ(boxes, QStringList{noAnswer.arg("1, 2")});
+    QStringList want;
+    for (int v = 41; v <= 60; ++v) want << QString("SetBrightness([0,1],%1,0)").arg(v);
+    want << "SetBrightness([0,1],60,1)";
+    EXPECT_EQ(Calls(), want);
+    // A step after it fails the same way: told already.
+    boxes.clear();
+    slider->setValue(61);
+    EXPECT_TRUE(boxes.isEmpty());
+    // A success says nothing and ends it: the next failure is told, once.
+    sender.brightnessResult = 0;
+    slider->setValue(62);
+    EXPECT_TRUE(boxes.isEmpty());
+    sender.brightnessResult = kSendFailed;
+    slider->setValue(63);
+    slider->setValue(64);
+    EXPECT_EQ(boxes, QStringList{withCode.arg("1, 2").arg("E0830022")});
+    // A drag that failed on its way is told, however it ended.
+    boxes.clear();
+    sender.brightnessResult = 0;
+    slider->setSliderDown(true);
+    slider->setValue(65);
+    sender.brightnessResult = kNoReply;
+    slider->setValue(66);
+    sender.brightnessResult = 0;
+    slider->setValue(67);
+    slider->setSliderDown(false);
+    EXPECT_EQ(boxes, QStringList{noAnswer.arg("1, 2")});
+    // A drag that went well says nothing.
+    boxes.clear();
+    slider->setSliderDown(true);
+    slider->setValue(70);
+    slider->setSliderDown(false);
+    EXPECT_TRUE(boxes.isEmpty());
+    // All senders: those online are named.
+    sender.At(1).online = false;
+    Select({Node(EnAllProcessorNode, 0)});
+    sender.brightnessResult = kNoReply;
+    slider->setValue(71);
+    EXPECT_EQ(boxes, QStringList{noAnswer.arg("1, 3")});
+}
+
 TEST_F(LightAdj, TypedValueAndQuickButtons) {
     SelectSenders({0});
     slider->setValue(30);
