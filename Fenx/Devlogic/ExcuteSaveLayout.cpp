@@ -42,6 +42,7 @@ CExcuteSaveLayout::CExcuteSaveLayout(CReceiverLogic& logic, const CLayoutProject
 CExcuteSaveLayout::~CExcuteSaveLayout() = default;
 
 bool CExcuteSaveLayout::SaveLayout() {
+    m_result = RC_GENERAL_FAILURE;
     ISenderLogic* l = g_pSenderLogic;
     const CDeviceSetUse setUse(DevlogicDeviceManager());
     if (!l || !m_logic.UpdateInterface()) return false;
@@ -164,10 +165,12 @@ bool CExcuteSaveLayout::SaveLayout() {
     }
     if (demo) {
         m_logic.DemoSetReceiverData();
+        m_result = RC_OK;
         return true;
     }
     const int count = m_sender == -1 ? l->GetSenderCount() : 1;
-    return m_logic.HandOverLayout(m_pLayout.release(), m_pBar, m_bSave, count) == 0;
+    m_result = m_logic.HandOverLayout(m_pLayout.release(), m_pBar, m_bSave, count);
+    return m_result == RC_OK;
 }
 
 bool CExcuteSaveLayout::GetTileSetData(int sender, int port) {

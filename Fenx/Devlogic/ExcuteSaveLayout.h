@@ -5,9 +5,11 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "DevlogicExport.h"
+#include "ResultCode.h"
 #include "TileSet.h"
 
 class CLayoutProject;
@@ -35,6 +37,9 @@ public:
 
     bool Excute() { return SaveLayout(); }
     bool SaveLayout();
+    // The answer of the last save: the hand-over's code (cards that did not
+    // keep it are the caller's to name), else 0x80000008 for a refusal.
+    uint32_t Result() const { return m_result; }
     QString GetErrorText();
     static void GetErrorIndexStr(const QList<int>& list, QString& out);
     QString GetErrorStr() const { return m_detectError; }
@@ -64,4 +69,5 @@ private:
     SNetPortError m_outView, m_count, m_lowDelay, m_portLoad, m_noReceiver;
     QString m_question;
     QString m_detectError;
+    uint32_t m_result = RC_GENERAL_FAILURE;
 };

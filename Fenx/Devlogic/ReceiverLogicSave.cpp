@@ -227,7 +227,9 @@ uint32_t CReceiverLogic::SavePortConnectionOn(const CLayoutProject& project, int
     uint32_t rc = RC_OK;
     if (g_pSenderLogic->IsSupportFixedBackUp(int(type), sender)) {
         CExcuteSaveLayout exec(*this, project, sender, port, save, save, save, bar);
-        rc = exec.Excute() ? RC_OK : RC_GENERAL_FAILURE;
+        // Cards that did not keep the save come back as on the ordinary
+        // road, for the page to name with their senders.
+        rc = exec.Excute() ? RC_OK : exec.Result();
     } else {
         rc = PreSavePortConnectionOn(project, sender, port, bar, save, save);
     }
@@ -321,7 +323,7 @@ uint32_t CReceiverLogic::SavecorvellinBackPort(int sender, int port, ICustomProg
                                                bool a, bool b) {
     std::unique_ptr<CLayoutProject> project = CLayoutProject::Live();
     CExcuteSaveLayout exec(*this, *project, sender, port, a, a, b, bar);
-    return exec.Excute() ? RC_OK : RC_GENERAL_FAILURE;
+    return exec.Excute() ? RC_OK : exec.Result();
 }
 
 uint32_t CReceiverLogic::PreSavePortConnection(int sender, int port, ICustomProgressbar* bar,

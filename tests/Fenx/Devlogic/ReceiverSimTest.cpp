@@ -456,6 +456,33 @@ TEST_F(MainRoadS, ACardThatLostItsEepromRecordIsReported) {
     EXPECT_TRUE(texts.empty());
 }
 
+// Regression: a sender with fixed backup ports (a Corvellin) saves through
+// its own road, which answered a card that did not keep the save with
+// 0x80000008, so the page said a bare "Save failed." and the stale notice of
+// the detection. It answers as the ordinary road does: the cards differ,
+// each one named.
+TEST_F(MainRoadZ, AFixedBackupSaveNamesTheCardsThatDidNotKeepIt) {
+    Store().GetNewSenderInfoById(0)->senderType = 44;
+    ASSERT_TRUE(g_pSenderLogic->IsSupportFixedBackUp(44, 0));
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CCardFlash cards(
+        16, [](const std::string& a) { return Hex("EE 00") + Le16(unsigned(4 + a.size())) + a; },
+        2);
+    cards.lossyEeprom = {{0, 1}};
+    auto* flash = &cards;
+    sim->SetUdpResponder(
+        [flash](const std::string& f, std::vector<std::string>& r) { return (*flash)(f, r); });
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    ASSERT_TRUE(sim->Sync());
+    std::vector<std::vector<int>> unsaved;
+    int s = -1, p = -1, r = -1;
+    for (int n = 0; Logic().GetUnsavedRcv(n, s, p, r); ++n) unsaved.push_back({s, p, r});
+    EXPECT_EQ(unsaved, (std::vector<std::vector<int>>{{0, 0, 1}}));
+    // The page names the cards: the logic says nothing of its own.
+    EXPECT_TRUE(texts.empty());
+}
+
 // Regression: a card that answered none of the save's read-backs was read
 // three times (its EEPROM record twice, then its flash image), each read a
 // reply time-out and the link's wait for the reply it missed: about 10 s a

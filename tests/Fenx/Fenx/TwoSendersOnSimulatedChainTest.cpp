@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "ConnectionSidePanelDlg.h"
+#include "Devlogic.h"
+#include "ISenderLogic.h"
 #include "QStatusArea.h"
 #include "SaveRcvParameterDlg.h"
 
@@ -301,6 +303,61 @@ TEST_F(TwoSendersOnSimulatedChain, ASenderBackupIsWrittenToBothSenders) {
               Tr("CConnectionSidePanelDlg", "保存成功。").toStdString());
     EXPECT_EQ(CardsAgainst(0, 0, first) + CardsAgainst(0, 1, second), "");
     EXPECT_EQ(CardsAgainst(1, 0, fromTheEnd(first)) + CardsAgainst(1, 1, fromTheEnd(second)), "");
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// The same chain of two senders with fixed backup ports (Corvellin: the
+// project sees one port, the second is its backup), the second switched off after its second card
+// write of a save to all. Before, their own save road answered a bare "Save failed.", then the
+// detection's notice, whatever the cards kept. Now they say it as the ordinary road does: one
+// message naming the sender and its cards, and the online count follows.
+class FixedBackupSendersOnSimulatedChain : public TwoSendersOnSimulatedChain {
+protected:
+    void SetUp() override {
+        fenxtest::CSimulatedSender::SOptions o;
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        o.senders = 2;
+        o.senderType = 44;
+        o.cardWidth = unsigned(kCabinetSize.width());
+        o.cardHeight = unsigned(kCabinetSize.height());
+        StartOn(o);
+    }
+};
+
+TEST_F(FixedBackupSendersOnSimulatedChain, OneStoppedInASaveToAllIsNamedWithItsCards) {
+    SMessages messages;
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated chain was not found";
+    ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+    messages.Take();
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
+    ASSERT_TRUE(GetHwSenderLogic()->IsSupportFixedBackUp(44, 0));
+    QList<QRect> walls[2];
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_NO_FATAL_FAILURE(DrawCabinets(QPointF(100, 400 + 400 * s), 0, s));
+        walls[s] = Cabinets(0, s);
+    }
+    messages.Take();
+    EXPECT_EQ(FromPanelMenu(messages, true, "所有主控和箱体"),
+              QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    EXPECT_EQ(CardsAgainst(0, 0, walls[0]) + CardsAgainst(1, 0, walls[1]), "");
+
+    m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAfterCardWrite, 2, 1);
+    const QStringList said = FromPanelMenu(messages, true, "所有主控和箱体");
+    EXPECT_TRUE(m_sim->IsSilent(1));
+    QStringList unsaved{
+        Tr("CConnectionSidePanelDlg", "主控%1没有应答，以下接收卡没有保存连接关系：").arg(2)};
+    // Its port, then the port's fixed backup, which reaches the chain from
+    // its far end.
+    for (int c = 1; c <= int(kCards); ++c)
+        unsaved << Tr("CConnectionSidePanelDlg", "主控%1，输出口%2，接收卡%3").arg(2).arg(1).arg(c);
+    for (int c = int(kCards); c >= 1; --c)
+        unsaved << Tr("CConnectionSidePanelDlg", "主控%1，输出口%2，接收卡%3").arg(2).arg(2).arg(c);
+    EXPECT_EQ(said.join(" | ").toStdString(), unsaved.join('\n').toStdString());
+    const QString status = m_host->GetStatusArea()->GetText();
+    EXPECT_TRUE(status.contains(Tr("QStatusArea", "在线主控：%1").arg(1))) << status.toStdString();
+    EXPECT_EQ(CardsAgainst(0, 0, walls[0]), "");
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 
