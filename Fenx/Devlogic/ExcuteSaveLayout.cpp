@@ -15,6 +15,10 @@
 
 namespace {
 
+// The user answered no to the question about the ports: the code the page
+// takes for a declined save of the ordinary road.
+constexpr uint32_t kDeclined = 0xE0831221u;
+
 bool IsDemoMode() {
     return g_pProjectData && g_pProjectData->GetDemoModeEnable();
 }
@@ -158,8 +162,11 @@ bool CExcuteSaveLayout::SaveLayout() {
         const QString text = GetErrorText();
         if (!text.isEmpty() && m_bPortChecks) {
             if (m_pBar) m_pBar->SetVisible(false);
-            if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) != CMB_Yes)
+            if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) != CMB_Yes) {
+                // The user's no is no failure: the page says nothing more.
+                m_result = kDeclined;
                 return false;
+            }
             if (m_pBar) m_pBar->SetVisible(true);
         }
     }

@@ -253,7 +253,7 @@ TEST_F(ReceiverDemo, FixedBackupSaveWeighsThePortLoadWithTheAllowedShare) {
     };
     block(1247);
     answer = CMB_No;
-    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), 0xE0831221u);
     EXPECT_EQ(texts, (std::vector<QString>{"以下网口的控制面积超出带载：主控1网口2。\n继续吗？"}));
     texts.clear();
     answer = CMB_Yes;

@@ -379,10 +379,12 @@ TEST_F(FixedBackupSave, EachPortIsWrittenWithItsReversedBackup) {
     EXPECT_FALSE(RSet().ops.layouts[0].param.bSendOnly);
 }
 
+// A no is the user's choice, not a failure: the ordinary road's declined
+// code, which the page answers with no word.
 TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     Rcv().RemoveAllRcv();
     answer = CMB_No;
-    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), 0xE0831221u);
     EXPECT_EQ(texts, (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口 3。\n继续吗？"}));
     EXPECT_TRUE(RSet().ops.layouts.empty());
     texts.clear();
@@ -419,7 +421,7 @@ TEST_F(FixedBackupSave, TheCardLimitOfAPortFollowsWhereTheConnectionIsKept) {
         answer = CMB_No;
         const uint32_t rc = Logic().SavePortConnection(0, -1, nullptr, true);
         if (c.question) {
-            EXPECT_EQ(rc, RC_GENERAL_FAILURE);
+            EXPECT_EQ(rc, 0xE0831221u);
             EXPECT_EQ(texts, (std::vector<QString>{QString::fromUtf8(c.question)}));
             EXPECT_TRUE(RSet().ops.layouts.empty());
         } else {
@@ -538,7 +540,7 @@ TEST_F(CReceiverFixture, FixedBackupQuestionWritesPortGroupsOfSeveralSenders) {
     Cabinets(1, 0, 1, 64, 32);
     Cabinets(1, 1, 1, 64, 32, 64);
     answer = CMB_No;
-    EXPECT_EQ(Logic().SavePortConnection(-1, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Logic().SavePortConnection(-1, -1, nullptr, true), 0xE0831221u);
     EXPECT_EQ(
         texts,
         (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口3主控2网口 1-2。\n继续吗？"}));
