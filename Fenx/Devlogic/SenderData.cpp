@@ -2,6 +2,7 @@
 
 #include <QTextCodec>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <cmath>
 #include <vector>
@@ -31,6 +32,8 @@ constexpr uint32_t RC_DEVICE_NOT_PROJECTS = 0xE083010Au;
 // Port slots a sender has; counts read from a device never reach past them.
 constexpr int kMaxPorts = 160;
 constexpr int kMaxBoards = 64;
+
+std::atomic<uint32_t (*)()> g_copySeam{nullptr};
 
 int ClampPorts(int count) {
     return std::max(0, std::min(count, kMaxPorts));
@@ -307,6 +310,10 @@ uint32_t CSenderData::CopySenderDataFromHw() {
     return rc;
 }
 
+void CSenderData::SetCopySeam(uint32_t (*seam)()) {
+    g_copySeam = seam;
+}
+
 void CSenderData::DiscardProjectPortCount() {
     m_projectPortCount = 0;
 }
@@ -332,6 +339,8 @@ uint32_t CSenderData::CopyRecordsFromHw() {
 
     IDeviceSet* set = manager->GetCurDeviceSet();
     if (!set) return RC_GENERAL_FAILURE;
+    if (uint32_t(*seam)() = g_copySeam.load())
+        if (const uint32_t rc = seam()) return rc;
     const int prcClass = set->GetPrcClass();
     IDeviceInfo* devInfo = set->GetDeviceInfo();
     IProcessorInfo* prcInfo = devInfo ? devInfo->GetProcessorInfo() : nullptr;

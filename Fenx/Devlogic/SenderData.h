@@ -44,6 +44,10 @@ public:
     // The full copy in two steps: the records alone (beside the window), then
     // the port count they give to every project sender (on the GUI thread).
     uint32_t CopyRecordsFromHw();
+    // For tests: called by each record copy once the old records are gone;
+    // a result other than 0 ends the copy with that code, as a copy that
+    // found the device's records unusable.
+    static void SetCopySeam(uint32_t (*seam)());
     void PortCountToProject();
     // The port count of the last copy dropped: it belongs to no project sender.
     void DiscardProjectPortCount();

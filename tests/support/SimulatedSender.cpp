@@ -114,6 +114,12 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
             o->model = v[0];
         } else if (a == "--ip") {
             o->ip = v;
+        } else if (a == "--link") {
+            if (std::strcmp(v, "tcp") != 0 && std::strcmp(v, "udp") != 0) {
+                *error = std::string("--link wants tcp or udp: ") + v;
+                return false;
+            }
+            o->link = v[0] == 'u' ? 'U' : 'T';
         } else if (a == "--chain") {
             char* end = nullptr;
             const unsigned long n = std::strtoul(v, &end, 10);
@@ -204,6 +210,10 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
         *error = "--chain is for the Z family only";
         return false;
     }
+    if (o->link == 'U' && o->model != 'Z') {
+        *error = "--link is for the Z family only";
+        return false;
+    }
     return true;
 }
 
@@ -238,8 +248,9 @@ bool CSimulatedSender::Start(std::string* error) {
     // datagrams.
     addr.sin_port = htons(9099);
     if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return fail("udp bind");
-    // An S-family sender is reached on the discovery port alone.
-    if (m_options.model != 'S') {
+    // An S-family sender, or a Z one over UDP, is reached on the discovery
+    // port alone.
+    if (m_options.model != 'S' && m_options.link != 'U') {
         m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
         if (m_tcpListen < 0) return fail("tcp socket");
         setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
@@ -396,7 +407,7 @@ std::string CSimulatedSender::ProbeAnswer() const {
     std::string a(64, '\0');
     a[0] = char(0xEA);
     a[4] = 1;
-    a[21] = m_options.model == 'Z' ? 1 : 0;
+    a[21] = m_options.model == 'Z' && m_options.link != 'U' ? 1 : 0;
     a[22] = 0;
     return a;
 }
@@ -454,6 +465,13 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned sender) const {
         m_options.inputs.empty() ? m.z.General(8) : InputsBlock(m_options.inputs);
     if (!inputs.empty()) blocks += ZBlock(8, inputs);
     return ZReply(0xF1, blocks);
+}
+
+std::string CSimulatedSender::ZMarkAnswer() {
+    // AA 00, the length (16) little-endian, the mark "ZFNXSEND" at 4 to 11.
+    std::string a = std::string{char(0xAA), '\0'} + Le16(16) + "ZFNXSEND";
+    a.resize(16, '\0');
+    return a;
 }
 
 void CSimulatedSender::CardPacket(unsigned sender, unsigned port, const std::string& p,
@@ -994,6 +1012,14 @@ void CSimulatedSender::HandleUdp() {
             Say("discovery probe");
         } else if (m_options.model == 'S' && !d.empty()) {
             SFrame(d, replies);
+        } else if (m_options.model == 'Z' && m_options.link == 'U' && d.size() >= 2 &&
+                   uint8_t(d[0]) == 0xAA && uint8_t(d[1]) == 0x44) {
+            replies.push_back(ZMarkAnswer());
+            Say("S detection, answered with the Z mark");
+        } else if (m_options.model == 'Z' && m_options.link == 'U' && d.size() >= 4 &&
+                   Le16At(d, 2) == d.size()) {
+            // One Z frame a datagram, answered as over TCP.
+            ZFrame(d, replies);
         } else {
             m_notUnderstood.push_back("udp request of " + std::to_string(d.size()) + " bytes");
         }

@@ -5,7 +5,8 @@
 // byte from the device's frame layouts, nothing of the engine is used.
 //
 // It answers the discovery probe (UDP 9099) and the sender's own link: for
-// the Z family TCP 9999, for the S family the same UDP port. On it: the
+// the Z family TCP 9999 (or the same UDP port, see `link`), for the S family
+// the same UDP port. On it: the
 // sender's detection (with the port areas last set), the cards' quick
 // detection and detection (with the area last given to each), card flash
 // and EEPROM reads and writes, and for the S family the settings with a
@@ -62,6 +63,10 @@ public:
         unsigned cardWidth = 128;
         unsigned cardHeight = 128;
         unsigned senderType = 0;  // 0: the family's own (Z 40, S 18 with six ports)
+        // Z family: the link it is reached on, 'T' (TCP 9999) or 'U': its frames
+        // as datagrams on the discovery port, the probe answer saying so (byte
+        // 21 not 1) and the S detection answered with the Z family's mark.
+        char link = 'T';
         // Z family: the name it reports (at most 63 bytes) and the inputs
         // that carry a signal, in its detection answer; none by default.
         std::string senderName = "Simulated sender";
@@ -89,7 +94,7 @@ public:
     CSimulatedSender(const CSimulatedSender&) = delete;
     CSimulatedSender& operator=(const CSimulatedSender&) = delete;
 
-    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --chain N --type N --name TEXT
+    // Parses "--model Z --ip 127.0.0.2 --link tcp|udp --cards 6x5 --chain N --type N --name TEXT
     // --input KIND:WxH@RATE --card-type N --card-version M.N
     // --card-temperature T --card-running-time MS --loss R --late R --dup R
     // --seed N --state-seed N --repeat-page N"; false with a message for
@@ -214,6 +219,8 @@ private:
     // Answers built from the frame layouts; state under m_mutex.
     std::string ProbeAnswer() const;
     std::string ZDetectAnswer(unsigned sender) const;
+    // A Z sender reached over UDP answering the S detection: its mark.
+    static std::string ZMarkAnswer();
     void ZFrame(const std::string& frame, std::vector<std::string>& replies);
     // The senders of the chain a frame reaches: its bitmap, else its
     // sender field (0xFFFF all); those cut off left out.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 #include "CalibrationSiderPanelDlg.h"
@@ -26,7 +27,12 @@
 #include "ProcessorTreeWidgetItem.h"
 #include "ISenderLogic.h"
 #include "Devlogic.h"
+#include "MonitorLogic.h"
+#include "MonitorMainLogic.h"
+#include "MonitorToolBarDlg.h"
+#include "Monitoring.h"
 #include "QStatusArea.h"
+#include "SenderData.h"
 
 namespace {
 
@@ -616,7 +622,21 @@ namespace {
 using namespace wholeprogram;
 
 // What happened while A was away, before B is read on one of the roads.
-enum class EHistory { kNothingOnePress, kNothingPresses, kDemoOnOff, kReopened };
+enum class EHistory {
+    kNothingOnePress,
+    kNothingPresses,
+    kMonitoring,
+    kFailedCopy,
+    kDemoOnOff,
+    kReopened
+};
+
+// Record copies the seam fails yet, each with the code of a copy that found
+// the device's records unusable.
+std::atomic<int> g_copiesToFail{0};
+uint32_t FailingCopy() {
+    return g_copiesToFail.fetch_sub(1) > 0 ? 0x80000008u : 0u;
+}
 
 struct SHistoryCase {
     const char* name;
@@ -630,6 +650,12 @@ const SHistoryCase kHistories[] = {
     {"NothingAnsweringOnePressThenRounds", EHistory::kNothingOnePress, ERoad::kRounds},
     {"NothingAnsweringPressesThenDevicePage", EHistory::kNothingPresses, ERoad::kDevicePage},
     {"NothingAnsweringPressesThenRounds", EHistory::kNothingPresses, ERoad::kRounds},
+    // B comes up while monitoring runs: the rounds find it then, and the
+    // roads after the monitoring stopped see no change of the sets.
+    {"MonitoringThroughTheOutageThenDevicePage", EHistory::kMonitoring, ERoad::kDevicePage},
+    {"MonitoringThroughTheOutageThenStartPage", EHistory::kMonitoring, ERoad::kStartPage},
+    {"FailedRecordCopyThenDevicePage", EHistory::kFailedCopy, ERoad::kDevicePage},
+    {"FailedRecordCopyThenStartPage", EHistory::kFailedCopy, ERoad::kStartPage},
     {"DemoOnAndOffThenDevicePage", EHistory::kDemoOnOff, ERoad::kDevicePage},
     {"DemoOnAndOffThenStartPage", EHistory::kDemoOnOff, ERoad::kStartPage},
     {"ReopenedThenDevicePage", EHistory::kReopened, ERoad::kDevicePage},
@@ -647,12 +673,63 @@ void PrintTo(const SHistoryCase& c, std::ostream* os) {
 class ProjectDeviceHistory : public SenderComeback,
                              public ::testing::WithParamInterface<SHistoryCase> {
 protected:
+    void TearDown() override {
+        CSenderData::SetCopySeam(nullptr);
+        if (GetHwMonitorLogic() && GetHwMonitorLogic()->IsMonitoring())
+            GetHwMonitorLogic()->MonitorStop();
+        SenderComeback::TearDown();
+    }
+    CMonitoring* MonitoringPage() {
+        if (!m_host->SwitchInterfaceType(enMonitorDlg)) return nullptr;
+        Settle();
+        return dynamic_cast<CMonitoring*>(m_host->GetPage(enMonitorDlg));
+    }
+    // Started from its page as the user starts it; each cycle's end is
+    // counted on the GUI thread, after what the cycle handed to it.
+    void StartMonitoring(SMessages& messages) {
+        CMonitoring* page = MonitoringPage();
+        ASSERT_NE(page, nullptr);
+        auto* logic = dynamic_cast<CMonitorLogic*>(GetHwMonitorLogic());
+        ASSERT_NE(logic, nullptr);
+        QObject::connect(
+            &logic->MainLogic(), &CMonitorMainLogic::MonitorFinishRefresh, m_window.get(),
+            [this] { ++m_cyclesSeen; }, Qt::QueuedConnection);
+        messages.answer = CMB_Yes;
+        page->GetToolBarDlg()->GetButton(1)->click();
+        messages.answer = CMB_Ok;
+        ASSERT_TRUE(QTest::qWaitFor([logic] { return logic->IsMonitoring(); }, 20000))
+            << messages.texts.join(" | ").toStdString();
+        // Its first detection and first cycle run on their own.
+        ASSERT_TRUE(MonitoringCycles(1));
+        messages.Take();
+    }
+    void StopMonitoring() {
+        CMonitoring* page = MonitoringPage();
+        ASSERT_NE(page, nullptr);
+        page->GetToolBarDlg()->GetButton(2)->click();
+        Settle();
+        ASSERT_FALSE(GetHwMonitorLogic()->IsMonitoring());
+    }
+    // n cycles run whole after the call (the one under way may have begun
+    // before it), each asked for at once; the limit only ends a hang.
+    bool MonitoringCycles(int n) {
+        const int target = m_cyclesSeen + n + 1;
+        for (int i = 0; i < 180000 && m_cyclesSeen < target; ++i) {
+            GetHwMonitorLogic()->MonitorRefresh();
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        Settle();
+        return m_cyclesSeen >= target;
+    }
     static QString RefusalWithOneSet(SHwDeviceSetInfo own) {
         return Tr("CPageDetect",
                   "工程的主控（%1）不在线，工程没有换到其他设备上。要改用在线的设备，请新建工程；"
                   "要找回工程的主控，请在“IP列表管理...”中核对它的地址，或等待它重新连接。")
             .arg(GetHwSenderLogic()->GetDeviceSetString(&own, false));
     }
+
+    int m_cyclesSeen = 0;
 };
 
 TEST_P(ProjectDeviceHistory, OnlyTheProjectsDeviceTakesItsWall) {
@@ -660,6 +737,9 @@ TEST_P(ProjectDeviceHistory, OnlyTheProjectsDeviceTakesItsWall) {
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
     const QString file = m_dir.filePath("wall.prj");
     ASSERT_TRUE(m_host->ProjectSave(file));
+    if (GetParam().history == EHistory::kMonitoring) {
+        ASSERT_NO_FATAL_FAILURE(StartMonitoring(messages));
+    }
     m_project->Stop();
     std::string why;
     switch (GetParam().history) {
@@ -675,6 +755,33 @@ TEST_P(ProjectDeviceHistory, OnlyTheProjectsDeviceTakesItsWall) {
             ASSERT_TRUE(m_other->Start(&why)) << why;
             break;
         }
+        case EHistory::kMonitoring:
+            // Its cycles read no set while nothing answers, then B's set,
+            // which the rounds find meanwhile.
+            m_other->Stop();
+            ASSERT_TRUE(RoundsUntil(0)) << "the stopped senders' sets stayed";
+            ASSERT_TRUE(MonitoringCycles(2));
+            ASSERT_TRUE(m_other->Start(&why)) << why;
+            ASSERT_TRUE(RoundsUntil(1)) << "B was not found";
+            ASSERT_TRUE(MonitoringCycles(2));
+            EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0)) << "the monitoring took B";
+            EXPECT_EQ(FirstSenderName(), kOwnName);
+            ASSERT_NO_FATAL_FAILURE(StopMonitoring());
+            messages.Take();
+            break;
+        case EHistory::kFailedCopy:
+            // B refused, then a detection whose copy of the records fails.
+            ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+            messages.Take();
+            g_copiesToFail = 1;
+            CSenderData::SetCopySeam(&FailingCopy);
+            ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
+            CSenderData::SetCopySeam(nullptr);
+            ASSERT_LT(g_copiesToFail.load(), 1) << "no copy was failed";
+            EXPECT_EQ(
+                messages.Take(),
+                QStringList{Tr("CStatusboard", "探测主控失败（错误码0x%1）。").arg("80000008")});
+            break;
         case EHistory::kDemoOnOff:
             ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
             GetProjectData()->SetDemoModeEnable(true);
@@ -741,6 +848,8 @@ struct SStrangerCase {
 const SStrangerCase kStrangers[] = {
     {"AnotherType", [](fenxtest::CSimulatedSender::SOptions& o) { o.senderType = 53; }},
     {"AnotherSenderCount", [](fenxtest::CSimulatedSender::SOptions& o) { o.senders = 2; }},
+    // A Z sender reached over UDP, as its probe answer says.
+    {"AnotherLink", [](fenxtest::CSimulatedSender::SOptions& o) { o.link = 'U'; }},
 };
 
 void PrintTo(const SStrangerCase& c, std::ostream* os) {
@@ -753,8 +862,10 @@ class StrangerAtTheAddress : public SenderComeback,
 TEST_P(StrangerAtTheAddress, IsNotTakenForTheProjectsDevice) {
     SMessages messages;
     ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    // B goes too: the stranger's set is the one the detection reads.
     m_project->Stop();
-    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's set stayed";
+    m_other->Stop();
+    ASSERT_TRUE(RoundsUntil(0)) << "the stopped senders' sets stayed";
     fenxtest::CSimulatedSender::SOptions o = m_project->Options();
     GetParam().change(o);
     fenxtest::CSimulatedSender stranger(o);
@@ -764,6 +875,11 @@ TEST_P(StrangerAtTheAddress, IsNotTakenForTheProjectsDevice) {
     const std::string otherBefore = Cards(*m_other);
     ASSERT_NE(DetectOnDevicePage(m_host), nullptr);
     EXPECT_EQ(messages.Take().size(), 1) << "the refusal";
+    // The stranger answered, over the link its probe answer names.
+    SHwDeviceSetInfo found;
+    ASSERT_TRUE(SetOf(stranger, found)) << "the stranger was not found";
+    EXPECT_EQ(found.method, o.link == 'U' ? enHwUDPUSBCascade : enHwTCPUSBCascade);
+    EXPECT_EQ(GetHwSenderLogic()->GetCurDeviceSetID(), found.id) << "its set was not read";
     EXPECT_EQ(FirstSenderName(), kOwnName);
     EXPECT_FALSE(GetHwSenderLogic()->IsSenderOnline(0));
     EXPECT_EQ(

@@ -33,8 +33,11 @@ protected:
         m_window->show();
         Settle();
         m_host->StartAutoDetect([this](int) {
+            const int entry = ++m_gateEntries;
             while (!m_go.tryAcquire(1, 5))
                 if (m_stop) return false;
+            m_takenAtEntry = entry;
+            ++m_taken;
             return !m_stop.load();
         });
         ASSERT_NE(m_host->GetAutoDetect(), nullptr);
@@ -51,13 +54,24 @@ protected:
         RestoreDetection();
     }
     // One detection round, and what the window did with it (a change of the
-    // device sets is handled before the round is seen done).
+    // device sets is handled before the round is seen done). A round that
+    // meets a detection under way (the monitoring's) skips its search and
+    // says nothing: it is let through again.
     bool Round() {
         const int before = m_roundsSeen;
-        m_go.release();
         // Not a timing: the round is waited for, the limit only ends a hang.
-        for (int i = 0; i < 60000 && m_roundsSeen == before; ++i) {
+        int taken = m_taken;
+        m_go.release();
+        for (int i = 0; i < 120000 && m_roundsSeen == before; ++i) {
             QCoreApplication::processEvents();
+            // Back at the gate after taking this round: the round's signal,
+            // when it gave one, was posted before.
+            if (m_taken > taken && m_gateEntries > m_takenAtEntry) {
+                QCoreApplication::processEvents();
+                if (m_roundsSeen > before) break;
+                taken = m_taken;
+                m_go.release();
+            }
             QThread::msleep(1);
         }
         Settle();
@@ -77,6 +91,11 @@ protected:
     std::unique_ptr<fenxtest::CSimulatedSender> m_other;
     QSemaphore m_go;
     std::atomic<bool> m_stop{false};
+    // The gate's entries, the rounds it let through and the entry that let
+    // the last one through.
+    std::atomic<int> m_gateEntries{0};
+    std::atomic<int> m_taken{0};
+    std::atomic<int> m_takenAtEntry{0};
     int m_roundsSeen = 0;
 };
 
