@@ -569,15 +569,7 @@ TEST_F(SenderComeback, ControlPagesBrightnessReachesTheSenderThatCameBack) {
         auto* view = m_window->findChild<CControlTreeView*>();
         if (view == nullptr) return nullptr;
         CProcessorTreeWidget* tree = view->GetTreeWidget();
-        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-            if (item->GetNodeType() == EnProcessorNode) {
-                tree->scrollToItem(item);
-                Settle();
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  tree->visualItemRect(item).center());
-                Settle();
-                break;
-            }
+        ClickFirstSenderNode(tree);
         return m_window->findChild<CLightAdjWidget*>();
     };
     ASSERT_NE(onPage(), nullptr);

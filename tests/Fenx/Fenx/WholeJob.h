@@ -244,6 +244,29 @@ inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, uns
     return StartedSender(o);
 }
 
+// The tree's first sender node clicked, as the user picks a sender.
+inline void ClickFirstSenderNode(CProcessorTreeWidget* tree) {
+    for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) {
+            tree->scrollToItem(item);
+            WholeProgram::Settle();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(item).center());
+            WholeProgram::Settle();
+            return;
+        }
+}
+// The sender's node clicked in each visible tree of the window, every node
+// shown first.
+inline void ChooseSenderInTrees(QWidget* window) {
+    for (CProcessorTreeWidget* tree : window->findChildren<CProcessorTreeWidget*>()) {
+        if (!tree->isVisible()) continue;
+        tree->expandAll();
+        WholeProgram::Settle();
+        ClickFirstSenderNode(tree);
+    }
+}
+
 // The device page's detection pressed; the page, null when missing.
 inline CStatusboard* DetectOnDevicePage(CManagerLedSetting* host) {
     if (!host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
@@ -436,22 +459,7 @@ protected:
         return messages.Take();
     }
     // The sender's node clicked in the visible tree of the page.
-    void ChooseSenderInTree() {
-        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
-            if (!tree->isVisible()) continue;
-            tree->expandAll();
-            Settle();
-            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-                if (item->GetNodeType() == EnProcessorNode) {
-                    tree->scrollToItem(item);
-                    Settle();
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center());
-                    Settle();
-                    break;
-                }
-        }
-    }
+    void ChooseSenderInTree() { ChooseSenderInTrees(m_window.get()); }
     // A visible button of the window that is on, by text or tip.
     QAbstractButton* OnButton(const QString& text) const {
         for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
