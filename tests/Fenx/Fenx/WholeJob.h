@@ -267,6 +267,23 @@ inline void ChooseSenderInTrees(QWidget* window) {
     }
 }
 
+// The cabinet parameters dialog, when `w` is it, given the type of `md5`
+// and `gamma`, then "Save" pressed; `saved` once it was.
+inline void SaveParametersOfType(QWidget* w, const SMD5& md5, double gamma, bool& saved) {
+    auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+    if (!dlg) return;
+    const int index = dlg->Types().indexOf(md5);
+    ASSERT_GE(index, 0) << "the placed type is not offered";
+    dlg->SetCurrentIndex(index);
+    dlg->SpinBox()->setValue(gamma);
+    WholeProgram::Settle();
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (!saved && b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            saved = true;
+        }
+}
+
 // The device page's detection pressed; the page, null when missing.
 inline CStatusboard* DetectOnDevicePage(CManagerLedSetting* host) {
     if (!host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
