@@ -505,12 +505,7 @@ TEST_P(ColourSwitchAfterTheComeback, ReachesTheCardsOfTheSenderThatCameBack) {
 
     ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
     Settle();
-    QGraphicsView* view = nullptr;
-    for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>())
-        if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
-    ASSERT_NE(view, nullptr);
-    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-    Settle();
+    ASSERT_NE(SelectAllOnColourView(m_window.get()), nullptr);
     QWidget* panel = nullptr;
     for (QWidget* w : m_window->findChildren<QWidget*>())
         if (w->inherits(ctx) && w->isVisible()) panel = w;
