@@ -24,6 +24,7 @@
 #include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "SimulatedSender.h"
+#include "SimulatedZSender.h"
 #include "TestEnv.h"
 
 namespace {
@@ -36,58 +37,19 @@ constexpr double kCommandsPerSecond = 1000.0 / 6.0;
 constexpr int kPageBytes = 1024;
 constexpr int kCards = 8;
 
-double Seconds(Clock::time_point from) {
-    return std::chrono::duration<double>(Clock::now() - from).count();
+using benchsupport::Seconds;
+
+// The simulated Z sender with its cards of 32 x 32 pixels.
+fenxtest::CSimulatedSender::SOptions CardsOptions() {
+    CSimulatedSender::SOptions o;
+    o.cardsPerPort = kCards;
+    o.cardWidth = 32;
+    o.cardHeight = 32;
+    return o;
 }
 
-struct SZSender {
-    std::unique_ptr<CSimulatedSender> sim;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    std::string why;
-
-    SZSender() {
-        if (!fenxtest::NetworkIsolated()) {
-            why = "needs a loopback-only network namespace";
-            return;
-        }
-        CSimulatedSender::SOptions o;
-        o.model = 'Z';
-        o.cardsPerPort = kCards;
-        o.cardWidth = 32;
-        o.cardHeight = 32;
-        sim.reset(new CSimulatedSender(o));
-        if (!sim->StartOnFreeAddress(&why)) return;
-        m->SetDetectStrategy(enDetectSpecifiedIP);
-        unsigned ip = inet_addr(sim->Options().ip.c_str());
-        m->SetManualIPList(&ip, 1);
-        m->DiscoveryProcessors(nullptr);
-        if (m->GetAllDeviceSetsInfo(nullptr) != 1 || !m->GetCurDeviceSet()) {
-            why = "the simulated sender was not found";
-            return;
-        }
-        if (m->GetProcessorOP()->DetectAllProcessorNormal(true) != RC_OK) {
-            why = "the sender's detection failed";
-            return;
-        }
-        auto quick = std::make_unique<SQuickDetectRcvsParam>();
-        if (m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick) != RC_OK ||
-            m->GetReceiverInfo()->GetRcvCount() != kCards) {
-            why = "the cards were not detected";
-            return;
-        }
-        why.clear();
-    }
-    ~SZSender() {
-        if (sim) sim->Stop();
-    }
-};
-
 void Report(benchmark::State& state, double seconds, size_t commands, int pages) {
-    const double floor = double(commands) / kCommandsPerSecond;
-    state.counters["time_s"] = seconds;
-    state.counters["floor_s"] = floor;
-    state.counters["to_floor"] = floor > 0 ? seconds / floor : 0.0;
-    state.counters["commands"] = double(commands);
+    benchsupport::ReportToFloor(state, seconds, commands, kCommandsPerSecond);
     state.counters["ms_per_page"] = pages ? 1000.0 * seconds / pages : 0.0;
 }
 
@@ -100,7 +62,7 @@ void Fail(benchmark::State& state, const std::string& error) {
 // Argument: the pages read from card 0's erased sector 0x20.
 void BM_ErasedPagesRead(benchmark::State& state) {
     const int pages = int(state.range(0));
-    SZSender z;
+    benchsupport::SSimulatedZSender z(CardsOptions());
     if (!z.why.empty()) return Fail(state, z.why);
     IReceiverOP* op = z.m->GetReceiverOP();
     std::vector<unsigned char> buf(size_t(pages) * kPageBytes);
@@ -124,7 +86,7 @@ void BM_ErasedPagesRead(benchmark::State& state) {
 // Argument: the pages of the image each of the eight cards holds.
 void BM_SameImageOnEveryCard(benchmark::State& state) {
     const int pages = int(state.range(0));
-    SZSender z;
+    benchsupport::SSimulatedZSender z(CardsOptions());
     if (!z.why.empty()) return Fail(state, z.why);
     IReceiverOP* op = z.m->GetReceiverOP();
     std::string image(size_t(pages) * kPageBytes, '\0');

@@ -49,6 +49,7 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SimulatedSender.h"
+#include "SimulatedZSender.h"
 #include "TestEnv.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -65,9 +66,7 @@ constexpr int kCardsPerPort = 125;
 // The longest the save's progress dialog may stand still.
 constexpr double kLongestStillS = 10.0;
 
-double Seconds(Clock::time_point from) {
-    return std::chrono::duration<double>(Clock::now() - from).count();
-}
+using benchsupport::Seconds;
 
 // A progress dialog: when it rose, and the longest stretch it did not.
 class CTimedBar : public ICustomProgressbar {
@@ -106,58 +105,20 @@ private:
     Clock::time_point m_start = m_last;
 };
 
-// The simulated Z sender found and detected by the engine's device manager.
-struct SZSender {
-    std::unique_ptr<CSimulatedSender> sim;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    std::string why;
-
-    SZSender(unsigned ports, unsigned cardsPerPort, unsigned w, unsigned h) {
-        if (!fenxtest::NetworkIsolated()) {
-            why = "needs a loopback-only network namespace";
-            return;
-        }
-        CSimulatedSender::SOptions o;
-        o.model = 'Z';
-        o.ports = ports;
-        o.cardsPerPort = cardsPerPort;
-        o.cardWidth = w;
-        o.cardHeight = h;
-        o.verbose = std::getenv("FENX_SIM_VERBOSE") != nullptr;
-        sim.reset(new CSimulatedSender(o));
-        if (!sim->StartOnFreeAddress(&why)) return;
-        m->SetDetectStrategy(enDetectSpecifiedIP);
-        unsigned ip = inet_addr(sim->Options().ip.c_str());
-        m->SetManualIPList(&ip, 1);
-        m->DiscoveryProcessors(nullptr);
-        if (m->GetAllDeviceSetsInfo(nullptr) != 1 || !m->GetCurDeviceSet()) {
-            why = "the simulated sender was not found";
-            return;
-        }
-        if (m->GetProcessorOP()->DetectAllProcessorNormal(true) != RC_OK) {
-            why = "the sender's detection failed";
-            return;
-        }
-        auto quick = std::make_unique<SQuickDetectRcvsParam>();
-        if (m->GetReceiverOP()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick) != RC_OK ||
-            m->GetReceiverInfo()->GetRcvCount() != int(ports * cardsPerPort)) {
-            why = "the cards were not detected";
-            return;
-        }
-        why.clear();
-    }
-    ~SZSender() {
-        if (sim) sim->Stop();
-    }
-    bool Ok() const { return why.empty(); }
-};
+// The simulated Z sender of `ports` of `cardsPerPort` cards of w x h.
+fenxtest::CSimulatedSender::SOptions ZOptions(unsigned ports, unsigned cardsPerPort, unsigned w,
+                                              unsigned h) {
+    CSimulatedSender::SOptions o;
+    o.ports = ports;
+    o.cardsPerPort = cardsPerPort;
+    o.cardWidth = w;
+    o.cardHeight = h;
+    o.verbose = std::getenv("FENX_SIM_VERBOSE") != nullptr;
+    return o;
+}
 
 void Report(benchmark::State& state, double seconds, size_t commands, int cards) {
-    const double floor = double(commands) / kCommandsPerSecond;
-    state.counters["time_s"] = seconds;
-    state.counters["floor_s"] = floor;
-    state.counters["to_floor"] = floor > 0 ? seconds / floor : 0.0;
-    state.counters["commands"] = double(commands);
+    benchsupport::ReportToFloor(state, seconds, commands, kCommandsPerSecond);
     state.counters["commands_per_card"] = cards ? double(commands) / cards : 0.0;
     state.counters["cards"] = cards;
 }
@@ -168,7 +129,7 @@ void BM_ConnectionSave(benchmark::State& state) {
     const int ports =
         state.range(1) > 0 ? int(state.range(1)) : (cards + kCardsPerPort - 1) / kCardsPerPort;
     const int perPort = cards / ports;
-    SZSender z(unsigned(ports), unsigned(perPort), 32, 32);
+    benchsupport::SSimulatedZSender z(ZOptions(unsigned(ports), unsigned(perPort), 32, 32));
     if (!z.Ok()) {
         state.SkipWithError(z.why.c_str());
         return;
@@ -273,7 +234,7 @@ std::vector<S9FloatCoef> WallCoefs(size_t pixels) {
 void BM_CalibrationSave(benchmark::State& state) {
     const bool readBack = state.range(0) == 1;
     const unsigned cardH = unsigned(state.range(1));
-    SZSender z(kCaliPorts, kCaliCards, kCaliW, cardH);
+    benchsupport::SSimulatedZSender z(ZOptions(kCaliPorts, kCaliCards, kCaliW, cardH));
     if (!z.Ok()) {
         state.SkipWithError(z.why.c_str());
         return;

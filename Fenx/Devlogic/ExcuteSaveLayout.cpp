@@ -66,34 +66,28 @@ bool CExcuteSaveLayout::SaveLayout() {
     }
 
     auto concerned = [&](int i) { return i == m_sender || m_sender == -1 || i == m_partner; };
+    auto refuse = [this](const QString& text) {
+        if (m_pBar) m_pBar->End();
+        if (m_bSave) CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok);
+        return false;
+    };
     // Each card takes a record on its port and one on the fixed backup
     // port: a wall past the layout's records is refused before anything
     // is written, not cut short.
-    long long records = 0, cards = 0;
+    long long cards = 0;
     for (int i = 0; i < senders; ++i) {
         CSender* s = concerned(i) ? m_project.GetSender(i) : nullptr;
         if (!s || !l->IsSenderOnline(i)) continue;
         const int n = std::min(l->GetPortCount(i), 80);
         for (int j = 0; j < n; ++j) {
             if ((m_port != -1 && j != m_port) || !s->GetPort(j)) continue;
-            if (GetTileSetData(i, j) && m_tiles.GetCount() > 0) {
-                cards += m_tiles.GetRcvCount();
-                records += 2LL * m_tiles.GetRcvCount();
-            }
+            if (GetTileSetData(i, j) && m_tiles.GetCount() > 0) cards += m_tiles.GetRcvCount();
         }
     }
-    if (records > CRcvLayout::MAX_RECEIVERS) {
-        if (m_pBar) m_pBar->End();
-        if (m_bSave)
-            CCustomMessageBox::information(
-                nullptr,
-                QObject::tr("带固定备份输出口的主控，连接关系最多可保存%1张接收卡（每张接收卡在备份"
-                            "输出口上另占一条记录），当前有%2张。连接关系未保存。")
-                    .arg(int(CRcvLayout::MAX_RECEIVERS) / 2)
-                    .arg(cards),
-                CMB_Ok, CMB_Ok);
-        return false;
-    }
+    if (const QString over =
+            CReceiverLogic::ImageLimitRefusal(true, cards, CRcvLayout::MAX_RECEIVERS);
+        !over.isEmpty())
+        return refuse(over);
 
     long long total = 0;
     int next = 0;
@@ -143,20 +137,11 @@ bool CExcuteSaveLayout::SaveLayout() {
     // The image the cards keep has a 16-bit block length: a wall it cannot
     // describe with these senders and ports is refused before anything is
     // written, not failed in the engine with no word of why.
-    const int limit = m_pLayout->GetImageRecordLimit();
-    if (!demo && total > limit) {
-        if (m_pBar) m_pBar->End();
-        if (m_bSave)
-            CCustomMessageBox::information(
-                nullptr,
-                QObject::tr("带固定备份输出口的主控，连接关系的数据不能超过65535字节，按当前的主控"
-                            "和输出口最多可保存%1张接收卡（每张接收卡在备份输出口上另占一条记录），"
-                            "当前有%2张。连接关系未保存。")
-                    .arg(limit / 2)
-                    .arg(cards),
-                CMB_Ok, CMB_Ok);
-        return false;
-    }
+    if (!demo)
+        if (const QString over =
+                CReceiverLogic::ImageLimitRefusal(true, cards, m_pLayout->GetImageRecordLimit());
+            !over.isEmpty())
+            return refuse(over);
 
     if (m_bSave) {
         const QString text = GetErrorText();

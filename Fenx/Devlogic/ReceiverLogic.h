@@ -177,6 +177,10 @@ public:
     // The refusal of a save whose wall the cards' image cannot hold, from
     // the project's cabinets and senders alone; empty when it fits.
     QString OversizeText(const CLayoutProject& project, int sender, int port);
+    // The refusal of `cards` cards (each with a second record on a fixed
+    // backup port) against the layout's records and the image's `limit`,
+    // or empty: the pre-check and both saves say the same.
+    static QString ImageLimitRefusal(bool fixedBackup, long long cards, int limit);
     int SetPortLayout(const CLayoutProject& project, int sender, int port, CTileSet& numbered,
                       CRcvLayout* layout, int& next, bool reverse, int);
     bool MutiPortMsgBox(bool (*flags)[160], bool showMessages, int kind, ICustomProgressbar* bar);

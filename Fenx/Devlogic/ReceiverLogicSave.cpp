@@ -291,26 +291,30 @@ QString CReceiverLogic::OversizeText(const CLayoutProject& project, int sender, 
             cards += numbered.GetRcvCount();
         }
     }
-    const long long records = fixed ? 2 * cards : cards;
     const int limit = IsDemoMode() ? int(CRcvLayout::MAX_RECEIVERS) : tables.GetImageRecordLimit();
-    if (fixed && records > CRcvLayout::MAX_RECEIVERS)
+    return ImageLimitRefusal(fixed, cards, limit);
+}
+
+QString CReceiverLogic::ImageLimitRefusal(bool fixedBackup, long long cards, int limit) {
+    const long long records = fixedBackup ? 2 * cards : cards;
+    if (fixedBackup && records > CRcvLayout::MAX_RECEIVERS)
         return QObject::tr(
                    "带固定备份输出口的主控，连接关系最多可保存%1张接收卡（每张接收卡在备份"
                    "输出口上另占一条记录），当前有%2张。连接关系未保存。")
             .arg(int(CRcvLayout::MAX_RECEIVERS) / 2)
             .arg(cards);
-    if (fixed && records > limit)
+    if (fixedBackup && records > limit)
         return QObject::tr(
                    "带固定备份输出口的主控，连接关系的数据不能超过65535字节，按当前的主控"
                    "和输出口最多可保存%1张接收卡（每张接收卡在备份输出口上另占一条记录），"
                    "当前有%2张。连接关系未保存。")
             .arg(limit / 2)
             .arg(cards);
-    if (!fixed && records > CRcvLayout::MAX_RECEIVERS)
+    if (records > CRcvLayout::MAX_RECEIVERS)
         return QObject::tr("连接关系最多可保存%1张接收卡，当前有%2张。连接关系未保存。")
             .arg(int(CRcvLayout::MAX_RECEIVERS))
             .arg(cards);
-    if (!fixed && records > limit)
+    if (records > limit)
         return QObject::tr(
                    "连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1"
                    "张接收卡，当前有%2张。连接关系未保存。")
@@ -442,10 +446,9 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
                                 : QObject::tr("请先添加箱体。"));
     // A wall past the layout's records is refused before anything is
     // written, not cut short.
-    if (total > CRcvLayout::MAX_RECEIVERS)
-        return fail(QObject::tr("连接关系最多可保存%1张接收卡，当前有%2张。连接关系未保存。")
-                        .arg(int(CRcvLayout::MAX_RECEIVERS))
-                        .arg(total));
+    if (const QString over = ImageLimitRefusal(false, total, CRcvLayout::MAX_RECEIVERS);
+        !over.isEmpty())
+        return fail(over);
 
     std::unique_ptr<CRcvLayout> layout(new CRcvLayout(nullptr));
     layout->SetSimpleStyle(false);
@@ -482,11 +485,10 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     // The image the cards keep has a 16-bit block length: a wall it cannot
     // describe with these senders and ports is refused before anything is
     // written, not failed in the engine with no word of why.
-    if (!demo && total > layout->GetImageRecordLimit())
-        return fail(QObject::tr("连接关系的数据不能超过65535字节，按当前的主控和输出口最多可保存%1"
-                                "张接收卡，当前有%2张。连接关系未保存。")
-                        .arg(layout->GetImageRecordLimit())
-                        .arg(total));
+    if (!demo)
+        if (const QString over = ImageLimitRefusal(false, total, layout->GetImageRecordLimit());
+            !over.isEmpty())
+            return fail(over);
 
     int next = 0;
     for (int i = 0; i < senders; ++i) {

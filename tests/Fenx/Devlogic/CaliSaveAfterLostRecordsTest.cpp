@@ -5,8 +5,6 @@
 // goes through.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "DevlogicGlobal.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
+#include "LogicOnSimulator.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ReceiverLogic.h"
@@ -48,53 +47,26 @@ protected:
         std::string why;
         ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
 
-        QuarvelindData_Init();
-        Devlogic_Init();
-        m_started = true;
-        IDeviceManager* m = GetHwDeviceManager();
-        m->SetDetectStrategy(enDetectSpecifiedIP);
-        m->SetTargetDevice(1);
-        unsigned ip = inet_addr(m_sim->Options().ip.c_str());
-        int port = 9099;
-        ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
-        GetRuntimeData()->SetChangeDeviceSet(true);
-        testing::internal::CaptureStdout();
-        g_pSenderLogic->DetectAllSender(nullptr, true);
-        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(m_logic.Start(*m_sim));
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
             m_texts.push_back(box->Text());
             box->Answer(CMB_Ok);
         });
         CSender* s = GetProjectData()->GetSender(0);
-        for (unsigned p = 0; p < kPorts; ++p) {
-            CTileSet* set = s->GetPort(int(p))->m_portProject.GetTileSet();
-            for (unsigned k = 0; k < kCards; ++k) {
-                auto* t = new CTile;
-                t->SetWidth(kSide);
-                t->SetHeight(kSide);
-                t->SetX(int(k * kSide));
-                t->SetY(int(p * kSide));
-                set->AddTile(t);
-                t->SetConnectionIndex(int(k), set);
-            }
-        }
+        for (unsigned p = 0; p < kPorts; ++p)
+            devlogictest::AddCabinetRow(*s->GetPort(int(p))->m_portProject.GetTileSet(), kCards,
+                                        kSide, p);
         GetProjectData()->SetCurrentSender(0);
     }
     void TearDown() override {
         CCustomMessageBox::SetShowHook(nullptr);
-        if (m_started) {
-            IDeviceManager* m = GetHwDeviceManager();
-            m->DisconnectWithProcessors();
-            m->SetDetectStrategy(enDetectNone);
-            Devlogic_Release();
-            QuarvelindData_Release();
-        }
+        m_logic.Stop();
         if (m_sim) m_sim->Stop();
     }
 
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
-    bool m_started = false;
+    devlogictest::CLogicOnSimulator m_logic;
     std::vector<QString> m_texts;
 };
 

@@ -4,8 +4,6 @@
 // size in words.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "DevlogicGlobal.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
+#include "LogicOnSimulator.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ReceiverLogic.h"
@@ -49,19 +48,7 @@ protected:
         std::string why;
         ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
 
-        QuarvelindData_Init();
-        Devlogic_Init();
-        m_started = true;
-        IDeviceManager* m = GetHwDeviceManager();
-        m->SetDetectStrategy(enDetectSpecifiedIP);
-        m->SetTargetDevice(1);
-        unsigned ip = inet_addr(m_sim->Options().ip.c_str());
-        int port = 9099;
-        ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
-        GetRuntimeData()->SetChangeDeviceSet(true);
-        testing::internal::CaptureStdout();
-        g_pSenderLogic->DetectAllSender(nullptr, true);
-        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(m_logic.Start(*m_sim));
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         ASSERT_EQ(g_pSenderLogic->GetPortCount(0), int(kPorts));
         CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
@@ -71,13 +58,7 @@ protected:
     }
     void TearDown() override {
         CCustomMessageBox::SetShowHook(nullptr);
-        if (m_started) {
-            IDeviceManager* m = GetHwDeviceManager();
-            m->DisconnectWithProcessors();
-            m->SetDetectStrategy(enDetectNone);
-            Devlogic_Release();
-            QuarvelindData_Release();
-        }
+        m_logic.Stop();
         if (m_sim) m_sim->Stop();
     }
     // The detected cards of every port, one cabinet each, in a row a port.
@@ -86,21 +67,13 @@ protected:
         for (unsigned p = 0; p < kPorts; ++p) {
             ASSERT_EQ(g_pReceiverLogic->DetectPortReceiver(0, int(p), nullptr), RC_OK) << p;
             ASSERT_EQ(g_pReceiverLogic->GetRcvCount(0, int(p)), int(kCardsPerPort)) << p;
-            CTileSet* set = s->GetPort(int(p))->m_portProject.GetTileSet();
-            for (unsigned k = 0; k < kCardsPerPort; ++k) {
-                auto* t = new CTile;
-                t->SetWidth(kSide);
-                t->SetHeight(kSide);
-                t->SetX(int(k * kSide));
-                t->SetY(int(p * kSide));
-                set->AddTile(t);
-                t->SetConnectionIndex(int(k), set);
-            }
+            devlogictest::AddCabinetRow(*s->GetPort(int(p))->m_portProject.GetTileSet(),
+                                        kCardsPerPort, kSide, p);
         }
     }
 
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
-    bool m_started = false;
+    devlogictest::CLogicOnSimulator m_logic;
     std::vector<QString> m_texts;
 };
 

@@ -5,8 +5,6 @@
 // processor keeps, field by field, what it kept before.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,6 +20,7 @@
 #include "FeedstageLogic.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
+#include "LogicOnSimulator.h"
 #include "ProjectData.h"
 #include "ProjectToProcessor.h"
 #include "ResultCode.h"
@@ -215,33 +214,16 @@ protected:
         Vary(m_kept);
         m_sim->Processor()->SetState(m_kept);
 
-        QuarvelindData_Init();
-        Devlogic_Init();
-        m_started = true;
-        IDeviceManager* m = GetHwDeviceManager();
-        m->SetDetectStrategy(enDetectSpecifiedIP);
-        m->SetTargetDevice(1);
-        unsigned ip = inet_addr(m_sim->Options().ip.c_str());
-        int port = 9099;
-        ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
-        GetRuntimeData()->SetChangeDeviceSet(true);
-        testing::internal::CaptureStdout();
         // As the program's detection: the senders' settings, then the
         // devices' state into the project.
-        g_pSenderLogic->DetectAllSender(nullptr, true);
-        g_pSenderLogic->UpdateSetSenderInfo(true);
-        g_pSenderLogic->UpDateDataSenderToProject();
-        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(m_logic.Start(*m_sim, [] {
+            g_pSenderLogic->UpdateSetSenderInfo(true);
+            g_pSenderLogic->UpDateDataSenderToProject();
+        }));
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
     }
     void TearDown() override {
-        if (m_started) {
-            IDeviceManager* m = GetHwDeviceManager();
-            m->DisconnectWithProcessors();
-            m->SetDetectStrategy(enDetectNone);
-            Devlogic_Release();
-            QuarvelindData_Release();
-        }
+        m_logic.Stop();
         if (m_sim) m_sim->Stop();
     }
     // The project written to the processor, without the pauses.
@@ -259,7 +241,7 @@ protected:
 
     CSimVideoProcessor::SState m_kept = CSimVideoProcessor::Varied(20270101);
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
-    bool m_started = false;
+    devlogictest::CLogicOnSimulator m_logic;
 };
 
 TEST_F(ProcessorRoundTrip, ProjectSavedOpenedAndSentBackLeavesTheProcessorAsItWas) {

@@ -5,8 +5,6 @@
 // taken.)
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <cstring>
 #include <functional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "FeedstageLogic.h"
 #include "FenxData.h"
 #include "IDeviceManager.h"
+#include "LogicOnSimulator.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -53,18 +52,8 @@ TEST(ProcessorStateToProject, TheDetectedStateReachesTheProjectSender) {
     const CSimVideoProcessor::SState kept = CSimVideoProcessor::Varied(20270101);
     sim.Processor()->SetState(kept);
 
-    QuarvelindData_Init();
-    Devlogic_Init();
-    IDeviceManager* m = GetHwDeviceManager();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    m->SetTargetDevice(1);
-    unsigned ip = inet_addr(sim.Options().ip.c_str());
-    int port = 9099;
-    ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
-    GetRuntimeData()->SetChangeDeviceSet(true);
-    testing::internal::CaptureStdout();
-    g_pSenderLogic->DetectAllSender(nullptr, true);
-    testing::internal::GetCapturedStdout();
+    devlogictest::CLogicOnSimulator logic;
+    ASSERT_TRUE(logic.Start(sim));
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
     const CSender& s = *GetProjectData()->GetSender(0);
 
@@ -104,10 +93,7 @@ TEST(ProcessorStateToProject, TheDetectedStateReachesTheProjectSender) {
     }
     for (const SRow& r : rows) EXPECT_EQ(r.project, r.device) << r.field;
 
-    m->DisconnectWithProcessors();
-    m->SetDetectStrategy(enDetectNone);
-    Devlogic_Release();
-    QuarvelindData_Release();
+    logic.Stop();
     sim.Stop();
 }
 
@@ -125,29 +111,17 @@ void DetectAround(char model, const std::function<void(CSender&)>& project,
     ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
     if (model == 'V') sim.Processor()->SetState(CSimVideoProcessor::Varied(20270102));
 
-    QuarvelindData_Init();
-    Devlogic_Init();
-    IDeviceManager* m = GetHwDeviceManager();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    m->SetTargetDevice(1);
-    unsigned ip = inet_addr(sim.Options().ip.c_str());
-    int port = 9099;
-    EXPECT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
-    GetRuntimeData()->SetChangeDeviceSet(true);
-    testing::internal::CaptureStdout();
-    g_pSenderLogic->DetectAllSender(nullptr, true);
-    if (GetProjectData()->GetSenderCount() == 1) {
-        project(*GetProjectData()->GetSender(0));
-        g_pSenderLogic->DetectAllSender(nullptr, true);
-    }
-    testing::internal::GetCapturedStdout();
+    devlogictest::CLogicOnSimulator logic;
+    EXPECT_TRUE(logic.Start(sim, [&project] {
+        if (GetProjectData()->GetSenderCount() == 1) {
+            project(*GetProjectData()->GetSender(0));
+            g_pSenderLogic->DetectAllSender(nullptr, true);
+        }
+    }));
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
     if (GetProjectData()->GetSenderCount() == 1) check(*GetProjectData()->GetSender(0));
 
-    m->DisconnectWithProcessors();
-    m->SetDetectStrategy(enDetectNone);
-    Devlogic_Release();
-    QuarvelindData_Release();
+    logic.Stop();
     sim.Stop();
 }
 

@@ -188,20 +188,7 @@ TEST_P(LongPortChain, EveryPageThatReadsTheScreenNamesThePortsPastTheLimit) {
         SwitchPages(p.advanced ? kAdvancedSoftEdge : kAllPagesOn);
         ASSERT_TRUE(m_host->SwitchInterfaceType(p.page)) << p.context;
         Settle();
-        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
-            if (!tree->isVisible()) continue;
-            tree->expandAll();
-            Settle();
-            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-                if (item->GetNodeType() == EnProcessorNode) {
-                    tree->scrollToItem(item);
-                    Settle();
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center());
-                    Settle();
-                    break;
-                }
-        }
+        ChooseSenderInTrees(m_window.get());
         for (int press = 0; press < 2; ++press) {
             QAbstractButton* read = nullptr;
             for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())

@@ -293,15 +293,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         auto* view = m_window->findChild<CControlTreeView*>();
         ASSERT_NE(view, nullptr);
         CProcessorTreeWidget* tree = view->GetTreeWidget();
-        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-            if (item->GetNodeType() == EnProcessorNode) {
-                tree->scrollToItem(item);
-                Settle();
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  tree->visualItemRect(item).center());
-                Settle();
-                break;
-            }
+        ClickFirstSenderNode(tree);
         auto* light = m_window->findChild<CLightAdjWidget*>();
         auto* colour = m_window->findChild<CColorAdjWidget*>();
         ASSERT_NE(light, nullptr);
@@ -506,20 +498,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         Settle();
         const char* ctx = "CSidePanelNormalBlendlineDlg";
         // The sender's node chosen in the page's tree.
-        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
-            if (!tree->isVisible()) continue;
-            tree->expandAll();
-            Settle();
-            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-                if (item->GetNodeType() == EnProcessorNode) {
-                    tree->scrollToItem(item);
-                    Settle();
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center());
-                    Settle();
-                    break;
-                }
-        }
+        ChooseSenderInTrees(m_window.get());
         ASSERT_EQ(GetRuntimeData()->GetBlendlineSubDlg(), enSingleProcessorView) << At();
         const auto button = [&](const QString& text) -> QAbstractButton* {
             for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())

@@ -350,12 +350,7 @@ TEST_F(OtherPagesDialogs, ColourAdjustmentDialogsFit) {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
         Settle();
         GetScreenInfo("CSidePanelHuecraftDlg");
-        QGraphicsView* view = nullptr;
-        for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>())
-            if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
-        ASSERT_NE(view, nullptr);
-        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        Settle();
+        ASSERT_NE(SelectAllOnColourView(m_window.get()), nullptr);
         QWidget* panel = nullptr;
         for (QWidget* w : m_window->findChildren<QWidget*>())
             if (w->inherits("CSidePanelHuecraftDlg")) panel = w;
@@ -405,12 +400,9 @@ TEST_F(OtherPagesDialogs, MultiBatchAdjustmentFits) {
         view = nullptr;
         for (QWidget* w : m_window->findChildren<QWidget*>())
             if (w->inherits("CSidePanelHuecraftDlg")) panel = w;
-        for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>())
-            if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
         ASSERT_NE(panel, nullptr);
+        view = SelectAllOnColourView(m_window.get());
         ASSERT_NE(view, nullptr);
-        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        Settle();
         auto* on = panel->findChild<CCustomSwitchButton*>();
         ASSERT_NE(on, nullptr);
         if (!on->isOpen()) fenxtest::WhileModal([&] { Press(on); }, [](QWidget*) {});

@@ -141,6 +141,17 @@ protected:
             Tr("QStatusArea", "设备：%1（主控已重新连接）").section("%1", 1)))
             << m_host->GetStatusArea()->GetText().toStdString();
     }
+    // A stopped until its device set is gone, then started again until it
+    // is found and its sender online; what was said meanwhile is dropped.
+    void AStoppedAndStartedAgain(SMessages& messages) {
+        m_project->Stop();
+        ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
+        std::string why;
+        ASSERT_TRUE(m_project->Start(&why)) << why;
+        ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
+        ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+        messages.Take();
+    }
     CStatusboard* DevicePage() {
         if (!m_host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
         Settle();
@@ -415,13 +426,7 @@ TEST_P(UnsentWorkAfterTheComeback, GoesToTheSenderThatCameBack) {
         ASSERT_EQ(messages.Take(), QStringList());
     }
 
-    m_project->Stop();
-    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
-    std::string why;
-    ASSERT_TRUE(m_project->Start(&why)) << why;
-    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
-    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
-    messages.Take();
+    ASSERT_NO_FATAL_FAILURE(AStoppedAndStartedAgain(messages));
 
     ASSERT_TRUE(m_host->SwitchInterfaceType(c.page));
     Settle();
@@ -499,25 +504,14 @@ TEST_P(ColourSwitchAfterTheComeback, ReachesTheCardsOfTheSenderThatCameBack) {
         for (unsigned k = 0; k < kCards; ++k)
             ASSERT_NE(fenxtest::ToHex(m_project->CardEeprom(p, k, 62, 1)), "01") << p << "." << k;
 
-    m_project->Stop();
-    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
-    std::string why;
-    ASSERT_TRUE(m_project->Start(&why)) << why;
-    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
-    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
-    messages.Take();
+    ASSERT_NO_FATAL_FAILURE(AStoppedAndStartedAgain(messages));
     // While A was away its sender was offline, which drops the page's
     // reading of the screen: it is taken again from A that came back.
     ASSERT_EQ(ScreenInformation(messages, enColorBrightDlg, ctx).join(" | ").toStdString(), "");
 
     ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
     Settle();
-    QGraphicsView* view = nullptr;
-    for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>())
-        if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
-    ASSERT_NE(view, nullptr);
-    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-    Settle();
+    ASSERT_NE(SelectAllOnColourView(m_window.get()), nullptr);
     QWidget* panel = nullptr;
     for (QWidget* w : m_window->findChildren<QWidget*>())
         if (w->inherits(ctx) && w->isVisible()) panel = w;
@@ -575,26 +569,12 @@ TEST_F(SenderComeback, ControlPagesBrightnessReachesTheSenderThatCameBack) {
         auto* view = m_window->findChild<CControlTreeView*>();
         if (view == nullptr) return nullptr;
         CProcessorTreeWidget* tree = view->GetTreeWidget();
-        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-            if (item->GetNodeType() == EnProcessorNode) {
-                tree->scrollToItem(item);
-                Settle();
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  tree->visualItemRect(item).center());
-                Settle();
-                break;
-            }
+        ClickFirstSenderNode(tree);
         return m_window->findChild<CLightAdjWidget*>();
     };
     ASSERT_NE(onPage(), nullptr);
 
-    m_project->Stop();
-    ASSERT_TRUE(RoundsUntil(1)) << "the stopped sender's device set stayed";
-    std::string why;
-    ASSERT_TRUE(m_project->Start(&why)) << why;
-    ASSERT_TRUE(RoundsUntil(2)) << "the sender answering again was not found";
-    ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
-    messages.Take();
+    ASSERT_NO_FATAL_FAILURE(AStoppedAndStartedAgain(messages));
 
     // Setting 0x800A, sender command 0x21: the brightness as a
     // little-endian float, 50 % is 0.5, 0x3F000000.

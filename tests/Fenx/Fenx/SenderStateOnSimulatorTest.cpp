@@ -310,20 +310,7 @@ protected:
     void OpenSeamPage() {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
         Settle();
-        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
-            if (!tree->isVisible()) continue;
-            tree->expandAll();
-            Settle();
-            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-                if (item->GetNodeType() == EnProcessorNode) {
-                    tree->scrollToItem(item);
-                    Settle();
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center());
-                    Settle();
-                    break;
-                }
-        }
+        ChooseSenderInTrees(m_window.get());
     }
     QAbstractButton* Button(const QString& text) const {
         for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
@@ -702,20 +689,7 @@ TEST_P(UnsentChanges, CalibrationCoefficientsAreAskedAboutAndSavedOnNew) {
     SwitchPages(kAllPagesOn);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enCalibrationDlg));
     Settle();
-    for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
-        if (!tree->isVisible()) continue;
-        tree->expandAll();
-        Settle();
-        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-            if (item->GetNodeType() == EnProcessorNode) {
-                tree->scrollToItem(item);
-                Settle();
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  tree->visualItemRect(item).center());
-                Settle();
-                break;
-            }
-    }
+    ChooseSenderInTrees(m_window.get());
     const char* ctx = "CCalibrationSiderPanelDlg";
     QAbstractButton* read = Button(Tr(ctx, "获取屏幕信息"));
     ASSERT_NE(read, nullptr);

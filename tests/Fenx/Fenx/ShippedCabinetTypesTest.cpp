@@ -155,21 +155,7 @@ protected:
         bool saved = false;
         EXPECT_TRUE(ChooseFromPortMenu(
             {Tr("CLayoutTreeWidget", "箱体参数"), Tr("CLayoutTreeWidget", "保存箱体参数") + "..."},
-            [&](QWidget* w) {
-                auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
-                if (!dlg) return;
-                const int index = dlg->Types().indexOf(product->GetMd5());
-                ASSERT_GE(index, 0) << "the placed type is not offered";
-                dlg->SetCurrentIndex(index);
-                dlg->SpinBox()->setValue(2.5);
-                Settle();
-                for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                    if (!saved && b->isVisible() &&
-                        b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        saved = true;
-                    }
-            }));
+            [&](QWidget* w) { SaveParametersOfType(w, product->GetMd5(), 2.5, saved); }));
         CCustomMessageBox::SetShowHook(nullptr);
         EXPECT_TRUE(saved) << "no save button";
         return said;

@@ -224,20 +224,7 @@ TEST_F(TwoSendersOnSimulatedChain, ParametersSavedToAllWithOneSenderSilentNameIt
                                 LayoutTree()->viewport()->mapToGlobal(at));
             QApplication::sendEvent(LayoutTree()->viewport(), &e);
         },
-        [&](QWidget* w) {
-            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
-            if (!dlg) return;
-            const int index = dlg->Types().indexOf(product->GetMd5());
-            ASSERT_GE(index, 0) << "the placed type is not offered";
-            dlg->SetCurrentIndex(index);
-            dlg->SpinBox()->setValue(2.5);
-            Settle();
-            for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                if (!saved && b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    saved = true;
-                }
-        });
+        [&](QWidget* w) { SaveParametersOfType(w, product->GetMd5(), 2.5, saved); });
     layout::SetMenuRunner(nullptr);
     CCustomMessageBox::SetShowHook(nullptr);
     ASSERT_TRUE(found);

@@ -244,6 +244,46 @@ inline std::unique_ptr<fenxtest::CSimulatedSender> StartedSender(char model, uns
     return StartedSender(o);
 }
 
+// The tree's first sender node clicked, as the user picks a sender.
+inline void ClickFirstSenderNode(CProcessorTreeWidget* tree) {
+    for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) {
+            tree->scrollToItem(item);
+            WholeProgram::Settle();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(item).center());
+            WholeProgram::Settle();
+            return;
+        }
+}
+// The sender's node clicked in each visible tree of the window, every node
+// shown first.
+inline void ChooseSenderInTrees(QWidget* window) {
+    for (CProcessorTreeWidget* tree : window->findChildren<CProcessorTreeWidget*>()) {
+        if (!tree->isVisible()) continue;
+        tree->expandAll();
+        WholeProgram::Settle();
+        ClickFirstSenderNode(tree);
+    }
+}
+
+// The cabinet parameters dialog, when `w` is it, given the type of `md5`
+// and `gamma`, then "Save" pressed; `saved` once it was.
+inline void SaveParametersOfType(QWidget* w, const SMD5& md5, double gamma, bool& saved) {
+    auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+    if (!dlg) return;
+    const int index = dlg->Types().indexOf(md5);
+    ASSERT_GE(index, 0) << "the placed type is not offered";
+    dlg->SetCurrentIndex(index);
+    dlg->SpinBox()->setValue(gamma);
+    WholeProgram::Settle();
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (!saved && b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            saved = true;
+        }
+}
+
 // The device page's detection pressed; the page, null when missing.
 inline CStatusboard* DetectOnDevicePage(CManagerLedSetting* host) {
     if (!host->SwitchInterfaceType(enDeviceInfoDlg)) return nullptr;
@@ -436,22 +476,7 @@ protected:
         return messages.Take();
     }
     // The sender's node clicked in the visible tree of the page.
-    void ChooseSenderInTree() {
-        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
-            if (!tree->isVisible()) continue;
-            tree->expandAll();
-            Settle();
-            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-                if (item->GetNodeType() == EnProcessorNode) {
-                    tree->scrollToItem(item);
-                    Settle();
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center());
-                    Settle();
-                    break;
-                }
-        }
-    }
+    void ChooseSenderInTree() { ChooseSenderInTrees(m_window.get()); }
     // A visible button of the window that is on, by text or tip.
     QAbstractButton* OnButton(const QString& text) const {
         for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -245,6 +246,18 @@ protected:
     CManagerLedSetting* m_host = nullptr;
     ELanguageType m_before = enLanguageChinese;
 };
+
+// The colour page's visible view with every cabinet selected (Ctrl+A);
+// null when the window shows none.
+inline QGraphicsView* SelectAllOnColourView(QWidget* window) {
+    QGraphicsView* view = nullptr;
+    for (QGraphicsView* v : window->findChildren<QGraphicsView*>())
+        if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
+    if (!view) return nullptr;
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    WholeProgram::Settle();
+    return view;
+}
 
 inline QStringList Unfit(const QString& what, const QWidget* w) {
     QStringList problems;

@@ -1411,6 +1411,46 @@ TEST_F(TcpLink, AFirstCopyOfTheLastPagesAnswerIsNotTheNextPagesReply) {
     EXPECT_TRUE(sim.Unexpected().empty());
 }
 
+// Regression: after a spell in which the path copied frames, a page equal
+// to the one before waited a whole time-out for the copies the spell left
+// owed; once the path stopped copying they never came, and every such read
+// of a mended network failed. The copies are forgotten at the time-out and
+// the page is read once more. The clock stands still: the path still shows
+// copies, so only the time-out may forget them.
+TEST_F(TcpLink, CopiesOwedFromAFaultySpellThatNeverComeAreForgottenAtTheTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    auto page = [](char fill) {
+        std::string f = ZFrame(1043);
+        std::fill(f.begin() + 4, f.end(), fill);
+        return f;
+    };
+    const std::string early = Hex("7E 01"), later = Hex("7E 02"), equal = Hex("7E 03");
+    CDeviceSimulator sim("127.0.21.97", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    // The faulty spell: an answer and its copy in one write.
+    sim.ExpectTcp(early, {page('\x01') + page('\x01')});
+    sim.ExpectTcp(later, {page('\x02')});
+    // The network is mended: each send of the equal page gets one answer,
+    // the third only after the copies owed were forgotten.
+    for (int i = 0; i < 3; ++i) sim.ExpectTcp(equal, {page('\x02')});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.97"), 9999);
+    link.SetLateReplyClock([] { return int64_t(0); });
+    CSendCmdReceiveData cmd;
+    for (const std::string& r : {early, later}) {
+        Prepare(cmd, r, enSenderZ, enOpReadCardMemory, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        ASSERT_EQ(Exchange(link, cmd).result, RC_OK);
+    }
+    Prepare(cmd, equal, enSenderZ, enOpReadCardMemory, true, 300);
+    cmd.AddCheckData(SCheckData{0, 0xF1});
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK) << "the read waited for copies that never came";
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_TRUE(Block(cmd, 0) == page('\x02'));
+    EXPECT_TRUE(sim.WaitDone(std::chrono::seconds(5))) << "the page was not read once more";
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
 // Regression: every command whose answer equals the one taken before (a
 // detection of the next sender alike, a query answered alike) went out
 // twice over TCP. Only a memory read's answer names no page; any other

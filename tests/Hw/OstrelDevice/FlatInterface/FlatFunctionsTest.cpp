@@ -24,6 +24,7 @@
 #include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
 #include "SimulatedSender.h"
+#include "SimulatedSenderSearch.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
 
@@ -525,10 +526,7 @@ TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
     CSimulatedSender sim(o);
     std::string why;
     ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    unsigned ip = inet_addr(sim.Options().ip.c_str());
-    m->SetManualIPList(&ip, 1);
+    CDeviceManager* m = fenxtest::ManagerAt(sim);
     auto locked = [m](const std::function<void()>& calls) {
         m->Lock();
         calls();

@@ -22,6 +22,7 @@
 #include "ProcessorTestUtil.h"
 #include "ResultCode.h"
 #include "SimulatedSender.h"
+#include "SimulatedSenderSearch.h"
 #include "TestEnv.h"
 
 namespace {
@@ -59,10 +60,7 @@ TEST_P(LongPortChain, DetectionNamesThePortsPastTheLimitAndKeepsTheOthers) {
     sim.reset(new fenxtest::CSimulatedSender(o));
     std::string why;
     ASSERT_TRUE(sim->StartOnFreeAddress(&why)) << why;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    unsigned ip = inet_addr(sim->Options().ip.c_str());
-    m->SetManualIPList(&ip, 1);
+    CDeviceManager* m = fenxtest::ManagerAt(*sim);
     m->DiscoveryProcessors(nullptr);
     ASSERT_EQ(m->GetAllDeviceSetsInfo(nullptr), 1);
     ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);

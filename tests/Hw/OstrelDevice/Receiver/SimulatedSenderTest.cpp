@@ -26,6 +26,7 @@
 #include "SimCard.h"
 #include "SimFaults.h"
 #include "SimulatedSender.h"
+#include "SimulatedSenderSearch.h"
 #include "TestEnv.h"
 
 using fenxtest::CSimFaults;
@@ -351,10 +352,7 @@ TEST_F(SimulatedSenderChain, TwoSendersInOneSetEachWithItsCards) {
     CSimulatedSender sim(o);
     std::string why;
     ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    unsigned ip = inet_addr(sim.Options().ip.c_str());
-    m->SetManualIPList(&ip, 1);
+    CDeviceManager* m = fenxtest::ManagerAt(sim);
     m->DiscoveryProcessors(nullptr);
     ASSERT_EQ(m->GetAllDeviceSetsInfo(nullptr), 1);
     ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
@@ -423,10 +421,7 @@ TEST_F(SimulatedSenderChain, ASenderCommandReachesOnlyTheSendersItNames) {
     CSimulatedSender sim(o);
     std::string why;
     ASSERT_TRUE(sim.StartOnFreeAddress(&why)) << why;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    m->SetDetectStrategy(enDetectSpecifiedIP);
-    unsigned ip = inet_addr(sim.Options().ip.c_str());
-    m->SetManualIPList(&ip, 1);
+    CDeviceManager* m = fenxtest::ManagerAt(sim);
     m->DiscoveryProcessors(nullptr);
     ASSERT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
     IProcessorZOP* z = m->GetProcessorZOP();
