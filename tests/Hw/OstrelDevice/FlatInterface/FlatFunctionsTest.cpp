@@ -6,9 +6,11 @@
 #include <arpa/inet.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "OstrelFlat.h"
 #include "ParamOpsFixture.h"
 #include "ProcessorVInfo.h"
+#include "ProcessorZInfo.h"
 #include "ReceiverInfo.h"
 #include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
@@ -512,11 +515,30 @@ TEST_F(FlatRecords, DefaultDetectionAsksForKindFiveAndTheWholeList) {
 }
 
 // The flat functions take no lock: a caller on two threads brackets each of
-// its calls with the engine's lock, as the header says. One thread searches
-// and detects, the other reads the records the search replaces; each round
-// reads whole records (under the sanitizers: no freed record is read, none
-// freed twice).
+// its calls, and each use of a record it returned, with the engine's lock,
+// as the header says. The search is held where it has freed the senders'
+// records and not yet emptied their list, and the other thread then reads
+// them: bracketed, it finds the lock held and waits, and reads the new
+// records whole once the search lets go. Unbracketed, it reads while the
+// search frees (and the sanitizers see the freed records read).
 struct FlatTwoThreads : CProcessorFixture {};
+
+namespace {
+
+// What the seams, which take no arguments, share with the test.
+struct SInterleave {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread::id searcher, reader;
+    bool held = false;         // the search is inside the free, held there
+    bool searchEnded = false;  // the search returned
+    bool waited = false;       // the reader found the lock held
+    bool read = false;         // the reader has read the records
+    bool readWhileFreeing = false;
+};
+SInterleave* g_interleave = nullptr;
+
+}  // namespace
 
 TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
     FENX_REQUIRE_ISOLATED_NETWORK();
@@ -537,33 +559,65 @@ TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
     uint32_t first = RC_OK;
     locked([&] { first = OstrelSearchAllDevice(); });
     ASSERT_EQ(first, RC_OK);
-    constexpr int kRounds = 6;
-    std::vector<uint32_t> searches(kRounds, 1), detections(kRounds, 1);
-    std::vector<int> counts(kRounds, -1), whole(kRounds, 0);
+    ASSERT_EQ(OstrelGetDeviceCounts(), 2);
+
+    SInterleave at;
+    g_interleave = &at;
+    CProcessorZInfo::SetFreeSeam([] {
+        SInterleave& s = *g_interleave;
+        std::unique_lock<std::mutex> u(s.mutex);
+        if (std::this_thread::get_id() != s.searcher || s.held || s.read) return;
+        s.held = true;
+        s.changed.notify_all();
+        s.changed.wait(u, [&] { return s.waited || s.read; });
+        s.readWhileFreeing = s.read;
+    });
+    CDeviceManager::SetLockWaitSeam([] {
+        SInterleave& s = *g_interleave;
+        const std::lock_guard<std::mutex> u(s.mutex);
+        if (std::this_thread::get_id() != s.reader) return;
+        s.waited = true;
+        s.changed.notify_all();
+    });
+    uint32_t searched = 1;
+    int count = -1, whole = 0;
     std::thread searcher([&] {
-        for (int r = 0; r < kRounds; ++r) {
-            locked([&] { searches[size_t(r)] = OstrelSearchAllDevice(); });
-            SZDetectSpecialInfo general;
-            locked([&] { detections[size_t(r)] = OstrelProcessorZDetectOne(1, general); });
+        {
+            const std::lock_guard<std::mutex> u(at.mutex);
+            at.searcher = std::this_thread::get_id();
         }
+        locked([&] { searched = OstrelSearchAllDevice(); });
+        const std::lock_guard<std::mutex> u(at.mutex);
+        at.searchEnded = true;
+        at.changed.notify_all();
     });
     std::thread reader([&] {
-        for (int r = 0; r < kRounds; ++r)
-            locked([&] {
-                counts[size_t(r)] = OstrelGetDeviceCounts();
-                for (int s = 0; s < counts[size_t(r)]; ++s)
-                    if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(s))
-                        whole[size_t(r)] += z->senderID == unsigned(s);
-            });
+        {
+            std::unique_lock<std::mutex> u(at.mutex);
+            at.reader = std::this_thread::get_id();
+            at.changed.wait(u, [&] { return at.held || at.searchEnded; });
+            if (!at.held) return;
+        }
+        locked([&] {
+            count = OstrelGetDeviceCounts();
+            for (int k = 0; k < count; ++k)
+                if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(k))
+                    whole += z->senderID == unsigned(k);
+        });
+        const std::lock_guard<std::mutex> u(at.mutex);
+        at.read = true;
+        at.changed.notify_all();
     });
     searcher.join();
     reader.join();
-    for (int r = 0; r < kRounds; ++r) {
-        SCOPED_TRACE(r);
-        EXPECT_EQ(searches[size_t(r)], RC_OK);
-        EXPECT_EQ(detections[size_t(r)], RC_OK);
-        EXPECT_EQ(counts[size_t(r)], 2);
-        EXPECT_EQ(whole[size_t(r)], 2) << "each record read is the sender's own";
-    }
+    CProcessorZInfo::SetFreeSeam(nullptr);
+    CDeviceManager::SetLockWaitSeam(nullptr);
+    g_interleave = nullptr;
+    ASSERT_TRUE(at.held) << "the search freed no sender records";
+    EXPECT_TRUE(at.waited) << "the reader did not wait for the search";
+    EXPECT_FALSE(at.readWhileFreeing) << "the reader read the records the search was freeing";
+    EXPECT_EQ(searched, RC_OK);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(whole, 2) << "each record read is the sender's own";
     sim.Stop();
 }
