@@ -516,11 +516,11 @@ TEST_F(FlatRecords, DefaultDetectionAsksForKindFiveAndTheWholeList) {
 
 // The flat functions take no lock: a caller on two threads brackets each of
 // its calls, and each use of a record it returned, with the engine's lock,
-// as the header says. The search is held where it has freed the senders'
-// records and not yet emptied their list, and the other thread then reads
-// them: bracketed, it finds the lock held and waits, and reads the new
-// records whole once the search lets go. Unbracketed, it reads while the
-// search frees (and the sanitizers see the freed records read).
+// as the header says. A search is held where it has freed the senders'
+// records and not yet emptied their list, and another thread then reads
+// them, or detects one sender: bracketed, it finds the lock held and
+// waits, and goes on once the search lets go. Unbracketed, it reads the
+// freed records, or frees one again, while the search is held.
 struct FlatTwoThreads : CProcessorFixture {};
 
 namespace {
@@ -529,12 +529,12 @@ namespace {
 struct SInterleave {
     std::mutex mutex;
     std::condition_variable changed;
-    std::thread::id searcher, reader;
+    std::thread::id searcher, other;
     bool held = false;         // the search is inside the free, held there
     bool searchEnded = false;  // the search returned
-    bool waited = false;       // the reader found the lock held
-    bool read = false;         // the reader has read the records
-    bool readWhileFreeing = false;
+    bool waited = false;       // the other thread found the lock held
+    bool done = false;         // the other thread's calls returned
+    bool doneWhileFreeing = false;
 };
 SInterleave* g_interleave = nullptr;
 
@@ -559,65 +559,82 @@ TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
     uint32_t first = RC_OK;
     locked([&] { first = OstrelSearchAllDevice(); });
     ASSERT_EQ(first, RC_OK);
-    ASSERT_EQ(OstrelGetDeviceCounts(), 2);
 
-    SInterleave at;
-    g_interleave = &at;
-    CProcessorZInfo::SetFreeSeam([] {
-        SInterleave& s = *g_interleave;
-        std::unique_lock<std::mutex> u(s.mutex);
-        if (std::this_thread::get_id() != s.searcher || s.held || s.read) return;
-        s.held = true;
-        s.changed.notify_all();
-        s.changed.wait(u, [&] { return s.waited || s.read; });
-        s.readWhileFreeing = s.read;
-    });
-    CDeviceManager::SetLockWaitSeam([] {
-        SInterleave& s = *g_interleave;
-        const std::lock_guard<std::mutex> u(s.mutex);
-        if (std::this_thread::get_id() != s.reader) return;
-        s.waited = true;
-        s.changed.notify_all();
-    });
-    uint32_t searched = 1;
     int count = -1, whole = 0;
-    std::thread searcher([&] {
-        {
-            const std::lock_guard<std::mutex> u(at.mutex);
-            at.searcher = std::this_thread::get_id();
-        }
-        locked([&] { searched = OstrelSearchAllDevice(); });
-        const std::lock_guard<std::mutex> u(at.mutex);
-        at.searchEnded = true;
-        at.changed.notify_all();
-    });
-    std::thread reader([&] {
-        {
-            std::unique_lock<std::mutex> u(at.mutex);
-            at.reader = std::this_thread::get_id();
-            at.changed.wait(u, [&] { return at.held || at.searchEnded; });
-            if (!at.held) return;
-        }
-        locked([&] {
-            count = OstrelGetDeviceCounts();
-            for (int k = 0; k < count; ++k)
-                if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(k))
-                    whole += z->senderID == unsigned(k);
+    uint32_t second = 1;
+    const struct {
+        const char* what;
+        std::function<void()> calls;
+    } others[] = {
+        {"a reader",
+         [&] {
+             count = OstrelGetDeviceCounts();
+             for (int k = 0; k < count; ++k)
+                 if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(k))
+                     whole += z->senderID == unsigned(k);
+         }},
+        {"a detection of one sender",
+         [&] {
+             SZDetectSpecialInfo general;
+             second = OstrelProcessorZDetectOne(1, general);
+         }},
+    };
+    for (const auto& row : others) {
+        SCOPED_TRACE(row.what);
+        SInterleave at;
+        g_interleave = &at;
+        CProcessorZInfo::SetFreeSeam([] {
+            SInterleave& s = *g_interleave;
+            std::unique_lock<std::mutex> u(s.mutex);
+            if (std::this_thread::get_id() != s.searcher || s.held || s.done) return;
+            s.held = true;
+            s.changed.notify_all();
+            s.changed.wait(u, [&] { return s.waited || s.done; });
+            s.doneWhileFreeing = s.done;
         });
-        const std::lock_guard<std::mutex> u(at.mutex);
-        at.read = true;
-        at.changed.notify_all();
-    });
-    searcher.join();
-    reader.join();
-    CProcessorZInfo::SetFreeSeam(nullptr);
-    CDeviceManager::SetLockWaitSeam(nullptr);
-    g_interleave = nullptr;
-    ASSERT_TRUE(at.held) << "the search freed no sender records";
-    EXPECT_TRUE(at.waited) << "the reader did not wait for the search";
-    EXPECT_FALSE(at.readWhileFreeing) << "the reader read the records the search was freeing";
-    EXPECT_EQ(searched, RC_OK);
+        CDeviceManager::SetLockWaitSeam([] {
+            SInterleave& s = *g_interleave;
+            const std::lock_guard<std::mutex> u(s.mutex);
+            if (std::this_thread::get_id() != s.other) return;
+            s.waited = true;
+            s.changed.notify_all();
+        });
+        uint32_t searched = 1;
+        std::thread searcher([&] {
+            {
+                const std::lock_guard<std::mutex> u(at.mutex);
+                at.searcher = std::this_thread::get_id();
+            }
+            locked([&] { searched = OstrelSearchAllDevice(); });
+            const std::lock_guard<std::mutex> u(at.mutex);
+            at.searchEnded = true;
+            at.changed.notify_all();
+        });
+        std::thread other([&] {
+            {
+                std::unique_lock<std::mutex> u(at.mutex);
+                at.other = std::this_thread::get_id();
+                at.changed.wait(u, [&] { return at.held || at.searchEnded; });
+                if (!at.held) return;
+            }
+            locked(row.calls);
+            const std::lock_guard<std::mutex> u(at.mutex);
+            at.done = true;
+            at.changed.notify_all();
+        });
+        searcher.join();
+        other.join();
+        CProcessorZInfo::SetFreeSeam(nullptr);
+        CDeviceManager::SetLockWaitSeam(nullptr);
+        g_interleave = nullptr;
+        ASSERT_TRUE(at.held) << "the search freed no sender records";
+        EXPECT_TRUE(at.waited) << "the other thread did not wait for the search";
+        EXPECT_FALSE(at.doneWhileFreeing) << "it went on while the search was freeing";
+        EXPECT_EQ(searched, RC_OK);
+    }
     EXPECT_EQ(count, 2);
     EXPECT_EQ(whole, 2) << "each record read is the sender's own";
+    EXPECT_EQ(second, RC_OK);
+    EXPECT_EQ(OstrelGetDeviceCounts(), 2);
     sim.Stop();
 }
