@@ -267,6 +267,7 @@ public:
     void GetSelvadonSidePanelSigSelInfo(int, SVSSidePanelInfo&) override;
     void GetNotFixedBoardSigSelInfoForJorrimac(int, SVSSidePanelInfo&, bool) override;
     void GetNotFixedBoardSigSelInfoForOskarel(int, SVSSidePanelInfo&, bool) override;
+    uint32_t ConfirmProcessorAnswers(int index) override;
 
     // Refreshes the engine views; the manager's lock is held only meanwhile.
     bool UpdateInterface();

@@ -590,6 +590,12 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
     return rc;
 }
 
+uint32_t CFeedstageLogic::ConfirmProcessorAnswers(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
+    if (!Src().IsProcessorV() || Src().IsDemo()) return 0;
+    return ProcessorStillAnswers(index);
+}
+
 // ------------------------------------------------------------ frame
 
 uint32_t CFeedstageLogic::RunGroupChange(int index, const InputStep& send,

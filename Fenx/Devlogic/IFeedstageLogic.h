@@ -435,6 +435,11 @@ public:
     virtual void GetNotFixedBoardSigSelInfoForJorrimac(int, SVSSidePanelInfo&, bool) = 0;
     // Signal selection of boards without fixed inputs, Oskarel model.
     virtual void GetNotFixedBoardSigSelInfoForOskarel(int, SVSSidePanelInfo&, bool) = 0;
+    // A video processor's settings get no reply, and a live change sends one
+    // on every step: when the user's change has ended, one query tells
+    // whether the processor still answers. RC_SAVE_UNCONFIRMED when it does
+    // not; 0 for the other classes and the demo device.
+    virtual uint32_t ConfirmProcessorAnswers(int) { return 0; }
 
 protected:
     ~IFeedstageLogic() = default;

@@ -938,6 +938,10 @@ Size: (%4,%5)</translation>
         <source>设置失败。</source>
         <translation>Setting failed.</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
 </context>
 <context>
     <name>COutputSplitDlg</name>
@@ -1101,6 +1105,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>加载预置失败（错误码0x%1）。</source>
         <translation>Loading the preset failed (error code 0x%1).</translation>
+    </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1820,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>垂直排列</source>
         <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
     </message>
 </context>
 <context>

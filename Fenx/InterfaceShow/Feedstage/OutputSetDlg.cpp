@@ -18,6 +18,7 @@
 #include "ProcessorVDefine.h"
 #include "ProcessorVEdidInfo.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
 
@@ -290,6 +291,13 @@ void COutputSetDlg::ButtonClicked(int button) {
     if (!rc) rc = g_pSenderLogic->SaveParamToSender(CurrentSenderIndex());
     if (rc) {
         CCustomMessageBox::information(this, tr("设置失败。"), CMB_Ok, CMB_Ok, 2147483647);
+        return;
+    }
+    // The settings get no reply: a processor silent after them may not
+    // hold them, so the dialog stays open as for a refusal.
+    if (g_pFeedstageLogic->ConfirmProcessorAnswers(s) == RC_SAVE_UNCONFIRMED) {
+        CCustomMessageBox::information(this,
+                                       tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1));
         return;
     }
     m_canvas = canvas;

@@ -35,6 +35,7 @@
 #include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "SceneCallSheetData.h"
 #include "SceneCycleDetectThread.h"
 #include "StyleSheetDefine.h"
@@ -209,6 +210,19 @@ void CPresetSceneManagerDlg::Finish() {
     if (!g_pFeedstageLogic) return;
     int s = Sender();
     g_pFeedstageLogic->SetOutputFinish(&s, 1, true);
+}
+
+void CPresetSceneManagerDlg::TellUnconfirmed(uint32_t rc) {
+    if (rc == RC_SAVE_UNCONFIRMED)
+        CCustomMessageBox::information(
+            this, tr("写入后主控%1没有应答，无法确认已保存。").arg(Sender() + 1));
+}
+
+// The cycle settings get no reply and go out on every step: the processor
+// is asked once the user's change has ended, and a silence is told once.
+void CPresetSceneManagerDlg::ConfirmChange() {
+    m_bIntervalUnconfirmed = false;
+    if (g_pFeedstageLogic) TellUnconfirmed(g_pFeedstageLogic->ConfirmProcessorAnswers(Sender()));
 }
 
 void CPresetSceneManagerDlg::StartThread() {
@@ -390,6 +404,9 @@ void CPresetSceneManagerDlg::InitControlConnect() {
     connect(m_pTree, &QTreeWidget::itemChanged, this, &CPresetSceneManagerDlg::ItemDataChanged);
     connect(m_pInterval, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &CPresetSceneManagerDlg::ValueChange);
+    connect(m_pInterval, &QSpinBox::editingFinished, this, [this] {
+        if (m_bIntervalUnconfirmed) ConfirmChange();
+    });
     connect(m_pStart, &QPushButton::clicked, this, &CPresetSceneManagerDlg::ExchangeCycle);
     connect(m_pThread, &CSceneCycleDetectThread::DataRefreshed, this,
             &CPresetSceneManagerDlg::UpdateSheetSelectStatus, Qt::QueuedConnection);
@@ -515,8 +532,8 @@ void CPresetSceneManagerDlg::ItemDataChanged(QTreeWidgetItem* item, int column) 
     char field[64];
     CFeedstageData::ToDeviceName(name, field, sizeof field);
     if (g_pFeedstageLogic)
-        g_pFeedstageLogic->RenamePresetParamName(Sender(), m_pSheet->GetOneSceneNumber(row), field,
-                                                 false);
+        TellUnconfirmed(g_pFeedstageLogic->RenamePresetParamName(
+            Sender(), m_pSheet->GetOneSceneNumber(row), field, false));
 }
 
 void CPresetSceneManagerDlg::ItemSelectChanged() {
@@ -549,6 +566,7 @@ void CPresetSceneManagerDlg::ItemClicked(QTreeWidgetItem* item, int column) {
         }
         m_pSheet->ChangeCycleCheck(row);
         SendCycleList();
+        ConfirmChange();
         SetItemStatus(item, row);
         int checked = 0;
         for (int i = 0; i < m_pSheet->GetSceneCount() && checked < 3; ++i)
@@ -585,6 +603,7 @@ void CPresetSceneManagerDlg::SetAllSelected(bool checked) {
         SendCycleList();
         SetItemStatus(m_items.value(row), row);
     }
+    ConfirmChange();
     m_pStart->setEnabled(m_nChecked >= 2);
 }
 
@@ -594,9 +613,10 @@ void CPresetSceneManagerDlg::DeleteSelectItem() {
                                     CMB_YesNo) != CMB_Yes)
         return;
     if (g_pFeedstageLogic) {
-        g_pFeedstageLogic->DeletePresetScene(Sender(), m_pSheet->GetOneSceneNumber(m_nSelected),
-                                             true);
+        const uint32_t rc = g_pFeedstageLogic->DeletePresetScene(
+            Sender(), m_pSheet->GetOneSceneNumber(m_nSelected), true);
         Finish();
+        TellUnconfirmed(rc);
     }
     m_pSheet->DelOneSceneData(m_nSelected);
     m_nSelected = m_nSelected > 0 ? m_nSelected - 1 : 0;
@@ -610,8 +630,9 @@ void CPresetSceneManagerDlg::DeleteAllItems() {
     if (CCustomMessageBox::question(this, tr("是否删除所有预置场景？"), CMB_YesNo) != CMB_Yes)
         return;
     if (g_pFeedstageLogic) {
-        g_pFeedstageLogic->DeletePresetScene(Sender(), -1, true);
+        const uint32_t rc = g_pFeedstageLogic->DeletePresetScene(Sender(), -1, true);
         Finish();
+        TellUnconfirmed(rc);
     }
     m_pSheet->Clear();
     m_nSelected = -1;
@@ -639,6 +660,7 @@ void CPresetSceneManagerDlg::EnterCycleState() {
     if (g_pFeedstageLogic) {
         g_pFeedstageLogic->SwitchSceneMode(Sender(), &mode);
         Finish();
+        ConfirmChange();
     }
     m_pSelectAll->setEnabled(true);
     LoadData();
@@ -654,6 +676,7 @@ void CPresetSceneManagerDlg::ExchangeCycle() {
     if (g_pFeedstageLogic) {
         g_pFeedstageLogic->SceneCycleOnOff(Sender(), &record);
         Finish();
+        ConfirmChange();
     }
     m_pStart->setText(on ? tr("停止") : tr("开始"));
     m_pSelectAll->setEnabled(!on);
@@ -676,6 +699,8 @@ void CPresetSceneManagerDlg::ValueChange(int value) {
         record.spacing = clamped;
         if (g_pFeedstageLogic && g_pFeedstageLogic->SceneCycleSpacing(Sender(), &record) == 0)
             Finish();
+        // Asked when the editing ends, not at every step.
+        m_bIntervalUnconfirmed = true;
         // The next sleep must use the new interval.
         if (m_pThread->isRunning()) {
             StopThread();
@@ -708,6 +733,7 @@ void CPresetSceneManagerDlg::UpdateSheetSelectStatus() {
 }
 
 void CPresetSceneManagerDlg::closeEvent(QCloseEvent* event) {
+    if (m_bIntervalUnconfirmed) ConfirmChange();
     if (!m_pSheet->GetIsCycleOn()) HostRefresh(0x4000);
     CCustomDialog::closeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QTreeWidget>
+#include <cstdint>
 #include <memory>
 
 #include "CustomDialog.h"
@@ -100,6 +101,8 @@ private:
     void ItemSelectChanged();
     void ItemDataChanged(QTreeWidgetItem* item, int column);
     void Finish();
+    void TellUnconfirmed(uint32_t rc);
+    void ConfirmChange();
     int Sender() const;
     int Group() const;
     void StartThread();
@@ -111,6 +114,8 @@ private:
     int m_nChecked = 0;
     CSceneCycleDetectThread* m_pThread = nullptr;
     bool m_bChanging = false;
+    // An interval sent whose change has not been asked about yet.
+    bool m_bIntervalUnconfirmed = false;
     QString m_strAccepted;
 
     QList<QToolButton*> m_tools;

@@ -34,6 +34,7 @@
 #include "ModuleDataFeedstage.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLoadCalculation.h"
@@ -675,6 +676,13 @@ bool CVideoOutSetDlg::SendOutPortData() {
         bar.End();
     }
     g_pSenderLogic->SaveParamToSender(s);
+    // None of the steps gets a reply: the processor is asked once at the
+    // end, and a silent one leaves the change unsaved here, to be sent again.
+    if (g_pFeedstageLogic->ConfirmProcessorAnswers(s) == RC_SAVE_UNCONFIRMED) {
+        CCustomMessageBox::information(this,
+                                       tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1));
+        return false;
+    }
     *m_pSaved = *m_pData;
     CCustomMessageBox::information(this, tr("保存成功！"));
     return true;

@@ -28,6 +28,7 @@ thread_local int tl_setUses = 0;
 thread_local int tl_lockDepth = 0;
 std::atomic<void (*)()> g_lookupSeam{nullptr};
 std::atomic<void (*)(std::recursive_mutex&)> g_curSetLookupSeam{nullptr};
+std::atomic<void (*)()> g_lockWaitSeam{nullptr};
 
 class CUseScope {
 public:
@@ -84,7 +85,14 @@ CDeviceManager::~CDeviceManager() {
 }
 
 bool CDeviceManager::Lock() {
-    m_lock.lock();
+    if (void (*seam)() = g_lockWaitSeam.load()) {
+        if (!m_lock.try_lock()) {
+            seam();
+            m_lock.lock();
+        }
+    } else {
+        m_lock.lock();
+    }
     ++tl_lockDepth;
     return true;
 }
@@ -172,6 +180,10 @@ void CDeviceManager::SetLookupSeam(void (*seam)()) {
 
 void CDeviceManager::SetCurSetLookupSeam(void (*seam)(std::recursive_mutex&)) {
     g_curSetLookupSeam = seam;
+}
+
+void CDeviceManager::SetLockWaitSeam(void (*seam)()) {
+    g_lockWaitSeam = seam;
 }
 
 // ---- progress records ----

@@ -142,6 +142,9 @@ public:
     static void SetLookupSeam(void (*seam)());
     // For tests: called by GetCurDeviceSet with the set list it looks in.
     static void SetCurSetLookupSeam(void (*seam)(std::recursive_mutex& setList));
+    // For tests: called by Lock on a thread that finds the lock held by
+    // another, before it waits for it.
+    static void SetLockWaitSeam(void (*seam)());
 
     // The address and set lists handed out carry no size; callers give room
     // for 255 or 256 entries, so no more than this many are written.

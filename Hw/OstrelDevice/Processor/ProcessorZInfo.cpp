@@ -1,6 +1,7 @@
 #include "ProcessorZInfo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,8 @@
 #include "SenderInfoList.h"
 
 namespace {
+
+std::atomic<void (*)()> g_freeSeam{nullptr};
 
 constexpr uint32_t kBadAnswer = RC_BAD_BLOCK_STREAM;  // 0xE0830013
 
@@ -921,7 +924,13 @@ void CProcessorZInfo::DeleteSenderInfo(unsigned int id) {
 }
 
 void CProcessorZInfo::DeleteAllSenderZInfo() {
-    SenderInfoList::DeleteAll(m_senderInfos);
+    for (SNewSenderCardInfo* r : m_senderInfos) delete r;
+    if (void (*seam)() = g_freeSeam.load()) seam();
+    m_senderInfos.clear();
+}
+
+void CProcessorZInfo::SetFreeSeam(void (*seam)()) {
+    g_freeSeam = seam;
 }
 
 SNewSenderCardInfo* CProcessorZInfo::GetSenderZInfoByIndex(int index) {

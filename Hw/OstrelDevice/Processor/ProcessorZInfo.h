@@ -37,6 +37,10 @@ public:
 
     virtual void AddSenderZInfo(SNewSenderCardInfo* info);
     virtual void DeleteAllSenderZInfo();
+    // For tests: called by DeleteAllSenderZInfo between freeing the records
+    // and emptying the list, when a reader that takes no lock would get a
+    // freed record.
+    static void SetFreeSeam(void (*seam)());
     SNewSenderCardInfo* GetSenderZInfoByIndex(int index) override;
     SNewSenderCardInfo* GetSenderZInfoByID(unsigned int id) override;
     // The Z face's port count: the ports of one output, as the layout uses them.

@@ -484,3 +484,58 @@ TEST_F(ProcessorRoundTrip, SceneSettingsToAProcessorThatStoppedAnsweringAreUncon
     }
     EXPECT_TRUE(m_sim->IsSilent());
 }
+
+// The scene cycle, the screen-group changes and the output settings go out
+// on every step of a live change, each with no reply. They stay single
+// frames; once the change ends one query tells whether the processor still
+// answers.
+TEST_F(ProcessorRoundTrip, ALiveChangeIsConfirmedOnceWhenItEnds) {
+    ASSERT_NE(g_pFeedstageLogic, nullptr);
+    struct Change {
+        const char* what;
+        std::function<uint32_t(int step)> send;
+    } changes[] = {
+        {"the cycle interval",
+         [](int step) {
+             SVSceneCycleSpacing r;
+             r.spacing = 40 + step;
+             return g_pFeedstageLogic->SceneCycleSpacing(0, &r);
+         }},
+        {"the cycle switch",
+         [](int step) {
+             SVSceneCycleOnOff r;
+             r.enable = uint8_t(step % 2);
+             return g_pFeedstageLogic->SceneCycleOnOff(0, &r);
+         }},
+        {"an output's place",
+         [](int step) {
+             SVSetGroupOutputCoordinate r;
+             r.rect = {step, 0, 1920, 1080};
+             return g_pFeedstageLogic->SetScreenGroupOutputCoordinate(0, r);
+         }},
+        {"the canvas mode",
+         [](int step) {
+             SVSetGroupCanvasMode r;
+             r.mode = uint8_t(step % 2);
+             return g_pFeedstageLogic->SetScreenGroupCanvasCalMode(0, r);
+         }},
+    };
+    constexpr int kSteps = 3;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const size_t before = m_sim->Requests();
+        for (int step = 0; step < kSteps; ++step) EXPECT_EQ(c.send(step), RC_OK);
+        EXPECT_EQ(g_pFeedstageLogic->ConfirmProcessorAnswers(0), RC_OK);
+        // The answer comes after the frames before it were taken.
+        EXPECT_EQ(m_sim->Requests(), before + kSteps + 1) << "a frame a step, a query at the end";
+    }
+    EXPECT_EQ(m_sim->Processor()->State().groups.at(0).extra.cycle.interval, 42u);
+
+    m_sim->FallSilent(fenxtest::CSimulatedSender::ESilentAt::kAtSenderDetection, 1);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        for (int step = 0; step < kSteps; ++step) EXPECT_EQ(c.send(step), RC_OK);
+        EXPECT_EQ(g_pFeedstageLogic->ConfirmProcessorAnswers(0), RC_SAVE_UNCONFIRMED);
+    }
+    EXPECT_TRUE(m_sim->IsSilent());
+}

@@ -11,6 +11,7 @@
 #include "OutputSetDlg.h"
 #include "ProcessorVDefine.h"
 #include "RealGroupLogic.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ public:
     QList<SVSetGrounpEDID> groups;
     CFeedstageLogic* real = nullptr;  // when given, the original canvas comes from it
     uint32_t groupResult = 0;
+    // What the end of the settings hears from the processor.
+    uint32_t confirmResult = 0;
+    int confirms = 0;
+    uint32_t ConfirmProcessorAnswers(int) override {
+        ++confirms;
+        return confirmResult;
+    }
     QSize GetSenderOriginalCanvasSize(int s) override {
         return real ? real->GetSenderOriginalCanvasSize(s) : original;
     }
@@ -326,6 +334,32 @@ TEST_F(OutputSetDlgTest, RefusedFormatIsReportedAndNoCanvasTaken) {
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(2560, 1440));
     EXPECT_TRUE(host.refreshes.isEmpty());
     EXPECT_TRUE(slept.isEmpty());
+}
+
+// The settings get no reply: the processor is asked once after them, and a
+// silent one is named; the dialog stays open and no canvas is taken.
+TEST_F(OutputSetDlgTest, SettingsTheProcessorDidNotConfirmAreToldAndNoCanvasTaken) {
+    const QString unconfirmed =
+        QCoreApplication::translate("COutputSetDlg", "写入后主控%1没有应答，无法确认已保存。")
+            .arg(1);
+    QStringList messages;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        messages << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    for (const uint32_t heard : {uint32_t(RC_OK), RC_SAVE_UNCONFIRMED}) {
+        SCOPED_TRACE(heard);
+        out.confirmResult = heard;
+        out.confirms = 0;
+        messages.clear();
+        COutputSetDlg dlg;
+        dlg.ButtonClicked(0);
+        EXPECT_EQ(out.confirms, 1);
+        EXPECT_EQ(messages, heard ? QStringList{unconfirmed} : QStringList{});
+        EXPECT_EQ(dlg.result(), heard ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        EXPECT_EQ(dlg.GetCanvasSize().isValid(), !heard);
+    }
+    CCustomMessageBox::SetShowHook(nullptr);
 }
 
 // The lookup tables at their ends and one past them, and the rates each

@@ -18,6 +18,7 @@
 #include "FeedstageTestEnv.h"
 #include "PresetSceneManagerDlg.h"
 #include "ProcessorVDefine.h"
+#include "ResultCode.h"
 #include "SceneCallSheetData.h"
 #include "SceneCycleDetectThread.h"
 
@@ -52,7 +53,15 @@ public:
     }
     uint32_t RenamePresetParamName(int, int, char* name, bool) override {
         renamed << QByteArray(name, 64);
-        return 0;
+        return renameResult;
+    }
+    uint32_t renameResult = 0;
+    // What the end of a change hears from the processor.
+    uint32_t confirmResult = 0;
+    int confirms = 0;
+    uint32_t ConfirmProcessorAnswers(int) override {
+        ++confirms;
+        return confirmResult;
     }
     uint32_t SceneCycleSpacing(int, SVSceneCycleSpacing* r) override {
         spacings << r->spacing;
@@ -143,6 +152,45 @@ TEST_F(PresetSceneManagerTest, AnIntervalBelowTenBecomesTen) {
     EXPECT_EQ(dlg.Sheet()->GetCycleSpaceTime(), 10);
     EXPECT_EQ(mgr.spacings, (QList<int>{10}));
     EXPECT_FALSE(mgr.finished.isEmpty());
+}
+
+// The cycle settings go out on every step with no reply: the processor is
+// asked once a change ends, and a silence is told once, naming it.
+TEST_F(PresetSceneManagerTest, AChangeTheProcessorDidNotConfirmIsToldOnceWhenItEnds) {
+    const QString unconfirmed =
+        QCoreApplication::translate("CPresetSceneManagerDlg",
+                                    "写入后主控%1没有应答，无法确认已保存。")
+            .arg(1);
+    for (const uint32_t heard : {uint32_t(RC_OK), RC_SAVE_UNCONFIRMED}) {
+        SCOPED_TRACE(heard);
+        const QStringList told = heard ? QStringList{unconfirmed} : QStringList{};
+        mgr.confirmResult = heard;
+        mgr.confirms = 0;
+        mgr.cycleInfo.bSceneMode = true;
+        CPresetSceneManagerDlg dlg;
+        messages.clear();
+        dlg.SetAllSelected(true);  // the list sent after each row
+        EXPECT_EQ(mgr.confirms, 1);
+        EXPECT_EQ(messages, told) << "ticking every row";
+        messages.clear();
+        for (int ms : {40, 41, 42}) dlg.ValueChange(ms);
+        EXPECT_EQ(mgr.confirms, 1) << "not asked at each step";
+        EXPECT_TRUE(messages.isEmpty());
+        emit dlg.IntervalBox()->editingFinished();
+        emit dlg.IntervalBox()->editingFinished();
+        EXPECT_EQ(mgr.confirms, 2);
+        EXPECT_EQ(messages, told) << "the interval edited";
+        messages.clear();
+        dlg.EnterCycleState();
+        EXPECT_EQ(mgr.confirms, 3);
+        EXPECT_EQ(messages, told) << "the scene mode left";
+    }
+    // A rename is confirmed by the logic itself.
+    mgr.renameResult = RC_SAVE_UNCONFIRMED;
+    CPresetSceneManagerDlg dlg;
+    messages.clear();
+    dlg.Tree()->topLevelItem(0)->setText(1, "new");
+    EXPECT_EQ(messages, QStringList{unconfirmed});
 }
 
 TEST_F(PresetSceneManagerTest, LeavingCycleModeWhileRunningStopsTheCycleFirst) {

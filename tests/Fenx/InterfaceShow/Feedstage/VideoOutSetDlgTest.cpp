@@ -18,6 +18,7 @@
 #include "EdidSetListDlg.h"
 #include "FeedstageTestEnv.h"
 #include "ProcessorVDefine.h"
+#include "ResultCode.h"
 #include "RealGroupLogic.h"
 #include "SenderLoadCalculation.h"
 #include "VideoOutSetData.h"
@@ -53,6 +54,13 @@ public:
     QList<SVSetGrounpEDID> edids;
     int failCoordinateAt = -1;
     uint32_t lastLineResult = 0;
+    // What the end of the save hears from the processor.
+    uint32_t confirmResult = 0;
+    int confirms = 0;
+    uint32_t ConfirmProcessorAnswers(int) override {
+        ++confirms;
+        return confirmResult;
+    }
     // When given, the split lines and the group go through the real logic.
     CFeedstageLogic* real = nullptr;
     int GetCurScreenGroupIndex(int s) override {
@@ -355,6 +363,33 @@ TEST_F(VideoOutSetDlgTest, AFailedStepFailsTheSaveAndTheModeSurvivesARoundTrip) 
     ASSERT_EQ(ops.modes.size(), 1);
     EXPECT_EQ(ops.modes[0].mode, 1);  // still computed
     EXPECT_TRUE(out.calls.filter("save").isEmpty());
+}
+
+// None of the save's steps gets a reply: the processor is asked once at the
+// end, and a silent one is named; the change stays unsaved, to be sent again.
+TEST_F(VideoOutSetDlgTest, ASaveTheProcessorDidNotConfirmIsToldOnceAndStaysUnsaved) {
+    const QString unconfirmed =
+        QCoreApplication::translate("CVideoOutSetDlg", "写入后主控%1没有应答，无法确认已保存。")
+            .arg(1);
+    const struct {
+        uint32_t heard;
+        QStringList told;
+        bool saved;
+    } cases[] = {{RC_OK, {"保存成功！"}, true}, {RC_SAVE_UNCONFIRMED, {unconfirmed}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        ops.confirmResult = c.heard;
+        ops.confirms = 0;
+        messages.clear();
+        auto dlg = Open();
+        QRect& moved = dlg->Model()->GetOnePortData(0)->m_rect;
+        moved.translate(1, 0);
+        const QRect sent = moved;
+        dlg->SaveButton()->click();
+        EXPECT_EQ(ops.confirms, 1) << "once, after every step";
+        EXPECT_EQ(messages, c.told);
+        EXPECT_EQ(dlg->SavedModel()->GetPortRect(0) == sent, c.saved);
+    }
 }
 
 TEST_F(VideoOutSetDlgTest, ClosingAsksOnlyAfterARealChange) {

@@ -6,9 +6,11 @@
 #include <arpa/inet.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "OstrelFlat.h"
 #include "ParamOpsFixture.h"
 #include "ProcessorVInfo.h"
+#include "ProcessorZInfo.h"
 #include "ReceiverInfo.h"
 #include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
@@ -513,11 +516,30 @@ TEST_F(FlatRecords, DefaultDetectionAsksForKindFiveAndTheWholeList) {
 }
 
 // The flat functions take no lock: a caller on two threads brackets each of
-// its calls with the engine's lock, as the header says. One thread searches
-// and detects, the other reads the records the search replaces; each round
-// reads whole records (under the sanitizers: no freed record is read, none
-// freed twice).
+// its calls, and each use of a record it returned, with the engine's lock,
+// as the header says. A search is held where it has freed the senders'
+// records and not yet emptied their list, and another thread then reads
+// them, or detects one sender: bracketed, it finds the lock held and
+// waits, and goes on once the search lets go. Unbracketed, it reads the
+// freed records, or frees one again, while the search is held.
 struct FlatTwoThreads : CProcessorFixture {};
+
+namespace {
+
+// What the seams, which take no arguments, share with the test.
+struct SInterleave {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread::id searcher, other;
+    bool held = false;         // the search is inside the free, held there
+    bool searchEnded = false;  // the search returned
+    bool waited = false;       // the other thread found the lock held
+    bool done = false;         // the other thread's calls returned
+    bool doneWhileFreeing = false;
+};
+SInterleave* g_interleave = nullptr;
+
+}  // namespace
 
 TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
     FENX_REQUIRE_ISOLATED_NETWORK();
@@ -535,33 +557,82 @@ TEST_F(FlatTwoThreads, CallsBracketedWithTheLockSeeWholeRecords) {
     uint32_t first = RC_OK;
     locked([&] { first = OstrelSearchAllDevice(); });
     ASSERT_EQ(first, RC_OK);
-    constexpr int kRounds = 6;
-    std::vector<uint32_t> searches(kRounds, 1), detections(kRounds, 1);
-    std::vector<int> counts(kRounds, -1), whole(kRounds, 0);
-    std::thread searcher([&] {
-        for (int r = 0; r < kRounds; ++r) {
-            locked([&] { searches[size_t(r)] = OstrelSearchAllDevice(); });
-            SZDetectSpecialInfo general;
-            locked([&] { detections[size_t(r)] = OstrelProcessorZDetectOne(1, general); });
-        }
-    });
-    std::thread reader([&] {
-        for (int r = 0; r < kRounds; ++r)
-            locked([&] {
-                counts[size_t(r)] = OstrelGetDeviceCounts();
-                for (int s = 0; s < counts[size_t(r)]; ++s)
-                    if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(s))
-                        whole[size_t(r)] += z->senderID == unsigned(s);
-            });
-    });
-    searcher.join();
-    reader.join();
-    for (int r = 0; r < kRounds; ++r) {
-        SCOPED_TRACE(r);
-        EXPECT_EQ(searches[size_t(r)], RC_OK);
-        EXPECT_EQ(detections[size_t(r)], RC_OK);
-        EXPECT_EQ(counts[size_t(r)], 2);
-        EXPECT_EQ(whole[size_t(r)], 2) << "each record read is the sender's own";
+
+    int count = -1, whole = 0;
+    uint32_t second = 1;
+    const struct {
+        const char* what;
+        std::function<void()> calls;
+    } others[] = {
+        {"a reader",
+         [&] {
+             count = OstrelGetDeviceCounts();
+             for (int k = 0; k < count; ++k)
+                 if (const SNewSenderCardInfo* z = OstrelProcessorZGetInfo(k))
+                     whole += z->senderID == unsigned(k);
+         }},
+        {"a detection of one sender",
+         [&] {
+             SZDetectSpecialInfo general;
+             second = OstrelProcessorZDetectOne(1, general);
+         }},
+    };
+    for (const auto& row : others) {
+        SCOPED_TRACE(row.what);
+        SInterleave at;
+        g_interleave = &at;
+        CProcessorZInfo::SetFreeSeam([] {
+            SInterleave& s = *g_interleave;
+            std::unique_lock<std::mutex> u(s.mutex);
+            if (std::this_thread::get_id() != s.searcher || s.held || s.done) return;
+            s.held = true;
+            s.changed.notify_all();
+            s.changed.wait(u, [&] { return s.waited || s.done; });
+            s.doneWhileFreeing = s.done;
+        });
+        CDeviceManager::SetLockWaitSeam([] {
+            SInterleave& s = *g_interleave;
+            const std::lock_guard<std::mutex> u(s.mutex);
+            if (std::this_thread::get_id() != s.other) return;
+            s.waited = true;
+            s.changed.notify_all();
+        });
+        uint32_t searched = 1;
+        std::thread searcher([&] {
+            {
+                const std::lock_guard<std::mutex> u(at.mutex);
+                at.searcher = std::this_thread::get_id();
+            }
+            locked([&] { searched = OstrelSearchAllDevice(); });
+            const std::lock_guard<std::mutex> u(at.mutex);
+            at.searchEnded = true;
+            at.changed.notify_all();
+        });
+        std::thread other([&] {
+            {
+                std::unique_lock<std::mutex> u(at.mutex);
+                at.other = std::this_thread::get_id();
+                at.changed.wait(u, [&] { return at.held || at.searchEnded; });
+                if (!at.held) return;
+            }
+            locked(row.calls);
+            const std::lock_guard<std::mutex> u(at.mutex);
+            at.done = true;
+            at.changed.notify_all();
+        });
+        searcher.join();
+        other.join();
+        CProcessorZInfo::SetFreeSeam(nullptr);
+        CDeviceManager::SetLockWaitSeam(nullptr);
+        g_interleave = nullptr;
+        ASSERT_TRUE(at.held) << "the search freed no sender records";
+        EXPECT_TRUE(at.waited) << "the other thread did not wait for the search";
+        EXPECT_FALSE(at.doneWhileFreeing) << "it went on while the search was freeing";
+        EXPECT_EQ(searched, RC_OK);
     }
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(whole, 2) << "each record read is the sender's own";
+    EXPECT_EQ(second, RC_OK);
+    EXPECT_EQ(OstrelGetDeviceCounts(), 2);
     sim.Stop();
 }
