@@ -12,7 +12,8 @@
 // the next command, and the longest silences, so that a slow row shows
 // where its time goes. A row fails when the save does not end in "Save
 // succeeded." or a card does not hold its area.
-// Arguments: the cards, the ports (the cards split evenly) and the family
+// Arguments: the cards, the ports (the first ports one card more where
+// they do not split evenly) and the family
 // (0: Z, 1: S).
 // Run inside a loopback-only network namespace.
 #include <benchmark/benchmark.h>
@@ -217,7 +218,10 @@ void BM_WindowSave(benchmark::State& state) {
     const int cards = int(state.range(0));
     const int ports = std::max<int>(1, int(state.range(1)));
     const char model = state.range(2) == 1 ? 'S' : 'Z';
-    const int perPort = cards / ports;
+    // The first ports take one card more where the cards do not split
+    // evenly.
+    const int perPort = (cards + ports - 1) / ports;
+    const auto onPort = [&](int p) { return cards / ports + (p < cards % ports ? 1 : 0); };
     if (!fenxtest::NetworkIsolated()) {
         state.SkipWithError("needs a loopback-only network namespace");
         return;
@@ -231,6 +235,7 @@ void BM_WindowSave(benchmark::State& state) {
     o.model = model;
     o.ports = unsigned(ports);
     o.cardsPerPort = unsigned(perPort);
+    for (int p = 0; p < ports; ++p) o.chainOfPort.push_back(unsigned(onPort(p)));
     o.cardWidth = o.cardHeight = kCabinet;
     CSimulatedSender sim(o);
     CRequestLog log;
@@ -275,20 +280,22 @@ void BM_WindowSave(benchmark::State& state) {
     }
     sender = GetProjectData()->GetSender(0);
     if (error.empty() && (!sender || sender->GetPortCount() < ports))
-        error = "the sender was not detected with its ports";
-    // The wall: each port a block of rows, the blocks five abreast.
+        error = "the sender was not detected with its ports (" +
+                std::to_string(sender ? sender->GetPortCount() : 0) + ")";
+    // The wall: each port a block of rows, the blocks four abreast, within the canvas of 1920 x
+    // 1080 up to 24 ports of 125.
     const int blockW = kRow * kCabinet, blockH = (perPort + kRow - 1) / kRow * kCabinet;
     for (int p = 0; error.empty() && p < ports; ++p) {
         CTileSet* set = sender->GetPort(p)->m_portProject.GetTileSet();
         set->DeleteAllTiles();
-        for (int k = 0; k < perPort; ++k) {
+        for (int k = 0; k < onPort(p); ++k) {
             auto* t = new CTile;
             t->SetSenderId(sender->GetId());
             t->SetPortIndex(p);
             t->SetWidth(kCabinet);
             t->SetHeight(kCabinet);
-            t->SetX((p % 5) * blockW + (k % kRow) * kCabinet);
-            t->SetY((p / 5) * blockH + (k / kRow) * kCabinet);
+            t->SetX((p % 4) * blockW + (k % kRow) * kCabinet);
+            t->SetY((p / 4) * blockH + (k / kRow) * kCabinet);
             set->AddTile(t);
             t->SetConnectionIndex(k, set);
         }
@@ -333,7 +340,7 @@ void BM_WindowSave(benchmark::State& state) {
     // right, bottom), placed as its cabinet beside the port's first.
     for (int p = 0; error.empty() && p < ports; ++p) {
         const std::string e0 = sim.CardEeprom(unsigned(p), 0, 2, 8);
-        for (int k = 0; error.empty() && k < perPort; ++k) {
+        for (int k = 0; error.empty() && k < onPort(p); ++k) {
             const std::string e = sim.CardEeprom(unsigned(p), unsigned(k), 2, 8);
             if (Be16(e, 0) - Be16(e0, 0) != unsigned(k % kRow * kCabinet) ||
                 Be16(e, 2) - Be16(e0, 2) != unsigned(k / kRow * kCabinet) ||
@@ -367,8 +374,8 @@ void BM_WindowSave(benchmark::State& state) {
 }  // namespace
 
 // The short form saves 30 cards on each family. By hand, --row=CARDS,PORTS,FAMILY runs that
-// row alone: the issue's rows are 300,3,0 (and 300,1,0), 1027,13,0, 3000,24,0, 4340,10,0 (the
-// image's limit on 10 ports, 4,342, split evenly) and 1000,4,1.
+// row alone: the issue's rows are 300,3,0 (and 300,1,0), 1027,10,0, 3000,24,0, 4342,10,0 (the
+// image's limit on 10 ports, 4,342) and 1000,4,1.
 int main(int argc, char** argv) {
     // The program's first start detects by broadcast: kept in a private
     // network, entered while the process has one thread.
