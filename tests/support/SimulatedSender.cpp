@@ -1004,6 +1004,7 @@ void CSimulatedSender::HandleUdp() {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (CutOff(0)) return;
         ++m_requests;
+        if (m_observer) m_observer(d);
         m_readPage = -1;
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
         if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
@@ -1088,6 +1089,7 @@ void CSimulatedSender::HandleTcp(SClient& c) {
             // The first sender switched off cuts the whole chain.
             if (CutOff(0)) continue;
             ++m_requests;
+            if (m_observer) m_observer(f);
             m_readPage = -1;
             ZFrame(f, replies);
             readPage = m_readPage;

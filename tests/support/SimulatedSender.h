@@ -30,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -155,6 +156,12 @@ public:
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
+    // Called with the bytes of each request as it is taken (a TCP frame or
+    // a datagram), on the answering thread under the state lock; set it
+    // before Start or while no request comes.
+    void SetRequestObserver(std::function<void(const std::string&)> observer) {
+        m_observer = std::move(observer);
+    }
     // Model V: the processor and what it keeps; null for the other models.
     const CSimVideoProcessor* Processor() const { return m_processor.get(); }
     CSimVideoProcessor* Processor() { return m_processor.get(); }
@@ -265,6 +272,7 @@ private:
     std::map<uint32_t, std::string> m_senderFlash;
     std::vector<std::string> m_notUnderstood;
     size_t m_requests = 0;
+    std::function<void(const std::string&)> m_observer;
     // The flash page the request being answered reads, -1 for none.
     int64_t m_readPage = -1;
     mutable std::mutex m_mutex;
