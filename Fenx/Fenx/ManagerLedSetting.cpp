@@ -463,9 +463,11 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
         return;
     }
     m_bDevicesChangeHeld = false;
+    // The sets as they are now, whatever the round counted: a report that
+    // waited for a save may be out of date.
+    const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetDeviceSetList();
+    deviceSets = int(infos.size());
     if (deviceSets > 0) {
-        // The sets as they are now, whatever the round counted.
-        const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetDeviceSetList();
         const QUuid own = g_pProjectData->GetID();
         const bool bound =
             g_pProjectData->GetSenderCount() > 0 && !own.isNull() && m_seenDeviceSets.contains(own);

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "AutoDetectPause.h"
 #include "ConfigData.h"
 #include "ConnectionSidePanelDlg.h"
 #include "CustomMessageBox.h"
@@ -259,6 +260,10 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
                          : tr("当前主控的输出口%1在当前宽度下高度超限。").arg(p + 1));
         return;
     }
+    // The sender is busy with the save to its end: no detection round asks
+    // it meanwhile, and a change of the devices a round reported waits for
+    // the save (a round that missed the busy sender would take it offline).
+    const CAutoDetectPause pause(g_pRuntimeData);
     auto* bar = new CCustomProgressbar(this, false);
     bar->setLabelText(tr("保存..."));
     bar->SetValue(5);

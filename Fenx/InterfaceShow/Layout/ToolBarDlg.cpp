@@ -409,11 +409,13 @@ void CToolBarDlg::OpenTypeManage() {
     }
     ++s_libraryOpenCount;
     CTileTypeManageDlg dlg(this);
-    dlg.exec();
+    // Gone before the library shows: a modal bar left open under it came up
+    // over it after an export's report and stayed until pressed.
     if (progress) {
         progress->End();
         delete progress;
     }
+    dlg.exec();
 }
 
 void CToolBarDlg::LeaveDemarcate() {

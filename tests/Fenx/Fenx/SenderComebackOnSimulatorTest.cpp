@@ -8,6 +8,8 @@
 
 #include <QGraphicsView>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTest>
 
 #include <atomic>
@@ -17,6 +19,7 @@
 #include "ConnectionSidePanelDlg.h"
 #include "DeviceSimulator.h"
 #include "CustomComboBox.h"
+#include "CustomProgressbar.h"
 #include "ControlToolBar.h"
 #include "ControlTreeView.h"
 #include "CustomSpinBox.h"
@@ -284,6 +287,58 @@ TEST_F(SenderComeback, TheRoundsRefreshTheConnectionPanel) {
     EXPECT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
     EXPECT_TRUE(shown()) << "not offered for the sender back";
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
+}
+
+// A round that found no device while the save kept A busy reports it in the
+// middle of the save: the report waits for the save (no detection runs
+// beside it) and is judged on the devices as they are then. Every status
+// text shown meanwhile and after counts A online, and the save succeeds.
+// Before, the report took A's records at once and the bar said "Online
+// senders: 0" until a round found A again.
+TEST_F(SenderComeback, ARoundsReportDuringASaveLeavesTheSenderOnline) {
+    SMessages messages;
+    ASSERT_NO_FATAL_FAILURE(WallSavedOnA(messages));
+    QStringList shown;
+    QPointer<CCustomProgressbar> saveBar;
+    bool reported = false;
+    int barsBesideTheSave = 0;
+    const auto record = [&] {
+        const QString text = m_host->GetStatusArea()->GetText();
+        if (shown.isEmpty() || shown.last() != text) shown << text;
+    };
+    // The save's bar, the first one: 30 % and more is the save itself, the
+    // cards detected.
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) {
+        if (saveBar) {
+            ++barsBesideTheSave;
+            return;
+        }
+        if (reported) return;
+        saveBar = bar;
+        auto* inner = bar->findChild<QProgressBar*>();
+        if (!inner) return;
+        QObject::connect(inner, &QProgressBar::valueChanged, [&](int value) {
+            record();
+            if (reported || value <= 30) return;
+            reported = true;
+            emit m_host->GetAutoDetect()->DevicesChanged(0);
+            Settle();
+            record();
+        });
+    });
+    const QStringList said = PressOnSidePanel(messages, true);
+    CCustomProgressbar::SetCreateHook(nullptr);
+    Settle();
+    record();
+    ASSERT_TRUE(reported) << "the save's bar never passed 30 %";
+    EXPECT_EQ(said, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    EXPECT_EQ(barsBesideTheSave, 0) << "a detection ran beside the save";
+    EXPECT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
+    const QString none = Tr("QStatusArea", "在线主控：%1").arg(0);
+    for (const QString& text : shown) EXPECT_FALSE(text.contains(none)) << text.toStdString();
+    EXPECT_TRUE(shown.last().contains(Tr("QStatusArea", "在线主控：%1").arg(1)))
+        << shown.last().toStdString();
+    EXPECT_TRUE(Cards(*m_project) == m_projectWall) << "A's cards lost the wall";
 }
 
 // Another sender given A's address while A is away is not A: its name is

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -391,49 +393,92 @@ TEST_F(ToolBar, UndoingAcrossALockedPort) {
     }
 }
 
+// The loading display shows while the library is read, and is gone before
+// the library itself shows.
 TEST_F(ToolBar, TheFirstLibraryOpeningShowsTheLoadingDisplay) {
     Open();
     ASSERT_EQ(CToolBarDlg::LibraryOpenCount(), 0) << "no case before opened the library";
+    QPointer<CCustomProgressbar> progress;
     QList<int> waits;
-    layout::SetWaitFn([&](int ms) { waits << ms; });
-    CCustomProgressbar* progress = nullptr;
+    int valueInWaits = -1;
     QString label;
+    layout::SetWaitFn([&](int ms) {
+        waits << ms;
+        if (progress && progress->isVisible()) {
+            valueInWaits = progress->GetValue();
+            label = progress->labelText();
+        }
+    });
     CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) { progress = bar; });
     int libraries = 0;
-    int valueWhileOpen = -1;
-    // The progress display is modal too: wait for the library itself.
+    bool barShownWithLibrary = true;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* dlg = qobject_cast<CTileTypeManageDlg*>(QApplication::activeModalWidget())) {
             ++libraries;
-            if (progress) {
-                valueWhileOpen = progress->GetValue();
-                label = progress->labelText();
-            }
+            barShownWithLibrary = progress && progress->isVisible();
             dlg->reject();
         }
     });
-    auto closeLibrary = [&] { poll.start(); };
-    closeLibrary();
+    poll.start();
     QTest::mouseClick(Bar()->Button(0), Qt::LeftButton);
     CCustomProgressbar::SetCreateHook(nullptr);
     EXPECT_EQ(libraries, 1);
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(valueWhileOpen, 59);
+    EXPECT_EQ(valueInWaits, 59);
     EXPECT_EQ(label, Tr("CToolBarDlg", "加载中..."));
     EXPECT_EQ(waits, QList<int>() << QVector<int>(60, 10).toList());
+    EXPECT_FALSE(barShownWithLibrary) << "the loading display stays under the library";
+    EXPECT_TRUE(progress.isNull());
 
-    progress = nullptr;
+    bool created = false;
     waits.clear();
-    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) { progress = bar; });
-    closeLibrary();
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar*) { created = true; });
     QTest::mouseClick(Bar()->Button(0), Qt::LeftButton);
     CCustomProgressbar::SetCreateHook(nullptr);
     EXPECT_EQ(libraries, 2);
-    EXPECT_EQ(progress, nullptr) << "later openings show the library at once";
+    EXPECT_FALSE(created) << "later openings show the library at once";
     EXPECT_TRUE(waits.isEmpty());
     EXPECT_EQ(CToolBarDlg::LibraryOpenCount(), 2);
+}
+
+// A group exported from the library opened the first time: after its report
+// only the page's window and the library are open.
+TEST_F(ToolBar, AnExportFromTheFirstOpenedLibraryLeavesNoOtherWindowOpen) {
+    Open();
+    ASSERT_EQ(CToolBarDlg::LibraryOpenCount(), 0) << "no case before opened the library";
+    AddProduct("T", 'a', 1, QSize(64, 64));
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    layout::SetFolderRunners(nullptr, [&](QWidget*, const QString&, const QString&,
+                                          const QString&) { return out.path(); });
+    layout::SetWaitFn([](int) {});
+    QStringList others;
+    bool exported = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<CTileTypeManageDlg*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        poll.stop();
+        dlg->Tree()->setCurrentItem(dlg->RootItem());
+        dlg->Export();
+        exported = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != Bar()->window() && w != dlg)
+                others << QString("%1 %2x%3")
+                              .arg(w->metaObject()->className())
+                              .arg(w->width())
+                              .arg(w->height());
+        dlg->reject();
+    });
+    poll.start();
+    QTest::mouseClick(Bar()->Button(0), Qt::LeftButton);
+    layout::SetFolderRunners(nullptr, nullptr);
+    ASSERT_TRUE(exported) << "the library did not open";
+    EXPECT_EQ(shown, QStringList{Tr("CTileTypeManageDlg", "导出成功。")});
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(Tr("CTileTypeManageDlg", "所有型号") + "/T.rcvp")));
+    EXPECT_EQ(others.join(", ").toStdString(), "");
 }
 
 TEST_F(ToolBar, ModeSwitchesLeaveDemarcationAndRefresh) {
