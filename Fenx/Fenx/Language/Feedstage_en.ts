@@ -378,6 +378,14 @@ Size: (%4,%5)</translation>
         <source>画布大小超出合理范围：3D开启时带载宽度和面积减半，请修改画布或关闭3D。</source>
         <translation>The canvas size is out of range: with 3D on, the load width and area are halved, so change the canvas or switch 3D off.</translation>
     </message>
+    <message>
+        <source>写入后主控%1没有应答，无法确认已保存。</source>
+        <translation>Sender %1 did not answer after the writes; the save could not be confirmed.</translation>
+    </message>
+    <message>
+        <source>主控%1画布大小设置失败。</source>
+        <translation>Setting the canvas size of sender %1 failed.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedstageMainViewDlg</name>

@@ -14,6 +14,7 @@
 #include "VideoOutSetDlg.h"
 #include "ModuleDataFeedstage.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "Sender.h"
 #include "SetCanvasDlg.h"
 #include "SetDepthRateDlg.h"
@@ -215,11 +216,29 @@ void CFeedstageLayerView::RefitCanvas(bool ask) {
                                     CMB_Cancel) == CMB_No)
         return;
     sender->SetCanvasSize(QSize(W, H));
-    if (g_pFeedstageLogic) {
-        g_pFeedstageLogic->SetOutPutSize(s, W, H, true);
-        g_pFeedstageLogic->SetOutPutOriginalSize(s, W, H, true);
+    uint32_t rc = 0;
+    if (IFeedstageLogic* fl = g_pFeedstageLogic) {
+        const uint32_t canvas = fl->SetOutPutSize(s, W, H, true);
+        const uint32_t original = fl->SetOutPutOriginalSize(s, W, H, true);
+        // Only a video processor has an original canvas: the other classes
+        // refuse it, which is no failure. An offline sender and the demo
+        // device keep the size in the project alone.
+        ISenderLogic* sl = g_pSenderLogic;
+        const bool demo = g_pProjectData->GetDemoModeEnable();
+        if (sl && !demo && sl->IsSenderOnline(s)) {
+            rc = canvas ? canvas : sl->IsProcessorV() ? original : 0;
+            // The processor's canvas settings get no reply.
+            if (!rc) rc = fl->ConfirmProcessorAnswers(s);
+        }
     }
     FitLayersToCanvas(s, W, H, oldCount);
+    if (rc == RC_SAVE_UNCONFIRMED)
+        CCustomMessageBox::information(this,
+                                       tr("写入后主控%1没有应答，无法确认已保存。").arg(s + 1),
+                                       CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+    else if (rc)
+        CCustomMessageBox::information(this, tr("主控%1画布大小设置失败。").arg(s + 1), CMB_Ok,
+                                       CMB_Ok, 0x7FFFFFFF);
 }
 
 void CFeedstageLayerView::ActionSlots(int nID, CCustomLayerItem* pItem) {

@@ -18,6 +18,7 @@
 #include "Port.h"
 #include "ProductDirectorySet.h"
 #include "ProjectData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
 #include "SaveRcvParameterDlg.h"
 #include "ShortCutkeyOPLayout.h"
@@ -158,10 +159,30 @@ void CTilesViewArea::SetCanvasSize() {
     const bool online = g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index);
     const QSize size = dlg.GetCanvasSize();
     s->SetCanvasSize(size);
+    uint32_t rc = 0;
     if (online && g_pFeedstageLogic) {
-        g_pFeedstageLogic->SetLayerByCanvas(index, size, true, true);
-        g_pFeedstageLogic->SetOutPutSize(index, size.width(), size.height(), true);
-        g_pFeedstageLogic->SetOutPutOriginalSize(index, size.width(), size.height(), true);
+        IFeedstageLogic* fl = g_pFeedstageLogic;
+        const int layers = fl->SetLayerByCanvas(index, size, true, true);
+        const uint32_t canvas = fl->SetOutPutSize(index, size.width(), size.height(), true);
+        const uint32_t original =
+            fl->SetOutPutOriginalSize(index, size.width(), size.height(), true);
+        // Only a video processor has an original canvas: the other classes
+        // refuse it, which is no failure. The demo device keeps the size in
+        // the project alone.
+        if (!g_pProjectData->GetDemoModeEnable()) {
+            if (layers)
+                rc = RC_GENERAL_FAILURE;
+            else if (canvas)
+                rc = canvas;
+            else if (g_pSenderLogic->IsProcessorV())
+                rc = original;
+            // The processor's canvas settings get no reply.
+            if (!rc) rc = fl->ConfirmProcessorAnswers(index);
+        }
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xC800, false, false, false);
+    if (rc == RC_SAVE_UNCONFIRMED)
+        Inform(tr("写入后主控%1没有应答，无法确认已保存。").arg(index + 1));
+    else if (rc)
+        Inform(tr("主控%1画布大小设置失败。").arg(index + 1));
 }

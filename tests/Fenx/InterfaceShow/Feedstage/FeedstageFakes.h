@@ -315,6 +315,22 @@ public:
         Record(QString("vcut %1 %2 %3 %4").arg(s).arg(slot).arg(index).arg(c.cutWidth));
         return 0;
     }
+    // The canvas size's sends, what they answer, and the processor's answer
+    // asked after them.
+    QStringList canvasCalls;
+    uint32_t sizeAnswer = 0, originalAnswer = 0, confirmAnswer = 0;
+    uint32_t SetOutPutSize(int s, int w, int h, bool save) override {
+        canvasCalls << QString("size %1 %2x%3 %4").arg(s).arg(w).arg(h).arg(save);
+        return sizeAnswer;
+    }
+    uint32_t SetOutPutOriginalSize(int s, int w, int h, bool save) override {
+        canvasCalls << QString("original %1 %2x%3 %4").arg(s).arg(w).arg(h).arg(save);
+        return originalAnswer;
+    }
+    uint32_t ConfirmProcessorAnswers(int s) override {
+        canvasCalls << QString("confirm %1").arg(s);
+        return confirmAnswer;
+    }
     void Record(const QString& c) {
         QMutexLocker lock(&mutex);
         calls << c;

@@ -6,6 +6,7 @@
 #include "CustomMessageBox.h"
 #include "CustomSpinBox.h"
 #include "LayerViewTestEnv.h"
+#include "ResultCode.h"
 #include "SetCanvasDlg.h"
 
 class FeedstageViewMenuTest : public FeedstageViewTest {
@@ -424,6 +425,70 @@ TEST_F(FeedstageViewMenuTest, CanvasSizeCutsLayersOnlyWhenConfirmed) {
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bMax);
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1920, 1080));
+}
+
+// The canvas size's sends name the sender when one fails, and a video
+// processor, whose settings get no reply, is asked once after them. The
+// original canvas is a video processor's only: the logic refuses it for the
+// other classes (0xE0830000), which is no failure; the demo device and an
+// offline sender keep the size in the project alone.
+TEST_F(FeedstageViewMenuTest, ACanvasSizeTheSenderRefusedOrDidNotConfirmIsToldOnce) {
+    constexpr uint32_t kOffline = 0xE0830000u, kRefused = 0xE0830001u;
+    const QString failed =
+        QCoreApplication::translate("CFeedstageLayerView", "主控%1画布大小设置失败。").arg(1);
+    const QString unconfirmed =
+        QCoreApplication::translate("CFeedstageLayerView", "写入后主控%1没有应答，无法确认已保存。")
+            .arg(1);
+    const QStringList sent{"size 0 1280x720 1", "original 0 1280x720 1"};
+    // The sender's class or state: V, Z, S, the demo device or offline.
+    enum EWho { kV, kZ, kS, kDemo, kOff };
+    const struct {
+        const char* what;
+        EWho who;
+        uint32_t size, original, confirm;
+        QStringList told;
+        bool asked;
+    } cases[] = {
+        {"processor answered", kV, 0, 0, 0, {}, true},
+        {"processor silent", kV, 0, 0, RC_SAVE_UNCONFIRMED, {unconfirmed}, true},
+        {"processor refused the canvas", kV, kRefused, 0, 0, {failed}, false},
+        {"processor refused the original", kV, 0, kRefused, 0, {failed}, false},
+        {"Z sender", kZ, 0, kOffline, 0, {}, true},
+        {"Z sender refused", kZ, kRefused, kOffline, 0, {failed}, false},
+        {"S sender", kS, 0, kOffline, 0, {}, true},
+        {"demo device", kDemo, kOffline, kOffline, RC_SAVE_UNCONFIRMED, {}, false},
+        {"offline sender", kOff, kOffline, kOffline, RC_SAVE_UNCONFIRMED, {}, false},
+    };
+    feedstage::SetDialogRunner([](QDialog* d) {
+        auto* dlg = qobject_cast<CSetCanvasDlg*>(d);
+        if (!dlg) return 0;
+        const QList<CCustomSpinBox*> spins = dlg->findChildren<CCustomSpinBox*>();
+        if (spins.size() < 2) return 0;
+        spins[0]->setValue(1280);
+        spins[1]->setValue(720);
+        dlg->ButtonClicked(3);
+        return dlg->result();
+    });
+    Show(0.25f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sender.v = c.who == kV || c.who == kDemo || c.who == kOff;
+        sender.z = c.who == kZ;
+        sender.offline = c.who == kOff ? QList<int>{0} : QList<int>{};
+        GetProjectData()->SetDemoModeEnable(c.who == kDemo);
+        logic.sizeAnswer = c.size;
+        logic.originalAnswer = c.original;
+        logic.confirmAnswer = c.confirm;
+        logic.canvasCalls.clear();
+        boxes.clear();
+        view->ActionSlots(2);
+        EXPECT_EQ(boxes, c.told);
+        // Both go out whatever the first answered.
+        EXPECT_EQ(logic.canvasCalls, c.asked ? sent + QStringList{"confirm 0"} : sent);
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(1280, 720));
+        GetProjectData()->GetSender(0)->SetCanvasSize(QSize(1920, 1080));
+    }
+    GetProjectData()->SetDemoModeEnable(false);
 }
 
 // Sending the top layer to the bottom turns the low-latency mark off;

@@ -13,6 +13,7 @@
 #include "ConstantData.h"
 #include "CustomSpinBox.h"
 #include "NullFeedstageLogic.h"
+#include "ResultCode.h"
 #include "SetCanvasDlg.h"
 #include "SetDepthRateDlg.h"
 #include "ToolBarFixture.h"
@@ -409,6 +410,8 @@ TEST_F(CanvasMenu, CabinetInformationOpensOnTheSelection) {
 class CRecordingFeedstage : public CNullFeedstageLogic {
 public:
     QStringList calls;
+    int layersAnswer = 0;
+    uint32_t sizeAnswer = 0, originalAnswer = 0, confirmAnswer = 0;
     int SetLayerByCanvas(int sender, QSize size, bool a, bool b) override {
         calls << QString("SetLayerByCanvas(%1,%2x%3,%4,%5)")
                      .arg(sender)
@@ -416,15 +419,19 @@ public:
                      .arg(size.height())
                      .arg(a)
                      .arg(b);
-        return 0;
+        return layersAnswer;
     }
     uint32_t SetOutPutSize(int sender, int w, int h, bool a) override {
         calls << QString("SetOutPutSize(%1,%2,%3,%4)").arg(sender).arg(w).arg(h).arg(a);
-        return 0;
+        return sizeAnswer;
     }
     uint32_t SetOutPutOriginalSize(int sender, int w, int h, bool a) override {
         calls << QString("SetOutPutOriginalSize(%1,%2,%3,%4)").arg(sender).arg(w).arg(h).arg(a);
-        return 0;
+        return originalAnswer;
+    }
+    uint32_t ConfirmProcessorAnswers(int sender) override {
+        calls << QString("ConfirmProcessorAnswers(%1)").arg(sender);
+        return confirmAnswer;
     }
 };
 
@@ -451,11 +458,80 @@ TEST_F(CanvasMenu, TheCanvasSizeEntrySetsTheSenderAndTheVideoSource) {
         EXPECT_EQ(s->GetCanvasSize(), want) << online;
         EXPECT_EQ(feed.calls, online ? (QStringList{"SetLayerByCanvas(0,1920x1080,1,1)",
                                                     "SetOutPutSize(0,1920,1080,1)",
-                                                    "SetOutPutOriginalSize(0,1920,1080,1)"})
+                                                    "SetOutPutOriginalSize(0,1920,1080,1)",
+                                                    "ConfirmProcessorAnswers(0)"})
                                      : QStringList())
             << online;
         EXPECT_EQ(Masks(), QList<uint32_t>{0xC800}) << online;
+        EXPECT_TRUE(shown.isEmpty()) << online;
     }
+    layout::g_pFeedstageLogic = nullptr;
+}
+
+// A send the sender refused names it, and a video processor, whose settings
+// get no reply, is asked once after them. The original canvas is a video
+// processor's only: the logic refuses it for the other classes
+// (0xE0830000), which is no failure; the demo device keeps the size in the
+// project alone.
+TEST_F(CanvasMenu, ACanvasSizeTheSenderRefusedOrDidNotConfirmIsToldOnce) {
+    constexpr uint32_t kOffline = 0xE0830000u, kRefused = 0xE0830001u;
+    CSender* s = Open();
+    CRecordingFeedstage feed;
+    layout::g_pFeedstageLogic = &feed;
+    const QString failed = T("主控%1画布大小设置失败。").arg(1);
+    const QString unconfirmed = T("写入后主控%1没有应答，无法确认已保存。").arg(1);
+    const QStringList sent{"SetLayerByCanvas(0,1280x720,1,1)", "SetOutPutSize(0,1280,720,1)",
+                           "SetOutPutOriginalSize(0,1280,720,1)"};
+    // The sender's class: V, Z, S, or the demo device.
+    enum EWho { kV, kZ, kS, kDemo };
+    const struct {
+        const char* what;
+        EWho who;
+        int layers;
+        uint32_t size, original, confirm;
+        QStringList told;
+        bool asked;
+    } cases[] = {
+        {"processor answered", kV, 0, 0, 0, 0, {}, true},
+        {"processor silent", kV, 0, 0, 0, RC_SAVE_UNCONFIRMED, {unconfirmed}, true},
+        {"layers not fitted", kV, 1, 0, 0, 0, {failed}, false},
+        {"processor refused the canvas", kV, 0, kRefused, 0, 0, {failed}, false},
+        {"processor refused the original", kV, 0, 0, kRefused, 0, {failed}, false},
+        {"Z sender", kZ, 0, 0, kOffline, 0, {}, true},
+        {"Z sender refused", kZ, 0, kRefused, kOffline, 0, {failed}, false},
+        {"S sender", kS, 0, 0, kOffline, 0, {}, true},
+        {"demo device", kDemo, 1, kOffline, kOffline, RC_SAVE_UNCONFIRMED, {}, false},
+    };
+    pick = T("画布大小设置...");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sender.processorV = c.who == kV || c.who == kDemo;
+        sender.familyZ = c.who == kZ;
+        sender.familyS = c.who == kS;
+        GetProjectData()->SetDemoModeEnable(c.who == kDemo);
+        feed.layersAnswer = c.layers;
+        feed.sizeAnswer = c.size;
+        feed.originalAnswer = c.original;
+        feed.confirmAnswer = c.confirm;
+        feed.calls.clear();
+        shown.clear();
+        OnModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CSetCanvasDlg*>(w);
+            if (!dlg) return;
+            const QList<CCustomSpinBox*> boxes = dlg->findChildren<CCustomSpinBox*>();
+            ASSERT_GE(boxes.size(), 2);
+            boxes[0]->setValue(1280);
+            boxes[1]->setValue(720);
+            dlg->ButtonClicked(3);
+        });
+        RightClick(QPointF(2000, 2000));
+        EXPECT_EQ(shown, c.told);
+        // Every send goes out whatever the one before answered.
+        EXPECT_EQ(feed.calls, c.asked ? sent + QStringList{"ConfirmProcessorAnswers(0)"} : sent);
+        EXPECT_EQ(s->GetCanvasSize(), QSize(1280, 720));
+        s->SetCanvasSize(QSize(1920, 1080));
+    }
+    GetProjectData()->SetDemoModeEnable(false);
     layout::g_pFeedstageLogic = nullptr;
 }
 
