@@ -496,7 +496,7 @@ TEST_F(BypassProcessorSave, TheSingleLayerIsTheCanvasOfTheCheck) {
         SCOPED_TRACE(c.what);
         const uint32_t rc = SaveThree(c.cabinetWidth, -1);
         if (c.warned) {
-            EXPECT_EQ(rc, RC_GENERAL_FAILURE);
+            EXPECT_EQ(rc, 0xE0831221u);
             EXPECT_EQ(texts,
                       (std::vector<QString>{"以下主控的控制区域超出画布区域：1。\n继续吗？"}));
             EXPECT_TRUE(RSet().ops.layouts.empty());
