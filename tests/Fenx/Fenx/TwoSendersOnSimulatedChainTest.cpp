@@ -30,14 +30,17 @@ std::string Be16(unsigned v) {
 
 class TwoSendersOnSimulatedChain : public SimulatorJob {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartOn(ChainOptions()); }
+    // Two senders of kPorts ports, kCards cards a port, each card one
+    // cabinet.
+    static fenxtest::CSimulatedSender::SOptions ChainOptions() {
         fenxtest::CSimulatedSender::SOptions o;
         o.ports = kPorts;
         o.cardsPerPort = kCards;
         o.senders = 2;
         o.cardWidth = unsigned(kCabinetSize.width());
         o.cardHeight = unsigned(kCabinetSize.height());
-        StartOn(o);
+        return o;
     }
     // The entry of the side panel's save or read-back menu with the text,
     // triggered; what the program said.
@@ -294,20 +297,16 @@ TEST_F(TwoSendersOnSimulatedChain, ASenderBackupIsWrittenToBothSenders) {
 }
 
 // The same chain of two senders with fixed backup ports (Corvellin: the
-// project sees one port, the second is its backup), the second switched off after its second card
-// write of a save to all. Before, their own save road answered a bare "Save failed.", then the
-// detection's notice, whatever the cards kept. Now they say it as the ordinary road does: one
+// project sees one port, the second is its backup), the second switched
+// off after its second card write of a save to all. Before, their own save
+// road answered a bare "Save failed.", then the detection's notice,
+// whatever the cards kept. Now they say it as the ordinary road does: one
 // message naming the sender and its cards, and the online count follows.
 class FixedBackupSendersOnSimulatedChain : public TwoSendersOnSimulatedChain {
 protected:
     void SetUp() override {
-        fenxtest::CSimulatedSender::SOptions o;
-        o.ports = kPorts;
-        o.cardsPerPort = kCards;
-        o.senders = 2;
+        fenxtest::CSimulatedSender::SOptions o = ChainOptions();
         o.senderType = 44;
-        o.cardWidth = unsigned(kCabinetSize.width());
-        o.cardHeight = unsigned(kCabinetSize.height());
         StartOn(o);
     }
 };
