@@ -123,13 +123,7 @@ protected:
                 CProcessorTreeWidgetItem* item = Tree()->PortItem(0, 0);
                 ASSERT_NE(item, nullptr);
                 for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-                Tree()->scrollToItem(item);
-                Settle();
-                const QPoint at = Tree()->CellRect(item, 0).center();
-                QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-                QContextMenuEvent e(QContextMenuEvent::Mouse, at,
-                                    Tree()->viewport()->mapToGlobal(at));
-                QApplication::sendEvent(Tree()->viewport(), &e);
+                RightClickTreeItem(Tree(), item);
             },
             seen);
         layout::SetMenuRunner(nullptr);

@@ -76,13 +76,7 @@ protected:
         });
         CProcessorTreeWidgetItem* item = LayoutTree()->SenderItem(sender);
         if (item) {
-            LayoutTree()->scrollToItem(item);
-            Settle();
-            const QPoint at = LayoutTree()->CellRect(item, 0).center();
-            QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            QContextMenuEvent e(QContextMenuEvent::Mouse, at,
-                                LayoutTree()->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(LayoutTree()->viewport(), &e);
+            RightClickTreeItem(LayoutTree(), item);
             Settle();
         }
         layout::SetMenuRunner(nullptr);
@@ -218,15 +212,7 @@ TEST_F(TwoSendersOnSimulatedChain, ParametersSavedToAllWithOneSenderSilentNameIt
         return a;
     });
     fenxtest::WhileModal(
-        [&] {
-            LayoutTree()->scrollToItem(top);
-            Settle();
-            const QPoint at = LayoutTree()->CellRect(top, 0).center();
-            QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            QContextMenuEvent e(QContextMenuEvent::Mouse, at,
-                                LayoutTree()->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(LayoutTree()->viewport(), &e);
-        },
+        [&] { RightClickTreeItem(LayoutTree(), top); },
         [&](QWidget* w) { SaveParametersOfType(w, product->GetMd5(), 2.5, saved); });
     layout::SetMenuRunner(nullptr);
     CCustomMessageBox::SetShowHook(nullptr);

@@ -318,6 +318,17 @@ inline bool EndsInSuccess(const QStringList& said, const QString& done, bool fau
     return false;
 }
 
+// A right click on the layout tree's item, as a user opens its menu: the
+// item scrolled into view and clicked first.
+inline void RightClickTreeItem(CLayoutTreeWidget* tree, QTreeWidgetItem* item) {
+    tree->scrollToItem(item);
+    WholeProgram::Settle();
+    const QPoint at = tree->CellRect(item, 0).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &e);
+}
+
 // The whole program with the page switches a first start installs, each
 // file chooser answering the path the step set.
 class WholeJob : public WholeProgram {
@@ -387,13 +398,7 @@ protected:
         CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(sender, port);
         if (!item) return false;
         for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-        LayoutTree()->scrollToItem(item);
-        Settle();
-        const QPoint at = LayoutTree()->CellRect(item, 0).center();
-        QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at,
-                            LayoutTree()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(LayoutTree()->viewport(), &e);
+        RightClickTreeItem(LayoutTree(), item);
         layout::SetMenuRunner(nullptr);
         EXPECT_TRUE(found) << offered.toStdString();
         return found;
